@@ -1,0 +1,158 @@
+#include "contentstore.h"
+
+#include <sqlite3.h>
+
+#include <initializer_list>
+
+namespace {
+
+sqlite3 *connection = nullptr;
+
+// Meanings with an even id use key 0, odd ids key 1.
+constexpr unsigned char scrambleKeys[2][4] = {
+    {0x5A, 0xC3, 0x17, 0x9E},
+    {0x2B, 0x74, 0xE1, 0x68},
+};
+
+// The search orders by words_fts.rowid rather than words._id: the WHERE clause makes the two
+// equal, and only the FTS order lets SQLite stop after LIMIT rows instead of joining and sorting
+// every match of a short prefix.
+const char searchAllSql[] =
+    "SELECT words.word, words._id, words.inflection_of, words.transcription, "
+    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid FROM words_fts, "
+    "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
+    "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
+    "meanings._id ORDER BY words_fts.rowid LIMIT ?2";
+
+const char searchEnglishSql[] =
+    "SELECT words.word, words._id, words.inflection_of, words.transcription, "
+    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid FROM words_fts, "
+    "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
+    "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
+    "meanings._id AND links.dictionary_id<>1 AND links.dictionary_id<>2 AND "
+    "links.dictionary_id<>3 AND links.dictionary_id<>4 ORDER BY words_fts.rowid LIMIT ?2";
+
+const char searchBulgarianSql[] =
+    "SELECT words.word, words._id, words.inflection_of, words.transcription, "
+    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid FROM words_fts, "
+    "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
+    "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
+    "meanings._id AND links.dictionary_id<>5 ORDER BY words_fts.rowid LIMIT ?2";
+
+const char otherEntriesSql[] =
+    "SELECT word_id, dictionary_id, rowid FROM links WHERE (word_id=? OR word_id=?) AND "
+    "dictionary_id<>?";
+
+const char allEntriesSql[] = "SELECT word_id, dictionary_id, rowid FROM links WHERE (word_id=?1 "
+                             "OR word_id=?2) ORDER BY dictionary_id";
+
+const char entrySql[] =
+    "SELECT words.word, words.inflection_of, words.transcription, links.dictionary_id, "
+    "meanings._id, meanings.meaning_blob FROM words, links, meanings WHERE words._id=?1 AND "
+    "links.rowid=?2 AND links.meaning_id=meanings._id";
+
+sqlite3_stmt *prepare(const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+// Binds ints to parameters 1..n in order; finalizes and returns null at the first failure.
+sqlite3_stmt *bindInts(sqlite3_stmt *statement, std::initializer_list<int> values, int first = 1)
+{
+    if (!statement)
+        return nullptr;
+    int index = first;
+    for (int value : values) {
+        if (sqlite3_bind_int(statement, index++, value) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return nullptr;
+        }
+    }
+    return statement;
+}
+
+} // namespace
+
+bool openDatabase(const char *path)
+{
+    sqlite3 *handle = nullptr;
+    if (sqlite3_open_v2(path, &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        return false;
+    }
+    connection = handle;
+    return true;
+}
+
+void closeDatabase()
+{
+    sqlite3_close(connection);
+    connection = nullptr;
+}
+
+sqlite3_stmt *prepareSearch(const char *ftsQuery, SearchMode mode, int limit)
+{
+    const char *sql = searchAllSql;
+    if (mode == SearchMode::EnglishOnly)
+        sql = searchEnglishSql;
+    else if (mode == SearchMode::BulgarianRelated)
+        sql = searchBulgarianSql;
+
+    sqlite3_stmt *statement = prepare(sql);
+    if (!statement)
+        return nullptr;
+    if (sqlite3_bind_text(statement, 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return bindInts(statement, {limit}, 2);
+}
+
+sqlite3_stmt *prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId)
+{
+    return bindInts(prepare(otherEntriesSql), {wordId, lemmaId, excludedDictionaryId});
+}
+
+sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId)
+{
+    return bindInts(prepare(allEntriesSql), {wordId, lemmaId});
+}
+
+sqlite3_stmt *prepareEntry(quint64 wordKey)
+{
+    const int wordId = int(quint32(wordKey >> 32));
+    const int linkRowId = int(quint32(wordKey & 0xFFFFFFFFu));
+    return bindInts(prepare(entrySql), {wordId, linkRowId});
+}
+
+QByteArray ftsPrefixQuery(const QString &text)
+{
+    QString query = text;
+    query.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    query.prepend(QLatin1Char('"'));
+    query.append(QLatin1String("\"*"));
+    return query.toUtf8();
+}
+
+void descrambleMeaning(const void *input, int count, void *output, int meaningId)
+{
+    const unsigned char *key = scrambleKeys[meaningId & 1];
+    const auto *in = static_cast<const unsigned char *>(input);
+    auto *out = static_cast<unsigned char *>(output);
+    for (int i = 0; i < count; ++i)
+        out[i] = in[i] ^ key[i & 3];
+}
+
+QByteArray decodeMeaningBlob(const void *blob, int count, int meaningId)
+{
+    if (count <= 0 || !blob)
+        return QByteArray();
+    QByteArray text(count, '\0');
+    descrambleMeaning(blob, count, text.data(), meaningId);
+    return text;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+
+// Writes a fresh content database: the schema, then words, meanings and links in one
+// transaction, then the FTS index. Used by the content tool and by tests that need fixtures;
+// the program itself never writes. Every call returns false once anything has failed.
+class ContentWriter
+{
+public:
+    ContentWriter() = default;
+    ~ContentWriter();
+    ContentWriter(const ContentWriter &) = delete;
+    ContentWriter &operator=(const ContentWriter &) = delete;
+
+    // Replaces any file at path with an empty database and starts the transaction.
+    bool create(const QString &path);
+
+    // inflectionOf is the lemma's word id for a form, 0 for a lemma.
+    bool addWord(int id, const QString &word, int inflectionOf = 0,
+                 const QString &transcription = QString());
+    // Stores the UTF-8 text scrambled with the key of its id.
+    bool addMeaning(int id, const QByteArray &text);
+    // Returns the new link row id, or 0 on failure.
+    int addLink(int wordId, int dictionaryId, int meaningId);
+
+    // Commits, builds the FTS index and closes the file.
+    bool finish();
+
+    QString errorMessage() const { return error; }
+
+private:
+    bool exec(const char *sql);
+    bool fail();
+
+    sqlite3 *db = nullptr;
+    struct Statements;
+    Statements *statements = nullptr;
+    QString error;
+};

@@ -1,0 +1,201 @@
+#include "meaningparser.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+struct MeaningBlock {
+    QString label;
+    QStringList lines;
+};
+
+const QSet<QString> &romanNumerals()
+{
+    static const QSet<QString> numerals = {
+        QStringLiteral("I"),   QStringLiteral("II"),   QStringLiteral("III"), QStringLiteral("IV"),
+        QStringLiteral("V"),   QStringLiteral("VI"),   QStringLiteral("VII"), QStringLiteral("VIII"),
+        QStringLiteral("IX"),  QStringLiteral("X"),
+    };
+    return numerals;
+}
+
+const QSet<QString> &partOfSpeechMarks()
+{
+    static const QSet<QString> marks = {
+        QStringLiteral("съюз."), QStringLiteral("част."),  QStringLiteral("прил."),
+        QStringLiteral("нар."),  QStringLiteral("същ."),   QStringLiteral("гл."),
+        QStringLiteral("межд."), QStringLiteral("предл."), QStringLiteral("мест."),
+        QStringLiteral("числ."), QStringLiteral("adv."),   QStringLiteral("adv"),
+        QStringLiteral("prep."), QStringLiteral("conj."),  QStringLiteral("n."),
+        QStringLiteral("v."),    QStringLiteral("adj."),   QStringLiteral("pron."),
+        QStringLiteral("int."),  QStringLiteral("abbr."),
+    };
+    return marks;
+}
+
+// The Roman numeral heading of a trimmed line, with its full stop; empty when it is none.
+QString headingOf(const QString &trimmed)
+{
+    const qsizetype stop = trimmed.indexOf(QLatin1Char('.'));
+    if (stop <= 0)
+        return QString();
+    const QString numeral = trimmed.left(stop);
+    return romanNumerals().contains(numeral) ? numeral + QLatin1Char('.') : QString();
+}
+
+struct SenseLine {
+    bool isSense = false;
+    int number = 0;
+    QString rest;
+};
+
+SenseLine senseLineOf(const QString &line)
+{
+    SenseLine result;
+    const qsizetype length = line.size();
+    qsizetype i = 0;
+    while (i < length && (line.at(i) == QLatin1Char('\t') || line.at(i) == QLatin1Char(' ')))
+        ++i;
+    if (i == length)
+        return result;
+
+    const qsizetype digitsStart = i;
+    int number = 0;
+    while (i < length && line.at(i) >= QLatin1Char('0') && line.at(i) <= QLatin1Char('9')) {
+        number = number * 10 + (line.at(i).unicode() - '0');
+        ++i;
+        if (i - digitsStart > 3)
+            return result;
+    }
+    if (i == digitsStart)
+        return result;
+
+    if (i < length && line.at(i) == QLatin1Char('.'))
+        ++i;
+    if (i == length) {
+        result = {true, number, QString()};
+        return result;
+    }
+    if (!line.at(i).isSpace())
+        return result;
+    result = {true, number, line.mid(i).trimmed()};
+    return result;
+}
+
+struct SenseBuilder {
+    const QString &headword;
+    bool wordNet;
+    QList<MeaningSense> senses;
+    QStringList pending;
+    bool numbered = false;
+    int number = 0;
+
+    void finishSense()
+    {
+        QString joined = pending.join(QLatin1Char('\n'));
+        const QString threeBreaks = QStringLiteral("\n\n\n");
+        while (joined.contains(threeBreaks))
+            joined.replace(threeBreaks, QStringLiteral("\n\n"));
+        const QString text = joined.trimmed();
+        if (text.isEmpty() && !numbered)
+            return;
+
+        MeaningSense sense;
+        sense.numbered = numbered;
+        sense.number = number;
+        QString body = text;
+        if (text.startsWith(QLatin1Char('('))) {
+            const qsizetype close = text.indexOf(QLatin1Char(')'));
+            if (close > 0) {
+                const QString label = text.mid(1, close - 1).trimmed();
+                if (!label.isEmpty() && label.size() <= 24) {
+                    sense.label = label;
+                    body = text.mid(close + 1).trimmed();
+                }
+            }
+        }
+        sense.items = splitSenseText(body, headword, wordNet);
+        senses.append(sense);
+    }
+};
+
+} // namespace
+
+ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, bool wordNet)
+{
+    QString normalised = meaningText;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalised = normalised.trimmed();
+    ParsedMeaning result;
+    if (normalised.isEmpty())
+        return result;
+
+    // Pass 1: blocks at Roman headings.
+    QList<MeaningBlock> blocks;
+    MeaningBlock current;
+    bool seenLine = false;
+    const QStringList lines = normalised.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        const QString heading = headingOf(trimmed);
+        if (!heading.isEmpty()) {
+            if (seenLine)
+                blocks.append(current);
+            current = MeaningBlock{heading, {}};
+            const QString first = trimmed.mid(heading.size()).trimmed();
+            if (!first.isEmpty())
+                current.lines.append(first);
+        } else {
+            current.lines.append(line);
+        }
+        seenLine = true;
+    }
+    blocks.append(current);
+
+    // Pass 2: each block into at most one section.
+    for (const MeaningBlock &block : blocks) {
+        QStringList blockLines = block.lines;
+        while (!blockLines.isEmpty() && blockLines.first().trimmed().isEmpty())
+            blockLines.removeFirst();
+
+        QString partOfSpeech;
+        if (!blockLines.isEmpty()) {
+            const QString first = blockLines.first().trimmed();
+            if (partOfSpeechMarks().contains(first.toLower())) {
+                partOfSpeech = first;
+                blockLines.removeFirst();
+            }
+        }
+
+        SenseBuilder builder{headword, wordNet, {}, {}, false, 0};
+        bool started = false;
+        for (const QString &line : blockLines) {
+            const SenseLine sense = senseLineOf(line);
+            if (sense.isSense) {
+                if (started)
+                    builder.finishSense();
+                builder.numbered = true;
+                builder.number = sense.number;
+                builder.pending.clear();
+                if (!sense.rest.isEmpty())
+                    builder.pending.append(sense.rest);
+            } else {
+                builder.pending.append(line);
+            }
+            started = true;
+        }
+        if (started)
+            builder.finishSense();
+
+        if (!builder.senses.isEmpty() || !partOfSpeech.isEmpty())
+            result.append(MeaningSection{block.label, partOfSpeech, builder.senses});
+    }
+
+    if (result.isEmpty()) {
+        MeaningSense sense;
+        sense.items = splitSenseText(normalised, headword, wordNet);
+        result.append(MeaningSection{QString(), QString(), {sense}});
+    }
+    return result;
+}

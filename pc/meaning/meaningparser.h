@@ -1,0 +1,25 @@
+#pragma once
+
+#include "senserun.h"
+
+#include <QList>
+#include <QString>
+
+struct MeaningSense {
+    bool numbered = false;
+    qint32 number = 0;  // 0 to 999; 0 when not numbered
+    QString label;      // 1 to 24 code units without parentheses, or empty
+    QList<MeaningItem> items;
+};
+
+struct MeaningSection {
+    QString roman;        // "I." to "X.", or empty
+    QString partOfSpeech; // trimmed, as written, or empty
+    QList<MeaningSense> senses;
+};
+
+using ParsedMeaning = QList<MeaningSection>;
+
+// Parses a stored meaning into sections and senses. Never fails: text that follows none of the
+// markup comes back as one section with one unnumbered sense. Empty only for blank text.
+ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, bool wordNet);

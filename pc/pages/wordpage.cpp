@@ -1,0 +1,86 @@
+#include "wordpage.h"
+
+#include "content/contentstore.h"
+#include "meaning/meaningparser.h"
+#include "meaning/meaningrenderer.h"
+#include "pagetemplate.h"
+#include "wordlink.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace {
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+}
+
+QString readTemplate()
+{
+    QFile file(QStringLiteral(":/assets/word.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
+{
+    const WordKey key = decodeWordKey(keyText);
+    if (key == 0)
+        return QString();
+    const int wordId = wordIdOf(key);
+
+    sqlite3_stmt *entry = prepareEntry(key);
+    if (!entry)
+        return QString();
+    if (sqlite3_step(entry) != SQLITE_ROW) {
+        sqlite3_finalize(entry);
+        return QString();
+    }
+    const QString headword = columnText(entry, 0);
+    const int lemmaId = sqlite3_column_int(entry, 1);
+    const QString transcription = columnText(entry, 2);
+    const int dictionaryId = sqlite3_column_int(entry, 3);
+    const int meaningId = sqlite3_column_int(entry, 4);
+    const QByteArray meaning = decodeMeaningBlob(sqlite3_column_blob(entry, 5),
+                                                 sqlite3_column_bytes(entry, 5), meaningId);
+    sqlite3_finalize(entry);
+
+    QString page = readTemplate();
+    fillTemplate(page, QStringLiteral("ICON"),
+                 QStringLiteral("<img width=\"48\" height=\"48\" src=\"qrc:/assets/dict%1_48.png\" />")
+                     .arg(dictionaryId));
+    fillTemplate(page, QStringLiteral("WORD"), headword);
+    if (!transcription.isEmpty())
+        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);
+    const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
+    fillTemplate(page, QStringLiteral("MEANING"),
+                 renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)));
+
+    QString similar;
+    if (sqlite3_stmt *others = prepareOtherEntries(wordId, lemmaId, dictionaryId)) {
+        while (sqlite3_step(others) == SQLITE_ROW) {
+            similar += QStringLiteral("<a href=\"vellox://word?id=%1%2\"><img "
+                                      "src=\"qrc:/assets/dict%3_36.png\" /></a>&nbsp;")
+                           .arg(quint32(sqlite3_column_int(others, 0)), 0, 16)
+                           .arg(quint32(sqlite3_column_int(others, 2)), 8, 16, QLatin1Char('0'))
+                           .arg(sqlite3_column_int(others, 1));
+        }
+        sqlite3_finalize(others);
+    }
+    fillTemplate(page, QStringLiteral("SIMILAR"), similar);
+
+    if (dictionaryLinks) {
+        if (sqlite3_stmt *all = prepareAllEntries(wordId, lemmaId)) {
+            while (sqlite3_step(all) == SQLITE_ROW)
+                dictionaryLinks->append(
+                    wordLink(sqlite3_column_int(all, 0), sqlite3_column_int(all, 2)));
+            sqlite3_finalize(all);
+        }
+    }
+    return page;
+}

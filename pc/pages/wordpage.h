@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The HTML of the entry named by a word link's key text, or an empty string when there is no
+// such entry. When dictionaryLinks is given, the word links of the headword in every dictionary
+// (by dictionary id) are appended to it; it is never cleared here.
+QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks = nullptr);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+// A small content database written by the real writer into a temporary folder, for tests.
+struct FixtureWord {
+    int id;
+    QString word;
+    int inflectionOf = 0;
+    QString transcription;
+};
+
+struct FixtureEntry {
+    int wordId;
+    int dictionaryId;
+    QString meaning; // stored scrambled under its own meaning id
+};
+
+class FixtureDatabase
+{
+public:
+    // Writes the words and entries; entry i gets meaning id i + 1 and link row id i + 1.
+    FixtureDatabase(const QList<FixtureWord> &words, const QList<FixtureEntry> &entries);
+    QString path() const { return filePath; }
+    bool isValid() const { return valid; }
+    // openDatabase on the file; closes any connection a previous test left open.
+    bool open() const;
+
+private:
+    QTemporaryDir dir;
+    QString filePath;
+    bool valid = false;
+};

@@ -1,0 +1,321 @@
+#include "content/contentstore.h"
+#include "fixturedatabase.h"
+#include "search/search.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+QList<QList<qint64>> rowsOf(sqlite3 *db, const QByteArray &sql, const QByteArray &query)
+{
+    QList<QList<qint64>> rows;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+        return rows;
+    sqlite3_bind_text(statement, 1, query.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(statement, 2, 100);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QList<qint64> row;
+        for (int c : {1, 4, 5, 7})
+            row.append(sqlite3_column_int64(statement, c));
+        rows.append(row);
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+QList<int> dictionariesFound(const QString &text, SearchMode mode)
+{
+    int count = 0;
+    QList<int> ids;
+    for (const SearchResult &result : searchWords(text, &count, mode))
+        ids.append(result.dictionaryId);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+} // namespace
+
+class TestContentStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeDatabase(); }
+
+    void ftsQuery_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("plain") << "abc" << QByteArray("\"abc\"*");
+        QTest::newRow("empty") << "" << QByteArray("\"\"*");
+        QTest::newRow("one quote") << "\"" << QByteArray("\"\"\"\"*");
+        QTest::newRow("quotes only") << "\"\"" << QByteArray("\"\"\"\"\"\"*");
+        QTest::newRow("spaces kept") << " a b " << QByteArray("\" a b \"*");
+        QTest::newRow("operators stay text") << "cat OR dog NOT (x*) AND ^y:z"
+                                             << QByteArray("\"cat OR dog NOT (x*) AND ^y:z\"*");
+        QTest::newRow("inner quote doubled") << "say \"hi\"" << QByteArray("\"say \"\"hi\"\"\"*");
+        QTest::newRow("cyrillic as utf-8") << "ябълка" << QString("\"ябълка\"*").toUtf8();
+    }
+    void ftsQuery()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, query);
+        QCOMPARE(ftsPrefixQuery(text), query);
+    }
+
+    void descramble_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("meaningId");
+        QTest::newRow("even id") << QByteArray("hello, world") << 2;
+        QTest::newRow("odd id") << QByteArray("hello, world") << 7;
+        QTest::newRow("five bytes") << QByteArray("abcde") << 4;
+        QTest::newRow("utf-8") << QString("ябълка").toUtf8() << 1;
+        QTest::newRow("negative id") << QByteArray("xyz") << -3;
+    }
+    void descramble()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, meaningId);
+        QByteArray once(input.size(), '\0');
+        descrambleMeaning(input.constData(), int(input.size()), once.data(), meaningId);
+        QVERIFY(once != input);
+        QByteArray twice(input.size(), '\0');
+        descrambleMeaning(once.constData(), int(once.size()), twice.data(), meaningId);
+        QCOMPARE(twice, input);
+    }
+
+    void descrambleKeyChoice()
+    {
+        // Zero bytes reveal the key itself: byte i uses key byte i mod 4.
+        const QByteArray zeros(5, '\0');
+        auto keyFor = [&](int id) {
+            QByteArray out(5, '\0');
+            descrambleMeaning(zeros.constData(), 5, out.data(), id);
+            return out;
+        };
+        QCOMPARE(keyFor(2), keyFor(4));
+        QCOMPARE(keyFor(1), keyFor(3));
+        QVERIFY(keyFor(1) != keyFor(2));
+        QCOMPARE(keyFor(2).at(4), keyFor(2).at(0));
+        QCOMPARE(keyFor(3).at(4), keyFor(3).at(0));
+        const QByteArray key0 = keyFor(2);
+        QCOMPARE(QSet<char>(key0.begin(), key0.begin() + 4).size(), 4);
+
+        QByteArray untouched = bytes({1, 2, 3});
+        descrambleMeaning(zeros.constData(), 0, untouched.data(), 2);
+        QCOMPARE(untouched, bytes({1, 2, 3}));
+        descrambleMeaning(zeros.constData(), -1, untouched.data(), 2);
+        QCOMPARE(untouched, bytes({1, 2, 3}));
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file at all
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("missing file") << QByteArray() << false;
+        QTest::newRow("empty file") << QByteArray("") << true;
+        QTest::newRow("not a database") << QByteArray("this is not sqlite\n").repeated(300) << true;
+    }
+    void openFailures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("content-all.db");
+        if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QCOMPARE(openDatabase(path.toUtf8().constData()), opens);
+        int count = -1;
+        QVERIFY(searchWords("a", &count, SearchMode::All).isEmpty());
+        QCOMPARE(count, 0);
+        QCOMPARE(prepareEntry((quint64(1) << 32) | 1), nullptr);
+        QCOMPARE(prepareAllEntries(1, 0), nullptr);
+        if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content); // read-only: nothing written
+        }
+    }
+
+    void databaseWithoutTables()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("other.db");
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE unrelated(x); INSERT INTO unrelated VALUES(1);", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(db);
+        QVERIFY(openDatabase(path.toUtf8().constData()));
+        int count = -1;
+        QVERIFY(searchWords("a", &count, SearchMode::All).isEmpty());
+        QCOMPARE(count, 0);
+        QCOMPARE(prepareOtherEntries(1, 0, 1), nullptr);
+    }
+
+    void modeFilters_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("dictionaries");
+        QTest::newRow("all") << 0 << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("english only") << 1 << QList<int>{5};
+        QTest::newRow("bulgarian related") << 2 << QList<int>{1, 2, 3, 4};
+        QTest::newRow("minus one acts as all") << -1 << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("seven acts as all") << 7 << QList<int>{1, 2, 3, 4, 5};
+    }
+    void modeFilters()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, dictionaries);
+        FixtureDatabase fixture({{1, "word"}},
+                                {{1, 1, "m1"}, {1, 2, "m2"}, {1, 3, "m3"}, {1, 4, "m4"}, {1, 5, "m5"}});
+        QVERIFY(fixture.isValid());
+        QVERIFY(fixture.open());
+        QCOMPARE(dictionariesFound("wor", SearchMode(mode)), dictionaries);
+    }
+
+    // The search orders by the FTS rowid instead of words._id; both must give the same rows.
+    void searchOrderEquivalence_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        for (int mode : {0, 1, 2, -1}) {
+            for (const char *text : {"a", "ab", "b", "я"})
+                QTest::addRow("mode %d %s", mode, text) << mode << QString::fromUtf8(text);
+        }
+    }
+    void searchOrderEquivalence()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QList<FixtureWord> words;
+        QList<FixtureEntry> entries;
+        // Ids deliberately not in alphabetical order; forms point at lemmas.
+        const QStringList spellings = {"abc", "ab", "b", "a", "ябълка", "abd", "bab", "яма",
+                                       "abba", "a b", "aa"};
+        for (int i = 0; i < 150; ++i) {
+            const int id = 1000 - 3 * i;
+            const bool form = i % 4 == 3;
+            words.append({id, spellings.at(i % spellings.size()) + QString::number(i % 7),
+                          form ? id + 3 : 0});
+            entries.append({id, 1 + i % 5, QString("meaning %1").arg(i)});
+            if (i % 3 == 0)
+                entries.append({id, 1 + (i + 2) % 5, QString("second %1").arg(i)});
+        }
+        FixtureDatabase fixture(words, entries);
+        QVERIFY(fixture.isValid());
+
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open_v2(fixture.path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
+                                 nullptr),
+                 SQLITE_OK);
+        QByteArray filter;
+        if (mode == 1)
+            filter = " AND links.dictionary_id<>1 AND links.dictionary_id<>2 AND "
+                     "links.dictionary_id<>3 AND links.dictionary_id<>4";
+        else if (mode == 2)
+            filter = " AND links.dictionary_id<>5";
+        const QByteArray base =
+            "SELECT words.word, words._id, words.inflection_of, words.transcription, "
+            "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid FROM "
+            "words_fts, words, links, meanings WHERE words_fts MATCH ?1 AND words._id = "
+            "words_fts.rowid AND (links.word_id = words._id OR links.word_id = "
+            "words.inflection_of) AND links.meaning_id = meanings._id" +
+            filter;
+        const QByteArray query = ftsPrefixQuery(text);
+        const auto byWordId = rowsOf(db, base + " ORDER BY words._id LIMIT ?2", query);
+        const auto byFtsRowid = rowsOf(db, base + " ORDER BY words_fts.rowid LIMIT ?2", query);
+        sqlite3_close(db);
+        QVERIFY(!byWordId.isEmpty());
+
+        // Rows of one word may come in any order; the words and their sets of rows must match.
+        auto grouped = [](QList<QList<qint64>> rows) {
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const auto &a, const auto &b) { return a < b; });
+            return rows;
+        };
+        QCOMPARE(grouped(byFtsRowid), grouped(byWordId));
+        QList<qint64> idsA, idsB;
+        for (const auto &row : byWordId)
+            idsA.append(row.first());
+        for (const auto &row : byFtsRowid)
+            idsB.append(row.first());
+        QCOMPARE(idsB, idsA);
+
+        // And the program's own statement returns exactly these rows.
+        QVERIFY(fixture.open());
+        sqlite3_stmt *statement = prepareSearch(query.constData(), SearchMode(mode), 100);
+        QVERIFY(statement);
+        QList<QList<qint64>> ours;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QList<qint64> row;
+            for (int c : {1, 4, 5, 7})
+                row.append(sqlite3_column_int64(statement, c));
+            ours.append(row);
+        }
+        sqlite3_finalize(statement);
+        QCOMPARE(ours, byFtsRowid);
+    }
+
+    void entryQueries()
+    {
+        FixtureDatabase fixture({{1, "run", 0, "rʌn"}, {2, "ran", 1}},
+                                {{1, 1, "бягам"}, {1, 5, "move fast"}, {2, 3, "form entry"}});
+        QVERIFY(fixture.open());
+
+        sqlite3_stmt *entry = prepareEntry((quint64(2) << 32) | 2);
+        QVERIFY(entry);
+        QCOMPARE(sqlite3_step(entry), SQLITE_ROW);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(entry, 0))),
+                 QByteArray("ran"));
+        QCOMPARE(sqlite3_column_int(entry, 1), 1);
+        QCOMPARE(sqlite3_column_int(entry, 3), 5);
+        QCOMPARE(decodeMeaningBlob(sqlite3_column_blob(entry, 5), sqlite3_column_bytes(entry, 5),
+                                   sqlite3_column_int(entry, 4)),
+                 QByteArray("move fast"));
+        QCOMPARE(sqlite3_step(entry), SQLITE_DONE);
+        sqlite3_finalize(entry);
+
+        // A link row that does not exist: a statement without rows, not null.
+        entry = prepareEntry((quint64(1) << 32) | 99);
+        QVERIFY(entry);
+        QCOMPARE(sqlite3_step(entry), SQLITE_DONE);
+        sqlite3_finalize(entry);
+
+        sqlite3_stmt *all = prepareAllEntries(2, 1);
+        QVERIFY(all);
+        QList<int> dictionaries;
+        while (sqlite3_step(all) == SQLITE_ROW)
+            dictionaries.append(sqlite3_column_int(all, 1));
+        sqlite3_finalize(all);
+        QCOMPARE(dictionaries, (QList<int>{1, 3, 5}));
+
+        sqlite3_stmt *others = prepareOtherEntries(2, 1, 5);
+        QVERIFY(others);
+        QSet<int> otherDictionaries;
+        while (sqlite3_step(others) == SQLITE_ROW)
+            otherDictionaries.insert(sqlite3_column_int(others, 1));
+        sqlite3_finalize(others);
+        QCOMPARE(otherDictionaries, (QSet<int>{1, 3}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentStore)
+#include "tst_contentstore.moc"

@@ -1,0 +1,143 @@
+#include "fixturedatabase.h"
+#include "pages/wordlink.h"
+#include "search/search.h"
+
+#include <QtTest>
+
+class TestSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { closeDatabase(); }
+
+    void score_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("score");
+        QTest::newRow("exact") << "app" << "app" << 53;
+        QTest::newRow("apple") << "apple" << "app" << 51;
+        QTest::newRow("apply") << "apply" << "app" << 51;
+        QTest::newRow("application") << "application" << "app" << 45;
+        QTest::newRow("apt") << "apt" << "app" << 2;
+        QTest::newRow("capital first letter") << "Apple" << "app" << 0;
+        QTest::newRow("49 longer gets 1") << "app" + QString(49, 'x') << "app" << 4;
+        QTest::newRow("50 longer gets none") << "app" + QString(50, 'x') << "app" << 3;
+        QTest::newRow("word shorter than text") << "ap" << "app" << 2;
+        QTest::newRow("empty text") << "abc" << "" << 47;
+        QTest::newRow("cyrillic") << "ябълка" << "ябъ" << 50;
+        QTest::newRow("space inside") << "ice cream" << "ice c" << 50 + 5 - 4;
+    }
+    void score()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, text);
+        QFETCH(int, score);
+        QCOMPARE(searchScore(word, text), score);
+    }
+
+    void preview_data()
+    {
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<QString>("preview");
+        QTest::newRow("comma and line feeds") << "a,\n\nb" << "a b";
+        QTest::newRow("leading line break") << "\nword" << " word";
+        QTest::newRow("carriage returns") << "x\r\n\r\ny" << "x y";
+        QTest::newRow("nothing trimmed") << "  x  " << "  x  ";
+        QTest::newRow("exactly 160") << QString(160, 'm') << QString(160, 'm');
+        QTest::newRow("161 cut") << QString(161, 'm') << QString(160, 'm') + "...";
+        QTest::newRow("cut after replacing")
+            << QString(100, 'a') + ",,,\n\n" + QString(60, 'b') << QString(100, 'a') + " " + QString(59, 'b') + "...";
+    }
+    void preview()
+    {
+        QFETCH(QString, meaning);
+        QFETCH(QString, preview);
+        QCOMPARE(meaningPreview(meaning), preview);
+    }
+
+    void searchThroughDatabase()
+    {
+        // run (lemma) with a form ran; two dictionaries list "apple"; an upper-case word.
+        FixtureDatabase fixture(
+            {{1, "run"}, {2, "ran", 1}, {3, "apple"}, {4, "Apple"}, {5, "app"}, {6, "application"},
+             {7, "apt"}},
+            {{1, 5, "move fast"}, {1, 1, "бягам"}, {3, 5, "a fruit,\nred"}, {3, 1, "ябълка"},
+             {4, 5, "a company"}, {5, 5, "a program"}, {6, 5, "use"}, {7, 5, "fitting"}});
+        QVERIFY(fixture.isValid());
+        QVERIFY(fixture.open());
+
+        int count = -1;
+        QList<SearchResult> results = searchWords("ran", &count, SearchMode::All);
+        QCOMPARE(count, 2);
+        QCOMPARE(results.size(), 2);
+        for (const SearchResult &result : results) {
+            QCOMPARE(result.word, QString("ran"));
+            QVERIFY(result.link.startsWith(wordLink(2, 0).left(19))); // word id 2: "...id=2"
+            QCOMPARE(wordIdOf(decodeWordKey(result.link.mid(17))), 2);
+        }
+        QCOMPARE(results.at(0).dictionaryId + results.at(1).dictionaryId, 6);
+
+        results = searchWords("app", &count, SearchMode::All);
+        QStringList order;
+        for (const SearchResult &result : results)
+            order.append(result.word + "/" + QString::number(result.dictionaryId));
+        // app 53; apple 51 twice (database order); Apple 51 too: FTS folds case, the score
+        // does not (Apple shares no prefix: 0); application 45.
+        QCOMPARE(order, (QStringList{"app/5", "apple/5", "apple/1", "application/5", "Apple/5"}));
+        QCOMPARE(count, 5);
+        QCOMPARE(results.at(1).preview, QString("a fruit red"));
+        QVERIFY(results.at(1).link != results.at(2).link);
+
+        results = searchWords("zzz", &count, SearchMode::All);
+        QVERIFY(results.isEmpty());
+        QCOMPARE(count, 0);
+    }
+
+    void limitKeepsFirstHundredByWordId()
+    {
+        QList<FixtureWord> words;
+        QList<FixtureEntry> entries;
+        // Longer words first in id order, so that score order differs from id order.
+        for (int i = 1; i <= 150; ++i) {
+            words.append({i, "pre" + QString(i % 40, 'x') + QString::number(i)});
+            entries.append({i, 5, QString("m%1").arg(i)});
+        }
+        FixtureDatabase fixture(words, entries);
+        QVERIFY(fixture.open());
+        int count = 0;
+        const QList<SearchResult> results = searchWords("pre", &count, SearchMode::All);
+        QCOMPARE(count, 100);
+        QCOMPARE(results.size(), 100);
+        QSet<int> ids;
+        for (const SearchResult &result : results)
+            ids.insert(wordIdOf(decodeWordKey(result.link.mid(17))));
+        QCOMPARE(*std::max_element(ids.begin(), ids.end()), 100);
+        QCOMPARE(ids.size(), 100);
+        // Sorted by falling score; equal scores by ascending word id.
+        for (qsizetype i = 1; i < results.size(); ++i) {
+            const int before = searchScore(results.at(i - 1).word, "pre");
+            const int after = searchScore(results.at(i).word, "pre");
+            QVERIFY(before >= after);
+            if (before == after)
+                QVERIFY(wordIdOf(decodeWordKey(results.at(i - 1).link.mid(17))) <
+                        wordIdOf(decodeWordKey(results.at(i).link.mid(17))));
+        }
+    }
+
+    void damagedMeaningsStayListed()
+    {
+        FixtureDatabase fixture({{1, "bad"}, {2, "badge"}},
+                                {{1, 5, QString()}, {2, 5, QString::fromLatin1("a\0b", 3)}});
+        QVERIFY(fixture.open());
+        int count = 0;
+        const QList<SearchResult> results = searchWords("bad", &count, SearchMode::All);
+        QCOMPARE(count, 2);
+        QCOMPARE(results.at(0).preview, QString());
+        QCOMPARE(results.at(1).preview, QString("a")); // the text ends at a zero byte
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearch)
+#include "tst_search.moc"
