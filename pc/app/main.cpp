@@ -1,0 +1,40 @@
+#include "content/contentstore.h"
+#include "content/databasepath.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    auto *app = new QApplication(argc, argv);
+
+    for (const char *font : {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
+                             ":/assets/fonts/NotoSans-Italic.ttf"}) {
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
+            qWarning("Failed to load bundled font: %s", font);
+    }
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon_32x32.png")));
+
+    const QByteArray path = databasePath().toUtf8();
+    if (!openDatabase(path.constData())) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"),
+                        QStringLiteral("Database initialization failed!\nApplication will now quit."),
+                        QMessageBox::Ok);
+        box.exec();
+        delete app;
+        return 1;
+    }
+
+    auto *window = new MainWindow;
+    setMainWindow(window);
+    window->show();
+    const int result = app->exec();
+
+    closeDatabase();
+    delete window;
+    delete app;
+    return result;
+}

@@ -1,0 +1,91 @@
+#include "dictbrowser.h"
+
+#include "accent.h"
+#include "mainwindow.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace {
+
+const QUrl pageBaseUrl(QStringLiteral("qrc:/assets/"));
+
+} // namespace
+
+DictBrowser::DictBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    accent = Accent::defaultName();
+    setDark(false);
+}
+
+void DictBrowser::setPage(const QString &text)
+{
+    html = text;
+    setHtml(html);
+    document()->setBaseUrl(pageBaseUrl);
+}
+
+void DictBrowser::showResource(const QUrl &url)
+{
+    QFile file(QLatin1Char(':') + url.path(QUrl::FullyDecoded));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    setPage(QString::fromUtf8(file.readAll()));
+}
+
+void DictBrowser::setDark(bool value)
+{
+    dark = value;
+    applyStyleSheet();
+}
+
+void DictBrowser::setAccent(const QString &value)
+{
+    accent = value;
+    applyStyleSheet();
+}
+
+void DictBrowser::applyStyleSheet()
+{
+    QString css;
+    QFile file(dark ? QStringLiteral(":/assets/browser-dark.css")
+                    : QStringLiteral(":/assets/browser.css"));
+    if (file.open(QIODevice::ReadOnly))
+        css = QString::fromUtf8(file.readAll());
+    css += QLatin1Char('\n') + Accent::cssRules(accent, dark);
+    document()->setDefaultStyleSheet(css);
+    if (!html.isEmpty()) {
+        setHtml(html);
+        document()->setBaseUrl(pageBaseUrl);
+    }
+}
+
+QString DictBrowser::selectedText() const
+{
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void DictBrowser::searchSelected()
+{
+    if (MainWindow *window = mainWindow())
+        window->setSearchText(selectedText().trimmed());
+}
+
+void DictBrowser::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (selectedText().trimmed().isEmpty())
+        return;
+    QMenu menu(this);
+    QAction *copyAction = menu.addAction(QIcon(QStringLiteral(":/assets/copy_16.png")), tr("Copy"),
+                                         this, &QTextBrowser::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    menu.addSeparator();
+    QAction *searchAction = menu.addAction(QIcon(QStringLiteral(":/assets/search_16.png")),
+                                           tr("Search"), this, &DictBrowser::searchSelected);
+    searchAction->setShortcut(QKeySequence(QStringLiteral("F3")));
+    menu.exec(event->globalPos());
+}

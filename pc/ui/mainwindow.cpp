@@ -1,0 +1,590 @@
+#include "mainwindow.h"
+
+#include "accent.h"
+#include "colorscheme.h"
+#include "dictbrowser.h"
+#include "mainwindowform.h"
+#include "pages/wordlink.h"
+#include "pages/wordpage.h"
+#include "product.h"
+#include "searchresultdelegate.h"
+#include "waitcursorguard.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSettings>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+MainWindow *theMainWindow = nullptr;
+
+const char organizationName[] = LUMORA_PRODUCT_DOMAIN;
+const char applicationName[] = "Lumora";
+const char homePageUrl[] = "qrc:/assets/main.html";
+const char licencePageUrl[] = "qrc:/assets/wordnet_lic.html";
+
+} // namespace
+
+MainWindow *mainWindow()
+{
+    return theMainWindow;
+}
+
+void setMainWindow(MainWindow *window)
+{
+    theMainWindow = window;
+}
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindowForm)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("Lumora for PC v%1").arg(QStringLiteral(LUMORA_VERSION)));
+
+    searchEdit = new QLineEdit;
+    searchEdit->setPlaceholderText(tr("Search Lumora"));
+    searchEdit->setMinimumHeight(36);
+    searchEdit->setStyleSheet(QStringLiteral("QLineEdit { margin-left: 6px; }"));
+    QFont searchFont = searchEdit->font();
+    searchFont.setPixelSize(22);
+    searchEdit->setFont(searchFont);
+    searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ui->mainToolBar->addWidget(searchEdit);
+
+    modeCombo = new QComboBox;
+    modeCombo->setMinimumHeight(36);
+    modeCombo->setEditable(false);
+    modeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    modeCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QFont modeFont = modeCombo->font();
+    modeFont.setPixelSize(18);
+    modeCombo->setFont(modeFont);
+    modeCombo->addItem(QIcon(), tr("Search All"));
+    modeCombo->addItem(QIcon(), tr("English only"));
+    modeCombo->addItem(QIcon(), tr("Bulgarian related"));
+    ui->mainToolBar->addWidget(modeCombo);
+
+    pageStack = new QStackedWidget(this);
+    resultList = new QListWidget(this);
+    resultList->setItemDelegate(new SearchResultDelegate(resultList));
+    resultList->setUniformItemSizes(true);
+    resultList->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultList->setIconSize(QSize(36, 36));
+
+    if (QLayout *layout = ui->centralWidget->layout()) {
+        layout->removeWidget(ui->webView);
+        pageStack->addWidget(ui->webView);
+        pageStack->addWidget(resultList);
+        layout->addWidget(pageStack);
+    }
+
+    setupEditMenu();
+    buildThemeMenu();
+    buildAccentMenu();
+    setupDictionaryShortcuts();
+
+    auto *backShortcut = new QShortcut(
+        QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
+    backShortcut->setContext(Qt::WindowShortcut);
+    connect(backShortcut, &QShortcut::activated, this, &MainWindow::triggerBack);
+
+    connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::searchTextChanged);
+    connect(modeCombo, &QComboBox::currentIndexChanged, this, &MainWindow::currentIndexChanged);
+    connect(ui->webView, &QTextBrowser::anchorClicked, this, &MainWindow::linkClicked);
+    connect(resultList, &QListWidget::itemActivated, this, &MainWindow::resultActivated);
+    connect(ColorSchemeHints::instance(), &ColorSchemeHints::colorSchemeChanged, this,
+            &MainWindow::systemColorSchemeChanged);
+
+    qApp->installEventFilter(this);
+
+    QTimer::singleShot(0, searchEdit, [this] { searchEdit->setFocus(Qt::OtherFocusReason); });
+
+    pendingSearch = false;
+    showHomePage();
+
+    settings = new QSettings(QLatin1String(organizationName), QLatin1String(applicationName), this);
+    restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray());
+    modeCombo->setCurrentIndex(settings->value(QStringLiteral("search_mode"), 0).toInt());
+    applyTheme(settings->value(QStringLiteral("theme"), QStringLiteral("system")).toString());
+    applyAccent(settings->value(QStringLiteral("accent"), Accent::defaultName()).toString());
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    delete ui;
+}
+
+void MainWindow::setSearchText(const QString &text)
+{
+    if (!text.isEmpty())
+        searchEdit->setText(text);
+}
+
+void MainWindow::showBrowserPage()
+{
+    if (pageStack)
+        pageStack->setCurrentIndex(0);
+}
+
+void MainWindow::showResultsPage()
+{
+    if (pageStack)
+        pageStack->setCurrentIndex(1);
+}
+
+// Search interaction
+
+void MainWindow::currentIndexChanged(int index)
+{
+    settings->setValue(QStringLiteral("search_mode"), index);
+    searchClicked();
+}
+
+void MainWindow::searchClicked()
+{
+    const QString text = searchEdit->text();
+    if (!text.isEmpty())
+        searchTextChanged(text);
+}
+
+void MainWindow::searchTextChanged(const QString &text)
+{
+    WaitCursorGuard busy;
+    dictionaryLinks.clear();
+    const QString query = text.toLower();
+    if (query.isEmpty()) {
+        showHomePage();
+    } else {
+        int found = 0;
+        const QList<SearchResult> results =
+            searchWords(query, &found, SearchMode(modeCombo->currentIndex()));
+        populateResults(results);
+        pendingSearch = true;
+        ui->statusBar->showMessage(found == 1 ? tr("Found 1 word")
+                                              : tr("Found %1 words").arg(found));
+        showResultsPage();
+    }
+    updateBackAction();
+}
+
+void MainWindow::populateResults(const QList<SearchResult> &results)
+{
+    resultList->clear();
+    for (const SearchResult &result : results) {
+        auto *item = new QListWidgetItem(resultList);
+        item->setData(Qt::DecorationRole,
+                      QIcon(QStringLiteral(":/assets/dict%1_36.png").arg(result.dictionaryId)));
+        item->setData(ResultWordRole, result.word);
+        item->setData(ResultPreviewRole, result.preview);
+        item->setData(ResultLinkRole, result.link);
+    }
+}
+
+void MainWindow::resultActivated(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString link = item->data(ResultLinkRole).toString();
+    if (!link.isEmpty())
+        navigateTo(link, true);
+}
+
+// Navigation and history
+
+void MainWindow::navigateTo(const QString &link, bool addToHistory)
+{
+    WaitCursorGuard busy;
+    if (link.startsWith(wordLinkPrefix)) {
+        dictionaryLinks.clear();
+        const QString page = buildWordPage(link.mid(wordLinkPrefix.size()), &dictionaryLinks);
+        if (page.isEmpty())
+            return;
+        ui->webView->setPage(page);
+        showBrowserPage();
+        ui->statusBar->showMessage(QString());
+        if (addToHistory) {
+            if (pendingSearch && !searchEdit->text().isEmpty())
+                history.prepend(searchLinkPrefix + searchEdit->text());
+            history.prepend(link);
+            updateBackAction();
+            pendingSearch = false;
+        }
+    } else if (link.startsWith(searchLinkPrefix)) {
+        const QString query = link.mid(searchLinkPrefix.size()).toLower();
+        if (!query.isEmpty()) {
+            searchTextChanged(query);
+            pendingSearch = false;
+        }
+    } else if (link.startsWith(licenceLinkPrefix)) {
+        dictionaryLinks.clear();
+        ui->webView->showResource(QUrl(QLatin1String(licencePageUrl)));
+        showBrowserPage();
+        ui->statusBar->showMessage(QString());
+        if (addToHistory) {
+            history.prepend(link);
+            updateBackAction();
+            pendingSearch = false;
+        }
+    }
+}
+
+void MainWindow::linkClicked(const QUrl &url)
+{
+    const QString text = url.toString();
+    if (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://")) ||
+        text.startsWith(QLatin1String("mailto:"))) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    navigateTo(text, true);
+}
+
+void MainWindow::backClicked()
+{
+    if (history.isEmpty()) {
+        showHomePage();
+        return;
+    }
+    if (pendingSearch) {
+        navigateTo(history.first(), false);
+        pendingSearch = false;
+        return;
+    }
+    history.removeFirst();
+    if (!history.isEmpty())
+        navigateTo(history.first(), false);
+    else
+        showHomePage();
+}
+
+void MainWindow::switchToDictionary(int n)
+{
+    if (n < 1 || n > dictionaryLinks.size())
+        return;
+    const QString link = dictionaryLinks.at(n - 1);
+    navigateTo(link, true);
+}
+
+void MainWindow::showHomePage()
+{
+    dictionaryLinks.clear();
+    ui->webView->showResource(QUrl(QLatin1String(homePageUrl)));
+    showBrowserPage();
+    ui->statusBar->showMessage(QString());
+    updateBackAction();
+}
+
+void MainWindow::updateBackAction()
+{
+    ui->actionBack->setEnabled(!history.isEmpty());
+}
+
+void MainWindow::triggerBack()
+{
+    if (ui->actionBack->isEnabled())
+        ui->actionBack->activate(QAction::Trigger);
+}
+
+// Menus, shortcuts and keys
+
+void MainWindow::setupEditMenu()
+{
+    QMenu *editMenu = ui->menuBar->addMenu(tr("&Edit"));
+    cutAction = editMenu->addAction(tr("Cu&t"));
+    cutAction->setShortcut(QKeySequence::Cut);
+    connect(cutAction, &QAction::triggered, this, &MainWindow::editCut);
+    copyAction = editMenu->addAction(tr("&Copy"));
+    copyAction->setShortcut(QKeySequence::Copy);
+    connect(copyAction, &QAction::triggered, this, &MainWindow::editCopy);
+    pasteAction = editMenu->addAction(tr("&Paste"));
+    pasteAction->setShortcut(QKeySequence::Paste);
+    connect(pasteAction, &QAction::triggered, this, &MainWindow::editPaste);
+    editMenu->addSeparator();
+    QAction *focusAction = editMenu->addAction(tr("Focus &Search"));
+    focusAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+L"), QKeySequence::NativeText));
+    connect(focusAction, &QAction::triggered, this, &MainWindow::focusSearch);
+    connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
+}
+
+void MainWindow::setupDictionaryShortcuts()
+{
+    for (int i = 1; i <= 4; ++i) {
+        auto *shortcut = new QShortcut(
+            QKeySequence(QStringLiteral("Ctrl+%1").arg(i), QKeySequence::NativeText), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, i] { switchToDictionary(i); });
+    }
+}
+
+void MainWindow::editCut()
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        edit->cut();
+}
+
+void MainWindow::editCopy()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        edit->copy();
+    else if (auto *browser = qobject_cast<QTextBrowser *>(focus))
+        browser->copy();
+}
+
+void MainWindow::editPaste()
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        edit->paste();
+}
+
+void MainWindow::focusSearch()
+{
+    searchEdit->setFocus(Qt::OtherFocusReason);
+    searchEdit->selectAll();
+}
+
+void MainWindow::updateEditActions()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *edit = qobject_cast<QLineEdit *>(focus)) {
+        cutAction->setEnabled(edit->hasSelectedText());
+        copyAction->setEnabled(edit->hasSelectedText());
+        pasteAction->setEnabled(!QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty());
+    } else if (auto *browser = qobject_cast<QTextBrowser *>(focus)) {
+        cutAction->setEnabled(false);
+        copyAction->setEnabled(browser->textCursor().hasSelection());
+        pasteAction->setEnabled(false);
+    } else {
+        cutAction->setEnabled(false);
+        copyAction->setEnabled(false);
+        pasteAction->setEnabled(false);
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    QMainWindow::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape)
+        searchEdit->setFocus(Qt::OtherFocusReason);
+    else if (event->key() == Qt::Key_F3)
+        setSearchText(ui->webView->selectedText().trimmed());
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::BackButton) {
+        triggerBack();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == searchEdit) {
+        if (key == Qt::Key_Tab) {
+            modeCombo->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
+            resultList->count() > 0) {
+            showResultsPage();
+            resultList->setCurrentRow(0);
+            resultList->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    } else if (watched == modeCombo) {
+        if (key == Qt::Key_Backtab) {
+            searchEdit->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    } else if (watched == resultList || watched == resultList->viewport()) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && resultList->currentItem()) {
+            resultActivated(resultList->currentItem());
+            return true;
+        }
+    }
+    return false;
+}
+
+// Settings
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings store{QLatin1String(organizationName), QLatin1String(applicationName)};
+    store.setValue(QStringLiteral("geometry"), saveGeometry());
+    QMainWindow::closeEvent(event);
+}
+
+// Theme and accent
+
+void MainWindow::buildThemeMenu()
+{
+    if (!viewMenu)
+        viewMenu = ui->menuBar->addMenu(tr("&View"));
+    QMenu *themeMenu = viewMenu->addMenu(tr("&Theme"));
+    themeGroup = new QActionGroup(this);
+    themeGroup->setExclusive(true);
+    const QList<QPair<QString, QString>> themes = {
+        {tr("&System"), QStringLiteral("system")},
+        {tr("&Light"), QStringLiteral("light")},
+        {tr("&Dark"), QStringLiteral("dark")},
+    };
+    for (const auto &[title, name] : themes) {
+        QAction *action = themeMenu->addAction(title);
+        action->setCheckable(true);
+        action->setData(name);
+        themeGroup->addAction(action);
+    }
+    connect(themeGroup, &QActionGroup::triggered, this,
+            [this](QAction *action) { applyTheme(action->data().toString()); });
+}
+
+void MainWindow::buildAccentMenu()
+{
+    if (!viewMenu)
+        viewMenu = ui->menuBar->addMenu(tr("&View"));
+    QMenu *accentMenu = viewMenu->addMenu(tr("&Accent"));
+    accentGroup = new QActionGroup(this);
+    accentGroup->setExclusive(true);
+    for (const Accent::Entry &entry : Accent::all()) {
+        QAction *action = accentMenu->addAction(entry.name);
+        action->setCheckable(true);
+        action->setData(entry.name);
+        accentGroup->addAction(action);
+    }
+    connect(accentGroup, &QActionGroup::triggered, this,
+            [this](QAction *action) { applyAccent(action->data().toString()); });
+}
+
+namespace {
+
+// Checks the actions whose data is name; none stays checked when no action carries it.
+void checkActionNamed(QActionGroup *group, const QString &name)
+{
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction *action : group->actions())
+        action->setChecked(action->data().toString() == name);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+}
+
+} // namespace
+
+void MainWindow::applyTheme(const QString &name)
+{
+    settings->setValue(QStringLiteral("theme"), name);
+    checkActionNamed(themeGroup, name);
+    ColorSchemeHints *hints = ColorSchemeHints::instance();
+    if (name == QLatin1String("light")) {
+        hints->setColorScheme(ColorSchemeHints::Scheme::Light);
+        applyDark(false);
+    } else if (name == QLatin1String("dark")) {
+        hints->setColorScheme(ColorSchemeHints::Scheme::Dark);
+        applyDark(true);
+    } else {
+        hints->setColorScheme(ColorSchemeHints::Scheme::Unknown);
+        applyDark(hints->colorScheme() == ColorSchemeHints::Scheme::Dark);
+    }
+}
+
+void MainWindow::applyDark(bool value)
+{
+    dark = value;
+    applyPalette(this, dark);
+    updateToolbarStyle();
+    ui->webView->setDark(dark);
+    updateAccentPalette();
+}
+
+void MainWindow::applyPalette(QWidget *widget, bool wantDark)
+{
+    const bool paletteIsDark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    if (paletteIsDark == wantDark)
+        return;
+    QPalette palette = widget->style()->standardPalette();
+    if (wantDark) {
+        const QColor window(0x2e, 0x2e, 0x2e);
+        const QColor text(0xe6, 0xe6, 0xe6);
+        const QColor dim(0x9a, 0x9a, 0x9a);
+        const QColor blue(0x4e, 0xa3, 0xf0);
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
+        palette.setColor(QPalette::AlternateBase, window);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Button, window);
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::ToolTipBase, window);
+        palette.setColor(QPalette::ToolTipText, text);
+        palette.setColor(QPalette::PlaceholderText, dim);
+        palette.setColor(QPalette::Link, blue);
+        palette.setColor(QPalette::Highlight, blue);
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::Text, dim);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, dim);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, dim);
+    }
+    QApplication::setPalette(palette);
+}
+
+void MainWindow::updateToolbarStyle()
+{
+    if (dark)
+        ui->mainToolBar->setStyleSheet(QStringLiteral("QToolBar { background:%1; border:0px; }")
+                                           .arg(palette().color(QPalette::Window).name(QColor::HexRgb)));
+    else
+        ui->mainToolBar->setStyleSheet(QString());
+}
+
+void MainWindow::updateAccentPalette()
+{
+    if (!resultList)
+        return;
+    const Accent::Entry &entry = Accent::find(accent);
+    const QColor color(dark ? entry.darkColor : entry.lightColor);
+    QPalette palette = resultList->palette();
+    palette.setBrush(QPalette::All, QPalette::Highlight, color);
+    palette.setBrush(QPalette::All, QPalette::HighlightedText,
+                     color.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white));
+    resultList->setPalette(palette);
+    resultList->viewport()->update();
+}
+
+void MainWindow::systemColorSchemeChanged()
+{
+    if (settings->value(QStringLiteral("theme"), QStringLiteral("system")).toString() ==
+        QLatin1String("system"))
+        applyDark(ColorSchemeHints::instance()->colorScheme() == ColorSchemeHints::Scheme::Dark);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        updateToolbarStyle();
+}
+
+void MainWindow::applyAccent(const QString &name)
+{
+    settings->setValue(QStringLiteral("accent"), name);
+    accent = name;
+    checkActionNamed(accentGroup, name);
+    ui->webView->setAccent(name);
+    updateAccentPalette();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "search/search.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QActionGroup;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QSettings;
+class QStackedWidget;
+struct MainWindowForm;
+
+// The one top-level window: tool bar (back, search box, mode selector) over a stack of the page
+// view and the result list. It owns the history of visited links and the settings object.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Puts a non-empty text into the search box, which runs the search; empty text is ignored.
+    void setSearchText(const QString &text);
+
+    // Read-only views of the navigation state, most recent entry first.
+    QStringList historyEntries() const { return history; }
+    bool isSearchPending() const { return pendingSearch; }
+    QStringList currentDictionaryLinks() const { return dictionaryLinks; }
+    bool isDark() const { return dark; }
+    QString accentName() const { return accent; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void currentIndexChanged(int index);
+    void searchTextChanged(const QString &text);
+    void resultActivated(QListWidgetItem *item);
+    void linkClicked(const QUrl &url);
+    void backClicked();
+    void searchClicked();
+    void systemColorSchemeChanged();
+    void editCut();
+    void editCopy();
+    void editPaste();
+    void focusSearch();
+    void updateEditActions();
+    void switchToDictionary(int n);
+
+private:
+    void showBrowserPage();
+    void showResultsPage();
+    void populateResults(const QList<SearchResult> &results);
+    void navigateTo(const QString &link, bool addToHistory);
+    void showHomePage();
+    void updateBackAction();
+    void triggerBack();
+    void setupEditMenu();
+    void setupDictionaryShortcuts();
+    void buildThemeMenu();
+    void buildAccentMenu();
+    void applyTheme(const QString &name);
+    void applyDark(bool dark);
+    void applyPalette(QWidget *widget, bool dark);
+    void updateToolbarStyle();
+    void updateAccentPalette();
+    void applyAccent(const QString &name);
+
+    MainWindowForm *ui = nullptr;
+    QLineEdit *searchEdit = nullptr;
+    QComboBox *modeCombo = nullptr;
+    QStackedWidget *pageStack = nullptr;
+    QListWidget *resultList = nullptr;
+    QSettings *settings = nullptr;
+    QStringList history;
+    QStringList dictionaryLinks;
+    bool pendingSearch = false;
+    QMenu *viewMenu = nullptr;
+    QActionGroup *themeGroup = nullptr;
+    QActionGroup *accentGroup = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *pasteAction = nullptr;
+    bool dark = false;
+    QString accent;
+};
+
+// The process-wide window, set by start-up right after it is built; null before.
+MainWindow *mainWindow();
+void setMainWindow(MainWindow *window);

@@ -1,0 +1,77 @@
+#include "mainwindowform.h"
+
+#include "dictbrowser.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QStatusBar>
+#include <QToolBar>
+
+void MainWindowForm::setupUi(QMainWindow *window)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("MainWindow"));
+    window->resize(735, 526);
+
+    actionBack = new QAction(window);
+    actionBack->setObjectName(QStringLiteral("actionBack"));
+    QIcon backIcon;
+    backIcon.addFile(QStringLiteral(":/assets/back.png"), QSize(), QIcon::Normal, QIcon::Off);
+    actionBack->setIcon(backIcon);
+
+    centralWidget = new QWidget(window);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
+    QSizePolicy expanding(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    expanding.setHorizontalStretch(0);
+    expanding.setVerticalStretch(0);
+    expanding.setHeightForWidth(centralWidget->sizePolicy().hasHeightForWidth());
+    centralWidget->setSizePolicy(expanding);
+
+    horizontalLayout = new QHBoxLayout(centralWidget);
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+
+    webView = new DictBrowser(centralWidget);
+    webView->setObjectName(QStringLiteral("webView"));
+    expanding.setHeightForWidth(webView->sizePolicy().hasHeightForWidth());
+    webView->setSizePolicy(expanding);
+    webView->setContextMenuPolicy(Qt::DefaultContextMenu);
+    webView->setAcceptDrops(false);
+    horizontalLayout->addWidget(webView);
+
+    window->setCentralWidget(centralWidget);
+
+    menuBar = new QMenuBar(window);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setGeometry(QRect(0, 0, 735, 21));
+    window->setMenuBar(menuBar);
+
+    mainToolBar = new QToolBar(window);
+    mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
+    mainToolBar->setMovable(false);
+    mainToolBar->setAllowedAreas(Qt::TopToolBarArea);
+    mainToolBar->setIconSize(QSize(36, 36));
+    mainToolBar->setFloatable(false);
+    window->addToolBar(Qt::TopToolBarArea, mainToolBar);
+
+    statusBar = new QStatusBar(window);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
+    window->setStatusBar(statusBar);
+
+    mainToolBar->addAction(actionBack);
+    mainToolBar->addSeparator();
+
+    window->setWindowTitle(QCoreApplication::translate("MainWindow", "Lumora for PC"));
+    actionBack->setText(QCoreApplication::translate("MainWindow", "Go Back"));
+    actionBack->setToolTip(QCoreApplication::translate("MainWindow", "Go Back (Alt + Left)"));
+    actionBack->setShortcut(
+        QKeySequence(QCoreApplication::translate("MainWindow", "Alt+Left"), QKeySequence::NativeText));
+
+    QObject::connect(actionBack, SIGNAL(triggered()), window, SLOT(backClicked()));
+    QMetaObject::connectSlotsByName(window);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Item data of a result row.
+enum ResultRole {
+    ResultWordRole = Qt::UserRole + 1,
+    ResultPreviewRole = Qt::UserRole + 2,
+    ResultLinkRole = Qt::UserRole + 3,
+};
+
+// Paints a result row 48 pixels high: the dictionary icon, the headword in bold and a dimmer
+// one-line preview. A selected row is filled with the palette's Highlight colour.
+class SearchResultDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SearchResultDelegate)
+
+public:
+    explicit SearchResultDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
