@@ -1,0 +1,38 @@
+# Installs the Debian packages that Lumora needs to build, test and make its content, skipping
+# every one that is already there. Sourced by run.sh and test.sh.
+
+lumora_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libsqlite3-dev sqlite3 zlib1g-dev
+    fonts-noto-core libbenchmark-dev
+    wordnet-base dict-freedict-eng-bul bgoffice-computer-terms mythes-bg hunspell-bg espeak-ng
+)
+# A machine may already have Node.js with its own npm from elsewhere; only add Debian's when
+# there is none.
+if ! command -v npm >/dev/null 2>&1; then
+    lumora_packages+=(nodejs npm)
+fi
+lumora_test_packages=(
+    xvfb xauth xdotool x11-apps imagemagick dbus desktop-file-utils appstream
+    clang libclang-rt-14-dev valgrind
+)
+
+lumora_install_missing() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

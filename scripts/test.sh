@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything with its tests and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+lumora_install_missing "${lumora_packages[@]}" "${lumora_test_packages[@]}"
+
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_BUILD_TESTS=ON
+cmake --build build-test -j "$jobs"
+cd build-test
+ctest --output-on-failure -j "$jobs"
