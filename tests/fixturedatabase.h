@@ -5,14 +5,16 @@
 #include <QTemporaryDir>
 
 // A small content database written by the real writer into a temporary folder, for tests.
-struct FixtureWord {
+struct FixtureWord
+{
     int id;
     QString word;
     int inflectionOf = 0;
     QString transcription;
 };
 
-struct FixtureEntry {
+struct FixtureEntry
+{
     int wordId;
     int dictionaryId;
     QString meaning; // stored scrambled under its own meaning id

@@ -64,8 +64,8 @@ private slots:
         QTest::newRow("one quote") << "\"" << QByteArray("\"\"\"\"*");
         QTest::newRow("quotes only") << "\"\"" << QByteArray("\"\"\"\"\"\"*");
         QTest::newRow("spaces kept") << " a b " << QByteArray("\" a b \"*");
-        QTest::newRow("operators stay text") << "cat OR dog NOT (x*) AND ^y:z"
-                                             << QByteArray("\"cat OR dog NOT (x*) AND ^y:z\"*");
+        QTest::newRow("operators stay text")
+            << "cat OR dog NOT (x*) AND ^y:z" << QByteArray("\"cat OR dog NOT (x*) AND ^y:z\"*");
         QTest::newRow("inner quote doubled") << "say \"hi\"" << QByteArray("\"say \"\"hi\"\"\"*");
         QTest::newRow("cyrillic as utf-8") << "ябълка" << QString("\"ябълка\"*").toUtf8();
     }
@@ -184,8 +184,8 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(QList<int>, dictionaries);
-        FixtureDatabase fixture({{1, "word"}},
-                                {{1, 1, "m1"}, {1, 2, "m2"}, {1, 3, "m3"}, {1, 4, "m4"}, {1, 5, "m5"}});
+        FixtureDatabase fixture(
+            {{1, "word"}}, {{1, 1, "m1"}, {1, 2, "m2"}, {1, 3, "m3"}, {1, 4, "m4"}, {1, 5, "m5"}});
         QVERIFY(fixture.isValid());
         QVERIFY(fixture.open());
         QCOMPARE(dictionariesFound("wor", SearchMode(mode)), dictionaries);
@@ -208,8 +208,8 @@ private slots:
         QList<FixtureWord> words;
         QList<FixtureEntry> entries;
         // Ids deliberately not in alphabetical order; forms point at lemmas.
-        const QStringList spellings = {"abc", "ab", "b", "a", "ябълка", "abd", "bab", "яма",
-                                       "abba", "a b", "aa"};
+        const QStringList spellings = {"abc", "ab",  "b",    "a",   "ябълка", "abd",
+                                       "bab", "яма", "abba", "a b", "aa"};
         for (int i = 0; i < 150; ++i) {
             const int id = 1000 - 3 * i;
             const bool form = i % 4 == 3;

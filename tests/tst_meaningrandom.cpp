@@ -14,10 +14,14 @@ namespace {
 QString randomText(QRandomGenerator &random, int length)
 {
     static const QStringList pieces = {
-        "I.", "II.", "X.", "XI.", "n.", "v.", "прил.", "1.", "12", "999.", "1000.", "(", ")",
-        "(fig.)", "\"", "\"", "\n", "\n\n\n", "\r\n", "\r", "\t", " ", " ", "\u00a0", "RUN", "run",
-        "Run", "МАСА", "маса", "<", ">", "&", "&amp;", "|", "-->", "<!--TEMPLATE:WORD|-->", "a+b",
-        "(?<!", "\\p{L}", "[", "]", "*", "$", "^", "\u2029", "\u0301", "\ufffd", "\u201c"};
+        "I.",    "II.",    "X.",     "XI.",    "n.",     "v.",
+        "прил.", "1.",     "12",     "999.",   "1000.",  "(",
+        ")",     "(fig.)", "\"",     "\"",     "\n",     "\n\n\n",
+        "\r\n",  "\r",     "\t",     " ",      " ",      "\u00a0",
+        "RUN",   "run",    "Run",    "МАСА",   "маса",   "<",
+        ">",     "&",      "&amp;",  "|",      "-->",    "<!--TEMPLATE:WORD|-->",
+        "a+b",   "(?<!",   "\\p{L}", "[",      "]",      "*",
+        "$",     "^",      "\u2029", "\u0301", "\ufffd", "\u201c"};
     QString text;
     while (text.size() < length) {
         if (random.bounded(4) == 0)
@@ -65,7 +69,8 @@ private slots:
     void randomSenseTexts()
     {
         QRandomGenerator random(20261215);
-        const QStringList headwords = {"run", "RUN", "маса", "a+b", "(?<!", "[", "", "\\p{L}", "C++"};
+        const QStringList headwords = {"run", "RUN", "маса",   "a+b", "(?<!",
+                                       "[",   "",    "\\p{L}", "C++"};
         for (int i = 0; i < 3000; ++i) {
             const QString text = randomText(random, random.bounded(0, 200));
             const QString headword = headwords.at(i % headwords.size());
@@ -119,8 +124,8 @@ private slots:
             const QString value = randomText(random, random.bounded(0, 20));
             fillTemplate(page, i % 2 ? "WORD" : "", value);
             // A fill replaces the comment's marker, bar and end, and inserts the value.
-            QVERIFY(page == before || page.size() == before.size() - 3 - 1 -
-                                                         (i % 2 ? 17 : 13) + value.size());
+            QVERIFY(page == before ||
+                    page.size() == before.size() - 3 - 1 - (i % 2 ? 17 : 13) + value.size());
         }
     }
 

@@ -5,14 +5,26 @@
 
 namespace {
 
-MeaningItem text(const QString &t) { return {MeaningItemKind::Text, t, {}}; }
-MeaningItem headword(const QString &t) { return {MeaningItemKind::Headword, t, {}}; }
-MeaningItem example(const QList<ExamplePart> &parts) { return {MeaningItemKind::Example, {}, parts}; }
+MeaningItem text(const QString &t)
+{
+    return {MeaningItemKind::Text, t, {}};
+}
+MeaningItem headword(const QString &t)
+{
+    return {MeaningItemKind::Headword, t, {}};
+}
+MeaningItem example(const QList<ExamplePart> &parts)
+{
+    return {MeaningItemKind::Example, {}, parts};
+}
 MeaningSense numbered(int n, const QList<MeaningItem> &items, const QString &label = {})
 {
     return {true, n, label, items};
 }
-MeaningSense unnumbered(const QList<MeaningItem> &items) { return {false, 0, {}, items}; }
+MeaningSense unnumbered(const QList<MeaningItem> &items)
+{
+    return {false, 0, {}, items};
+}
 
 const QString lq = QString(QChar(0x201C));
 const QString rq = QString(QChar(0x201D));
@@ -30,14 +42,17 @@ private slots:
         QTest::addColumn<QString>("html");
         QTest::newRow("empty") << ParsedMeaning() << "";
         QTest::newRow("worked example")
-            << ParsedMeaning{{"I.", "v.",
+            << ParsedMeaning{{"I.",
+                              "v.",
                               {numbered(1, {text("walk")}),
-                               numbered(2, {text("move "), example({{MeaningItemKind::Text, "ex"}})},
+                               numbered(2,
+                                        {text("move "), example({{MeaningItemKind::Text, "ex"}})},
                                         "fig.")}}}
             << "<span class=\"roman\">I.</span><br><span class=\"pos\">v.</span><br>"
                "<span class=\"sense_num\">1. </span>walk<br><br>"
                "<span class=\"sense_num\">2. </span><span class=\"pos\">(fig.) </span>move "
-               "<span class=\"example\">" + lq + "ex" + rq + "</span>";
+               "<span class=\"example\">" +
+                   lq + "ex" + rq + "</span>";
         QTest::newRow("heading and pos only")
             << ParsedMeaning{{"I.", "n.", {}}}
             << "<span class=\"roman\">I.</span><br><span class=\"pos\">n.</span>";
@@ -47,9 +62,9 @@ private slots:
         QTest::newRow("unnumbered after heading single break")
             << ParsedMeaning{{"II.", "", {unnumbered({text("a")})}}}
             << "<span class=\"roman\">II.</span><br>a";
-        QTest::newRow("sections separated")
-            << ParsedMeaning{{"", "", {unnumbered({text("a")})}}, {"", "", {unnumbered({text("b")})}}}
-            << "a<br><br>b";
+        QTest::newRow("sections separated") << ParsedMeaning{{"", "", {unnumbered({text("a")})}},
+                                                             {"", "", {unnumbered({text("b")})}}}
+                                            << "a<br><br>b";
         QTest::newRow("empty section keeps separator")
             << ParsedMeaning{{"", "", {}}, {"", "", {unnumbered({text("b")})}}} << "<br><br>b";
         QTest::newRow("number without items")
@@ -62,9 +77,11 @@ private slots:
             << ParsedMeaning{{"", "", {unnumbered({text("to "), headword("RUN")})}}}
             << "to <span class=\"headword\">RUN</span>";
         QTest::newRow("example starting and ending with headword")
-            << ParsedMeaning{{"", "", {unnumbered({example({{MeaningItemKind::Headword, "run"},
-                                                           {MeaningItemKind::Text, " x "},
-                                                           {MeaningItemKind::Headword, "run"}})})}}}
+            << ParsedMeaning{{"",
+                              "",
+                              {unnumbered({example({{MeaningItemKind::Headword, "run"},
+                                                    {MeaningItemKind::Text, " x "},
+                                                    {MeaningItemKind::Headword, "run"}})})}}}
             << "<span class=\"example\">" + lq +
                    "</span><span class=\"example_headword\">run</span><span class=\"example\"> x "
                    "</span><span class=\"example_headword\">run</span><span class=\"example\">" +
@@ -81,17 +98,18 @@ private slots:
 
     void parsedThenRendered()
     {
-        const QString html = renderMeaning(
-            parseMeaning("I. n.\n1. a \"big RUN\" (x)\n2. (fig.) run\nII. v.\n1. RUN", "run", false));
-        QCOMPARE(html, "<span class=\"roman\">I.</span><br><span class=\"pos\">n.</span><br>"
-                       "<span class=\"sense_num\">1. </span>a <span class=\"example\">" + lq +
-                           "big RUN" + rq + "</span> (x)<br><br>"
-                       "<span class=\"sense_num\">2. </span><span class=\"pos\">(fig.) </span>run"
-                       "<br><br><span class=\"roman\">II.</span><br><span class=\"pos\">v.</span>"
-                       "<br><span class=\"sense_num\">1. </span><span class=\"headword\">RUN</span>");
+        const QString html = renderMeaning(parseMeaning(
+            "I. n.\n1. a \"big RUN\" (x)\n2. (fig.) run\nII. v.\n1. RUN", "run", false));
+        QCOMPARE(html,
+                 "<span class=\"roman\">I.</span><br><span class=\"pos\">n.</span><br>"
+                 "<span class=\"sense_num\">1. </span>a <span class=\"example\">" +
+                     lq + "big RUN" + rq +
+                     "</span> (x)<br><br>"
+                     "<span class=\"sense_num\">2. </span><span class=\"pos\">(fig.) </span>run"
+                     "<br><br><span class=\"roman\">II.</span><br><span class=\"pos\">v.</span>"
+                     "<br><span class=\"sense_num\">1. </span><span class=\"headword\">RUN</span>");
     }
 };
-
 
 QTEST_GUILESS_MAIN(TestMeaningRenderer)
 #include "tst_meaningrenderer.moc"

@@ -20,26 +20,54 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("result");
-        QTest::newRow("plain slot") << "a<!--TEMPLATE:WORD|-->b" << "WORD" << "cat" << "acatb";
-        QTest::newRow("prefix and suffix")
-            << "<!--TEMPLATE:T<p>/|/</p>-->" << "T" << "x" << "<p>/x/</p>";
-        QTest::newRow("empty value") << "<!--TEMPLATE:T<p>/|/</p>-->" << "T" << "" << "<p>//</p>";
-        QTest::newRow("unknown name") << "<!--TEMPLATE:WORD|-->" << "ICON" << "x"
+        QTest::newRow("plain slot") << "a<!--TEMPLATE:WORD|-->b"
+                                    << "WORD"
+                                    << "cat"
+                                    << "acatb";
+        QTest::newRow("prefix and suffix") << "<!--TEMPLATE:T<p>/|/</p>-->"
+                                           << "T"
+                                           << "x"
+                                           << "<p>/x/</p>";
+        QTest::newRow("empty value") << "<!--TEMPLATE:T<p>/|/</p>-->"
+                                     << "T"
+                                     << ""
+                                     << "<p>//</p>";
+        QTest::newRow("unknown name") << "<!--TEMPLATE:WORD|-->"
+                                      << "ICON"
+                                      << "x"
                                       << "<!--TEMPLATE:WORD|-->";
-        QTest::newRow("no bar") << "<!--TEMPLATE:WORD-->" << "WORD" << "x" << "<!--TEMPLATE:WORD-->";
-        QTest::newRow("no end") << "<!--TEMPLATE:WORD|" << "WORD" << "x" << "<!--TEMPLATE:WORD|";
-        QTest::newRow("bar only after end")
-            << "<!--TEMPLATE:WORD--> | " << "WORD" << "x" << "<!--TEMPLATE:WORD--> | ";
-        QTest::newRow("first of two") << "<!--TEMPLATE:A|--><!--TEMPLATE:A|-->" << "A" << "1"
+        QTest::newRow("no bar") << "<!--TEMPLATE:WORD-->"
+                                << "WORD"
+                                << "x"
+                                << "<!--TEMPLATE:WORD-->";
+        QTest::newRow("no end") << "<!--TEMPLATE:WORD|"
+                                << "WORD"
+                                << "x"
+                                << "<!--TEMPLATE:WORD|";
+        QTest::newRow("bar only after end") << "<!--TEMPLATE:WORD--> | "
+                                            << "WORD"
+                                            << "x"
+                                            << "<!--TEMPLATE:WORD--> | ";
+        QTest::newRow("first of two") << "<!--TEMPLATE:A|--><!--TEMPLATE:A|-->"
+                                      << "A"
+                                      << "1"
                                       << "1<!--TEMPLATE:A|-->";
-        QTest::newRow("name matched as prefix")
-            << "<!--TEMPLATE:WORDS|-->" << "WORD" << "x" << "Sx";
-        QTest::newRow("value with bar and markup")
-            << "<!--TEMPLATE:V|-->" << "V" << "a|b --> <i>c</i>" << "a|b --> <i>c</i>";
-        QTest::newRow("suffix keeps its bar")
-            << "<!--TEMPLATE:V<b>|x|y</b>-->" << "V" << "1" << "<b>1x|y</b>";
-        QTest::newRow("regex characters in name")
-            << "<!--TEMPLATE:.*|-->" << ".*" << "x" << "x";
+        QTest::newRow("name matched as prefix") << "<!--TEMPLATE:WORDS|-->"
+                                                << "WORD"
+                                                << "x"
+                                                << "Sx";
+        QTest::newRow("value with bar and markup") << "<!--TEMPLATE:V|-->"
+                                                   << "V"
+                                                   << "a|b --> <i>c</i>"
+                                                   << "a|b --> <i>c</i>";
+        QTest::newRow("suffix keeps its bar") << "<!--TEMPLATE:V<b>|x|y</b>-->"
+                                              << "V"
+                                              << "1"
+                                              << "<b>1x|y</b>";
+        QTest::newRow("regex characters in name") << "<!--TEMPLATE:.*|-->"
+                                                  << ".*"
+                                                  << "x"
+                                                  << "x";
     }
     void fill()
     {

@@ -61,7 +61,8 @@ private slots:
 
     void fontsEmbedded()
     {
-        for (const char *name : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSans-Italic.ttf"}) {
+        for (const char *name :
+             {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSans-Italic.ttf"}) {
             QFile file(QString(":/assets/fonts/") + name);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(file.size() > 100000);
@@ -80,10 +81,11 @@ private slots:
         QCOMPARE(page.count("vellox://"), 1);
         QVERIFY(page.contains("<a class=\"dictionary_name\" href=\"vellox://wordnet_lic\">English "
                               "Dictionary</a>"));
-        for (const char *name : {"English / Bulgarian", "Bulgarian / English", "Bulgarian Dictionary",
-                                 "Bulgarian Thesaurus"})
+        for (const char *name : {"English / Bulgarian", "Bulgarian / English",
+                                 "Bulgarian Dictionary", "Bulgarian Thesaurus"})
             QVERIFY(page.contains(QString(">%1</td>").arg(name)));
-        QVERIFY(QRegularExpression("<a href=\"https://[^\"]+\">Contact us</a>").match(page).hasMatch());
+        QVERIFY(
+            QRegularExpression("<a href=\"https://[^\"]+\">Contact us</a>").match(page).hasMatch());
     }
 
     void licenceMatchesInstalledText()
@@ -103,7 +105,8 @@ private slots:
         page.replace(QRegularExpression("<[^>]*>"), " ");
         page.replace("&amp;", "&");
         QVERIFY(collapsed(page).contains(collapsed(licence)));
-        QVERIFY(page.contains("Lumora English is based on Wordnet 3.0 with additional transcriptions."));
+        QVERIFY(page.contains(
+            "Lumora English is based on Wordnet 3.0 with additional transcriptions."));
         QVERIFY(resourceText(":/assets/wordnet_lic.html").contains("src=\"logo.png\""));
     }
 

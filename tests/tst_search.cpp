@@ -16,18 +16,28 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("score");
-        QTest::newRow("exact") << "app" << "app" << 53;
-        QTest::newRow("apple") << "apple" << "app" << 51;
-        QTest::newRow("apply") << "apply" << "app" << 51;
-        QTest::newRow("application") << "application" << "app" << 45;
-        QTest::newRow("apt") << "apt" << "app" << 2;
-        QTest::newRow("capital first letter") << "Apple" << "app" << 0;
+        QTest::newRow("exact") << "app"
+                               << "app" << 53;
+        QTest::newRow("apple") << "apple"
+                               << "app" << 51;
+        QTest::newRow("apply") << "apply"
+                               << "app" << 51;
+        QTest::newRow("application") << "application"
+                                     << "app" << 45;
+        QTest::newRow("apt") << "apt"
+                             << "app" << 2;
+        QTest::newRow("capital first letter") << "Apple"
+                                              << "app" << 0;
         QTest::newRow("49 longer gets 1") << "app" + QString(49, 'x') << "app" << 4;
         QTest::newRow("50 longer gets none") << "app" + QString(50, 'x') << "app" << 3;
-        QTest::newRow("word shorter than text") << "ap" << "app" << 2;
-        QTest::newRow("empty text") << "abc" << "" << 47;
-        QTest::newRow("cyrillic") << "ябълка" << "ябъ" << 50;
-        QTest::newRow("space inside") << "ice cream" << "ice c" << 50 + 5 - 4;
+        QTest::newRow("word shorter than text") << "ap"
+                                                << "app" << 2;
+        QTest::newRow("empty text") << "abc"
+                                    << "" << 47;
+        QTest::newRow("cyrillic") << "ябълка"
+                                  << "ябъ" << 50;
+        QTest::newRow("space inside") << "ice cream"
+                                      << "ice c" << 50 + 5 - 4;
     }
     void score()
     {
@@ -41,14 +51,18 @@ private slots:
     {
         QTest::addColumn<QString>("meaning");
         QTest::addColumn<QString>("preview");
-        QTest::newRow("comma and line feeds") << "a,\n\nb" << "a b";
-        QTest::newRow("leading line break") << "\nword" << " word";
-        QTest::newRow("carriage returns") << "x\r\n\r\ny" << "x y";
-        QTest::newRow("nothing trimmed") << "  x  " << "  x  ";
+        QTest::newRow("comma and line feeds") << "a,\n\nb"
+                                              << "a b";
+        QTest::newRow("leading line break") << "\nword"
+                                            << " word";
+        QTest::newRow("carriage returns") << "x\r\n\r\ny"
+                                          << "x y";
+        QTest::newRow("nothing trimmed") << "  x  "
+                                         << "  x  ";
         QTest::newRow("exactly 160") << QString(160, 'm') << QString(160, 'm');
         QTest::newRow("161 cut") << QString(161, 'm') << QString(160, 'm') + "...";
-        QTest::newRow("cut after replacing")
-            << QString(100, 'a') + ",,,\n\n" + QString(60, 'b') << QString(100, 'a') + " " + QString(59, 'b') + "...";
+        QTest::newRow("cut after replacing") << QString(100, 'a') + ",,,\n\n" + QString(60, 'b')
+                                             << QString(100, 'a') + " " + QString(59, 'b') + "...";
     }
     void preview()
     {
@@ -60,11 +74,21 @@ private slots:
     void searchThroughDatabase()
     {
         // run (lemma) with a form ran; two dictionaries list "apple"; an upper-case word.
-        FixtureDatabase fixture(
-            {{1, "run"}, {2, "ran", 1}, {3, "apple"}, {4, "Apple"}, {5, "app"}, {6, "application"},
-             {7, "apt"}},
-            {{1, 5, "move fast"}, {1, 1, "бягам"}, {3, 5, "a fruit,\nred"}, {3, 1, "ябълка"},
-             {4, 5, "a company"}, {5, 5, "a program"}, {6, 5, "use"}, {7, 5, "fitting"}});
+        FixtureDatabase fixture({{1, "run"},
+                                 {2, "ran", 1},
+                                 {3, "apple"},
+                                 {4, "Apple"},
+                                 {5, "app"},
+                                 {6, "application"},
+                                 {7, "apt"}},
+                                {{1, 5, "move fast"},
+                                 {1, 1, "бягам"},
+                                 {3, 5, "a fruit,\nred"},
+                                 {3, 1, "ябълка"},
+                                 {4, 5, "a company"},
+                                 {5, 5, "a program"},
+                                 {6, 5, "use"},
+                                 {7, 5, "fitting"}});
         QVERIFY(fixture.isValid());
         QVERIFY(fixture.open());
 

@@ -21,7 +21,8 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::newRow("example") << 26 << 1234 << "vellox://word?id=1a000004d2";
         QTest::newRow("word id 0") << 0 << 5 << "vellox://word?id=000000005";
-        QTest::newRow("large ids") << 0x7fffffff << 0x7fffffff << "vellox://word?id=7fffffff7fffffff";
+        QTest::newRow("large ids")
+            << 0x7fffffff << 0x7fffffff << "vellox://word?id=7fffffff7fffffff";
         QTest::newRow("row id needs all digits") << 1 << 0x10000000 << "vellox://word?id=110000000";
     }
     void roundTrip()

@@ -101,7 +101,8 @@ private slots:
         // SIMILAR leads to the lemma's entries (word id 1) and the form's own (word id 2).
         QVERIFY(page.contains("vellox://word?id=100000002"));
         QVERIFY(page.contains("vellox://word?id=200000005"));
-        QCOMPARE(links, (QStringList{wordLink(1, 2), wordLink(1, 3), wordLink(2, 5), wordLink(1, 1)}));
+        QCOMPARE(links,
+                 (QStringList{wordLink(1, 2), wordLink(1, 3), wordLink(2, 5), wordLink(1, 1)}));
     }
 
     void emptyMeaningStillAPage()

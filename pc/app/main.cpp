@@ -11,8 +11,9 @@ int main(int argc, char *argv[])
 {
     auto *app = new QApplication(argc, argv);
 
-    for (const char *font : {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
-                             ":/assets/fonts/NotoSans-Italic.ttf"}) {
+    for (const char *font :
+         {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
+          ":/assets/fonts/NotoSans-Italic.ttf"}) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
             qWarning("Failed to load bundled font: %s", font);
     }
@@ -20,9 +21,10 @@ int main(int argc, char *argv[])
 
     const QByteArray path = databasePath().toUtf8();
     if (!openDatabase(path.constData())) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"),
-                        QStringLiteral("Database initialization failed!\nApplication will now quit."),
-                        QMessageBox::Ok);
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Lumora"),
+            QStringLiteral("Database initialization failed!\nApplication will now quit."),
+            QMessageBox::Ok);
         box.exec();
         delete app;
         return 1;

@@ -5,7 +5,8 @@
 #include <QFile>
 #include <sqlite3.h>
 
-struct ContentWriter::Statements {
+struct ContentWriter::Statements
+{
     sqlite3_stmt *word = nullptr;
     sqlite3_stmt *meaning = nullptr;
     sqlite3_stmt *link = nullptr;

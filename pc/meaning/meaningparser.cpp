@@ -5,7 +5,8 @@
 
 namespace {
 
-struct MeaningBlock {
+struct MeaningBlock
+{
     QString label;
     QStringList lines;
 };
@@ -13,9 +14,9 @@ struct MeaningBlock {
 const QSet<QString> &romanNumerals()
 {
     static const QSet<QString> numerals = {
-        QStringLiteral("I"),   QStringLiteral("II"),   QStringLiteral("III"), QStringLiteral("IV"),
-        QStringLiteral("V"),   QStringLiteral("VI"),   QStringLiteral("VII"), QStringLiteral("VIII"),
-        QStringLiteral("IX"),  QStringLiteral("X"),
+        QStringLiteral("I"),  QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV"),
+        QStringLiteral("V"),  QStringLiteral("VI"), QStringLiteral("VII"), QStringLiteral("VIII"),
+        QStringLiteral("IX"), QStringLiteral("X"),
     };
     return numerals;
 }
@@ -44,7 +45,8 @@ QString headingOf(const QString &trimmed)
     return romanNumerals().contains(numeral) ? numeral + QLatin1Char('.') : QString();
 }
 
-struct SenseLine {
+struct SenseLine
+{
     bool isSense = false;
     int number = 0;
     QString rest;
@@ -83,7 +85,8 @@ SenseLine senseLineOf(const QString &line)
     return result;
 }
 
-struct SenseBuilder {
+struct SenseBuilder
+{
     const QString &headword;
     bool wordNet;
     QList<MeaningSense> senses;

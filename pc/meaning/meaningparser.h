@@ -5,14 +5,16 @@
 #include <QList>
 #include <QString>
 
-struct MeaningSense {
+struct MeaningSense
+{
     bool numbered = false;
-    qint32 number = 0;  // 0 to 999; 0 when not numbered
-    QString label;      // 1 to 24 code units without parentheses, or empty
+    qint32 number = 0; // 0 to 999; 0 when not numbered
+    QString label;     // 1 to 24 code units without parentheses, or empty
     QList<MeaningItem> items;
 };
 
-struct MeaningSection {
+struct MeaningSection
+{
     QString roman;        // "I." to "X.", or empty
     QString partOfSpeech; // trimmed, as written, or empty
     QList<MeaningSense> senses;

@@ -19,7 +19,8 @@ void appendRun(QString &html, const MeaningItem &item)
                 html += part.text.toHtmlEscaped();
             else if (part.kind == MeaningItemKind::Headword)
                 html += QLatin1String("</span><span class=\"example_headword\">") +
-                        part.text.toHtmlEscaped() + QLatin1String("</span><span class=\"example\">");
+                        part.text.toHtmlEscaped() +
+                        QLatin1String("</span><span class=\"example\">");
         }
         html += QChar(0x201D) + QLatin1String("</span>");
         break;

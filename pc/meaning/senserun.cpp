@@ -36,8 +36,7 @@ QList<HeadwordMatch> findHeadword(const QString &text, const QString &headword, 
     thread_local bool cachedWordNet = false;
     thread_local QRegularExpression pattern;
     if (word != cachedWord || wordNet != cachedWordNet || pattern.pattern().isEmpty()) {
-        QRegularExpression::PatternOptions options =
-            QRegularExpression::UseUnicodePropertiesOption;
+        QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
         if (wordNet)
             options |= QRegularExpression::CaseInsensitiveOption;
         pattern = QRegularExpression(QLatin1String("(?<![\\p{L}\\p{N}])") +

@@ -11,14 +11,16 @@ enum class MeaningItemKind : qint32 {
 };
 
 // A run inside an example: Text or Headword.
-struct ExamplePart {
+struct ExamplePart
+{
     MeaningItemKind kind = MeaningItemKind::Text;
     QString text;
 };
 
 // One run of a sense's text. Text and Headword carry text; Example carries parts. Joined in
 // order, the texts of all runs and parts give back the sense text without its quote marks.
-struct MeaningItem {
+struct MeaningItem
+{
     MeaningItemKind kind = MeaningItemKind::Text;
     QString text;
     QList<ExamplePart> parts;

@@ -16,5 +16,11 @@ QString wordLink(int wordId, int linkRowId);
 // The key of a word link's payload; 0 when the text is not hexadecimal or is 0.
 WordKey decodeWordKey(const QString &keyText);
 
-inline int wordIdOf(WordKey key) { return int(quint32(key >> 32)); }
-inline int linkRowIdOf(WordKey key) { return int(quint32(key & 0xFFFFFFFFu)); }
+inline int wordIdOf(WordKey key)
+{
+    return int(quint32(key >> 32));
+}
+inline int linkRowIdOf(WordKey key)
+{
+    return int(quint32(key & 0xFFFFFFFFu));
+}

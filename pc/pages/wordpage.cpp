@@ -46,14 +46,15 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
     const QString transcription = columnText(entry, 2);
     const int dictionaryId = sqlite3_column_int(entry, 3);
     const int meaningId = sqlite3_column_int(entry, 4);
-    const QByteArray meaning = decodeMeaningBlob(sqlite3_column_blob(entry, 5),
-                                                 sqlite3_column_bytes(entry, 5), meaningId);
+    const QByteArray meaning =
+        decodeMeaningBlob(sqlite3_column_blob(entry, 5), sqlite3_column_bytes(entry, 5), meaningId);
     sqlite3_finalize(entry);
 
     QString page = readTemplate();
-    fillTemplate(page, QStringLiteral("ICON"),
-                 QStringLiteral("<img width=\"48\" height=\"48\" src=\"qrc:/assets/dict%1_48.png\" />")
-                     .arg(dictionaryId));
+    fillTemplate(
+        page, QStringLiteral("ICON"),
+        QStringLiteral("<img width=\"48\" height=\"48\" src=\"qrc:/assets/dict%1_48.png\" />")
+            .arg(dictionaryId));
     fillTemplate(page, QStringLiteral("WORD"), headword);
     if (!transcription.isEmpty())
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);

@@ -9,7 +9,8 @@
 
 namespace {
 
-struct ScoredResult {
+struct ScoredResult
+{
     SearchResult result;
     int score = 0;
 };
@@ -83,8 +84,9 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
         sqlite3_finalize(statement);
     }
 
-    std::stable_sort(working.begin(), working.end(),
-                     [](const ScoredResult &a, const ScoredResult &b) { return a.score > b.score; });
+    std::stable_sort(
+        working.begin(), working.end(),
+        [](const ScoredResult &a, const ScoredResult &b) { return a.score > b.score; });
 
     QList<SearchResult> results;
     results.reserve(working.size());

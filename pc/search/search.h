@@ -6,7 +6,8 @@
 #include <QString>
 
 // One hit of a search.
-struct SearchResult {
+struct SearchResult
+{
     QString word;    // the matched headword or form, as stored
     QString preview; // one line of the meaning, plain text, not escaped
     int dictionaryId = 0;

@@ -6,7 +6,8 @@
 // The six accent colours: a darker shade for the light theme, a lighter one for the dark theme.
 namespace Accent {
 
-struct Entry {
+struct Entry
+{
     QString name;
     QString lightColor;
     QString darkColor;

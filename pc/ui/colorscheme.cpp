@@ -73,9 +73,10 @@ ColorSchemeHints::Scheme ColorSchemeHints::colorScheme() const
 void ColorSchemeHints::setColorScheme(Scheme scheme)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QGuiApplication::styleHints()->setColorScheme(scheme == Scheme::Dark    ? Qt::ColorScheme::Dark
-                                                  : scheme == Scheme::Light ? Qt::ColorScheme::Light
-                                                                            : Qt::ColorScheme::Unknown);
+    QGuiApplication::styleHints()->setColorScheme(scheme == Scheme::Dark ? Qt::ColorScheme::Dark
+                                                  : scheme == Scheme::Light
+                                                      ? Qt::ColorScheme::Light
+                                                      : Qt::ColorScheme::Unknown);
 #else
     const Scheme before = colorScheme();
     requested = scheme;
@@ -104,9 +105,9 @@ void ColorSchemeHints::readPortal()
 
     // Older portals have no ReadOne; Read answers the same value wrapped once more.
     for (const char *method : {"ReadOne", "Read"}) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QLatin1String(portalService), QLatin1String(portalPath),
-            QLatin1String(portalInterface), QLatin1String(method));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(QLatin1String(portalService), QLatin1String(portalPath),
+                                           QLatin1String(portalInterface), QLatin1String(method));
         call << QLatin1String(appearanceNamespace) << QLatin1String(colorSchemeKey);
         const QDBusMessage reply = bus.call(call, QDBus::Block, portalTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {

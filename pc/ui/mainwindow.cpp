@@ -98,8 +98,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     buildAccentMenu();
     setupDictionaryShortcuts();
 
-    auto *backShortcut = new QShortcut(
-        QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
+    auto *backShortcut =
+        new QShortcut(QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
     backShortcut->setContext(Qt::WindowShortcut);
     connect(backShortcut, &QShortcut::activated, this, &MainWindow::triggerBack);
 
@@ -365,7 +365,8 @@ void MainWindow::updateEditActions()
     if (auto *edit = qobject_cast<QLineEdit *>(focus)) {
         cutAction->setEnabled(edit->hasSelectedText());
         copyAction->setEnabled(edit->hasSelectedText());
-        pasteAction->setEnabled(!QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty());
+        pasteAction->setEnabled(
+            !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty());
     } else if (auto *browser = qobject_cast<QTextBrowser *>(focus)) {
         cutAction->setEnabled(false);
         copyAction->setEnabled(browser->textCursor().hasSelection());
@@ -546,8 +547,9 @@ void MainWindow::applyPalette(QWidget *widget, bool wantDark)
 void MainWindow::updateToolbarStyle()
 {
     if (dark)
-        ui->mainToolBar->setStyleSheet(QStringLiteral("QToolBar { background:%1; border:0px; }")
-                                           .arg(palette().color(QPalette::Window).name(QColor::HexRgb)));
+        ui->mainToolBar->setStyleSheet(
+            QStringLiteral("QToolBar { background:%1; border:0px; }")
+                .arg(palette().color(QPalette::Window).name(QColor::HexRgb)));
     else
         ui->mainToolBar->setStyleSheet(QString());
 }

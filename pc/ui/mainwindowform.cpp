@@ -69,8 +69,8 @@ void MainWindowForm::setupUi(QMainWindow *window)
     window->setWindowTitle(QCoreApplication::translate("MainWindow", "Lumora for PC"));
     actionBack->setText(QCoreApplication::translate("MainWindow", "Go Back"));
     actionBack->setToolTip(QCoreApplication::translate("MainWindow", "Go Back (Alt + Left)"));
-    actionBack->setShortcut(
-        QKeySequence(QCoreApplication::translate("MainWindow", "Alt+Left"), QKeySequence::NativeText));
+    actionBack->setShortcut(QKeySequence(QCoreApplication::translate("MainWindow", "Alt+Left"),
+                                         QKeySequence::NativeText));
 
     QObject::connect(actionBack, SIGNAL(triggered()), window, SLOT(backClicked()));
     QMetaObject::connectSlotsByName(window);

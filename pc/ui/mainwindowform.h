@@ -10,7 +10,8 @@ class QWidget;
 class DictBrowser;
 
 // The window's fixed parts. A plain structure: the objects belong to their Qt parents.
-struct MainWindowForm {
+struct MainWindowForm
+{
     QAction *actionBack = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;

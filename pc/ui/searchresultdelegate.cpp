@@ -62,9 +62,9 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const int wordHeight = wordMetrics.height();
     painter->setFont(wordFont);
     painter->setPen(base);
-    painter->drawText(QRect(textLeft, top + 4, width, wordHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      wordMetrics.elidedText(index.data(ResultWordRole).toString(), Qt::ElideRight,
-                                             width));
+    painter->drawText(
+        QRect(textLeft, top + 4, width, wordHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        wordMetrics.elidedText(index.data(ResultWordRole).toString(), Qt::ElideRight, width));
 
     const QFontMetrics previewMetrics(option.font);
     painter->setFont(option.font);

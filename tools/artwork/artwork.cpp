@@ -15,7 +15,8 @@ namespace {
 
 QString fontFamily;
 
-struct DictionaryArt {
+struct DictionaryArt
+{
     int id;
     QColor tile;
     QString mark;
@@ -31,15 +32,26 @@ const QColor englishRed(0xC8, 0x10, 0x2E);
 QList<DictionaryArt> dictionaries()
 {
     return {
-        {1, QColor(0x1F, 0x4E, 0x9E), QStringLiteral("EN"),
+        {1,
+         QColor(0x1F, 0x4E, 0x9E),
+         QStringLiteral("EN"),
          {bulgarianWhite, bulgarianGreen, bulgarianRed}},
-        {2, QColor(0x1E, 0x7A, 0x4C), QStringLiteral("БГ"),
+        {2,
+         QColor(0x1E, 0x7A, 0x4C),
+         QStringLiteral("БГ"),
          {englishBlue, bulgarianWhite, englishRed}},
-        {3, QColor(0xA8, 0x2A, 0x24), QStringLiteral("Бб"),
+        {3,
+         QColor(0xA8, 0x2A, 0x24),
+         QStringLiteral("Бб"),
          {bulgarianWhite, bulgarianGreen, bulgarianRed}},
-        {4, QColor(0x6A, 0x3F, 0xA0), QStringLiteral("≈"),
+        {4,
+         QColor(0x6A, 0x3F, 0xA0),
+         QStringLiteral("≈"),
          {bulgarianWhite, bulgarianGreen, bulgarianRed}},
-        {5, QColor(0x2F, 0x3B, 0x52), QStringLiteral("Aa"), {englishBlue, bulgarianWhite, englishRed}},
+        {5,
+         QColor(0x2F, 0x3B, 0x52),
+         QStringLiteral("Aa"),
+         {englishBlue, bulgarianWhite, englishRed}},
     };
 }
 
@@ -167,7 +179,8 @@ void drawMark(QPainter &p, const QRectF &area)
     const qreal bottom = area.top() + s * 0.82;
     QPainterPath left;
     left.moveTo(cx, top + s * 0.05);
-    left.cubicTo(cx - s * 0.12, top - s * 0.04, cx - s * 0.26, top - s * 0.02, cx - s * 0.36, top + s * 0.02);
+    left.cubicTo(cx - s * 0.12, top - s * 0.04, cx - s * 0.26, top - s * 0.02, cx - s * 0.36,
+                 top + s * 0.02);
     left.lineTo(cx - s * 0.36, bottom - s * 0.02);
     left.cubicTo(cx - s * 0.26, bottom - s * 0.06, cx - s * 0.12, bottom - s * 0.06, cx, bottom);
     left.closeSubpath();

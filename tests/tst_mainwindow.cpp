@@ -1,0 +1,467 @@
+#include "content/contentstore.h"
+#include "fixturedatabase.h"
+#include "pages/wordlink.h"
+#include "ui/dictbrowser.h"
+#include "ui/mainwindow.h"
+#include "ui/searchresultdelegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Receives the URLs that the window hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// Links: 1 cat/5, 2 cat/1, 3 cat/3, 4 dog/5, 5 house/5, 6 cats→cat form has none,
+// 7 pole/5, 8 capital/5
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir settingsDir;
+    FixtureDatabase *fixture = nullptr;
+    MainWindow *window = nullptr;
+    UrlCatcher catcher;
+
+    QLineEdit *searchEdit() { return window->findChild<QLineEdit *>(); }
+    QComboBox *modeCombo() { return window->findChild<QComboBox *>(); }
+    QListWidget *resultList() { return window->findChild<QListWidget *>(); }
+    QStackedWidget *pageStack() { return window->findChild<QStackedWidget *>(); }
+    DictBrowser *webView() { return window->findChild<DictBrowser *>("webView"); }
+    QAction *backAction() { return window->findChild<QAction *>("actionBack"); }
+    QString status() { return window->statusBar()->currentMessage(); }
+
+    // What the person sees: "home", "results", "word:<headword>" or "licence".
+    QString screen()
+    {
+        if (pageStack()->currentIndex() == 1)
+            return "results";
+        const QString html = webView()->pageHtml();
+        if (html.contains("WordNet 3.0 license"))
+            return "licence";
+        if (html.contains("Contact us"))
+            return "home";
+        const QRegularExpression heading("<h1 class=\"word_big\">([^<]*)</h1>");
+        const auto match = heading.match(html);
+        return match.hasMatch() ? "word:" + match.captured(1) : "other";
+    }
+
+    void type(const QString &text)
+    {
+        searchEdit()->setFocus();
+        searchEdit()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(searchEdit(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(searchEdit(), text);
+    }
+
+    void newWindow()
+    {
+        delete window;
+        QSettings(LUMORA_TEST_ORG, "Lumora").clear();
+        window = new MainWindow;
+        setMainWindow(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        fixture = new FixtureDatabase({{1, "cat", 0, "kæt"},
+                                       {2, "dog"},
+                                       {3, "house"},
+                                       {4, "cats", 1},
+                                       {5, "pole"},
+                                       {6, "capital"}},
+                                      {{1, 5, "I. n.\n1. a small animal"},
+                                       {1, 1, "котка"},
+                                       {1, 3, "котка (бълг.)"},
+                                       {2, 5, "an animal that barks"},
+                                       {3, 5, "a building"},
+                                       {5, 5, "a long rod"},
+                                       {6, 5, "a city"}});
+        QVERIFY(fixture->isValid());
+        QVERIFY(fixture->open());
+    }
+    void init() { newWindow(); }
+    void cleanupTestCase()
+    {
+        delete window;
+        window = nullptr;
+        closeDatabase();
+        delete fixture;
+    }
+
+    void startState()
+    {
+        QCOMPARE(window->windowTitle(), QString("Lumora for PC v3.3.5"));
+        QCOMPARE(window->size(), QSize(735, 526));
+        QCOMPARE(screen(), QString("home"));
+        QCOMPARE(modeCombo()->currentText(), QString("Search All"));
+        QCOMPARE(searchEdit()->placeholderText(), QString("Search Lumora"));
+        QVERIFY(!backAction()->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), searchEdit());
+        const QStringList menus = {window->menuBar()->actions().at(0)->text(),
+                                   window->menuBar()->actions().at(1)->text()};
+        QCOMPARE(menus, (QStringList{"&Edit", "&View"}));
+    }
+
+    void historySequence()
+    {
+        // The worked sequence: each step builds on the one before, so one window runs them all.
+        struct Step
+        {
+            const char *name;
+            QString action;
+            QString screen;
+            QStringList history;
+            bool pending;
+            bool backEnabled;
+        };
+        const QList<Step> steps = {
+            {"type cat", "type:cat", "results", {}, true, false},
+            {"activate W1", "activate", "word:cat", {"W1", "S(cat)"}, false, true},
+            {"click SIMILAR W2", "similar", "word:cat", {"W2", "W1", "S(cat)"}, false, true},
+            {"type dog", "type:dog", "results", {"W2", "W1", "S(cat)"}, true, true},
+            {"back to W2", "back", "word:cat", {"W2", "W1", "S(cat)"}, false, true},
+            {"back to W1", "back", "word:cat", {"W1", "S(cat)"}, false, true},
+            {"back to cat results", "back", "results", {"S(cat)"}, false, true},
+            {"back home", "back", "home", {}, false, false},
+            {"back on empty history", "back", "home", {}, false, false},
+        };
+        QString w1, w2;
+        for (const Step &step : steps) {
+            if (step.action.startsWith("type:")) {
+                type(step.action.mid(5));
+            } else if (step.action == "activate") {
+                QVERIFY(resultList()->count() > 0);
+                w1 = resultList()->item(0)->data(ResultLinkRole).toString();
+                emit resultList()->itemActivated(resultList()->item(0));
+            } else if (step.action == "similar") {
+                const QRegularExpression anchor("<a href=\"(vellox://word\\?id=[0-9a-f]+)\">");
+                const auto match = anchor.match(webView()->pageHtml());
+                QVERIFY(match.hasMatch());
+                w2 = match.captured(1);
+                emit webView()->anchorClicked(QUrl(w2));
+            } else if (step.action == "back") {
+                backAction()->trigger();
+            }
+
+            QStringList expected;
+            for (const QString &entry : step.history)
+                expected.append(entry == "W1" ? w1
+                                : entry == "W2"
+                                    ? w2
+                                    : "vellox://search?id=" + entry.mid(2, entry.size() - 3));
+            const QByteArray where = QByteArray("step: ") + step.name;
+            QVERIFY2(screen() == step.screen, where + ", screen " + screen().toUtf8());
+            QVERIFY2(window->historyEntries() == expected, where);
+            QVERIFY2(window->isSearchPending() == step.pending, where);
+            QVERIFY2(backAction()->isEnabled() == step.backEnabled, where);
+        }
+        QVERIFY(w1 != w2);
+        QCOMPARE(searchEdit()->text(), QString("dog")); // going back never changes the box
+    }
+
+    void statusTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one") << "dog"
+                             << "Found 1 word" << 1;
+        QTest::newRow("lemma with its form") << "cat"
+                                             << "Found 6 words" << 6;
+        QTest::newRow("prefix") << "ca"
+                                << "Found 7 words" << 7;
+        QTest::newRow("none") << "zzz"
+                              << "Found 0 words" << 0;
+    }
+    void statusTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(int, rows);
+        type(text);
+        QCOMPARE(status(), message);
+        QCOMPARE(resultList()->count(), rows);
+        QCOMPARE(screen(), QString("results"));
+    }
+
+    void exactlyTwoHits()
+    {
+        modeCombo()->setCurrentIndex(2); // the form cats reaches cat in dictionaries 1 and 3
+        type("cats");
+        QCOMPARE(status(), QString("Found 2 words"));
+    }
+
+    void emptyBoxShowsHome()
+    {
+        type("dog");
+        type("");
+        QCOMPARE(screen(), QString("home"));
+        QCOMPARE(status(), QString());
+    }
+
+    void upperCaseTyping()
+    {
+        type("HoUsE");
+        QCOMPARE(searchEdit()->text(), QString("HoUsE"));
+        QCOMPARE(resultList()->count(), 1);
+        QCOMPARE(resultList()->item(0)->data(ResultWordRole).toString(), QString("house"));
+        emit resultList()->itemActivated(resultList()->item(0));
+        QCOMPARE(window->historyEntries().last(), QString("vellox://search?id=HoUsE"));
+    }
+
+    void modeReRunsSearch()
+    {
+        type("cat");
+        QCOMPARE(resultList()->count(), 6);
+        modeCombo()->setCurrentIndex(1);
+        QCOMPARE(status(), QString("Found 2 words"));
+        QCOMPARE(resultList()->item(0)->data(ResultPreviewRole).toString(),
+                 QString("I. n. 1. a small animal"));
+        QCOMPARE(QSettings(LUMORA_TEST_ORG, "Lumora").value("search_mode").toInt(), 1);
+    }
+
+    void itemRoles()
+    {
+        type("cats");
+        QCOMPARE(resultList()->count(), 3);
+        QListWidgetItem *item = resultList()->item(0);
+        QCOMPARE(item->data(ResultWordRole).toString(), QString("cats"));
+        QVERIFY(item->data(ResultLinkRole).toString().startsWith("vellox://word?id=4"));
+        QVERIFY(!qvariant_cast<QIcon>(item->data(Qt::DecorationRole)).isNull());
+        QVERIFY(item->data(Qt::DisplayRole).toString().isEmpty());
+        QVERIFY(!resultList()->currentItem());
+    }
+
+    void keyboardPaths()
+    {
+        type("cat");
+        QTest::keyClick(searchEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), modeCombo());
+        QTest::keyClick(modeCombo(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), resultList());
+        QCOMPARE(resultList()->currentRow(), 0);
+        QTest::keyClick(resultList(), Qt::Key_Return);
+        QCOMPARE(screen(), QString("word:cat"));
+
+        // Down brings the last list back without searching again.
+        searchEdit()->setFocus();
+        QTest::keyClick(searchEdit(), Qt::Key_Down);
+        QCOMPARE(screen(), QString("results"));
+        QCOMPARE(window->historyEntries().size(), 2);
+
+        // Escape returns to the search box.
+        QTest::keyClick(resultList(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+
+        // With no results Return stays in the box.
+        type("zzz");
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+    }
+
+    void dictionaryShortcuts()
+    {
+        type("cat");
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
+        QTest::keyClick(resultList(), Qt::Key_Return);
+        const QStringList links = window->currentDictionaryLinks();
+        QCOMPARE(links, (QStringList{wordLink(1, 2), wordLink(1, 3), wordLink(1, 1)}));
+
+        QTest::keyClick(window, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(window->historyEntries().first(), wordLink(1, 3));
+        QVERIFY(webView()->pageHtml().contains("dict3_48.png"));
+        QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(window->historyEntries().first(), wordLink(1, 2));
+
+        const QStringList before = window->historyEntries();
+        QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(window->historyEntries(), before);
+
+        // On the result list no dictionary shortcut does anything.
+        type("dog");
+        QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(screen(), QString("results"));
+    }
+
+    void f3AndContextSearch()
+    {
+        emit webView()->anchorClicked(QUrl(wordLink(5, 6)));
+        QCOMPARE(screen(), QString("word:pole"));
+        QTextCursor cursor = webView()->document()->find("pole");
+        QVERIFY(!cursor.isNull());
+        cursor.setPosition(cursor.selectionStart() - 0);
+        cursor = webView()->document()->find("pole");
+        webView()->setTextCursor(cursor);
+        QTest::keyClick(window, Qt::Key_F3);
+        QCOMPARE(searchEdit()->text(), QString("pole"));
+        QCOMPARE(screen(), QString("results"));
+
+        // Search from the context menu takes the trimmed selection too.
+        emit webView()->anchorClicked(QUrl(wordLink(6, 7)));
+        cursor = webView()->document()->find("a city");
+        webView()->setTextCursor(cursor);
+        webView()->searchSelected();
+        QCOMPARE(searchEdit()->text(), QString("a city"));
+
+        // Nothing selected: nothing changes.
+        webView()->setTextCursor(QTextCursor(webView()->document()));
+        QTest::keyClick(window, Qt::Key_F3);
+        QCOMPARE(searchEdit()->text(), QString("a city"));
+    }
+
+    void links()
+    {
+        emit webView()->anchorClicked(QUrl("vellox://wordnet_lic"));
+        QCOMPARE(screen(), QString("licence"));
+        QCOMPARE(window->historyEntries(), QStringList{"vellox://wordnet_lic"});
+
+        const QStringList before = window->historyEntries();
+        emit webView()->anchorClicked(QUrl("https://example.org/contact"));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.first(), QUrl("https://example.org/contact"));
+        QCOMPARE(screen(), QString("licence"));
+        QCOMPARE(window->historyEntries(), before);
+
+        emit webView()->anchorClicked(QUrl("ftp://example.org/x"));
+        emit webView()->anchorClicked(QUrl("vellox://word?id=zz"));
+        QCOMPARE(screen(), QString("licence"));
+        QCOMPARE(window->historyEntries(), before);
+        QCOMPARE(catcher.urls.size(), 1);
+
+        emit webView()->anchorClicked(QUrl(wordLink(2, 4)));
+        QCOMPARE(screen(), QString("word:dog"));
+        QCOMPARE(window->historyEntries().size(), 2);
+    }
+
+    void busyCursorPopped()
+    {
+        type("cat");
+        emit resultList()->itemActivated(resultList()->item(0));
+        backAction()->trigger(); // navigation runs a search inside itself
+        QCOMPARE(screen(), QString("results"));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void mouseBackButton()
+    {
+        emit webView()->anchorClicked(QUrl(wordLink(2, 4)));
+        emit webView()->anchorClicked(QUrl(wordLink(3, 5)));
+        QTest::mousePress(webView()->viewport(), Qt::BackButton);
+        QCOMPARE(screen(), QString("word:dog"));
+        QTest::mousePress(webView()->viewport(), Qt::BackButton);
+        QTest::mousePress(webView()->viewport(), Qt::BackButton);
+        QCOMPARE(screen(), QString("home"));
+        QTest::keyClick(window, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(screen(), QString("home"));
+    }
+
+    void editActions()
+    {
+        QMenu *edit = window->menuBar()->actions().at(0)->menu();
+        const QList<QAction *> actions = edit->actions();
+        type("cat");
+        searchEdit()->selectAll();
+        QGuiApplication::clipboard()->setText("x");
+        emit edit->aboutToShow();
+        QVERIFY(actions.at(0)->isEnabled() && actions.at(1)->isEnabled() &&
+                actions.at(2)->isEnabled());
+        actions.at(1)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("cat"));
+
+        resultList()->setFocus();
+        emit edit->aboutToShow();
+        QVERIFY(!actions.at(0)->isEnabled() && !actions.at(1)->isEnabled() &&
+                !actions.at(2)->isEnabled());
+
+        QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+        QCOMPARE(searchEdit()->selectedText(), QString("cat"));
+    }
+
+    void delegateGeometry()
+    {
+        SearchResultDelegate delegate;
+        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), QModelIndex()), QSize(0, 48));
+
+        QListWidget list;
+        auto *item = new QListWidgetItem(&list);
+        QPixmap red(36, 36);
+        red.fill(Qt::red);
+        item->setData(Qt::DecorationRole, QIcon(red));
+        item->setData(ResultWordRole, "word");
+        item->setData(ResultPreviewRole, "preview");
+
+        QImage image(300, 48, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.rect = QRect(0, 0, 300, 48);
+        option.state |= QStyle::State_Selected;
+        option.palette.setColor(QPalette::Highlight, QColor("#1F6FE5"));
+        option.palette.setColor(QPalette::HighlightedText, Qt::white);
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, list.model()->index(0, 0));
+        }
+        // The icon square at L+8, vertically centred; the fill everywhere else.
+        QCOMPARE(image.pixelColor(8, 6), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(43, 41), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(7, 24), QColor("#1F6FE5"));
+        QCOMPARE(image.pixelColor(44, 24), QColor("#1F6FE5"));
+        QCOMPARE(image.pixelColor(299, 47), QColor("#1F6FE5"));
+        // Text starts at L+52: white pixels appear there and none between icon and text.
+        auto whiteInColumns = [&](int from, int to) {
+            for (int x = from; x < to; ++x)
+                for (int y = 0; y < 48; ++y)
+                    if (image.pixelColor(x, y).lightness() > 200)
+                        return true;
+            return false;
+        };
+        QVERIFY(!whiteInColumns(44, 52));
+        QVERIFY(whiteInColumns(52, 70));
+
+        // Without an icon the text starts at L+8.
+        item->setData(Qt::DecorationRole, QVariant());
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, list.model()->index(0, 0));
+        }
+        QVERIFY(!whiteInColumns(0, 8));
+        QVERIFY(whiteInColumns(8, 20));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
