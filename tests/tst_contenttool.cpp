@@ -1,0 +1,296 @@
+#include "content/contentstore.h"
+#include "content/contentwriter.h"
+#include "contentmodel.h"
+#include "freedictsource.h"
+#include "hunspellsource.h"
+#include "meaningdescription.h"
+#include "meaningtext.h"
+#include "pronunciation.h"
+#include "thesaurussource.h"
+#include "wordnetsource.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sqlite3.h>
+
+class TestContentTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void composeAndParseBack()
+    {
+        const QString meaning = composeMeaning(
+            {{"n.", {{"finance", "a bank \"he went to the bank\""}, {"", "a slope"}}},
+             {"v.", {{"a label far longer than twenty-four", "to deposit"}}}});
+        QCOMPARE(meaning, QString("I. n.\n1. (finance) a bank \"he went to the bank\"\n2. a slope\n"
+                                  "II. v.\n1. to deposit"));
+        QCOMPARE(describeMeaning(parseMeaning(meaning, "bank", true)),
+                 QString("[I.|n.]{1|finance|T[a ]H[bank]T[ ]E{T[he went to the ]H[bank]}}"
+                         "{2||T[a slope]}[II.|v.]{1||T[to deposit]}"));
+        // One section without a part of speech needs no heading.
+        QCOMPARE(composeMeaning({{"", {{"", "only"}}}}), QString("1. only"));
+    }
+
+    void plainWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("stress mark") << QString::fromUtf8("ба́нка") << QString::fromUtf8("банка");
+        QTest::newRow("short i survives") << QString::fromUtf8("край") << QString::fromUtf8("край");
+        QTest::newRow("decomposed short i")
+            << QString::fromUtf8("кра") + QChar(0x0438) + QChar(0x0306)
+            << QString::fromUtf8("край");
+        QTest::newRow("grave i survives") << QString(QChar(0x045D)) << QString(QChar(0x045D));
+        QTest::newRow("spaces folded") << "  ice   cream "
+                                       << "ice cream";
+    }
+    void plainWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, plain);
+        QCOMPARE(plainWord(word), plain);
+    }
+
+    void arpabet_data()
+    {
+        QTest::addColumn<QString>("phones");
+        QTest::addColumn<QString>("ipa");
+        QTest::newRow("run") << "R AH1 N" << QString::fromUtf8("ˈɹʌn");
+        QTest::newRow("about") << "AH0 B AW1 T" << QString::fromUtf8("əˈbaʊt");
+        QTest::newRow("onset cluster") << "K AA1 N T R AE2 K T" << QString::fromUtf8("ˈkɑnˌtɹækt");
+        QTest::newRow("er unstressed") << "B AH1 T ER0" << QString::fromUtf8("ˈbʌtɚ");
+        QTest::newRow("illegal cluster split") << "AE1 T L AE2 S" << QString::fromUtf8("ˈætˌlæs");
+        QTest::newRow("unknown symbol") << "XX1" << QString();
+    }
+    void arpabet()
+    {
+        QFETCH(QString, phones);
+        QFETCH(QString, ipa);
+        QCOMPARE(Pronunciation::arpabetToIpa(phones), ipa);
+    }
+
+    void espeakNormalised()
+    {
+        QCOMPARE(Pronunciation::normaliseEspeak(QString::fromUtf8("zˈɪzɪvə")),
+                 QString::fromUtf8("ˈzɪzɪvə"));
+        QCOMPARE(Pronunciation::normaliseEspeak(QString::fromUtf8("həlˈoʊ wˈɜːld")),
+                 QString::fromUtf8("həˈloʊ ˈwɝld"));
+    }
+
+    void phrasesWordByWord()
+    {
+        Pronunciation pronunciation;
+        pronunciation.addCmuLine("ice", "AY1 S");
+        pronunciation.addCmuLine("cream", "K R IY1 M");
+        pronunciation.addCmuLine("cream(2)", "K R IH1 M");
+        QCOMPARE(pronunciation.fromCmu("Ice cream"), QString::fromUtf8("ˈaɪs ˈkɹim"));
+        QCOMPARE(pronunciation.fromCmu("ice tea"), QString());
+    }
+
+    void wordNetSynset()
+    {
+        WordNetSource wordNet;
+        const QByteArray data =
+            "  1 licence header line\n"
+            "08420278 14 n 03 bank 0 depository_financial_institution 0 banking_concern 0 001 ;c "
+            "08000001 n 0000 | a financial institution that accepts deposits; \"he cashed a check "
+            "at the bank\"\n"
+            "08000001 14 n 01 finance 0 000 | the commercial activity\n"
+            "09213565 17 n 01 bank 1 000 | sloping land\n";
+        const QByteArray index = "bank n 2 1 @ 2 1 08420278 09213565\n"
+                                 "finance n 1 0 1 0 08000001\n";
+        const QByteArray verbData = "02343056 40 v 01 bank 0 000 | do business with a bank\n";
+        const QByteArray verbIndex = "bank v 1 0 1 0 02343056\n";
+        wordNet.addPartOfSpeech("noun", index, data);
+        wordNet.addPartOfSpeech("verb", verbIndex, verbData);
+        ContentModel model;
+        QCOMPARE(wordNet.writeEntries(model), (QStringList{"bank", "finance"}));
+        const QString meaning = model.entry("bank", 5);
+        QCOMPARE(meaning,
+                 QString("I. n.\n1. (finance) a financial institution that accepts deposits; "
+                         "\"he cashed a check at the bank\" [= depository financial "
+                         "institution, banking concern]\n2. sloping land\nII. v.\n"
+                         "1. do business with a bank"));
+        const ParsedMeaning parsed = parseMeaning(meaning, "bank", true);
+        QCOMPARE(parsed.size(), 2);
+        QCOMPARE(parsed.at(0).senses.size(), 2);
+        QCOMPARE(parsed.at(0).senses.at(0).label, QString("finance"));
+        QCOMPARE(parsed.at(1).partOfSpeech, QString("v."));
+    }
+
+    void regularForms_data()
+    {
+        QTest::addColumn<QString>("pos");
+        QTest::addColumn<QString>("lemma");
+        QTest::addColumn<QStringList>("forms");
+        QTest::newRow("noun s") << "noun"
+                                << "cat" << QStringList{"cats"};
+        QTest::newRow("noun es") << "noun"
+                                 << "box" << QStringList{"boxes"};
+        QTest::newRow("noun ies") << "noun"
+                                  << "city" << QStringList{"cities"};
+        QTest::newRow("verb e-drop") << "verb"
+                                     << "make" << QStringList{"makes", "maked", "making"};
+        QTest::newRow("verb doubling") << "verb"
+                                       << "stop" << QStringList{"stops", "stopped", "stopping"};
+        QTest::newRow("verb y") << "verb"
+                                << "carry" << QStringList{"carries", "carried", "carrying"};
+        QTest::newRow("verb ie") << "verb"
+                                 << "tie" << QStringList{"ties", "tied", "tying"};
+        QTest::newRow("adj known to cmu") << "adj"
+                                          << "big" << QStringList{"bigger", "biggest"};
+        QTest::newRow("adj unknown") << "adj"
+                                     << "beautiful" << QStringList{};
+        QTest::newRow("phrases have none") << "noun"
+                                           << "ice cream" << QStringList{};
+    }
+    void regularForms()
+    {
+        QFETCH(QString, pos);
+        QFETCH(QString, lemma);
+        QFETCH(QStringList, forms);
+        const QSet<QString> cmu = {"bigger", "biggest", "stopped"};
+        QCOMPARE(WordNetSource::regularForms(pos, lemma,
+                                             [&](const QString &w) { return cmu.contains(w); }),
+                 forms);
+    }
+
+    void dictdEntry()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(
+            QString::fromUtf8("run //ɹʊn// //ɹʌn// <v>\n1. тека́\nto flow\n"
+                              "2. бя́гам, ти́чам, бягам\nto move quickly on two feet "
+                              "as when one decides to run\n 3.\n"));
+        freeDict.addEntryText(QString::fromUtf8("run /ɹʌn/ <n>\nпро́бег\nact of running"));
+        ContentModel model;
+        Pronunciation none;
+        freeDict.writeEnglishBulgarian(model, none);
+        const QString meaning = model.entry("run", 1);
+        QCOMPARE(meaning,
+                 QString::fromUtf8(
+                     "I. v.\n1. (to flow) тека́\n2. бя́гам, ти́чам — to move quickly on two "
+                     "feet as when one decides to RUN\nII. n.\n1. (act of running) про́бег"));
+        QCOMPARE(model.transcription("run"), QString::fromUtf8("ɹʊn"));
+        const ParsedMeaning parsed = parseMeaning(meaning, "run", false);
+        QCOMPARE(describeRuns(parsed.at(0).senses.at(1).items).count("H[RUN]"), 1);
+
+        freeDict.writeBulgarianEnglish(model);
+        QCOMPARE(model.entry(QString::fromUtf8("бягам"), 2),
+                 QString::fromUtf8("I. гл.\n1. run — to move quickly on two feet as when one "
+                                   "decides to run"));
+        QCOMPARE(model.transcription(QString::fromUtf8("бягам")), QString::fromUtf8("бя́гам"));
+        QCOMPARE(model.entry(QString::fromUtf8("пробег"), 2),
+                 QString::fromUtf8("I. същ.\n1. (act of running) run"));
+    }
+
+    void computerTerms()
+    {
+        FreeDictSource freeDict;
+        freeDict.addComputerTerms(QString::fromUtf8("abort\n(v)\nпрекратявам, прекъсвам") +
+                                  QChar(0) +
+                                  QString::fromUtf8("account\n(n)\n1. регистрация\n2. сметка"));
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model, Pronunciation());
+        QCOMPARE(model.entry("abort", 1),
+                 QString::fromUtf8("I. v.\n1. (comp.) прекратявам, прекъсвам"));
+        QCOMPARE(model.entry("account", 1),
+                 QString::fromUtf8("I. n.\n1. (comp.) регистрация\n2. (comp.) сметка"));
+    }
+
+    void thesaurusGroups()
+    {
+        ThesaurusSource thesaurus;
+        thesaurus.addText(QString::fromUtf8("абдал|3\n(същ.)|простак|глупак\n(прил.)|малоумен\n"
+                                            "(словосъч.)|глупав човек\n"));
+        ContentModel model;
+        thesaurus.writeEntries(model);
+        const QString meaning = model.entry(QString::fromUtf8("абдал"), 4);
+        QCOMPARE(meaning, QString::fromUtf8("I. същ.\n1. простак, глупак\nII. прил.\n1. малоумен\n"
+                                            "III.\n1. (словосъч.) глупав човек"));
+        QCOMPARE(describeMeaning(parseMeaning(meaning, QString::fromUtf8("абдал"), false)),
+                 QString::fromUtf8("[I.|същ.]{1||T[простак, глупак]}[II.|прил.]{1||T[малоумен]}"
+                                   "[III.|]{1|словосъч.|T[глупав човек]}"));
+        QCOMPARE(ThesaurusSource::groupFor(QString::fromUtf8("(числ.ред.)")).partOfSpeech,
+                 QString::fromUtf8("числ."));
+    }
+
+    void affixExpansion()
+    {
+        HunspellSource hunspell;
+        hunspell.addAffixes(QString::fromUtf8("SET UTF-8\nSFX K Y 3\nSFX K а ата .\nSFX K а и .\n"
+                                              "SFX K а ите .\nSFX L Y 2\nSFX L ен на [^р]ен\n"
+                                              "SFX L 0 ия [^е]н\n"));
+        hunspell.addWords(QString::fromUtf8("2\nмаса/K\nзелен/L\n"));
+        QCOMPARE(hunspell.expand(QString::fromUtf8("маса"), "K"),
+                 QString::fromUtf8("маса масата маси масите").split(' '));
+        QCOMPARE(hunspell.expand(QString::fromUtf8("зелен"), "L"),
+                 QString::fromUtf8("зелен зелна").split(' '));
+        const auto groups =
+            HunspellSource::paradigm(QString::fromUtf8("същ."), QString::fromUtf8("маса"),
+                                     QString::fromUtf8("маса масата маси масите").split(' '));
+        QStringList described;
+        for (const auto &[label, forms] : groups)
+            described.append(label + ": " + forms.join(", "));
+        QCOMPARE(described, QString::fromUtf8("ед.ч.: маса|ед.ч. член.: масата|мн.ч. член.: масите|"
+                                              "мн.ч.: маси")
+                                .split('|'));
+
+        ContentModel model;
+        hunspell.write(model, ThesaurusSource(), {{QString::fromUtf8("маса"), {"table"}}});
+        const QString meaning = model.entry(QString::fromUtf8("маса"), 3);
+        QVERIFY(meaning.startsWith(QString::fromUtf8("I. същ.\n1. (ед.ч.) МАСА\n")));
+        QVERIFY(meaning.endsWith(QString::fromUtf8("(англ.) table")));
+        QVERIFY(!parseMeaning(meaning, QString::fromUtf8("маса"), false).isEmpty());
+    }
+
+    void idOrderAndDeterminism()
+    {
+        auto build = [](const QString &path) {
+            ContentModel model;
+            model.setEntry("running", 5, "1. x");
+            model.setEntry("run", 5, "1. y");
+            model.setEntry("Run", 1, "1. z");
+            model.setEntry("ran", 1, "1. w");
+            model.addForm("ran", "run");
+            model.addForm("runs", "run");
+            model.addForm("run", "run"); // a lemma is not its own form
+            model.addForm("x", "missing lemma");
+            ContentWriter writer;
+            writer.create(path);
+            model.write(writer);
+            return writer.finish();
+        };
+        QTemporaryDir dir;
+        QVERIFY(build(dir.filePath("a.db")));
+        QVERIFY(build(dir.filePath("b.db")));
+        auto hash = [](const QString &path) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+        };
+        QCOMPARE(hash(dir.filePath("a.db")), hash(dir.filePath("b.db")));
+
+        sqlite3 *db = nullptr;
+        sqlite3_open(dir.filePath("a.db").toUtf8().constData(), &db);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT _id, word, inflection_of FROM words ORDER BY _id", -1,
+                           &statement, nullptr);
+        QStringList rows;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            rows.append(QString("%1 %2 %3")
+                            .arg(sqlite3_column_int(statement, 0))
+                            .arg(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)))
+                            .arg(sqlite3_column_int(statement, 2)));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        QCOMPARE(rows, (QStringList{"1 ran 0", "2 Run 0", "3 run 0", "4 ran 3", "5 runs 3",
+                                    "6 running 0"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentTool)
+#include "tst_contenttool.moc"

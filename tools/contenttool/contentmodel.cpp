@@ -1,0 +1,126 @@
+#include "contentmodel.h"
+
+#include "content/contentwriter.h"
+#include "meaningtext.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+void ContentModel::setEntry(const QString &headword, int dictionaryId, const QString &meaning)
+{
+    const QString plain = plainWord(headword);
+    if (plain.isEmpty() || meaning.trimmed().isEmpty())
+        return;
+    entries[plain].meanings.insert(dictionaryId, meaning);
+}
+
+bool ContentModel::hasEntry(const QString &headword, int dictionaryId) const
+{
+    const auto it = entries.constFind(plainWord(headword));
+    return it != entries.constEnd() && it->meanings.contains(dictionaryId);
+}
+
+QString ContentModel::entry(const QString &headword, int dictionaryId) const
+{
+    const auto it = entries.constFind(plainWord(headword));
+    return it == entries.constEnd() ? QString() : it->meanings.value(dictionaryId);
+}
+
+void ContentModel::setTranscription(const QString &headword, const QString &transcription)
+{
+    const auto it = entries.find(plainWord(headword));
+    if (it != entries.end() && it->transcription.isEmpty())
+        it->transcription = transcription.trimmed();
+}
+
+QString ContentModel::transcription(const QString &headword) const
+{
+    return entries.value(plainWord(headword)).transcription;
+}
+
+void ContentModel::addForm(const QString &form, const QString &lemma)
+{
+    const QString plainForm = plainWord(form);
+    const QString plainLemma = plainWord(lemma);
+    if (plainForm.isEmpty() || plainForm == plainLemma)
+        return;
+    forms.append({plainForm, plainLemma});
+}
+
+QStringList ContentModel::headwords() const
+{
+    QStringList list = entries.keys();
+    list.sort();
+    return list;
+}
+
+int ContentModel::entryCount(int dictionaryId) const
+{
+    int count = 0;
+    for (const Headword &headword : entries)
+        count += headword.meanings.contains(dictionaryId) ? 1 : 0;
+    return count;
+}
+
+ContentModel::Counts ContentModel::write(ContentWriter &writer) const
+{
+    struct Row
+    {
+        QString word;
+        QString lower;
+        bool form;
+        QString lemma;
+    };
+    QList<Row> rows;
+    rows.reserve(entries.size() + forms.size());
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        rows.append({it.key(), it.key().toLower(), false, QString()});
+
+    QSet<QPair<QString, QString>> seen;
+    for (const auto &[form, lemma] : forms) {
+        if (!entries.contains(lemma) || seen.contains({form, lemma}))
+            continue;
+        seen.insert({form, lemma});
+        rows.append({form, form.toLower(), true, lemma});
+    }
+
+    // The search keeps the first 100 matches by id: short words and lemmas must come first.
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        if (a.word.size() != b.word.size())
+            return a.word.size() < b.word.size();
+        if (a.form != b.form)
+            return !a.form;
+        if (a.lower != b.lower)
+            return a.lower < b.lower;
+        if (a.word != b.word)
+            return a.word < b.word;
+        return a.lemma < b.lemma;
+    });
+
+    QHash<QString, int> lemmaIds;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).form)
+            lemmaIds.insert(rows.at(i).word, i + 1);
+    }
+
+    Counts counts;
+    int meaningId = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        const int id = i + 1;
+        if (row.form) {
+            writer.addWord(id, row.word, lemmaIds.value(row.lemma));
+        } else {
+            const Headword &headword = entries.value(row.word);
+            writer.addWord(id, row.word, 0, headword.transcription);
+            for (auto m = headword.meanings.constBegin(); m != headword.meanings.constEnd(); ++m) {
+                writer.addMeaning(++meaningId, m.value().toUtf8());
+                writer.addLink(id, m.key(), meaningId);
+                ++counts.links;
+            }
+        }
+        ++counts.words;
+    }
+    return counts;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class ContentWriter;
+
+// Everything the database will hold, keyed by text, before ids exist. Entries are one headword
+// in one dictionary; forms are rows pointing at a lemma's headword.
+class ContentModel
+{
+public:
+    // Adds or replaces the meaning of headword in a dictionary; the headword is stored plain.
+    void setEntry(const QString &headword, int dictionaryId, const QString &meaning);
+    bool hasEntry(const QString &headword, int dictionaryId) const;
+    QString entry(const QString &headword, int dictionaryId) const;
+    // Keeps the first transcription given for a headword.
+    void setTranscription(const QString &headword, const QString &transcription);
+    QString transcription(const QString &headword) const;
+    // A form of a lemma; ignored when it equals the lemma.
+    void addForm(const QString &form, const QString &lemma);
+
+    QStringList headwords() const;
+    int entryCount(int dictionaryId) const;
+    int formCount() const { return int(forms.size()); }
+
+    struct Counts
+    {
+        int words = 0;
+        int links = 0;
+    };
+    // Assigns ids (headword length in UTF-16, lemma before form, lower-cased, exact text) and
+    // writes everything. Forms whose lemma has no entry are dropped.
+    Counts write(ContentWriter &writer) const;
+
+private:
+    struct Headword
+    {
+        QString transcription;
+        QMap<int, QString> meanings; // dictionary id -> meaning text
+    };
+    QHash<QString, Headword> entries;
+    QList<QPair<QString, QString>> forms; // form, lemma
+};

@@ -1,0 +1,327 @@
+#include "freedictsource.h"
+
+#include "contentmodel.h"
+#include "meaningtext.h"
+#include "pronunciation.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <zlib.h>
+
+namespace {
+
+QString englishMark(const QString &tag)
+{
+    static const QMap<QString, QString> marks = {
+        {"n", "n."},     {"pn", "n."},     {"v", "v."},       {"vt", "v."},      {"vi", "v."},
+        {"adj", "adj."}, {"adv", "adv."},  {"prep", "prep."}, {"conj", "conj."}, {"pron", "pron."},
+        {"int", "int."}, {"intj", "int."}, {"abbr", "abbr."},
+    };
+    return marks.value(tag.toLower());
+}
+
+QString bulgarianMark(const QString &englishMark)
+{
+    static const QMap<QString, QString> marks = {
+        {"n.", "същ."},      {"v.", "гл."},      {"adj.", "прил."},  {"adv.", "нар."},
+        {"prep.", "предл."}, {"conj.", "съюз."}, {"pron.", "мест."}, {"int.", "межд."},
+    };
+    return marks.value(englishMark);
+}
+
+int base64Value(char c)
+{
+    static const QByteArray alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    return int(alphabet.indexOf(c));
+}
+
+qint64 dictdNumber(const QByteArray &text)
+{
+    qint64 value = 0;
+    for (char c : text) {
+        const int digit = base64Value(c);
+        if (digit < 0)
+            return -1;
+        value = value * 64 + digit;
+    }
+    return value;
+}
+
+// Whole-word occurrences of the headword in a gloss, upper-cased so that the page marks them.
+QString citeHeadword(const QString &gloss, const QString &headword)
+{
+    if (headword.isEmpty())
+        return gloss;
+    const QRegularExpression word(
+        QStringLiteral("(?<![\\p{L}\\p{N}])") + QRegularExpression::escape(headword) +
+            QStringLiteral("(?![\\p{L}\\p{N}])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return QString(gloss).replace(word, headword.toUpper());
+}
+
+// Joins translations, keeping one of each that differs only by stress marks (the marked one).
+QStringList uniqueTranslations(const QStringList &translations)
+{
+    QStringList out;
+    QHash<QString, int> byPlain;
+    for (const QString &translation : translations) {
+        const QString plain = plainWord(translation);
+        if (plain.isEmpty())
+            continue;
+        const auto it = byPlain.constFind(plain.toLower());
+        if (it == byPlain.constEnd()) {
+            byPlain.insert(plain.toLower(), int(out.size()));
+            out.append(translation);
+        } else if (hasStressMark(translation) && !hasStressMark(out.at(*it))) {
+            out[*it] = translation;
+        }
+    }
+    return out;
+}
+
+QString senseText(const FreeDictSource::Sense &sense, const QString &headword, QString *label)
+{
+    QString text = uniqueTranslations(sense.translations).join(QLatin1String(", "));
+    const QString gloss = citeHeadword(oneLine(sense.gloss), headword);
+    *label = sense.computing ? QStringLiteral("comp.") : labelOrEmpty(gloss);
+    if (!gloss.isEmpty() && (label->isEmpty() || sense.computing))
+        text += QStringLiteral(" — ") + gloss;
+    return text;
+}
+
+} // namespace
+
+QByteArray gunzip(const QByteArray &compressed)
+{
+    QByteArray out;
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return out;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    char buffer[1 << 16];
+    int result = Z_OK;
+    do {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer);
+        stream.avail_out = sizeof buffer;
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END)
+            break;
+        out.append(buffer, int(sizeof buffer - stream.avail_out));
+    } while (result != Z_STREAM_END);
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
+QString FreeDictSource::cleanTranslation(QString text)
+{
+    static const QRegularExpression templates(QStringLiteral("\\{\\{[^}]*\\}\\}"));
+    static const QRegularExpression trailingNumber(QStringLiteral("\\s+\\d+\\.$"));
+    text.remove(templates);
+    text.remove(QStringLiteral("[["));
+    text.remove(QStringLiteral("]]"));
+    text.remove(QStringLiteral("''"));
+    text.remove(trailingNumber);
+    return oneLine(text);
+}
+
+FreeDictSource::Section &FreeDictSource::sectionFor(Entry &entry, const QString &partOfSpeech)
+{
+    for (Section &section : entry.sections) {
+        if (section.partOfSpeech == partOfSpeech)
+            return section;
+    }
+    entry.sections.append({partOfSpeech, {}});
+    return entry.sections.last();
+}
+
+void FreeDictSource::addEntryText(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.isEmpty())
+        return;
+    const QString header = lines.takeFirst().trimmed();
+    static const QRegularExpression headerPattern(
+        QStringLiteral("^(.*?)\\s*(/[^<]*)?\\s*(<([^>]*)>)?$"));
+    const QRegularExpressionMatch match = headerPattern.match(header);
+    const QString headword = plainWord(match.captured(1));
+    if (headword.isEmpty())
+        return;
+
+    Entry &entry = byHeadword[headword];
+    entry.headword = headword;
+    if (entry.transcription.isEmpty()) {
+        static const QRegularExpression ipa(QStringLiteral("/+([^/]+)/+"));
+        const QRegularExpressionMatch first = ipa.match(match.captured(2));
+        if (first.hasMatch())
+            entry.transcription = first.captured(1).trimmed();
+    }
+    Section &section = sectionFor(entry, englishMark(match.captured(4)));
+
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.\\s+(.*)$"));
+    static const QRegularExpression strayNumber(QStringLiteral("^\\s+\\d+\\.\\s*$"));
+    Sense *current = nullptr;
+    bool expectTranslations = true;
+    for (const QString &line : lines) {
+        if (line.trimmed().isEmpty() || strayNumber.match(line).hasMatch())
+            continue;
+        const QRegularExpressionMatch number = numbered.match(line);
+        if (number.hasMatch() || expectTranslations) {
+            const QString translations = number.hasMatch() ? number.captured(2) : line;
+            Sense sense;
+            for (const QString &part : translations.split(QLatin1Char(','))) {
+                const QString clean = cleanTranslation(part);
+                if (!clean.isEmpty())
+                    sense.translations.append(clean);
+            }
+            section.senses.append(sense);
+            current = &section.senses.last();
+            expectTranslations = false;
+            continue;
+        }
+        if (current)
+            current->gloss = current->gloss.isEmpty()
+                                 ? line.trimmed()
+                                 : current->gloss + QLatin1String("; ") + line.trimmed();
+    }
+    entry.sections.removeIf([](const Section &s) { return s.senses.isEmpty(); });
+    if (entry.sections.isEmpty())
+        byHeadword.remove(headword);
+}
+
+void FreeDictSource::addDictd(const QByteArray &index, const QByteArray &dict)
+{
+    for (const QByteArray &line : index.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3 || fields.at(0).startsWith("00database"))
+            continue;
+        const qint64 offset = dictdNumber(fields.at(1));
+        const qint64 length = dictdNumber(fields.at(2));
+        if (offset < 0 || length <= 0 || offset + length > dict.size())
+            continue;
+        addEntryText(QString::fromUtf8(dict.mid(offset, length)).trimmed());
+    }
+}
+
+void FreeDictSource::addComputerTerms(const QString &text)
+{
+    static const QRegularExpression posLine(
+        QStringLiteral("^\\((n|v|adj|adv|prep|conj|pron)\\)\\s*(.*)$"));
+    static const QRegularExpression number(QStringLiteral("^\\d+\\.\\s*"));
+    for (const QString &block : text.split(QChar(0))) {
+        QStringList lines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (lines.size() < 2)
+            continue;
+        const QString headword = plainWord(lines.takeFirst());
+        if (headword.isEmpty())
+            continue;
+        Entry &entry = byHeadword[headword];
+        entry.headword = headword;
+        QString partOfSpeech;
+        for (QString line : lines) {
+            line = line.trimmed();
+            const QRegularExpressionMatch pos = posLine.match(line);
+            if (pos.hasMatch()) {
+                partOfSpeech = englishMark(pos.captured(1));
+                line = pos.captured(2);
+            }
+            line.remove(number);
+            if (line.isEmpty())
+                continue;
+            Sense sense;
+            sense.translations.append(oneLine(line));
+            sense.computing = true;
+            sectionFor(entry, partOfSpeech).senses.append(sense);
+        }
+    }
+}
+
+void FreeDictSource::writeEnglishBulgarian(ContentModel &model,
+                                           const Pronunciation &pronunciation) const
+{
+    for (const Entry &entry : byHeadword) {
+        QList<SectionText> sections;
+        for (const Section &section : entry.sections) {
+            SectionText out{section.partOfSpeech, {}};
+            for (const Sense &sense : section.senses) {
+                QString label;
+                const QString text = senseText(sense, entry.headword, &label);
+                if (!text.isEmpty())
+                    out.senses.append({label, text});
+            }
+            sections.append(out);
+        }
+        model.setEntry(entry.headword, 1, composeMeaning(sections));
+        const QString ipa = entry.transcription.isEmpty() ? pronunciation.fromCmu(entry.headword)
+                                                          : entry.transcription;
+        model.setTranscription(entry.headword, ipa);
+    }
+}
+
+QMap<QString, QStringList> FreeDictSource::englishEquivalents() const
+{
+    QMap<QString, QStringList> equivalents;
+    for (const Entry &entry : byHeadword) {
+        for (const Section &section : entry.sections) {
+            for (const Sense &sense : section.senses) {
+                if (sense.computing)
+                    continue;
+                for (const QString &translation : sense.translations) {
+                    QStringList &list = equivalents[plainWord(translation)];
+                    if (!list.contains(entry.headword))
+                        list.append(entry.headword);
+                }
+            }
+        }
+    }
+    return equivalents;
+}
+
+void FreeDictSource::writeBulgarianEnglish(ContentModel &model) const
+{
+    struct Inverse
+    {
+        QString stressed;
+        QMap<QString, QList<SenseText>> sections; // Bulgarian mark -> senses
+        QSet<QString> seen;
+    };
+    QMap<QString, Inverse> inverse;
+    for (const Entry &entry : byHeadword) {
+        for (const Section &section : entry.sections) {
+            for (const Sense &sense : section.senses) {
+                if (sense.computing)
+                    continue;
+                for (const QString &translation : uniqueTranslations(sense.translations)) {
+                    const QString headword = plainWord(translation);
+                    static const QRegularExpression unusable(QStringLiteral("[0-9()\\[\\]{}=|]"));
+                    if (headword.isEmpty() || headword.size() > 40 ||
+                        unusable.match(headword).hasMatch())
+                        continue;
+                    Inverse &target = inverse[headword];
+                    if (target.stressed.isEmpty() && hasStressMark(translation))
+                        target.stressed = translation;
+                    const QString mark = bulgarianMark(section.partOfSpeech);
+                    const QString gloss = oneLine(sense.gloss);
+                    const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
+                    if (target.seen.contains(key))
+                        continue;
+                    target.seen.insert(key);
+                    QString label = labelOrEmpty(gloss);
+                    QString text = entry.headword;
+                    if (label.isEmpty() && !gloss.isEmpty())
+                        text += QStringLiteral(" — ") + gloss;
+                    target.sections[mark].append({label, text});
+                }
+            }
+        }
+    }
+    for (auto it = inverse.constBegin(); it != inverse.constEnd(); ++it) {
+        QList<SectionText> sections;
+        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s)
+            sections.append({s.key(), s.value()});
+        model.setEntry(it.key(), 2, composeMeaning(sections));
+        if (!it->stressed.isEmpty())
+            model.setTranscription(it.key(), it->stressed);
+    }
+}

@@ -1,0 +1,214 @@
+// Builds content-all.db from open data in Debian packages, or exports a built one as TSV.
+#include "content/contentstore.h"
+#include "content/contentwriter.h"
+#include "contentmodel.h"
+#include "freedictsource.h"
+#include "hunspellsource.h"
+#include "meaningtext.h"
+#include "pronunciation.h"
+#include "thesaurussource.h"
+#include "wordnetsource.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringDecoder>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+QElapsedTimer clock;
+
+void progress(const QString &text)
+{
+    std::printf("[%6.1fs] %s\n", clock.elapsed() / 1000.0, qPrintable(text));
+    std::fflush(stdout);
+}
+
+// Reads a source file or stops with the package that provides it.
+bool readSource(const QString &path, const char *package, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "lumora-content: cannot read %s; install the Debian package %s\n",
+                     qPrintable(path), package);
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+int build(const QString &output, const QString &cmudictPath)
+{
+    clock.start();
+    ContentModel model;
+    Pronunciation pronunciation;
+    if (!pronunciation.loadCmuDict(cmudictPath)) {
+        std::fprintf(stderr,
+                     "lumora-content: cannot read %s; install the npm package "
+                     "cmu-pronouncing-dictionary@3.0.0\n",
+                     qPrintable(cmudictPath));
+        return 1;
+    }
+    progress(QStringLiteral("CMUdict: %1 words").arg(pronunciation.cmuSize()));
+
+    const QString wordnet = QStringLiteral("/usr/share/wordnet/");
+    WordNetSource wordNet;
+    for (const char *pos : {"noun", "verb", "adj", "adv"}) {
+        QByteArray index, data, exc;
+        if (!readSource(wordnet + "index." + pos, "wordnet-base", &index) ||
+            !readSource(wordnet + "data." + pos, "wordnet-base", &data) ||
+            !readSource(wordnet + pos + ".exc", "wordnet-base", &exc))
+            return 1;
+        wordNet.addPartOfSpeech(QString::fromLatin1(pos), index, data);
+        wordNet.addExceptions(QString::fromLatin1(pos), exc);
+    }
+    const QStringList english = wordNet.writeEntries(model);
+    const int englishForms = wordNet.writeForms(model, pronunciation);
+    progress(QStringLiteral("WordNet: %1 entries, %2 forms").arg(english.size()).arg(englishForms));
+
+    FreeDictSource freeDict;
+    QByteArray index, dict, terms;
+    if (!readSource("/usr/share/dictd/freedict-eng-bul.index", "dict-freedict-eng-bul", &index) ||
+        !readSource("/usr/share/dictd/freedict-eng-bul.dict.dz", "dict-freedict-eng-bul", &dict) ||
+        !readSource("/usr/share/bgoffice/computer-terms.dat", "bgoffice-computer-terms", &terms))
+        return 1;
+    freeDict.addDictd(index, gunzip(dict));
+    QStringDecoder cp1251("windows-1251");
+    freeDict.addComputerTerms(cp1251.decode(terms));
+    freeDict.writeEnglishBulgarian(model, pronunciation);
+    freeDict.writeBulgarianEnglish(model);
+    progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries")
+                 .arg(model.entryCount(1))
+                 .arg(model.entryCount(2)));
+
+    QByteArray thesaurusBytes;
+    if (!readSource("/usr/share/mythes/th_bg_BG_v2.dat", "mythes-bg", &thesaurusBytes))
+        return 1;
+    ThesaurusSource thesaurus;
+    thesaurus.addText(QString::fromUtf8(thesaurusBytes).section(QLatin1Char('\n'), 1));
+    thesaurus.writeEntries(model);
+    progress(QStringLiteral("Thesaurus: %1 entries").arg(model.entryCount(4)));
+
+    QByteArray dic, aff;
+    if (!readSource("/usr/share/hunspell/bg_BG.dic", "hunspell-bg", &dic) ||
+        !readSource("/usr/share/hunspell/bg_BG.aff", "hunspell-bg", &aff))
+        return 1;
+    HunspellSource hunspell;
+    hunspell.addAffixes(QString::fromUtf8(aff));
+    hunspell.addWords(QString::fromUtf8(dic));
+    const int formsBefore = model.formCount();
+    hunspell.write(model, thesaurus, freeDict.englishEquivalents());
+    progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
+                 .arg(model.entryCount(3))
+                 .arg(model.formCount() - formsBefore));
+
+    // Transcriptions of the English headwords: CMUdict, then espeak-ng for the rest.
+    QStringList missing;
+    for (const QString &word : english) {
+        if (!model.transcription(word).isEmpty())
+            continue;
+        const QString ipa = pronunciation.fromCmu(word);
+        if (ipa.isEmpty())
+            missing.append(word);
+        else
+            model.setTranscription(word, ipa);
+    }
+    const QHash<QString, QString> spoken = Pronunciation::fromEspeak(missing);
+    if (!missing.isEmpty() && spoken.isEmpty()) {
+        std::fprintf(stderr, "lumora-content: espeak-ng gave no transcriptions; install the "
+                             "Debian package espeak-ng\n");
+        return 1;
+    }
+    for (auto it = spoken.constBegin(); it != spoken.constEnd(); ++it)
+        model.setTranscription(it.key(), it.value());
+    progress(QStringLiteral("Transcriptions: %1 from espeak-ng").arg(spoken.size()));
+
+    ContentWriter writer;
+    const QString temporary = output + QStringLiteral(".part");
+    if (!writer.create(temporary)) {
+        std::fprintf(stderr, "lumora-content: %s\n", qPrintable(writer.errorMessage()));
+        return 1;
+    }
+    const ContentModel::Counts counts = model.write(writer);
+    if (!writer.finish()) {
+        std::fprintf(stderr, "lumora-content: %s\n", qPrintable(writer.errorMessage()));
+        QFile::remove(temporary);
+        return 1;
+    }
+    QFile::remove(output);
+    QFile::rename(temporary, output);
+    progress(QStringLiteral("Wrote %1: %2 words rows, %3 links, %4 MB")
+                 .arg(output)
+                 .arg(counts.words)
+                 .arg(counts.links)
+                 .arg(QFile(output).size() / 1e6, 0, 'f', 1));
+    return 0;
+}
+
+QString tsvField(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+}
+
+int exportTsv(const QString &database, const QString &output)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        std::fprintf(stderr, "lumora-content: cannot open %s\n", qPrintable(database));
+        sqlite3_close(db);
+        return 1;
+    }
+    QFile file(output);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "lumora-content: cannot write %s\n", qPrintable(output));
+        sqlite3_close(db);
+        return 1;
+    }
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
+        "FROM links JOIN words ON words._id = links.word_id JOIN meanings ON "
+        "meanings._id = links.meaning_id ORDER BY links.dictionary_id, words._id",
+        -1, &statement, nullptr);
+    file.write("word\tdictionary\tmeaning\n");
+    int rows = 0;
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        const QString word =
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        const QByteArray meaning =
+            decodeMeaningBlob(sqlite3_column_blob(statement, 3), sqlite3_column_bytes(statement, 3),
+                              sqlite3_column_int(statement, 2));
+        file.write((tsvField(word) + QLatin1Char('\t') +
+                    QString::number(sqlite3_column_int(statement, 1)) + QLatin1Char('\t') +
+                    tsvField(QString::fromUtf8(meaning)) + QLatin1Char('\n'))
+                       .toUtf8());
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    std::printf("Exported %d entries to %s\n", rows, qPrintable(output));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("build"))
+        return build(args.at(2), args.at(3));
+    if (args.size() == 4 && args.at(1) == QLatin1String("export"))
+        return exportTsv(args.at(2), args.at(3));
+    std::fprintf(stderr, "usage: lumora-content build OUTPUT.db CMUDICT_INDEX_JS\n"
+                         "       lumora-content export DATABASE.db OUTPUT.tsv\n");
+    return 2;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Writes meanings in the markup the program's meaning parser reads: Roman headings with a
+// part-of-speech line, numbered senses, a parenthesised label of at most 24 code units.
+struct SenseText
+{
+    QString label;
+    QString text;
+};
+
+struct SectionText
+{
+    QString partOfSpeech; // one of the parser's marks, or empty
+    QList<SenseText> senses;
+};
+
+QString composeMeaning(const QList<SectionText> &sections);
+
+// A label the parser will take back whole; empty when the text cannot be one.
+QString labelOrEmpty(const QString &text);
+
+// Headwords and stored words never keep stress marks: the tokenizer would split them there.
+QString plainWord(const QString &word);
+bool hasStressMark(const QString &word);
+
+// Text on one line, with runs of white space folded.
+QString oneLine(const QString &text);

@@ -1,0 +1,81 @@
+#include "thesaurussource.h"
+
+#include "contentmodel.h"
+#include "meaningtext.h"
+
+ThesaurusSource::Group ThesaurusSource::groupFor(const QString &tag)
+{
+    QString inner = tag.trimmed();
+    if (inner.startsWith(QLatin1Char('(')) && inner.endsWith(QLatin1Char(')')))
+        inner = inner.mid(1, inner.size() - 2);
+    static const QMap<QString, QString> marks = {
+        {"същ.", "същ."},     {"гл.", "гл."},    {"прил.", "прил."},   {"нар.", "нар."},
+        {"предл.", "предл."}, {"съюз", "съюз."}, {"частица", "част."}, {"межд.", "межд."},
+    };
+    if (marks.contains(inner))
+        return {marks.value(inner), QString(), {}};
+    if (inner.startsWith(QStringLiteral("числ.")))
+        return {QStringLiteral("числ."), labelOrEmpty(inner.mid(5)), {}};
+    if (inner.endsWith(QStringLiteral("мест.")))
+        return {QStringLiteral("мест."), labelOrEmpty(inner.chopped(5)), {}};
+    return {QString(), labelOrEmpty(inner), {}};
+}
+
+void ThesaurusSource::addText(const QString &text)
+{
+    QString headword;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char('|'));
+        if (!line.startsWith(QLatin1Char('('))) {
+            headword = plainWord(fields.first());
+            continue;
+        }
+        if (headword.isEmpty() || fields.size() < 2)
+            continue;
+        Group group = groupFor(fields.first());
+        for (int i = 1; i < fields.size(); ++i) {
+            const QString word = oneLine(fields.at(i));
+            if (!word.isEmpty() && !group.words.contains(word))
+                group.words.append(word);
+        }
+        if (!group.words.isEmpty())
+            groups[headword].append(group);
+    }
+}
+
+void ThesaurusSource::writeEntries(ContentModel &model) const
+{
+    for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+        QList<SectionText> sections;
+        for (const Group &group : it.value()) {
+            SectionText *section = nullptr;
+            for (SectionText &existing : sections) {
+                if (existing.partOfSpeech == group.partOfSpeech)
+                    section = &existing;
+            }
+            if (!section) {
+                sections.append({group.partOfSpeech, {}});
+                section = &sections.last();
+            }
+            section->senses.append({group.label, group.words.join(QLatin1String(", "))});
+        }
+        model.setEntry(it.key(), 4, composeMeaning(sections));
+    }
+}
+
+QStringList ThesaurusSource::synonyms(const QString &word) const
+{
+    const QList<Group> list = groups.value(word);
+    return list.isEmpty() ? QStringList() : list.first().words;
+}
+
+QString ThesaurusSource::partOfSpeech(const QString &word) const
+{
+    for (const Group &group : groups.value(word)) {
+        if (!group.partOfSpeech.isEmpty())
+            return group.partOfSpeech;
+    }
+    return QString();
+}

@@ -1,0 +1,276 @@
+#include "wordnetsource.h"
+
+#include "contentmodel.h"
+#include "meaningtext.h"
+#include "pronunciation.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// Which inflection slot a form fills: s (plural, third person), ed, ing, er, est.
+QString slotOf(const QString &pos, const QString &form)
+{
+    if (pos == QLatin1String("verb"))
+        return form.endsWith(QLatin1String("ing")) ? QStringLiteral("ing")
+               : form.endsWith(QLatin1Char('s'))   ? QStringLiteral("s")
+                                                   : QStringLiteral("ed");
+    if (pos == QLatin1String("adj"))
+        return form.endsWith(QLatin1String("st")) ? QStringLiteral("est") : QStringLiteral("er");
+    return QStringLiteral("s");
+}
+
+const QStringList partOrder = {QStringLiteral("noun"), QStringLiteral("verb"),
+                               QStringLiteral("adj"), QStringLiteral("adv")};
+
+QString markFor(const QString &pos)
+{
+    if (pos == QLatin1String("noun"))
+        return QStringLiteral("n.");
+    if (pos == QLatin1String("verb"))
+        return QStringLiteral("v.");
+    if (pos == QLatin1String("adj"))
+        return QStringLiteral("adj.");
+    return QStringLiteral("adv.");
+}
+
+QString displayWord(QString word)
+{
+    static const QRegularExpression marker(QStringLiteral("\\((a|p|ip)\\)$"));
+    word.remove(marker);
+    return word.replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+QList<QByteArray> dataLines(const QByteArray &text)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray &line : text.split('\n')) {
+        // The licence header lines start with spaces.
+        if (!line.isEmpty() && line.at(0) != ' ')
+            lines.append(line);
+    }
+    return lines;
+}
+
+bool isVowel(QChar c)
+{
+    return QStringLiteral("aeiou").contains(c);
+}
+
+} // namespace
+
+void WordNetSource::addPartOfSpeech(const QString &pos, const QByteArray &index,
+                                    const QByteArray &data)
+{
+    for (const QByteArray &line : dataLines(data)) {
+        const QByteArray head =
+            line.left(line.indexOf(" | ") < 0 ? line.size() : line.indexOf(" | "));
+        const QList<QByteArray> fields = head.split(' ');
+        if (fields.size() < 4)
+            continue;
+        Synset synset;
+        bool ok = false;
+        const int wordCount = fields.at(3).toInt(&ok, 16);
+        if (!ok)
+            continue;
+        int i = 4;
+        for (int w = 0; w < wordCount && i + 1 < fields.size(); ++w, i += 2)
+            synset.words.append(displayWord(QString::fromUtf8(fields.at(i))));
+        if (i < fields.size()) {
+            const int pointerCount = fields.at(i).toInt();
+            ++i;
+            for (int p = 0; p < pointerCount && i + 3 < fields.size(); ++p, i += 4) {
+                if (fields.at(i) == ";c" && fields.at(i + 2) == "n" &&
+                    synset.domainOffset.isEmpty())
+                    synset.domainOffset = QString::fromLatin1(fields.at(i + 1));
+            }
+        }
+        const int bar = line.indexOf(" | ");
+        synset.gloss = bar < 0 ? QString() : QString::fromUtf8(line.mid(bar + 3)).trimmed();
+        synsets.insert(pos + QLatin1Char(':') + QString::fromLatin1(fields.at(0)), synset);
+    }
+
+    for (const QByteArray &line : dataLines(index)) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.size() < 6)
+            continue;
+        const QString lemma =
+            QString::fromUtf8(fields.at(0)).replace(QLatin1Char('_'), QLatin1Char(' '));
+        const int synsetCount = fields.at(2).toInt();
+        const int pointerCount = fields.at(3).toInt();
+        const int tagIndex = 4 + pointerCount + 1;
+        if (tagIndex >= fields.size())
+            continue;
+        tags[lemma] += fields.at(tagIndex).toInt();
+        Lemma &entry = lemmas[lemma];
+        for (int s = 0; s < synsetCount && tagIndex + 1 + s < fields.size(); ++s)
+            entry.senses.append({pos, QString::fromLatin1(fields.at(tagIndex + 1 + s))});
+    }
+}
+
+void WordNetSource::addExceptions(const QString &pos, const QByteArray &exc)
+{
+    for (const QByteArray &line : exc.split('\n')) {
+        const QStringList fields =
+            QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 1; i < fields.size(); ++i) {
+            exceptions.append(
+                {pos,
+                 {QString(fields.at(0)).replace(QLatin1Char('_'), QLatin1Char(' ')),
+                  QString(fields.at(i)).replace(QLatin1Char('_'), QLatin1Char(' '))}});
+        }
+    }
+}
+
+QString WordNetSource::displayOf(const QString &lemma) const
+{
+    // The lower-case form when any sense uses it, else the first cased form (Monte Carlo).
+    QString display;
+    for (const auto &[pos, offset] : lemmas.value(lemma).senses) {
+        for (const QString &word : synsets.value(pos + QLatin1Char(':') + offset).words) {
+            if (word == lemma)
+                return lemma;
+            if (display.isEmpty() && word.compare(lemma, Qt::CaseInsensitive) == 0)
+                display = word;
+        }
+    }
+    return display.isEmpty() ? lemma : display;
+}
+
+QStringList WordNetSource::writeEntries(ContentModel &model) const
+{
+    QStringList written;
+    for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
+        const QString &lemma = it.key();
+        const QString display = displayOf(lemma);
+
+        QList<SectionText> sections;
+        for (const QString &pos : partOrder) {
+            SectionText section{markFor(pos), {}};
+            for (const auto &[sensePos, offset] : it->senses) {
+                if (sensePos != pos)
+                    continue;
+                const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
+                QString text = synset.gloss;
+                QStringList others;
+                for (const QString &word : synset.words) {
+                    if (word.compare(lemma, Qt::CaseInsensitive) != 0 && !others.contains(word))
+                        others.append(word);
+                }
+                if (!others.isEmpty())
+                    text +=
+                        QLatin1String(" [= ") + others.join(QLatin1String(", ")) + QLatin1Char(']');
+                QString label;
+                if (!synset.domainOffset.isEmpty())
+                    label = labelOrEmpty(
+                        synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
+                section.senses.append({label, text});
+            }
+            if (!section.senses.isEmpty())
+                sections.append(section);
+        }
+        if (sections.isEmpty())
+            continue;
+        model.setEntry(display, 5, composeMeaning(sections));
+        written.append(display);
+    }
+    written.sort();
+    return written;
+}
+
+QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma,
+                                        const std::function<bool(const QString &)> &known)
+{
+    QStringList forms;
+    if (lemma.size() < 2 || lemma.contains(QLatin1Char(' ')) || lemma.contains(QLatin1Char('-')) ||
+        lemma != lemma.toLower())
+        return forms;
+    const QChar last = lemma.back();
+    const QChar beforeLast = lemma.at(lemma.size() - 2);
+    const bool consonantY = last == QLatin1Char('y') && !isVowel(beforeLast);
+    const bool sibilant = lemma.endsWith(QLatin1Char('s')) || lemma.endsWith(QLatin1Char('x')) ||
+                          lemma.endsWith(QLatin1Char('z')) || lemma.endsWith(QLatin1String("ch")) ||
+                          lemma.endsWith(QLatin1String("sh"));
+    const QString sForm = consonantY ? lemma.chopped(1) + QLatin1String("ies")
+                          : sibilant ? lemma + QLatin1String("es")
+                                     : lemma + QLatin1Char('s');
+    if (pos == QLatin1String("noun")) {
+        forms.append(sForm);
+    } else if (pos == QLatin1String("verb")) {
+        forms.append(sForm);
+        // One vowel before a final consonant may double it (stop, stopped); CMUdict decides
+        // when it knows either spelling.
+        static const QRegularExpression cvc(QStringLiteral("^[^aeiou]*[aeiou][^aeiouwxy]$"));
+        QString stem = lemma;
+        if (lemma.endsWith(QLatin1Char('e')) && !lemma.endsWith(QLatin1String("ee")))
+            stem.chop(1);
+        const QString doubled = lemma + last;
+        QString edStem = stem;
+        QString ingStem =
+            lemma.endsWith(QLatin1String("ie")) ? lemma.chopped(2) + QLatin1Char('y')
+            : (lemma.endsWith(QLatin1Char('e')) && !lemma.endsWith(QLatin1String("ee"))) ? stem
+                                                                                         : lemma;
+        if (cvc.match(lemma).hasMatch()) {
+            const bool doubleKnown =
+                known(doubled + QLatin1String("ed")) || known(doubled + QLatin1String("ing"));
+            const bool singleKnown =
+                known(lemma + QLatin1String("ed")) || known(lemma + QLatin1String("ing"));
+            if (doubleKnown || !singleKnown) {
+                edStem = doubled;
+                ingStem = doubled;
+            }
+        }
+        if (consonantY)
+            forms.append(lemma.chopped(1) + QLatin1String("ied"));
+        else
+            forms.append(edStem + (edStem.endsWith(QLatin1Char('e')) ? QLatin1String("d")
+                                                                     : QLatin1String("ed")));
+        forms.append(ingStem + QLatin1String("ing"));
+    } else if (pos == QLatin1String("adj")) {
+        const QString stem = consonantY ? lemma.chopped(1) + QLatin1Char('i')
+                             : lemma.endsWith(QLatin1Char('e')) ? lemma.chopped(1)
+                                                                : lemma;
+        for (const char *suffix : {"er", "est"}) {
+            const QString form = stem + QLatin1String(suffix);
+            const QString doubledForm = lemma + last + QLatin1String(suffix);
+            if (known(form))
+                forms.append(form);
+            else if (known(doubledForm))
+                forms.append(doubledForm);
+        }
+    }
+    return forms;
+}
+
+int WordNetSource::writeForms(ContentModel &model, const Pronunciation &pronunciation) const
+{
+    const int before = model.formCount();
+    // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
+    // adjective comparative and superlative.
+    QSet<QString> filled;
+    for (const auto &[pos, pair] : exceptions) {
+        const auto &[form, lemma] = pair;
+        if (!lemmas.contains(lemma))
+            continue;
+        filled.insert(pos + QLatin1Char(':') + lemma + QLatin1Char(':') + slotOf(pos, form));
+        model.addForm(form, displayOf(lemma));
+    }
+
+    const auto known = [&](const QString &word) {
+        return !pronunciation.fromCmu(word).isEmpty();
+    };
+    for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
+        QSet<QString> parts;
+        for (const auto &sense : it->senses)
+            parts.insert(sense.first);
+        for (const QString &pos : parts) {
+            for (const QString &form : regularForms(pos, it.key(), known)) {
+                if (!filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +
+                                     slotOf(pos, form)))
+                    model.addForm(form, displayOf(it.key()));
+            }
+        }
+    }
+    return model.formCount() - before;
+}
