@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Drives the real program on a real X server as a person would: xdotool types and clicks,
+# screenshots are read back pixel by pixel. Arguments: lumora makefixture xclose.py
+set -euo pipefail
+lumora=$1
+makefixture=$2
+xclose=$3
+
+work=$(mktemp -d)
+export HOME=$work/home XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+export QT_QPA_PLATFORM=xcb
+settings=$XDG_CONFIG_HOME/lumoradict.org/Lumora.conf
+
+# A display of our own.
+display=
+for n in $(seq 90 130); do
+    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=:$n; break; fi
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() { [ -n "${LUMORA_E2E_SHOTS:-}" ] && cp "$work"/*.png "$LUMORA_E2E_SHOTS"/ 2>/dev/null; kill $(jobs -p) 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+passed=0
+failed=0
+check() { # name, condition...
+    local name=$1; shift
+    if "$@"; then passed=$((passed + 1)); echo "PASS: $name"
+    else failed=$((failed + 1)); echo "FAIL: $name"; fi
+}
+
+shot() { import -window root "$work/$1.png"; }
+# The colour of one pixel as rrggbb.
+pixel() { convert "$work/$1.png" -format '%[hex:p{'"$2,$3"'}]' info: | cut -c1-6 | tr 'A-F' 'a-f'; }
+# Share (0..1) of a rectangle's pixels within 6 % of a colour.
+share() { # shot colour w h x y
+    convert "$work/$1.png" -crop "$3x$4+$5+$6" +repage -fuzz 6% -fill black -opaque "$2" \
+        -fill white +opaque black -format '%[fx:1-mean]' info:
+}
+more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+same_image() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
+wait_exit() { # pid -> exit code in $rc
+    rc=0; wait "$1" || rc=$?
+}
+differs() { ! same_image "$@"; }
+# Result rows start under the tool bar: the dictionary icons' tiles fill the icon column.
+shows_results() { more_than "$(share "$1" '#2F3B52' 36 200 $((wx + 8)) $((wy + 60)))" 0.05; }
+geometry() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
+
+"$makefixture" "$work/content-all.db"
+
+# 1. No database: the warning box, Return closes it, exit code 1.
+VELLOX_DB=$work/missing.db "$lumora" &
+pid=$!
+box=$(xdotool search --sync --onlyvisible --name '^Lumora$' | head -1)
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_exit $pid
+check "no database: warning box and exit code 1" test "$rc" = 1
+
+# 2. Search, open a word, go back.
+export VELLOX_DB=$work/content-all.db
+"$lumora" &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^Lumora for PC v3\.3\.5$' | head -1)
+check "window title" test -n "$win"
+xdotool windowfocus --sync "$win"
+read -r pos size <<<"$(geometry "$win")"
+wx=${pos%,*}; wy=${pos#*,}; ww=${size%x*}; wh=${size#*x}
+sleep 0.3
+xdotool type --delay 30 cat
+sleep 0.4
+shot results
+check "result rows show dictionary icons" shows_results results
+xdotool key Return
+sleep 0.2
+xdotool key Return
+sleep 0.4
+shot word
+check "Return, Return opens a word page" differs results word
+check "word page has a white page background" test "$(pixel word $((wx + ww - 30)) $((wy + wh - 60)))" = ffffff
+xdotool key alt+Left
+sleep 0.4
+shot back
+check "Alt+Left shows the results again" shows_results back
+
+# 3. Dark theme and an accent from the View menu, by keyboard.
+xdotool key Return Return
+sleep 0.3
+xdotool key alt+v t d
+sleep 0.5
+xdotool key alt+v a Down Down Down Down Return
+sleep 0.5
+shot dark
+check "page background turns dark" test "$(pixel dark $((wx + ww - 30)) $((wy + wh - 60)))" = 2e2e2e
+check "tool bar turns dark" test "$(pixel dark $((wx + 4)) $((wy + 30)))" = 2e2e2e
+
+# 4. The mouse back button goes back.
+xdotool mousemove $((wx + ww / 2)) $((wy + wh / 2)) click 8
+sleep 0.4
+shot mouseback
+check "mouse back button shows the results" shows_results mouseback
+
+# 5. Close: geometry, theme and accent are saved; a restart restores them.
+xdotool windowmove "$win" 100 80
+xdotool windowsize "$win" 900 640
+sleep 0.4
+before=$(geometry "$win")
+python3 "$xclose" "$win"
+wait_exit $pid
+check "close ends the program normally" test "$rc" = 0
+check "settings hold geometry" grep -q '^geometry=' "$settings"
+check "settings hold the dark theme" grep -q '^theme=dark' "$settings"
+check "settings hold the accent" grep -q '^accent=Azure' "$settings"
+
+"$lumora" &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^Lumora for PC v3\.3\.5$' | head -1)
+sleep 0.5
+after=$(geometry "$win")
+check "restart restores size and position ($before / $after)" test "$before" = "$after"
+read -r pos size <<<"$after"
+wx=${pos%,*}; wy=${pos#*,}; ww=${size%x*}; wh=${size#*x}
+shot restarted
+check "restart restores the dark theme" test "$(pixel restarted $((wx + ww - 30)) $((wy + wh - 60)))" = 2e2e2e
+python3 "$xclose" "$win"
+wait_exit $pid
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
