@@ -36,13 +36,15 @@ ColorSchemeHints::Scheme schemeFromPortal(QVariant value)
 
 ColorSchemeHints *ColorSchemeHints::instance()
 {
-    static ColorSchemeHints *hints = new ColorSchemeHints(QCoreApplication::instance());
+    static ColorSchemeHints *hints =
+        new ColorSchemeHints(QDBusConnection::sessionBus(), QCoreApplication::instance());
     return hints;
 }
 
-ColorSchemeHints::ColorSchemeHints(QObject *parent) : QObject(parent)
+ColorSchemeHints::ColorSchemeHints(const QDBusConnection &bus, QObject *parent) : QObject(parent)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(bus)
     connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
             [this](Qt::ColorScheme scheme) {
                 emit colorSchemeChanged(scheme == Qt::ColorScheme::Dark    ? Scheme::Dark
@@ -50,7 +52,7 @@ ColorSchemeHints::ColorSchemeHints(QObject *parent) : QObject(parent)
                                                                            : Scheme::Unknown);
             });
 #else
-    readPortal();
+    readPortal(bus);
 #endif
 }
 
@@ -93,9 +95,8 @@ void ColorSchemeHints::setDesktop(Scheme scheme)
         emit colorSchemeChanged(colorScheme());
 }
 
-void ColorSchemeHints::readPortal()
+void ColorSchemeHints::readPortal(QDBusConnection bus)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QDBusConnection;
 class QDBusMessage;
 
 // The desktop's light or dark preference: read it, request one for the application, and hear
@@ -16,8 +17,11 @@ public:
     enum class Scheme { Unknown, Light, Dark };
     Q_ENUM(Scheme)
 
-    // The application-wide instance, created on first use.
+    // The application-wide instance on the session bus, created on first use.
     static ColorSchemeHints *instance();
+
+    // A layer that asks the portal on the given bus; the program uses instance().
+    explicit ColorSchemeHints(const QDBusConnection &bus, QObject *parent = nullptr);
 
     // The requested scheme when one was requested, otherwise the desktop's.
     Scheme colorScheme() const;
@@ -34,8 +38,7 @@ private slots:
     void portalSettingChanged(const QDBusMessage &message);
 
 private:
-    explicit ColorSchemeHints(QObject *parent = nullptr);
-    void readPortal();
+    void readPortal(QDBusConnection bus);
     void setDesktop(Scheme scheme);
 
     Scheme requested = Scheme::Unknown;

@@ -546,10 +546,12 @@ void MainWindow::applyPalette(QWidget *widget, bool wantDark)
 
 void MainWindow::updateToolbarStyle()
 {
+    // The application palette for this window: before the event loop runs, a new application
+    // palette has not reached the window's own palette yet.
     if (dark)
         ui->mainToolBar->setStyleSheet(
             QStringLiteral("QToolBar { background:%1; border:0px; }")
-                .arg(palette().color(QPalette::Window).name(QColor::HexRgb)));
+                .arg(QApplication::palette(this).color(QPalette::Window).name(QColor::HexRgb)));
     else
         ui->mainToolBar->setStyleSheet(QString());
 }

@@ -16,11 +16,13 @@ int main(int argc, char **argv)
     bool ok = writer.create(QString::fromLocal8Bit(argv[1]));
     const QStringList words = {"cat", "category", "catalogue", "dog", "house", "котка"};
     for (int i = 0; i < words.size(); ++i)
-        ok = ok && writer.addWord(i + 1, words.at(i), 0, i == 0 ? QStringLiteral("kæt") : QString());
+        ok =
+            ok && writer.addWord(i + 1, words.at(i), 0, i == 0 ? QStringLiteral("kæt") : QString());
     ok = ok && writer.addWord(7, QStringLiteral("cats"), 1);
     const QList<std::tuple<int, int, QByteArray>> entries = {
-        {1, 5, "I. n.\n1. feline mammal usually having thick soft fur; \"the cat sat on the mat\"\n"
-               "2. a spiteful woman gossip"},
+        {1, 5,
+         "I. n.\n1. feline mammal usually having thick soft fur; \"the cat sat on the mat\"\n"
+         "2. a spiteful woman gossip"},
         {1, 1, "I. n.\n1. котка\n2. (zool.) котарак"},
         {2, 5, "I. n.\n1. a collection of things sharing a common attribute"},
         {3, 5, "I. n.\n1. a complete list of things"},

@@ -218,14 +218,15 @@ QImage logo()
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     drawMark(p, QRectF(6, 7, 56, 56));
-    p.setPen(QColor(0x2B, 0x2F, 0x38));
+    // Colours that read on the white page and on the dark theme's #2e2e2e alike.
+    p.setPen(QColor(0xD0, 0x31, 0x3F));
     p.setFont(boldFont(40));
     p.drawText(QRectF(72, 0, 158, 58), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Lumora"));
     QFont small(fontFamily);
     small.setPixelSize(11);
     small.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     p.setFont(small);
-    p.setPen(QColor(0xB0, 0x22, 0x30));
+    p.setPen(QColor(0x8A, 0x8F, 0x98));
     p.drawText(QRectF(74, 48, 156, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("ENGLISH · БЪЛГАРСКИ"));
     return image;
