@@ -2,6 +2,7 @@
 #include "pages/wordlink.h"
 #include "search/search.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 class TestSearch : public QObject
@@ -69,6 +70,25 @@ private slots:
         QFETCH(QString, meaning);
         QFETCH(QString, preview);
         QCOMPARE(meaningPreview(meaning), preview);
+    }
+
+    // The blob preview decodes only a prefix; it must equal the preview of the whole text.
+    void blobPreviewMatchesWholeText()
+    {
+        QRandomGenerator random(5);
+        const QStringList pieces = {"a", "я", "\n", ",", "\r", "€", "😀", " ", ",\n,\n"};
+        for (int i = 0; i < 400; ++i) {
+            QString text;
+            const int length = random.bounded(0, 3000);
+            while (text.size() < length)
+                text += pieces.at(random.bounded(int(pieces.size())));
+            if (i % 5 == 0) // a long run of separators across the first decoding boundary
+                text = QString(random.bounded(100, 200), 'x') + QString(2000, '\n') + "tail";
+            const QByteArray utf8 = text.toUtf8();
+            QByteArray blob(utf8.size(), '\0');
+            descrambleMeaning(utf8.constData(), int(utf8.size()), blob.data(), i);
+            QCOMPARE(previewOfBlob(blob.constData(), int(blob.size()), i), meaningPreview(text));
+        }
     }
 
     void searchThroughDatabase()

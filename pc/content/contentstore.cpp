@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -144,7 +145,21 @@ void descrambleMeaning(const void *input, int count, void *output, int meaningId
     const unsigned char *key = scrambleKeys[meaningId & 1];
     const auto *in = static_cast<const unsigned char *>(input);
     auto *out = static_cast<unsigned char *>(output);
-    for (int i = 0; i < count; ++i)
+    // Eight bytes at a time: the key repeats every four, so a doubled key lines up with any
+    // multiple of eight.
+    unsigned char wideKey[8];
+    for (int i = 0; i < 8; ++i)
+        wideKey[i] = key[i & 3];
+    quint64 wide;
+    std::memcpy(&wide, wideKey, 8);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 block;
+        std::memcpy(&block, in + i, 8);
+        block ^= wide;
+        std::memcpy(out + i, &block, 8);
+    }
+    for (; i < count; ++i)
         out[i] = in[i] ^ key[i & 3];
 }
 
@@ -152,7 +167,7 @@ QByteArray decodeMeaningBlob(const void *blob, int count, int meaningId)
 {
     if (count <= 0 || !blob)
         return QByteArray();
-    QByteArray text(count, '\0');
+    QByteArray text(count, Qt::Uninitialized);
     descrambleMeaning(blob, count, text.data(), meaningId);
     return text;
 }

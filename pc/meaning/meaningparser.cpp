@@ -1,14 +1,15 @@
 #include "meaningparser.h"
 
 #include <QSet>
-#include <QStringList>
 
 namespace {
 
+// Lines are views into the normalised text, which outlives the parse: a long meaning is cut
+// into thousands of lines and senses without copying each of them.
 struct MeaningBlock
 {
     QString label;
-    QStringList lines;
+    QList<QStringView> lines;
 };
 
 const QSet<QString> &romanNumerals()
@@ -36,12 +37,12 @@ const QSet<QString> &partOfSpeechMarks()
 }
 
 // The Roman numeral heading of a trimmed line, with its full stop; empty when it is none.
-QString headingOf(const QString &trimmed)
+QString headingOf(QStringView trimmed)
 {
     const qsizetype stop = trimmed.indexOf(QLatin1Char('.'));
-    if (stop <= 0)
+    if (stop <= 0 || stop > 4)
         return QString();
-    const QString numeral = trimmed.left(stop);
+    const QString numeral = trimmed.left(stop).toString();
     return romanNumerals().contains(numeral) ? numeral + QLatin1Char('.') : QString();
 }
 
@@ -49,10 +50,10 @@ struct SenseLine
 {
     bool isSense = false;
     int number = 0;
-    QString rest;
+    QStringView rest;
 };
 
-SenseLine senseLineOf(const QString &line)
+SenseLine senseLineOf(QStringView line)
 {
     SenseLine result;
     const qsizetype length = line.size();
@@ -76,7 +77,7 @@ SenseLine senseLineOf(const QString &line)
     if (i < length && line.at(i) == QLatin1Char('.'))
         ++i;
     if (i == length) {
-        result = {true, number, QString()};
+        result = {true, number, QStringView()};
         return result;
     }
     if (!line.at(i).isSpace())
@@ -90,17 +91,27 @@ struct SenseBuilder
     const QString &headword;
     bool wordNet;
     QList<MeaningSense> senses;
-    QStringList pending;
+    QList<QStringView> pending;
     bool numbered = false;
     int number = 0;
 
     void finishSense()
     {
-        QString joined = pending.join(QLatin1Char('\n'));
-        const QString threeBreaks = QStringLiteral("\n\n\n");
-        while (joined.contains(threeBreaks))
-            joined.replace(threeBreaks, QStringLiteral("\n\n"));
-        const QString text = joined.trimmed();
+        QString text;
+        if (pending.size() == 1) {
+            text = pending.first().trimmed().toString();
+        } else {
+            QString joined;
+            for (qsizetype i = 0; i < pending.size(); ++i) {
+                if (i > 0)
+                    joined += QLatin1Char('\n');
+                joined += pending.at(i);
+            }
+            const QString threeBreaks = QStringLiteral("\n\n\n");
+            while (joined.contains(threeBreaks))
+                joined.replace(threeBreaks, QStringLiteral("\n\n"));
+            text = joined.trimmed();
+        }
         if (text.isEmpty() && !numbered)
             return;
 
@@ -138,15 +149,15 @@ ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, 
     QList<MeaningBlock> blocks;
     MeaningBlock current;
     bool seenLine = false;
-    const QStringList lines = normalised.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QString trimmed = line.trimmed();
+    const QList<QStringView> lines = QStringView(normalised).split(QLatin1Char('\n'));
+    for (const QStringView line : lines) {
+        const QStringView trimmed = line.trimmed();
         const QString heading = headingOf(trimmed);
         if (!heading.isEmpty()) {
             if (seenLine)
                 blocks.append(current);
             current = MeaningBlock{heading, {}};
-            const QString first = trimmed.mid(heading.size()).trimmed();
+            const QStringView first = trimmed.mid(heading.size()).trimmed();
             if (!first.isEmpty())
                 current.lines.append(first);
         } else {
@@ -158,22 +169,25 @@ ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, 
 
     // Pass 2: each block into at most one section.
     for (const MeaningBlock &block : blocks) {
-        QStringList blockLines = block.lines;
-        while (!blockLines.isEmpty() && blockLines.first().trimmed().isEmpty())
-            blockLines.removeFirst();
+        QList<QStringView> blockLines = block.lines;
+        qsizetype firstLine = 0;
+        while (firstLine < blockLines.size() && blockLines.at(firstLine).trimmed().isEmpty())
+            ++firstLine;
 
         QString partOfSpeech;
-        if (!blockLines.isEmpty()) {
-            const QString first = blockLines.first().trimmed();
-            if (partOfSpeechMarks().contains(first.toLower())) {
-                partOfSpeech = first;
-                blockLines.removeFirst();
+        if (firstLine < blockLines.size()) {
+            const QStringView first = blockLines.at(firstLine).trimmed();
+            // The longest mark has six characters; longer lines are text.
+            if (first.size() <= 6 && partOfSpeechMarks().contains(first.toString().toLower())) {
+                partOfSpeech = first.toString();
+                ++firstLine;
             }
         }
 
         SenseBuilder builder{headword, wordNet, {}, {}, false, 0};
         bool started = false;
-        for (const QString &line : blockLines) {
+        for (qsizetype i = firstLine; i < blockLines.size(); ++i) {
+            const QStringView line = blockLines.at(i);
             const SenseLine sense = senseLineOf(line);
             if (sense.isSense) {
                 if (started)

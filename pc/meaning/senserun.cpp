@@ -29,6 +29,10 @@ QList<HeadwordMatch> findHeadword(const QString &text, const QString &headword, 
     const QString word = wordNet ? headword : headword.toUpper();
     if (word.isEmpty())
         return matches;
+    // Most pieces of a long meaning hold no occurrence at all: a plain search rules them out
+    // far faster than the expression (both fold case the same simple way).
+    if (!text.contains(word, wordNet ? Qt::CaseInsensitive : Qt::CaseSensitive))
+        return matches;
 
     // A page calls this once per piece of every sense with the same headword; keeping the last
     // compiled pattern makes a long meaning cost one compilation instead of thousands.
@@ -63,6 +67,14 @@ QList<MeaningItem> splitSenseText(const QString &text, const QString &headword, 
     if (text.isEmpty())
         return items;
 
+    if (!text.contains(QLatin1Char('"'))) {
+        const QList<HeadwordMatch> matches = findHeadword(text, headword, wordNet);
+        if (matches.isEmpty())
+            items.append(MeaningItem{MeaningItemKind::Text, text, {}});
+        else
+            appendCut(items, text, matches);
+        return items;
+    }
     const QStringList pieces = text.split(QLatin1Char('"'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const QString &piece = pieces.at(i);

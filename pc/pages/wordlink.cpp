@@ -1,10 +1,14 @@
 #include "wordlink.h"
 
+#include <cstdio>
+
 QString wordLink(int wordId, int linkRowId)
 {
-    return QStringLiteral("vellox://word?id=%1%2")
-        .arg(quint32(wordId), 0, 16)
-        .arg(quint32(linkRowId), 8, 16, QLatin1Char('0'));
+    // Built on every search hit: formatted in one pass rather than through QString::arg.
+    char key[32];
+    const int length =
+        std::snprintf(key, sizeof key, "%x%08x", unsigned(wordId), unsigned(linkRowId));
+    return wordLinkPrefix + QLatin1String(key, length);
 }
 
 WordKey decodeWordKey(const QString &keyText)

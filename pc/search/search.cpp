@@ -2,7 +2,6 @@
 
 #include "pages/wordlink.h"
 
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -47,14 +46,51 @@ int searchScore(const QString &word, const QString &text)
 
 QString meaningPreview(const QString &meaning)
 {
-    static const QRegularExpression lineBreaks(QStringLiteral("[\n,\r]+"));
-    QString preview = meaning;
-    preview.replace(lineBreaks, QStringLiteral(" "));
-    if (preview.size() > previewLength) {
+    // Every run of line feeds, commas and carriage returns becomes one space. Writing stops
+    // one character past the limit: that is all the cut needs to know.
+    QString preview(qMin(meaning.size(), qsizetype(previewLength + 1)), Qt::Uninitialized);
+    QChar *out = preview.data();
+    qsizetype length = 0;
+    bool inRun = false;
+    for (const QChar c : meaning) {
+        if (length > previewLength)
+            break;
+        if (c == QLatin1Char('\n') || c == QLatin1Char(',') || c == QLatin1Char('\r')) {
+            if (!inRun)
+                out[length++] = QLatin1Char(' ');
+            inRun = true;
+        } else {
+            out[length++] = c;
+            inRun = false;
+        }
+    }
+    preview.truncate(length);
+    if (length > previewLength) {
         preview.truncate(previewLength);
         preview.append(QLatin1String("..."));
     }
     return preview;
+}
+
+QString previewOfBlob(const void *blob, int size, int meaningId)
+{
+    // Only the start of a meaning shows in its preview. The preview of a prefix cut at a
+    // character boundary is a prefix of the whole preview, so once it runs past the limit the
+    // rest of the blob is never decoded.
+    const auto *bytes = static_cast<const char *>(blob);
+    for (int take = qMin(size, 336);; take = qMin(size, take * 4)) {
+        // One byte past the cut tells whether the cut splits a character.
+        QByteArray text = decodeMeaningBlob(bytes, qMin(size, take + 1), meaningId);
+        int cut = take;
+        while (cut < size && cut > 0 && cut > take - 4 && (text.at(cut) & 0xC0) == 0x80)
+            --cut;
+        text.truncate(cut);
+        // The text ends at the first zero byte, as a C string would.
+        const qsizetype end = text.indexOf('\0');
+        const QString preview = meaningPreview(QString::fromUtf8(end < 0 ? text : text.left(end)));
+        if (cut == size || end >= 0 || preview.size() > previewLength)
+            return preview;
+    }
 }
 
 QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode)
@@ -73,9 +109,7 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
             const int blobSize = sqlite3_column_bytes(statement, 6);
             const int linkRowId = sqlite3_column_int(statement, 7);
 
-            const QByteArray meaning = decodeMeaningBlob(blob, blobSize, meaningId);
-            // The text ends at the first zero byte, as a C string would.
-            hit.result.preview = meaningPreview(QString::fromUtf8(meaning.constData()));
+            hit.result.preview = previewOfBlob(blob, blobSize, meaningId);
             hit.result.link = wordLink(wordId, linkRowId);
             hit.score = searchScore(hit.result.word, text);
             working.append(std::move(hit));

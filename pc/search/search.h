@@ -25,3 +25,6 @@ int searchScore(const QString &word, const QString &text);
 
 // The meaning flattened to one line and cut at 160 code units.
 QString meaningPreview(const QString &meaning);
+
+// The preview of a stored meaning blob, decoding no more of it than the preview needs.
+QString previewOfBlob(const void *blob, int size, int meaningId);

@@ -1,0 +1,86 @@
+// Parse and render time of large meanings: generated ones from 64 KB to 1 MB (growth must be
+// linear) and the largest meanings of the real content database when it exists.
+#include "content/contentstore.h"
+#include "meaning/meaningparser.h"
+#include "meaning/meaningrenderer.h"
+
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+QString generatedMeaning(int bytes)
+{
+    QString text;
+    for (int i = 0; text.size() < bytes; ++i) {
+        if (i % 300 == 0)
+            text += QStringLiteral("%1. n.\n").arg(QLatin1String(i / 300 % 2 ? "II" : "I"));
+        text += QStringLiteral("%1. (label) to RUN fast; \"they run home\" [= sprint, dash]\n")
+                    .arg(i % 999 + 1);
+    }
+    return text;
+}
+
+void parseAndRender(benchmark::State &state)
+{
+    const QString text = generatedMeaning(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderMeaning(parseMeaning(text, QStringLiteral("run"), true)));
+    state.SetBytesProcessed(state.iterations() * text.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(parseAndRender)
+    ->RangeMultiplier(2)
+    ->Range(64 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void largestRealMeanings(benchmark::State &state)
+{
+    QList<QPair<QString, QPair<QString, bool>>> meanings; // text, headword, wordNet
+    sqlite3_stmt *statement = nullptr;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(LUMORA_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
+        "FROM meanings JOIN links ON links.meaning_id = meanings._id JOIN words ON "
+        "words._id = links.word_id ORDER BY length(meanings.meaning_blob) DESC LIMIT 20",
+        -1, &statement, nullptr);
+    qint64 bytes = 0;
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        const QByteArray text =
+            decodeMeaningBlob(sqlite3_column_blob(statement, 3), sqlite3_column_bytes(statement, 3),
+                              sqlite3_column_int(statement, 2));
+        bytes += text.size();
+        meanings.append(
+            {QString::fromUtf8(text),
+             {QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
+              sqlite3_column_int(statement, 1) == 5}});
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    for (auto _ : state) {
+        for (const auto &[text, headword] : meanings)
+            benchmark::DoNotOptimize(
+                renderMeaning(parseMeaning(text, headword.first, headword.second)));
+    }
+    state.counters["meanings"] = double(meanings.size());
+    state.counters["largest_kb"] =
+        meanings.isEmpty() ? 0 : meanings.first().first.toUtf8().size() / 1024.0;
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (QFileInfo::exists(LUMORA_DATABASE))
+        benchmark::RegisterBenchmark("largestRealMeanings/20", largestRealMeanings)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,157 @@
+// Keystroke and word-page latency on the real content database, through a real MainWindow on
+// the offscreen platform. Prints a report; scripts/perf-report.sh adds the start-up figures.
+#include "content/contentstore.h"
+#include "content/databasepath.h"
+#include "pages/wordlink.h"
+#include "pages/wordpage.h"
+#include "percentiles.h"
+#include "ui/dictbrowser.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+// Words for the typing trace: lemmas of one dictionary, spread evenly over the word ids.
+QStringList sampleWords(sqlite3 *db, int dictionaryId, int count)
+{
+    QStringList all;
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT words.word FROM words JOIN links ON links.word_id = words._id "
+                       "WHERE links.dictionary_id = ?1 AND length(words.word) BETWEEN 3 AND 12 "
+                       "AND words.word NOT LIKE '% %' ORDER BY words._id",
+                       -1, &statement, nullptr);
+    sqlite3_bind_int(statement, 1, dictionaryId);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        all.append(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
+    sqlite3_finalize(statement);
+    QStringList sample;
+    for (int i = 0; i < count && !all.isEmpty(); ++i)
+        sample.append(all.at(int(qint64(i) * all.size() / count)));
+    return sample;
+}
+
+QStringList pageKeys(sqlite3 *db, int count)
+{
+    QStringList keys;
+    sqlite3_stmt *statement = nullptr;
+    // The twenty largest meanings, then links spread over the table.
+    sqlite3_prepare_v2(db,
+                       "SELECT links.word_id, links.rowid FROM links JOIN meanings ON "
+                       "meanings._id = links.meaning_id ORDER BY length(meanings.meaning_blob) "
+                       "DESC LIMIT 20",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        keys.append(
+            wordLink(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1)).mid(17));
+    sqlite3_finalize(statement);
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM links", -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const int links = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_prepare_v2(db, "SELECT word_id, rowid FROM links WHERE rowid = ?1", -1, &statement,
+                       nullptr);
+    for (int i = 0; keys.size() < count && links > 0; ++i) {
+        sqlite3_bind_int(statement, 1, 1 + int(qint64(i) * 7919 % links));
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            keys.append(wordLink(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1))
+                            .mid(17));
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    return keys;
+}
+
+double bareStatementMs(const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray query = ftsPrefixQuery(text);
+    sqlite3_stmt *statement = prepareSearch(query.constData(), SearchMode::All, 100);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(statement);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void line(const char *what, const Percentiles &p, double goal)
+{
+    std::printf("%-34s median %7.3f ms   p99 %7.3f ms   goal p99 <= %.0f ms: %s\n", what, p.median,
+                p.p99, goal, p.p99 <= goal ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QByteArray path = (argc > 1 ? QString::fromLocal8Bit(argv[1]) : databasePath()).toUtf8();
+    sqlite3 *db = nullptr;
+    if (!openDatabase(path.constData()) ||
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "perfreport: cannot open %s\n", path.constData());
+        return 1;
+    }
+    QStringList words = sampleWords(db, 5, 250);
+    words += sampleWords(db, 3, 250);
+    const QStringList keys = pageKeys(db, 1000);
+    sqlite3_close(db);
+
+    auto *window = new MainWindow;
+    setMainWindow(window);
+    window->show();
+    app.processEvents();
+    QLineEdit *searchEdit = window->findChild<QLineEdit *>();
+    DictBrowser *browser = window->findChild<DictBrowser *>("webView");
+
+    std::vector<double> keystrokes, floors;
+    QElapsedTimer timer;
+    for (const QString &word : words) {
+        for (int length = 1; length <= word.size(); ++length) {
+            const QString prefix = word.left(length);
+            timer.start();
+            searchEdit->setText(prefix);
+            keystrokes.push_back(timer.nsecsElapsed() / 1e6);
+            floors.push_back(bareStatementMs(prefix.toLower()));
+        }
+        searchEdit->clear();
+    }
+
+    std::vector<double> pages;
+    int built = 0;
+    for (const QString &key : keys) {
+        QStringList links;
+        timer.start();
+        const QString page = buildWordPage(key, &links);
+        browser->setPage(page);
+        pages.push_back(timer.nsecsElapsed() / 1e6);
+        built += page.isEmpty() ? 0 : 1;
+    }
+
+    const Percentiles keystroke = percentilesOf(keystrokes);
+    const Percentiles floor = percentilesOf(floors);
+    std::printf("Database: %s\n", path.constData());
+    std::printf("Typing trace: %d words (%d English, %d Bulgarian), %d keystrokes\n",
+                int(words.size()), 250, int(words.size()) - 250, int(keystrokes.size()));
+    line("keystroke (search + result list)", keystroke, 8);
+    std::printf(
+        "%-34s median %7.3f ms   p99 %7.3f ms   ratio keystroke/floor: median %.2f, p99 %.2f\n",
+        "bare FTS statement (floor)", floor.median, floor.p99,
+        floor.median > 0 ? keystroke.median / floor.median : 0,
+        floor.p99 > 0 ? keystroke.p99 / floor.p99 : 0);
+    std::printf("Word pages: %d built of %d (the 20 largest meanings included)\n", built,
+                int(keys.size()));
+    line("word page (build + setPage)", percentilesOf(pages), 15);
+
+    closeDatabase();
+    delete window;
+    return 0;
+}
