@@ -1,0 +1,171 @@
+// Damaged content databases through the real search and word page: nothing may crash or hang,
+// failures come back as empty results, and the file is never written.
+#include "content/contentstore.h"
+#include "fixturedatabase.h"
+#include "pages/wordlink.h"
+#include "pages/wordpage.h"
+#include "search/search.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray hashOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+bool exec(const QString &path, const QByteArray &sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    char *error = nullptr;
+    const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) == SQLITE_OK;
+    if (!ok)
+        qWarning("%s", error);
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return ok;
+}
+
+// Runs everything a user can reach: searches of several prefixes and the pages of every hit.
+int exercise()
+{
+    int pages = 0;
+    for (const char *text : {"a", "ab", "c", "w", "я", "\"", "*", " "}) {
+        for (int mode : {0, 1, 2}) {
+            int count = 0;
+            const QList<SearchResult> results =
+                searchWords(QString::fromUtf8(text), &count, SearchMode(mode));
+            if (count != results.size())
+                return -1;
+            for (const SearchResult &result : results) {
+                QStringList links;
+                pages += buildWordPage(result.link.mid(17), &links).isEmpty() ? 0 : 1;
+                for (const QString &link : links)
+                    buildWordPage(link.mid(17));
+            }
+        }
+    }
+    for (int id = -2; id < 12; ++id)
+        buildWordPage(wordLink(id, id).mid(17));
+    return pages;
+}
+
+} // namespace
+
+class TestDamaged : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString freshCopy(const QString &name)
+    {
+        static FixtureDatabase fixture(
+            {{1, "abc"}, {2, "abd", 1}, {3, "cat"}, {4, "ябълка"}, {5, "word"}},
+            {{1, 5, "I. n.\n1. first"},
+             {1, 1, "второ"},
+             {3, 5, "a cat"},
+             {4, 2, "apple"},
+             {5, 5, "words"}});
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        QFile::copy(fixture.path(), path);
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+
+private slots:
+    void cleanup() { closeDatabase(); }
+
+    void damaged_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("intact") << "none";
+        QTest::newRow("truncated") << "truncate";
+        QTest::newRow("random bytes over pages") << "scribble";
+        QTest::newRow("links table missing") << "DROP TABLE links;";
+        QTest::newRow("meanings table missing") << "DROP TABLE meanings;";
+        QTest::newRow("fts table missing") << "DROP TABLE words_fts;";
+        QTest::newRow("null columns")
+            // The writer's schema refuses NULLs; a damaged file need not.
+            << "CREATE TABLE w AS SELECT * FROM words; DROP TABLE words;"
+               "CREATE TABLE words(_id INTEGER PRIMARY KEY, word, inflection_of, transcription);"
+               "INSERT INTO words SELECT * FROM w; DROP TABLE w;"
+               "CREATE TABLE m AS SELECT * FROM meanings; DROP TABLE meanings;"
+               "CREATE TABLE meanings(_id INTEGER PRIMARY KEY, meaning_blob);"
+               "INSERT INTO meanings SELECT * FROM m; DROP TABLE m;"
+               "CREATE TABLE l AS SELECT rowid AS r, * FROM links; DROP TABLE links;"
+               "CREATE TABLE links(word_id, dictionary_id, meaning_id);"
+               "INSERT INTO links(rowid, word_id, dictionary_id, meaning_id) SELECT * FROM l; DROP "
+               "TABLE l;"
+               "UPDATE words SET word = NULL, transcription = NULL, inflection_of = NULL WHERE _id "
+               "= 1;"
+               "UPDATE meanings SET meaning_blob = NULL WHERE _id = 2;"
+               "UPDATE links SET dictionary_id = NULL WHERE rowid = 3;";
+        QTest::newRow("negative columns")
+            << "UPDATE links SET dictionary_id = -7, meaning_id = -1 WHERE rowid = 1;"
+               "UPDATE words SET inflection_of = -5 WHERE _id = 2;"
+               "INSERT INTO words VALUES(-3, 'abz', -3, '');"
+               "INSERT INTO words_fts(rowid, word) VALUES(-3, 'abz');"
+               "INSERT INTO meanings VALUES(-4, x'00');"
+               "INSERT INTO links VALUES(-3, 99, -4);";
+        QTest::newRow("empty and huge blobs")
+            << "UPDATE meanings SET meaning_blob = x'' WHERE _id = 1;"
+               "UPDATE meanings SET meaning_blob = randomblob(10*1024*1024) WHERE _id = 3;";
+        QTest::newRow("invalid utf-8")
+            << "UPDATE words SET word = CAST(x'61ff62c3' AS TEXT) WHERE _id = 3;"
+               "UPDATE meanings SET meaning_blob = x'ffc3c3808061' WHERE _id = 5;";
+        QTest::newRow("words row without fts row") << "INSERT INTO words VALUES(50, 'abq', 0, '');"
+                                                      "INSERT INTO links VALUES(50, 5, 1);";
+        QTest::newRow("fts row without words row") << "DELETE FROM words WHERE _id = 3;";
+        QTest::newRow("wrong column types")
+            << "UPDATE links SET word_id = 'abc', meaning_id = x'01' WHERE rowid = 2;"
+               "UPDATE meanings SET meaning_blob = 12345 WHERE _id = 4;";
+    }
+    void damaged()
+    {
+        QFETCH(QString, damage);
+        const QString path =
+            freshCopy(QString("%1.db").arg(QTest::currentDataTag()).replace(' ', '_'));
+        if (damage == "truncate") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(file.size() / 2));
+        } else if (damage == "scribble") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QRandomGenerator random(17);
+            const qint64 pages = file.size() / 4096;
+            for (qint64 page = 1; page < pages; page += 2) {
+                QByteArray noise(64, '\0');
+                for (char &byte : noise)
+                    byte = char(random.bounded(256));
+                file.seek(page * 4096 + random.bounded(4000));
+                file.write(noise);
+            }
+        } else if (damage != "none") {
+            QVERIFY(exec(path, damage.toUtf8()));
+        }
+
+        const QByteArray before = hashOf(path);
+        QFile(path).setPermissions(QFile::ReadOwner);
+        if (openDatabase(path.toUtf8().constData()))
+            QVERIFY(exercise() >= 0);
+        QCOMPARE(hashOf(path), before);
+        if (damage == "none")
+            QVERIFY(exercise() > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDamaged)
+#include "tst_damaged.moc"
