@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStyleHints>
 
@@ -32,12 +33,25 @@ ColorSchemeHints::Scheme schemeFromPortal(QVariant value)
     return ColorSchemeHints::Scheme::Unknown;
 }
 
+// The session bus when the desktop has one. Without an address and without the standard
+// socket, asking for it would make libdbus try to launch a bus of its own, a child process at
+// every start for nothing.
+QDBusConnection sessionBusIfAny()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty() || !QFileInfo::exists(runtime + QLatin1String("/bus")))
+            return QDBusConnection(QString());
+    }
+    return QDBusConnection::sessionBus();
+}
+
 } // namespace
 
 ColorSchemeHints *ColorSchemeHints::instance()
 {
     static ColorSchemeHints *hints =
-        new ColorSchemeHints(QDBusConnection::sessionBus(), QCoreApplication::instance());
+        new ColorSchemeHints(sessionBusIfAny(), QCoreApplication::instance());
     return hints;
 }
 

@@ -57,6 +57,10 @@ void DictBrowser::applyStyleSheet()
     if (file.open(QIODevice::ReadOnly))
         css = QString::fromUtf8(file.readAll());
     css += QLatin1Char('\n') + Accent::cssRules(accent, dark);
+    // Start-up applies the theme and the accent one after the other, often unchanged: a page
+    // rendered with the very same stylesheet would come out the same, so it is not redone.
+    if (css == document()->defaultStyleSheet())
+        return;
     document()->setDefaultStyleSheet(css);
     if (!html.isEmpty()) {
         setHtml(html);
