@@ -235,8 +235,8 @@ private slots:
         QStringList described;
         for (const auto &[label, forms] : groups)
             described.append(label + ": " + forms.join(", "));
-        QCOMPARE(described, QString::fromUtf8("ед.ч.: маса|ед.ч. член.: масата|мн.ч. член.: масите|"
-                                              "мн.ч.: маси")
+        QCOMPARE(described, QString::fromUtf8("ед.ч.: маса|ед.ч. член.: масата|мн.ч.: маси|"
+                                              "мн.ч. член.: масите")
                                 .split('|'));
 
         ContentModel model;

@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // Irregular forms the affix rules do not give.
@@ -251,6 +253,13 @@ QList<QPair<QString, QStringList>> HunspellSource::paradigm(const QString &partO
         }
     }
     groups.removeIf([](const QPair<QString, QStringList> &g) { return g.second.isEmpty(); });
+    // Shown in grammar-book order, which is not the order the tests must run in.
+    static const QStringList displayOrder = {"ед.ч.", "ед.ч. член.", "м.р.",  "м.р. член.",
+                                             "ж.р.",  "ж.р. член.",  "ср.р.", "ср.р. член.",
+                                             "мн.ч.", "мн.ч. член."};
+    std::stable_sort(groups.begin(), groups.end(), [](const auto &a, const auto &b) {
+        return displayOrder.indexOf(a.first) < displayOrder.indexOf(b.first);
+    });
     return groups;
 }
 
