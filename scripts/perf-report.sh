@@ -40,7 +40,12 @@ measure() { # name-pattern command...
         start=$(date +%s%N)
         "$@" 2>/dev/null &
         pid=$!
-        until xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do :; done
+        until xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do
+            if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
+                echo "start-up run $run: no window from $1" >&2
+                exit 1
+            fi
+        done
         shown=$(date +%s%N)
         sleep 1
         rss+=("$(awk '/VmHWM/ {print $2}' /proc/$pid/status)")
