@@ -1,8 +1,8 @@
 // Search latency per prefix length on a synthetic database of the real shape (and on the real
 // content database when it exists), next to the bare search statement stepped without decoding.
+#include "benchsupport.h"
 #include "content/contentstore.h"
 #include "content/contentwriter.h"
-#include "percentiles.h"
 #include "search/search.h"
 
 #include <QElapsedTimer>
@@ -85,19 +85,6 @@ void report(benchmark::State &state, std::vector<double> &times)
     const Percentiles p = percentilesOf(times);
     state.counters["median_ms"] = p.median;
     state.counters["p99_ms"] = p.p99;
-}
-
-double bareStatementMs(const QString &text)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const QByteArray query = ftsPrefixQuery(text);
-    sqlite3_stmt *statement = prepareSearch(query.constData(), SearchMode::All, 100);
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        benchmark::DoNotOptimize(sqlite3_column_blob(statement, 6));
-    }
-    sqlite3_finalize(statement);
-    return timer.nsecsElapsed() / 1e6;
 }
 
 double searchMs(const QString &text)

@@ -1,10 +1,10 @@
 // Keystroke and word-page latency on the real content database, through a real MainWindow on
 // the offscreen platform. Prints a report; scripts/perf-report.sh adds the start-up figures.
+#include "benchsupport.h"
 #include "content/contentstore.h"
 #include "content/databasepath.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
-#include "percentiles.h"
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
 
@@ -67,18 +67,6 @@ QStringList pageKeys(sqlite3 *db, int count)
     }
     sqlite3_finalize(statement);
     return keys;
-}
-
-double bareStatementMs(const QString &text)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const QByteArray query = ftsPrefixQuery(text);
-    sqlite3_stmt *statement = prepareSearch(query.constData(), SearchMode::All, 100);
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-    }
-    sqlite3_finalize(statement);
-    return timer.nsecsElapsed() / 1e6;
 }
 
 void line(const char *what, const Percentiles &p, double goal)

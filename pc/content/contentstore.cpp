@@ -171,3 +171,9 @@ QByteArray decodeMeaningBlob(const void *blob, int count, int meaningId)
     descrambleMeaning(blob, count, text.data(), meaningId);
     return text;
 }
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+}

@@ -41,5 +41,8 @@ QByteArray ftsPrefixQuery(const QString &text);
 // call scrambles and descrambles; the content writer uses it too, so the keys live only here.
 void descrambleMeaning(const void *input, int count, void *output, int meaningId);
 
+// A text column as a string; a null text gives an empty string.
+QString columnText(sqlite3_stmt *statement, int column);
+
 // Decodes a stored meaning blob into its UTF-8 text.
 QByteArray decodeMeaningBlob(const void *blob, int count, int meaningId);

@@ -11,12 +11,6 @@
 
 namespace {
 
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
-}
-
 QString readTemplate()
 {
     QFile file(QStringLiteral(":/assets/word.html"));

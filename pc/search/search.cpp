@@ -17,12 +17,6 @@ struct ScoredResult
 constexpr int searchRowLimit = 100;
 constexpr int previewLength = 160;
 
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
-}
-
 } // namespace
 
 int searchScore(const QString &word, const QString &text)
