@@ -38,6 +38,20 @@ const char applicationName[] = "Lumora";
 const char homePageUrl[] = "qrc:/assets/main.html";
 const char licencePageUrl[] = "qrc:/assets/wordnet_lic.html";
 
+// Qt reads and decodes an icon's PNG as soon as the icon is made, which cost more than the
+// search itself when done for every row of every keystroke; the five icons are made once.
+QIcon dictionaryIcon(int dictionaryId)
+{
+    const QString path = QStringLiteral(":/assets/dict%1_36.png").arg(dictionaryId);
+    if (dictionaryId < 1 || dictionaryId > 5)
+        return QIcon(path);
+    static QIcon icons[5];
+    QIcon &icon = icons[dictionaryId - 1];
+    if (icon.isNull())
+        icon = QIcon(path);
+    return icon;
+}
+
 } // namespace
 
 MainWindow *mainWindow()
@@ -188,8 +202,7 @@ void MainWindow::populateResults(const QList<SearchResult> &results)
     resultList->clear();
     for (const SearchResult &result : results) {
         auto *item = new QListWidgetItem(resultList);
-        item->setData(Qt::DecorationRole,
-                      QIcon(QStringLiteral(":/assets/dict%1_36.png").arg(result.dictionaryId)));
+        item->setData(Qt::DecorationRole, dictionaryIcon(result.dictionaryId));
         item->setData(ResultWordRole, result.word);
         item->setData(ResultPreviewRole, result.preview);
         item->setData(ResultLinkRole, result.link);
