@@ -318,13 +318,16 @@ private slots:
     {
         emit webView()->anchorClicked(QUrl(wordLink(5, 6)));
         QCOMPARE(screen(), QString("word:pole"));
-        QTextCursor cursor = webView()->document()->find("pole");
+        // " long " selected with the spaces on both sides of the word.
+        QTextCursor cursor = webView()->document()->find("a long rod");
         QVERIFY(!cursor.isNull());
-        cursor.setPosition(cursor.selectionStart() - 0);
-        cursor = webView()->document()->find("pole");
+        const int start = cursor.selectionStart();
+        cursor.setPosition(start + 1);
+        cursor.setPosition(start + 7, QTextCursor::KeepAnchor);
+        QCOMPARE(cursor.selectedText(), QString(" long "));
         webView()->setTextCursor(cursor);
         QTest::keyClick(window, Qt::Key_F3);
-        QCOMPARE(searchEdit()->text(), QString("pole"));
+        QCOMPARE(searchEdit()->text(), QString("long"));
         QCOMPARE(screen(), QString("results"));
 
         // Search from the context menu takes the trimmed selection too.
