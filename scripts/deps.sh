@@ -13,7 +13,8 @@ if ! command -v npm >/dev/null 2>&1; then
     lumora_packages+=(nodejs npm)
 fi
 lumora_test_packages=(
-    xvfb xauth xdotool x11-apps x11-utils imagemagick dbus desktop-file-utils appstream
+    xvfb xauth xdotool x11-apps x11-utils libx11-6 libxdamage1 python3 imagemagick dbus
+    desktop-file-utils appstream
     clang libclang-rt-14-dev valgrind
 )
 

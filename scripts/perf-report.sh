@@ -22,7 +22,7 @@ echo "== Typing: share of letters typed before a word shows among the first 8 hi
 ./build-release/bench/typingreport "$database"
 echo
 
-echo "== Start-up: process start to the window shown, peak RSS one second later (7 runs)"
+echo "== Start-up: process start to the window mapped and first drawn, peak RSS one second later"
 display=:$((RANDOM % 300 + 200))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -31,37 +31,12 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
 export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=xcb VELLOX_DB=$database
 unset DBUS_SESSION_BUS_ADDRESS
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-# Process start to the window on screen, and peak RSS one second later, for one command.
-measure() { # name-pattern command...
-    local pattern=$1; shift
-    times=()
-    rss=()
-    for run in $(seq 7); do
-        start=$(date +%s%N)
-        "$@" 2>/dev/null &
-        pid=$!
-        until xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do
-            if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
-                echo "start-up run $run: no window from $1" >&2
-                exit 1
-            fi
-        done
-        shown=$(date +%s%N)
-        sleep 1
-        rss+=("$(awk '/VmHWM/ {print $2}' /proc/$pid/status)")
-        times+=("$(( (shown - start) / 1000000 ))")
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-    done
-}
-median() { printf '%s\n' "$@" | sort -n | sed -n 4p; }
-worst() { printf '%s\n' "$@" | sort -n | tail -1; }
-measure '^Lumora for PC baseline$' ./build-release/bench/emptywindow
-echo "empty Qt window, for scale: median $(median "${times[@]}") ms, peak RSS $(( $(median "${rss[@]}") / 1024 )) MB"
-measure '^Lumora for PC v' ./build-release/bin/lumora
-echo "runs (ms): ${times[*]}"
-echo "runs (peak RSS kB): ${rss[*]}"
-ms=$(median "${times[@]}")
-kb=$(median "${rss[@]}")
-echo "start-up median $ms ms (worst $(worst "${times[@]}") ms), goal <= 150 ms: $([ "$ms" -le 150 ] && echo met || echo MISSED)"
-echo "peak RSS median $((kb / 1024)) MB (worst $(( $(worst "${rss[@]}") / 1024 )) MB), goal <= 60 MB: $([ "$kb" -le 61440 ] && echo met || echo MISSED)"
+echo "-- an empty Qt window, for scale (7 runs)"
+python3 bench/startuptime.py 7 'Lumora for PC baseline' ./build-release/bench/emptywindow |
+    grep -v '^MEDIAN'
+echo "-- Lumora (7 runs)"
+report=$(python3 bench/startuptime.py 7 'Lumora for PC v' ./build-release/bin/lumora)
+grep -v '^MEDIAN' <<<"$report"
+eval "$(grep '^MEDIAN' <<<"$report")"
+echo "start-up goal <= 150 ms to the window: $([ "$MEDIAN_MAPPED_MS" -le 150 ] && echo met || echo MISSED)"
+echo "memory goal <= 60 MB: $([ "$MEDIAN_RSS_KB" -le 61440 ] && echo met || echo MISSED)"

@@ -6,6 +6,26 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
+#include <QResource>
+
+namespace {
+
+// Registers a font straight from its resource bytes: the path form copies the file on
+// registration and again when the font's first glyphs are drawn.
+int addResourceFont(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return -1;
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                      resource.size())
+            : resource.uncompressedData();
+    return QFontDatabase::addApplicationFontFromData(data);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,7 +34,7 @@ int main(int argc, char *argv[])
     for (const char *font :
          {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
           ":/assets/fonts/NotoSans-Italic.ttf"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
+        if (addResourceFont(QString::fromLatin1(font)) < 0)
             qWarning("Failed to load bundled font: %s", font);
     }
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon_32x32.png")));
