@@ -1,11 +1,15 @@
 // Parse and render time of large meanings: generated ones from 64 KB to 1 MB (growth must be
-// linear) and the largest meanings of the real content database when it exists.
+// linear) and the largest meanings of the real content database when it exists; first the cost
+// of one parse in a fresh process, page faults included.
 #include "content/contentstore.h"
 #include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 namespace {
@@ -74,8 +78,27 @@ void largestRealMeanings(benchmark::State &state)
 
 } // namespace
 
+// The first parse of a 1 MB meaning in a fresh process: every page of the ~25 MB its runs and
+// HTML take is new to the process, which is the cost a reader would meet.
+void reportFirstParse()
+{
+    const QString text = generatedMeaning(1 << 20);
+    QElapsedTimer timer;
+    timer.start();
+    const QString html = renderMeaning(parseMeaning(text, QStringLiteral("run"), true));
+    std::printf("first parse and render of 1 MB in this process: %.1f ms (%lld characters of "
+                "HTML)\n",
+                timer.nsecsElapsed() / 1e6, static_cast<long long>(html.size()));
+}
+
 int main(int argc, char **argv)
 {
+    reportFirstParse();
+    // From here on glibc keeps freed memory: otherwise, whenever it hands a run's memory back to
+    // the kernel, the next run pays thousands of page faults again (10-15 us each on the
+    // development VMs), and the figures would measure glibc's trimming, not the parser.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     benchmark::Initialize(&argc, argv);
     if (QFileInfo::exists(LUMORA_DATABASE))
         benchmark::RegisterBenchmark("largestRealMeanings/20", largestRealMeanings)

@@ -2,7 +2,36 @@
 
 #include "meaningdescription.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
+
+namespace {
+
+// The definition of a whole-word occurrence, written as the expression it is: the headword,
+// literal, with no letter or number on either side.
+QList<HeadwordMatch> expressionMatches(const QString &text, const QString &headword, bool wordNet)
+{
+    const QString word = wordNet ? headword : headword.toUpper();
+    QList<HeadwordMatch> matches;
+    if (word.isEmpty())
+        return matches;
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (wordNet)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    const QRegularExpression pattern(QStringLiteral("(?<![\\p{L}\\p{N}])") +
+                                         QRegularExpression::escape(word) +
+                                         QStringLiteral("(?![\\p{L}\\p{N}])"),
+                                     options);
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        matches.append({match.capturedStart(), match.capturedLength()});
+    }
+    return matches;
+}
+
+} // namespace
 
 using Kind = MeaningItemKind;
 
@@ -77,6 +106,51 @@ private slots:
         QCOMPARE(findHeadword("run RUN", "run", true).size(), 2);
         QCOMPARE(findHeadword("run RUN", "run", false).size(), 1);
         QCOMPARE(findHeadword("walk RUN", "walk", true).size(), 1);
+        // A lone surrogate is no letter; a headword holding one is nobody's.
+        const QString loneHigh(QChar(0xD801));
+        QCOMPARE(findHeadword(loneHigh + "RUN" + loneHigh, "run", false),
+                 (QList<HeadwordMatch>{{1, 3}}));
+        QVERIFY(findHeadword(loneHigh + "RUN", loneHigh + "run", true).isEmpty());
+    }
+
+    // The matcher against the expression that defines it, on texts made of the characters where
+    // the two could part: case pairs of every kind, letters outside the BMP, marks, digits of
+    // other scripts. (Lone surrogates are left out: the expression refuses a whole text that
+    // holds one, and no text read from the database can hold one.)
+    void matchesTheDefiningExpression()
+    {
+        const QList<QString> pieces = {
+            "run",  "RUN",   "Run",   "rUn",  " ",     "-",    "'",    "_",    "2",
+            "\u0663" /* Arabic-Indic three */, "\u00E9" /* é */, "e\u0301" /* e + combining */,
+            "\u0301", "\u00DF" /* ß */, "SS", "\u1E9E" /* ẞ */, "\u017F" /* long s */, "s",
+            "K", "\u212A" /* Kelvin sign */, "k", "\u0131" /* dotless i */, "\u0130", "i", "I",
+            "\u03C3", "\u03C2", "\u03A3" /* sigmas */, "маса", "МАСА", "Маса", "ъ",
+            QString::fromUcs4(U"\U0001D400") /* bold A, a letter */,
+            QString::fromUcs4(U"\U00010400") /* Deseret capital */,
+            QString::fromUcs4(U"\U00010428") /* Deseret small */,
+            QString::fromUcs4(U"\U0001F600") /* emoji */, "\u00A0", "\"", "(", "x",
+        };
+        const QList<QString> headwords = {
+            "run", "RUN", "маса", "i", "I", "s", "k", "\u00DF", "\u03C3", "e",
+            QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U0001D400"), "2", "a-b",
+        };
+        QRandomGenerator random(20261215);
+        for (int round = 0; round < 20000; ++round) {
+            QString text;
+            const int count = random.bounded(1, 12);
+            for (int i = 0; i < count; ++i)
+                text += pieces.at(random.bounded(pieces.size()));
+            const QString headword = headwords.at(random.bounded(headwords.size()));
+            for (const bool wordNet : {false, true}) {
+                const QList<HeadwordMatch> actual = findHeadword(text, headword, wordNet);
+                const QList<HeadwordMatch> expected = expressionMatches(text, headword, wordNet);
+                if (actual != expected) {
+                    qWarning() << "text" << text << text.toUcs4() << "headword" << headword
+                               << "wordNet" << wordNet << "expression" << expected;
+                    QCOMPARE(actual, expected);
+                }
+            }
+        }
     }
 };
 

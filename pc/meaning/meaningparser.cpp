@@ -88,8 +88,7 @@ SenseLine senseLineOf(QStringView line)
 
 struct SenseBuilder
 {
-    const QString &headword;
-    bool wordNet;
+    const SenseSplitter &splitter;
     QList<MeaningSense> senses;
     QList<QStringView> pending;
     bool numbered = false;
@@ -97,11 +96,12 @@ struct SenseBuilder
 
     void finishSense()
     {
-        QString text;
+        // One line, by far the most common sense, stays a view into the meaning.
+        QString joined;
+        QStringView text;
         if (pending.size() == 1) {
-            text = pending.first().trimmed().toString();
+            text = pending.first().trimmed();
         } else {
-            QString joined;
             for (qsizetype i = 0; i < pending.size(); ++i) {
                 if (i > 0)
                     joined += QLatin1Char('\n');
@@ -110,7 +110,7 @@ struct SenseBuilder
             const QString threeBreaks = QStringLiteral("\n\n\n");
             while (joined.contains(threeBreaks))
                 joined.replace(threeBreaks, QStringLiteral("\n\n"));
-            text = joined.trimmed();
+            text = QStringView(joined).trimmed();
         }
         if (text.isEmpty() && !numbered)
             return;
@@ -118,19 +118,19 @@ struct SenseBuilder
         MeaningSense sense;
         sense.numbered = numbered;
         sense.number = number;
-        QString body = text;
+        QStringView body = text;
         if (text.startsWith(QLatin1Char('('))) {
             const qsizetype close = text.indexOf(QLatin1Char(')'));
             if (close > 0) {
-                const QString label = text.mid(1, close - 1).trimmed();
+                const QStringView label = text.mid(1, close - 1).trimmed();
                 if (!label.isEmpty() && label.size() <= 24) {
-                    sense.label = label;
+                    sense.label = label.toString();
                     body = text.mid(close + 1).trimmed();
                 }
             }
         }
-        sense.items = splitSenseText(body, headword, wordNet);
-        senses.append(sense);
+        sense.items = splitter.split(body);
+        senses.append(std::move(sense));
     }
 };
 
@@ -168,6 +168,7 @@ ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, 
     blocks.append(current);
 
     // Pass 2: each block into at most one section.
+    const SenseSplitter splitter(headword, wordNet);
     for (const MeaningBlock &block : blocks) {
         QList<QStringView> blockLines = block.lines;
         qsizetype firstLine = 0;
@@ -184,7 +185,8 @@ ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, 
             }
         }
 
-        SenseBuilder builder{headword, wordNet, {}, {}, false, 0};
+        SenseBuilder builder{splitter, {}, {}, false, 0};
+        builder.senses.reserve(blockLines.size() - firstLine); // at most a sense a line
         bool started = false;
         for (qsizetype i = firstLine; i < blockLines.size(); ++i) {
             const QStringView line = blockLines.at(i);
@@ -194,7 +196,7 @@ ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, 
                     builder.finishSense();
                 builder.numbered = true;
                 builder.number = sense.number;
-                builder.pending.clear();
+                builder.pending.resize(0); // keeps its capacity for the next sense
                 if (!sense.rest.isEmpty())
                     builder.pending.append(sense.rest);
             } else {
@@ -206,12 +208,12 @@ ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, 
             builder.finishSense();
 
         if (!builder.senses.isEmpty() || !partOfSpeech.isEmpty())
-            result.append(MeaningSection{block.label, partOfSpeech, builder.senses});
+            result.append(MeaningSection{block.label, partOfSpeech, std::move(builder.senses)});
     }
 
     if (result.isEmpty()) {
         MeaningSense sense;
-        sense.items = splitSenseText(normalised, headword, wordNet);
+        sense.items = splitter.split(normalised);
         result.append(MeaningSection{QString(), QString(), {sense}});
     }
     return result;

@@ -20,6 +20,9 @@ struct MeaningSection
     QList<MeaningSense> senses;
 };
 
+Q_DECLARE_TYPEINFO(MeaningSense, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(MeaningSection, Q_RELOCATABLE_TYPE);
+
 using ParsedMeaning = QList<MeaningSection>;
 
 // Parses a stored meaning into sections and senses. Never fails: text that follows none of the

@@ -8,18 +8,37 @@ void appendEscaped(QString &html, const QString &text)
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
-        const char *entity = c == u'<'   ? "&lt;"
-                             : c == u'>' ? "&gt;"
-                             : c == u'&' ? "&amp;"
-                             : c == u'"' ? "&quot;"
-                                         : nullptr;
+        if (c > u'>') // past all four
+            continue;
+        const char16_t *entity = c == u'<'   ? u"&lt;"
+                                 : c == u'>' ? u"&gt;"
+                                 : c == u'&' ? u"&amp;"
+                                 : c == u'"' ? u"&quot;"
+                                             : nullptr;
         if (!entity)
             continue;
         html.append(QStringView(text).mid(start, i - start));
-        html.append(QLatin1String(entity));
+        html.append(QStringView(entity));
         start = i + 1;
     }
     html.append(QStringView(text).mid(start));
+}
+
+// QString::number without a string of its own for every sense.
+void appendNumber(QString &html, qint32 number)
+{
+    if (number < 0) {
+        html += QString::number(number);
+        return;
+    }
+    char16_t digits[10];
+    qsizetype count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (count > 0)
+        html += QChar(digits[--count]);
 }
 
 void appendRun(QString &html, const MeaningItem &item)
@@ -29,26 +48,51 @@ void appendRun(QString &html, const MeaningItem &item)
         appendEscaped(html, item.text);
         break;
     case MeaningItemKind::Headword:
-        html += QLatin1String("<span class=\"headword\">");
+        html += QStringView(u"<span class=\"headword\">");
         appendEscaped(html, item.text);
-        html += QLatin1String("</span>");
+        html += QStringView(u"</span>");
         break;
     case MeaningItemKind::Example:
-        html += QLatin1String("<span class=\"example\">");
+        html += QStringView(u"<span class=\"example\">");
         html += QChar(0x201C);
         for (const ExamplePart &part : item.parts) {
             if (part.kind == MeaningItemKind::Text) {
                 appendEscaped(html, part.text);
             } else if (part.kind == MeaningItemKind::Headword) {
-                html += QLatin1String("</span><span class=\"example_headword\">");
+                html += QStringView(u"</span><span class=\"example_headword\">");
                 appendEscaped(html, part.text);
-                html += QLatin1String("</span><span class=\"example\">");
+                html += QStringView(u"</span><span class=\"example\">");
             }
         }
         html += QChar(0x201D);
-        html += QLatin1String("</span>");
+        html += QStringView(u"</span>");
         break;
     }
+}
+
+// A little more than the HTML of parsed will take (the markup each part adds, the text, and an
+// allowance for entities), so that a long meaning is written into one allocation instead of
+// doubling its way up, which left up to half of it unused.
+qsizetype estimatedSize(const ParsedMeaning &parsed)
+{
+    const auto markup = [](MeaningItemKind kind, bool inExample) -> qsizetype {
+        if (kind == MeaningItemKind::Headword)
+            return inExample ? 66 : 30;
+        return kind == MeaningItemKind::Example ? 31 : 0;
+    };
+    qsizetype size = 0;
+    for (const MeaningSection &section : parsed) {
+        size += 64 + section.roman.size() + section.partOfSpeech.size();
+        for (const MeaningSense &sense : section.senses) {
+            size += 48 + (sense.label.isEmpty() ? 0 : 28 + sense.label.size());
+            for (const MeaningItem &item : sense.items) {
+                size += markup(item.kind, false) + item.text.size();
+                for (const ExamplePart &part : item.parts)
+                    size += markup(part.kind, true) + part.text.size();
+            }
+        }
+    }
+    return size + size / 16;
 }
 
 } // namespace
@@ -56,6 +100,7 @@ void appendRun(QString &html, const MeaningItem &item)
 QString renderMeaning(const ParsedMeaning &parsed)
 {
     QString result;
+    result.reserve(estimatedSize(parsed));
     for (qsizetype s = 0; s < parsed.size(); ++s) {
         const MeaningSection &section = parsed.at(s);
         // The section is written straight into the result; it "has content" once the result
@@ -63,39 +108,39 @@ QString renderMeaning(const ParsedMeaning &parsed)
         const qsizetype sectionStart = result.size();
         bool headerWritten = false;
         if (!section.roman.isEmpty()) {
-            result += QLatin1String("<span class=\"roman\">");
+            result += QStringView(u"<span class=\"roman\">");
             appendEscaped(result, section.roman);
-            result += QLatin1String("</span>");
+            result += QStringView(u"</span>");
             headerWritten = true;
         }
         if (!section.partOfSpeech.isEmpty()) {
             if (result.size() > sectionStart)
-                result += QLatin1String("<br>");
-            result += QLatin1String("<span class=\"pos\">");
+                result += QStringView(u"<br>");
+            result += QStringView(u"<span class=\"pos\">");
             appendEscaped(result, section.partOfSpeech);
-            result += QLatin1String("</span>");
+            result += QStringView(u"</span>");
             headerWritten = true;
         }
         for (const MeaningSense &sense : section.senses) {
             if (result.size() > sectionStart)
-                result += (!sense.numbered || headerWritten) ? QLatin1String("<br>")
-                                                             : QLatin1String("<br><br>");
+                result += (!sense.numbered || headerWritten) ? QStringView(u"<br>")
+                                                             : QStringView(u"<br><br>");
             if (sense.numbered) {
-                result += QLatin1String("<span class=\"sense_num\">");
-                result += QString::number(sense.number);
-                result += QLatin1String(". </span>");
+                result += QStringView(u"<span class=\"sense_num\">");
+                appendNumber(result, sense.number);
+                result += QStringView(u". </span>");
             }
             if (!sense.label.isEmpty()) {
-                result += QLatin1String("<span class=\"pos\">(");
+                result += QStringView(u"<span class=\"pos\">(");
                 appendEscaped(result, sense.label);
-                result += QLatin1String(") </span>");
+                result += QStringView(u") </span>");
             }
             for (const MeaningItem &item : sense.items)
                 appendRun(result, item);
             headerWritten = false;
         }
         if (s + 1 < parsed.size())
-            result += QLatin1String("<br><br>");
+            result += QStringView(u"<br><br>");
     }
     return result;
 }

@@ -26,6 +26,10 @@ struct MeaningItem
     QList<ExamplePart> parts;
 };
 
+// Plain holders of Qt values, so lists may move them with memmove when they grow.
+Q_DECLARE_TYPEINFO(ExamplePart, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(MeaningItem, Q_RELOCATABLE_TYPE);
+
 using HeadwordMatch = QPair<qsizetype, qsizetype>; // start, length
 
 // Whole-word occurrences of the headword, in order and never overlapping. With wordNet any
@@ -35,3 +39,23 @@ QList<HeadwordMatch> findHeadword(const QString &text, const QString &headword, 
 // Cuts a sense's text into plain runs, headword runs and double-quoted examples. Examples are
 // searched for the headword only with wordNet.
 QList<MeaningItem> splitSenseText(const QString &text, const QString &headword, bool wordNet);
+
+// The two functions above for many texts with one headword, which is prepared once.
+class SenseSplitter
+{
+public:
+    SenseSplitter(const QString &headword, bool wordNet);
+
+    QList<HeadwordMatch> findHeadword(QStringView text) const;
+    QList<MeaningItem> split(QStringView text) const;
+
+    // The word as searched, and where it next occurs in text from position from (-1: nowhere),
+    // whole word or not.
+    qsizetype wordLength() const;
+    qsizetype indexIn(QStringView text, qsizetype from) const;
+
+private:
+    QString m_word; // as searched: upper case unless wordNet, case-folded when m_folded
+    bool m_wordNet;
+    bool m_folded = false;
+};
