@@ -1,6 +1,7 @@
 #include "content/contentstore.h"
 #include "content/databasepath.h"
 #include "ui/mainwindow.h"
+#include "ui/sessionbus.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -29,6 +30,11 @@ int addResourceFont(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    // Without a session bus, Qt's accessibility bridge and menu bar still ask for one, and
+    // libdbus then forks a launcher for a bus of its own at every start (about 10 ms before the
+    // window shows). An address of no known transport makes those requests fail at once.
+    if (!sessionBusAvailable())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     auto *app = new QApplication(argc, argv);
 
     for (const char *font :

@@ -1,10 +1,11 @@
 #include "colorscheme.h"
 
+#include "sessionbus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStyleHints>
 
@@ -33,17 +34,9 @@ ColorSchemeHints::Scheme schemeFromPortal(QVariant value)
     return ColorSchemeHints::Scheme::Unknown;
 }
 
-// The session bus when the desktop has one. Without an address and without the standard
-// socket, asking for it would make libdbus try to launch a bus of its own, a child process at
-// every start for nothing.
 QDBusConnection sessionBusIfAny()
 {
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty() || !QFileInfo::exists(runtime + QLatin1String("/bus")))
-            return QDBusConnection(QString());
-    }
-    return QDBusConnection::sessionBus();
+    return sessionBusAvailable() ? QDBusConnection::sessionBus() : QDBusConnection(QString());
 }
 
 } // namespace
