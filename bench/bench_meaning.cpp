@@ -6,9 +6,9 @@
 #include "meaning/meaningrenderer.h"
 
 #include <QElapsedTimer>
-#include <cstdio>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <malloc.h>
 #include <sqlite3.h>
 

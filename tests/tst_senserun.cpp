@@ -119,21 +119,21 @@ private slots:
     // holds one, and no text read from the database can hold one.)
     void matchesTheDefiningExpression()
     {
-        const QList<QString> pieces = {
-            "run",  "RUN",   "Run",   "rUn",  " ",     "-",    "'",    "_",    "2",
-            "\u0663" /* Arabic-Indic three */, "\u00E9" /* é */, "e\u0301" /* e + combining */,
-            "\u0301", "\u00DF" /* ß */, "SS", "\u1E9E" /* ẞ */, "\u017F" /* long s */, "s",
-            "K", "\u212A" /* Kelvin sign */, "k", "\u0131" /* dotless i */, "\u0130", "i", "I",
-            "\u03C3", "\u03C2", "\u03A3" /* sigmas */, "маса", "МАСА", "Маса", "ъ",
-            QString::fromUcs4(U"\U0001D400") /* bold A, a letter */,
-            QString::fromUcs4(U"\U00010400") /* Deseret capital */,
-            QString::fromUcs4(U"\U00010428") /* Deseret small */,
-            QString::fromUcs4(U"\U0001F600") /* emoji */, "\u00A0", "\"", "(", "x",
-        };
-        const QList<QString> headwords = {
-            "run", "RUN", "маса", "i", "I", "s", "k", "\u00DF", "\u03C3", "e",
-            QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U0001D400"), "2", "a-b",
-        };
+        // Arabic-Indic three, e with its acute precomposed and apart, sharp s in both cases, long
+        // s, the Kelvin sign, dotted and dotless i, the three sigmas, a no-break space.
+        const QString characters =
+            QStringLiteral(" -'_2\u0663\u00E9\u0301\u00DFs\u1E9E\u017FKk\u212AiI\u0131\u0130"
+                           "\u03C3\u03C2\u03A3\u044A\u00A0\"(x");
+        QList<QString> pieces = {
+            "run", "RUN", "Run", "rUn", "e\u0301", "SS", "маса", "МАСА", "Маса",
+            // a bold A (a letter), Deseret capital and small, an emoji
+            QString::fromUcs4(U"\U0001D400"), QString::fromUcs4(U"\U00010400"),
+            QString::fromUcs4(U"\U00010428"), QString::fromUcs4(U"\U0001F600")};
+        for (const QChar c : characters)
+            pieces.append(QString(c));
+        QList<QString> headwords = {"run", "RUN",    "маса",   "i", "I", "s",
+                                    "k",   "\u00DF", "\u03C3", "e", "2", "a-b"};
+        headwords << QString::fromUcs4(U"\U00010400") << QString::fromUcs4(U"\U0001D400");
         QRandomGenerator random(20261215);
         for (int round = 0; round < 20000; ++round) {
             QString text;
