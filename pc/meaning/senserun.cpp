@@ -30,18 +30,6 @@ bool letterOrNumberAt(QStringView text, qsizetype position)
     return QChar::isLetterOrNumber(c);
 }
 
-bool hasLoneSurrogate(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return true;
-    }
-    return false;
-}
-
 // QChar::toCaseFolded with a shortcut for ASCII, which is nearly all of the text searched.
 inline char16_t folded(char16_t c)
 {
@@ -127,7 +115,7 @@ SenseSplitter::SenseSplitter(const QString &headword, bool wordNet)
     : m_word(wordNet ? headword : headword.toUpper()), m_wordNet(wordNet)
 {
     // Text holding a lone surrogate is not text; it can be no one's headword.
-    if (hasLoneSurrogate(m_word)) {
+    if (!QStringView(m_word).isValidUtf16()) {
         m_word.clear();
         return;
     }
