@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,8 +128,9 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // null: no file at all
         QTest::addColumn<bool>("opens");
         QTest::newRow("missing file") << QByteArray() << false;
-        QTest::newRow("empty file") << QByteArray("") << true;
-        QTest::newRow("not a database") << QByteArray("this is not sqlite\n").repeated(300) << true;
+        QTest::newRow("empty file") << QByteArray("") << false;
+        QTest::newRow("not a database")
+            << QByteArray("this is not sqlite\n").repeated(300) << false;
     }
     void openFailures()
     {
@@ -163,11 +165,68 @@ private slots:
         sqlite3_exec(db, "CREATE TABLE unrelated(x); INSERT INTO unrelated VALUES(1);", nullptr,
                      nullptr, nullptr);
         sqlite3_close(db);
-        QVERIFY(openDatabase(path.toUtf8().constData()));
+        QVERIFY(!openDatabase(path.toUtf8().constData()));
         int count = -1;
         QVERIFY(searchWords("a", &count, SearchMode::All).isEmpty());
         QCOMPARE(count, 0);
         QCOMPARE(prepareOtherEntries(1, 0, 1), nullptr);
+    }
+
+    // Opening must never block or read without end: only regular files are tried.
+    void notRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("zero device") << "/dev/zero";
+        QTest::newRow("directory") << "dir";
+        QTest::newRow("empty path") << "";
+    }
+    void notRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = kind;
+        if (kind == "fifo") {
+            path = dir.filePath("content-all.db");
+            QCOMPARE(mkfifo(path.toUtf8().constData(), 0600), 0);
+        } else if (kind == "dir") {
+            path = dir.path();
+        }
+        QVERIFY(!openDatabase(path.toUtf8().constData()));
+    }
+
+    // A database left in WAL mode: reading it must create no -wal or -shm file beside it, also
+    // in a directory that is not writable.
+    void walDatabaseWritesNothing()
+    {
+        FixtureDatabase fixture({{1, "word"}}, {{1, 5, "meaning"}});
+        QVERIFY(fixture.isValid());
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(fixture.path().toUtf8().constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        QVERIFY(!QFile::exists(fixture.path() + "-wal"));
+
+        QVERIFY(fixture.open());
+        int count = 0;
+        QCOMPARE(searchWords("wor", &count, SearchMode::All).size(), 1);
+        QVERIFY(!QFile::exists(fixture.path() + "-wal"));
+        QVERIFY(!QFile::exists(fixture.path() + "-shm"));
+        closeDatabase();
+    }
+
+    // Names that are special in a URI still name the file.
+    void uriCharactersInPath()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a b%20c?d#e.db");
+        FixtureDatabase fixture({{1, "word"}}, {{1, 5, "meaning"}});
+        QVERIFY(fixture.isValid());
+        QVERIFY(QFile::copy(fixture.path(), path));
+        QVERIFY(openDatabase(path.toUtf8().constData()));
+        int count = 0;
+        QCOMPARE(searchWords("wor", &count, SearchMode::All).size(), 1);
+        closeDatabase();
     }
 
     void modeFilters_data()

@@ -5,6 +5,7 @@
 #include "ui/mainwindow.h"
 #include "ui/searchresultdelegate.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -387,6 +389,193 @@ private slots:
         QCOMPARE(screen(), QString("home"));
         QTest::keyClick(window, Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(screen(), QString("home"));
+    }
+
+    // Qt sends an empty status tip whenever the pointer crosses the menu bar or a menu closes.
+    void statusMessageSurvivesMenus()
+    {
+        type("dog");
+        const QString message = status();
+        QCOMPARE(message, QString("Found 1 word"));
+        QStatusTipEvent empty{QString()};
+        QApplication::sendEvent(window->menuBar(), &empty);
+        QMenu *edit = window->menuBar()->actions().at(0)->menu();
+        QStatusTipEvent fromMenu{QString()};
+        QApplication::sendEvent(edit, &fromMenu);
+        QCOMPARE(status(), message);
+    }
+
+    // Right after typing the focus is in the search box; Ctrl+Left is still the back command.
+    void ctrlLeftFromSearchBox()
+    {
+        type("cat");
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
+        QTest::keyClick(resultList(), Qt::Key_Return);
+        QCOMPARE(screen(), QString("word:cat"));
+        type("dog");
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+        QTest::keyClick(searchEdit(), Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(screen(), QString("word:cat"));
+        QCOMPARE(searchEdit()->text(), QString("dog"));
+        // Other word jumps stay the line edit's own.
+        QTest::keyClick(searchEdit(), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(screen(), QString("word:cat"));
+    }
+
+    // The tool bar is fixed: no context menu may offer to hide it.
+    void toolBarCannotBeHidden()
+    {
+        QMenu *menu = window->createPopupMenu();
+        QVERIFY(!menu);
+        delete menu;
+    }
+
+    // A printable key in the page or the list starts a new search with it.
+    void typeToSearch_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("page") << "page";
+        QTest::newRow("result list") << "list";
+    }
+    void typeToSearch()
+    {
+        QFETCH(QString, from);
+        type("house");
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
+        QWidget *target = resultList();
+        if (from == "page") {
+            QTest::keyClick(resultList(), Qt::Key_Return);
+            QCOMPARE(screen(), QString("word:house"));
+            target = webView();
+        }
+        target->setFocus();
+        // Shortcuts and navigation keys keep their meaning.
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Space);
+        QCOMPARE(searchEdit()->text(), QString("house"));
+
+        QTest::keyClick(target, Qt::Key_D, Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+        QTest::keyClicks(searchEdit(), "og");
+        QCOMPARE(searchEdit()->text(), QString("dog"));
+        QCOMPARE(screen(), QString("results"));
+        QCOMPARE(status(), QString("Found 1 word"));
+    }
+
+    // Escape returns to the search box ready to be typed over.
+    void escapeThenTypeReplaces()
+    {
+        type("house");
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
+        QTest::keyClick(resultList(), Qt::Key_Return);
+        webView()->setFocus();
+        QTest::keyClick(webView(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+        QTest::keyClicks(searchEdit(), "dog");
+        QCOMPARE(searchEdit()->text(), QString("dog"));
+    }
+
+    // After F3 the search can be refined at once: the box has the focus, no row is current.
+    void searchFromPageKeepsFocusInBox()
+    {
+        emit webView()->anchorClicked(QUrl(wordLink(5, 6)));
+        webView()->setFocus();
+        QTextCursor cursor = webView()->document()->find("long");
+        webView()->setTextCursor(cursor);
+        QTest::keyClick(webView(), Qt::Key_F3);
+        QCOMPARE(screen(), QString("results"));
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+        QCOMPARE(resultList()->currentRow(), -1);
+
+        emit webView()->anchorClicked(QUrl(wordLink(5, 6)));
+        webView()->setFocus();
+        webView()->setTextCursor(webView()->document()->find("rod"));
+        webView()->searchSelected();
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+        QCOMPARE(resultList()->currentRow(), -1);
+    }
+
+    // Every line of the page grows with the zoom, headword and meaning alike.
+    void zoomScalesEveryLine()
+    {
+        emit webView()->anchorClicked(QUrl(wordLink(1, 1)));
+        auto sizeAt = [this](const QString &text) {
+            QTextCursor cursor = webView()->document()->find(text);
+            return cursor.charFormat().font().pointSizeF();
+        };
+        const qreal word = sizeAt("cat");
+        const qreal meaning = sizeAt("small animal");
+        QVERIFY(word > 0 && meaning > 0);
+
+        QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(webView()->zoom(), 120);
+        QCOMPARE(sizeAt("cat"), word * 1.2);
+        QCOMPARE(sizeAt("small animal"), meaning * 1.2);
+
+        QWheelEvent wheel(QPointF(10, 10), webView()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(webView()->viewport(), &wheel);
+        QCOMPARE(webView()->zoom(), 110);
+
+        // The zoom stays for other pages of the run, and Ctrl+0 restores it.
+        emit webView()->anchorClicked(QUrl(wordLink(5, 6)));
+        QCOMPARE(webView()->zoom(), 110);
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(webView()->zoom(), 100);
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(webView()->zoom(), 90);
+        QCOMPARE(sizeAt("long rod"), meaning * 0.9);
+    }
+
+    void resultRowsNameTheirDictionary()
+    {
+        type("cat");
+        QStringList names;
+        for (int row = 0; row < resultList()->count(); ++row)
+            names << resultList()->item(row)->data(Qt::ToolTipRole).toString();
+        // cat's three entries, then the same three reached through the form cats.
+        QCOMPARE(names.mid(0, 3), (QStringList{"English Dictionary", "English / Bulgarian",
+                                               "Bulgarian Dictionary"}));
+        QCOMPARE(resultList()->item(0)->data(Qt::AccessibleTextRole).toString(),
+                 QString("cat, English Dictionary"));
+    }
+
+    // Every widget reached with Tab tells a screen reader what it is.
+    void tabReachableWidgetsHaveNames()
+    {
+        type("cat");
+        int checked = 0;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(window))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(widget->metaObject()->className()));
+            ++checked;
+        }
+        QVERIFY(checked >= 3); // box, selector, list
+    }
+
+    // The search box keeps a visible frame on the dark tool bar.
+    void darkSearchBoxHasFrame()
+    {
+        QAction *darkAction = nullptr;
+        for (QAction *action : window->findChildren<QAction *>())
+            if (action->data().toString() == "dark")
+                darkAction = action;
+        QVERIFY(darkAction);
+        darkAction->trigger();
+        QVERIFY(window->isDark());
+        const QImage image = searchEdit()->grab().toImage();
+        const int y = image.height() / 2;
+        int brightest = 0;
+        for (int x = 0; x < 12; ++x)
+            brightest = qMax(brightest, image.pixelColor(x, y).lightness());
+        // The box is #252525 on a #2e2e2e bar; its frame must stand out from both.
+        QVERIFY2(brightest >= 90, qPrintable(QString::number(brightest)));
     }
 
     void editActions()

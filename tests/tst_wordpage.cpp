@@ -56,16 +56,20 @@ private slots:
         QStringList links;
         const QString page = buildWordPage(key(1, 1), &links);
         QVERIFY(page.contains("<td align=\"left\"><img width=\"48\" height=\"48\" "
-                              "src=\"qrc:/assets/dict5_48.png\" /></td>"));
+                              "src=\"qrc:/assets/dict5_48.png\" title=\"English Dictionary "
+                              "(Ctrl+3)\" alt=\"English Dictionary (Ctrl+3)\" /></td>"));
         QVERIFY(page.contains("<h1 class=\"word_big\">run</h1>"));
         QVERIFY(page.contains("<p class=\"transcription\">/rʌn/</p>"));
         // Dictionary 5 highlights the headword in any case, inside examples too.
         QVERIFY(page.contains("to <span class=\"headword\">run</span> fast"));
         QVERIFY(page.contains("<span class=\"example_headword\">run</span>"));
+        // Each icon names its dictionary and the Ctrl+n that opens it (the order of the list).
         QVERIFY(page.contains("<a href=\"vellox://word?id=100000002\"><img "
-                              "src=\"qrc:/assets/dict1_36.png\" /></a>&nbsp;"));
+                              "src=\"qrc:/assets/dict1_36.png\" title=\"English / Bulgarian "
+                              "(Ctrl+1)\" alt=\"English / Bulgarian (Ctrl+1)\" /></a>&nbsp;"));
         QVERIFY(page.contains("<a href=\"vellox://word?id=100000003\"><img "
-                              "src=\"qrc:/assets/dict3_36.png\" /></a>&nbsp;"));
+                              "src=\"qrc:/assets/dict3_36.png\" title=\"Bulgarian Dictionary "
+                              "(Ctrl+2)\" alt=\"Bulgarian Dictionary (Ctrl+2)\" /></a>&nbsp;"));
         QVERIFY(!page.contains("dict5_36.png"));
         QCOMPARE(links, (QStringList{wordLink(1, 2), wordLink(1, 3), wordLink(1, 1)}));
         QCOMPARE(buildWordPage(key(1, 1)), page); // without the list the page is the same
@@ -101,6 +105,8 @@ private slots:
         // SIMILAR leads to the lemma's entries (word id 1) and the form's own (word id 2).
         QVERIFY(page.contains("vellox://word?id=100000002"));
         QVERIFY(page.contains("vellox://word?id=200000005"));
+        // The page's own icon counts as the entry of its link row: the lemma's, fourth.
+        QVERIFY(page.contains("dict5_48.png\" title=\"English Dictionary (Ctrl+4)\""));
         QCOMPARE(links,
                  (QStringList{wordLink(1, 2), wordLink(1, 3), wordLink(2, 5), wordLink(1, 1)}));
     }

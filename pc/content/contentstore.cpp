@@ -1,5 +1,8 @@
 #include "contentstore.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 
 #include <cstring>
@@ -81,8 +84,27 @@ sqlite3_stmt *bindInts(sqlite3_stmt *statement, std::initializer_list<int> value
 
 bool openDatabase(const char *path)
 {
+    // Only a regular file: opening a pipe blocks and a device reads without end.
+    const QString fileName = QString::fromUtf8(path);
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return false;
+    // Immutable: the content is never written, so SQLite takes no locks and creates no -wal or
+    // -shm file beside it, whatever journal mode the file was left in.
+    const QString absolute = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(absolute, "/") + "?immutable=1";
     sqlite3 *handle = nullptr;
-    if (sqlite3_open_v2(path, &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        return false;
+    }
+    // One prepare reads the schema: a file that is no database, or one without the tables and
+    // columns the search needs, is refused here instead of showing "Found 0 words" for ever.
+    sqlite3_stmt *probe = nullptr;
+    const bool usable =
+        sqlite3_prepare_v2(handle, searchAllSql, -1, &probe, nullptr) == SQLITE_OK && probe;
+    sqlite3_finalize(probe);
+    if (!usable) {
         sqlite3_close(handle);
         return false;
     }

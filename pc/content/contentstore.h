@@ -22,7 +22,8 @@ enum class SearchMode : int {
 };
 
 // The one process-wide read-only connection. Only start-up opens and closes it; everything runs
-// on the GUI thread. A failed open leaves the store closed.
+// on the GUI thread. A failed open leaves the store closed. Only a regular file holding the
+// content tables opens; it is opened immutable, so nothing is ever written beside it.
 bool openDatabase(const char *path);
 void closeDatabase();
 

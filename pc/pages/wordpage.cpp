@@ -1,11 +1,13 @@
 #include "wordpage.h"
 
 #include "content/contentstore.h"
+#include "content/dictionaryname.h"
 #include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pagetemplate.h"
 #include "wordlink.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <sqlite3.h>
 
@@ -17,6 +19,18 @@ QString readTemplate()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+// The tooltip and text alternative of a dictionary icon: the dictionary's name and, for the
+// first four entries of the headword, the Ctrl+n that opens it.
+QString iconTitle(int dictionaryId, int position)
+{
+    QString title = dictionaryName(dictionaryId);
+    if (position >= 0 && position < 4)
+        title =
+            QCoreApplication::translate("WordPage", "%1 (Ctrl+%2)").arg(title).arg(position + 1);
+    title = title.toHtmlEscaped();
+    return QStringLiteral(" title=\"%1\" alt=\"%1\"").arg(title);
 }
 
 } // namespace
@@ -44,11 +58,24 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
         decodeMeaningBlob(sqlite3_column_blob(entry, 5), sqlite3_column_bytes(entry, 5), meaningId);
     sqlite3_finalize(entry);
 
+    // Every entry of the headword in dictionary order: the n-th is what Ctrl+n opens, which
+    // the icons' tooltips tell.
+    QStringList allLinks;
+    QList<int> allRowIds;
+    if (sqlite3_stmt *all = prepareAllEntries(wordId, lemmaId)) {
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            allLinks.append(wordLink(sqlite3_column_int(all, 0), sqlite3_column_int(all, 2)));
+            allRowIds.append(sqlite3_column_int(all, 2));
+        }
+        sqlite3_finalize(all);
+    }
+
     QString page = readTemplate();
-    fillTemplate(
-        page, QStringLiteral("ICON"),
-        QStringLiteral("<img width=\"48\" height=\"48\" src=\"qrc:/assets/dict%1_48.png\" />")
-            .arg(dictionaryId));
+    fillTemplate(page, QStringLiteral("ICON"),
+                 QStringLiteral("<img width=\"48\" height=\"48\" "
+                                "src=\"qrc:/assets/dict%1_48.png\"%2 />")
+                     .arg(dictionaryId)
+                     .arg(iconTitle(dictionaryId, allRowIds.indexOf(linkRowIdOf(key)))));
     fillTemplate(page, QStringLiteral("WORD"), headword);
     if (!transcription.isEmpty())
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);
@@ -59,23 +86,20 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
     QString similar;
     if (sqlite3_stmt *others = prepareOtherEntries(wordId, lemmaId, dictionaryId)) {
         while (sqlite3_step(others) == SQLITE_ROW) {
-            similar += QStringLiteral("<a href=\"vellox://word?id=%1%2\"><img "
-                                      "src=\"qrc:/assets/dict%3_36.png\" /></a>&nbsp;")
-                           .arg(quint32(sqlite3_column_int(others, 0)), 0, 16)
-                           .arg(quint32(sqlite3_column_int(others, 2)), 8, 16, QLatin1Char('0'))
-                           .arg(sqlite3_column_int(others, 1));
+            const int rowId = sqlite3_column_int(others, 2);
+            const QString link = wordLink(sqlite3_column_int(others, 0), rowId);
+            const int otherDictionary = sqlite3_column_int(others, 1);
+            similar += QStringLiteral("<a href=\"%1\"><img src=\"qrc:/assets/dict%2_36.png\"%3 "
+                                      "/></a>&nbsp;")
+                           .arg(link)
+                           .arg(otherDictionary)
+                           .arg(iconTitle(otherDictionary, allRowIds.indexOf(rowId)));
         }
         sqlite3_finalize(others);
     }
     fillTemplate(page, QStringLiteral("SIMILAR"), similar);
 
-    if (dictionaryLinks) {
-        if (sqlite3_stmt *all = prepareAllEntries(wordId, lemmaId)) {
-            while (sqlite3_step(all) == SQLITE_ROW)
-                dictionaryLinks->append(
-                    wordLink(sqlite3_column_int(all, 0), sqlite3_column_int(all, 2)));
-            sqlite3_finalize(all);
-        }
-    }
+    if (dictionaryLinks)
+        dictionaryLinks->append(allLinks);
     return page;
 }

@@ -2,11 +2,14 @@
 
 #include "accent.h"
 #include "mainwindow.h"
+#include "pages/pagezoom.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
+#include <QWheelEvent>
 
 namespace {
 
@@ -57,15 +60,65 @@ void DictBrowser::applyStyleSheet()
     if (file.open(QIODevice::ReadOnly))
         css = QString::fromUtf8(file.readAll());
     css += QLatin1Char('\n') + Accent::cssRules(accent, dark);
+    css = PageZoom::scaledStyleSheet(css, zoomPercent);
+    // Headings take their size from the document's font rather than the stylesheet, so the
+    // zoom scales that font too.
+    QFont pageFont = font();
+    if (pageFont.pointSizeF() > 0)
+        pageFont.setPointSizeF(pageFont.pointSizeF() * zoomPercent / 100.0);
+    else
+        pageFont.setPixelSize(qMax(1, pageFont.pixelSize() * zoomPercent / 100));
+    const bool fontChanged = pageFont != document()->defaultFont();
+    if (fontChanged)
+        document()->setDefaultFont(pageFont);
     // Start-up applies the theme and the accent one after the other, often unchanged: a page
     // rendered with the very same stylesheet would come out the same, so it is not redone.
-    if (css == document()->defaultStyleSheet())
+    if (!fontChanged && css == document()->defaultStyleSheet())
         return;
     document()->setDefaultStyleSheet(css);
     if (!html.isEmpty()) {
         setHtml(html);
         document()->setBaseUrl(pageBaseUrl);
     }
+}
+
+void DictBrowser::setZoom(int percent)
+{
+    zoomPercent = qBound(PageZoom::minimum, percent, PageZoom::maximum);
+    applyStyleSheet();
+}
+
+void DictBrowser::zoomBy(int direction)
+{
+    setZoom(PageZoom::stepped(zoomPercent, direction));
+}
+
+QVariant DictBrowser::loadResource(int type, const QUrl &name)
+{
+    const QUrl url = name.isRelative() ? pageBaseUrl.resolved(name) : name;
+    QFile file(QLatin1Char(':') + url.path(QUrl::FullyDecoded));
+    if (url.scheme() == QLatin1String("qrc") && file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    // Never an empty answer: for an image the toolkit would then load the name itself as a
+    // local file, which is exactly what must not happen.
+    if (type == QTextDocument::ImageResource) {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    return QByteArray(" ");
+}
+
+void DictBrowser::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int delta = event->angleDelta().y();
+        if (delta != 0)
+            zoomBy(delta);
+        event->accept();
+        return;
+    }
+    QTextBrowser::wheelEvent(event);
 }
 
 QString DictBrowser::selectedText() const

@@ -19,6 +19,15 @@ public:
     void setAccent(const QString &accent);
     void applyStyleSheet();
 
+    // Page zoom in percent, for this run only; every font size of the page follows it.
+    int zoom() const { return zoomPercent; }
+    void setZoom(int percent);
+    void zoomBy(int direction);
+
+    // Serves only the embedded resources (qrc:, relative names resolved against the pages'
+    // base): markup inside stored text must never make the view open a file or a device.
+    QVariant loadResource(int type, const QUrl &name) override;
+
     // The selection as plain text, paragraph separators turned into line feeds.
     QString selectedText() const;
     QString pageHtml() const { return html; }
@@ -28,9 +37,11 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QString html;
     bool dark = false;
     QString accent;
+    int zoomPercent = 100;
 };

@@ -2,8 +2,10 @@
 
 #include "accent.h"
 #include "colorscheme.h"
+#include "content/dictionaryname.h"
 #include "dictbrowser.h"
 #include "mainwindowform.h"
+#include "pages/pagezoom.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "product.h"
@@ -25,6 +27,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -77,6 +80,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     searchFont.setPixelSize(22);
     searchEdit->setFont(searchFont);
     searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    searchEdit->setAccessibleName(tr("Search"));
     ui->mainToolBar->addWidget(searchEdit);
 
     modeCombo = new QComboBox;
@@ -90,6 +94,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     modeCombo->addItem(QIcon(), tr("Search All"));
     modeCombo->addItem(QIcon(), tr("English only"));
     modeCombo->addItem(QIcon(), tr("Bulgarian related"));
+    modeCombo->setAccessibleName(tr("Search mode"));
     ui->mainToolBar->addWidget(modeCombo);
 
     pageStack = new QStackedWidget(this);
@@ -99,6 +104,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     resultList->setSelectionMode(QAbstractItemView::SingleSelection);
     resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resultList->setIconSize(QSize(36, 36));
+    resultList->setAccessibleName(tr("Search results"));
+    ui->webView->setAccessibleName(tr("Page"));
 
     if (QLayout *layout = ui->centralWidget->layout()) {
         layout->removeWidget(ui->webView);
@@ -111,6 +118,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     buildThemeMenu();
     buildAccentMenu();
     setupDictionaryShortcuts();
+    setupZoomShortcuts();
 
     auto *backShortcut =
         new QShortcut(QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
@@ -146,8 +154,17 @@ MainWindow::~MainWindow()
 
 void MainWindow::setSearchText(const QString &text)
 {
-    if (!text.isEmpty())
-        searchEdit->setText(text);
+    if (text.isEmpty())
+        return;
+    // The box takes the focus before the list covers the page, so that the focus stays where
+    // the search can be refined instead of falling into the list.
+    searchEdit->setFocus(Qt::OtherFocusReason);
+    searchEdit->setText(text);
+}
+
+QMenu *MainWindow::createPopupMenu()
+{
+    return nullptr;
 }
 
 void MainWindow::showBrowserPage()
@@ -206,6 +223,9 @@ void MainWindow::populateResults(const QList<SearchResult> &results)
         item->setData(ResultWordRole, result.word);
         item->setData(ResultPreviewRole, result.preview);
         item->setData(ResultLinkRole, result.link);
+        const QString dictionary = dictionaryName(result.dictionaryId);
+        item->setData(Qt::ToolTipRole, dictionary);
+        item->setData(Qt::AccessibleTextRole, result.word + QLatin1String(", ") + dictionary);
     }
 }
 
@@ -345,6 +365,25 @@ void MainWindow::setupDictionaryShortcuts()
     }
 }
 
+void MainWindow::setupZoomShortcuts()
+{
+    const auto addZoom = [this](const QKeySequence &keys, int direction) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, direction] {
+            if (direction == 0)
+                ui->webView->setZoom(PageZoom::normal);
+            else
+                ui->webView->zoomBy(direction);
+        });
+    };
+    addZoom(QKeySequence::ZoomIn, 1);
+    // Ctrl+= is the same key as Ctrl++ without Shift on most layouts.
+    addZoom(QKeySequence(QStringLiteral("Ctrl+="), QKeySequence::PortableText), 1);
+    addZoom(QKeySequence::ZoomOut, -1);
+    addZoom(QKeySequence(QStringLiteral("Ctrl+0"), QKeySequence::PortableText), 0);
+}
+
 void MainWindow::editCut()
 {
     if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
@@ -395,9 +434,21 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     QMainWindow::keyPressEvent(event);
     if (event->key() == Qt::Key_Escape)
-        searchEdit->setFocus(Qt::OtherFocusReason);
+        focusSearch();
     else if (event->key() == Qt::Key_F3)
         setSearchText(ui->webView->selectedText().trimmed());
+}
+
+// A printable key typed in the page or the list starts a new search with it.
+bool MainWindow::typeToSearch(QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    searchEdit->setFocus(Qt::OtherFocusReason);
+    searchEdit->setText(text);
+    return true;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -407,11 +458,21 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         triggerBack();
         return true;
     }
+    // Qt clears the status bar with an empty tip whenever the pointer crosses a menu; the
+    // found-words message must stay until a search or a page replaces it.
+    if (event->type() == QEvent::StatusTip)
+        return static_cast<QStatusTipEvent *>(event)->tip().isEmpty();
     if (event->type() != QEvent::KeyPress)
         return false;
 
-    const int key = static_cast<QKeyEvent *>(event)->key();
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const int key = keyEvent->key();
     if (watched == searchEdit) {
+        // The line edit would take Ctrl+Left as a word jump; here it is the back command.
+        if (key == Qt::Key_Left && keyEvent->modifiers() == Qt::ControlModifier) {
+            triggerBack();
+            return true;
+        }
         if (key == Qt::Key_Tab) {
             modeCombo->setFocus(Qt::TabFocusReason);
             return true;
@@ -433,6 +494,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             resultActivated(resultList->currentItem());
             return true;
         }
+        return typeToSearch(keyEvent);
+    } else if (watched == ui->webView || watched == ui->webView->viewport()) {
+        return typeToSearch(keyEvent);
     }
     return false;
 }
@@ -567,6 +631,12 @@ void MainWindow::updateToolbarStyle()
                 .arg(QApplication::palette(this).color(QPalette::Window).name(QColor::HexRgb)));
     else
         ui->mainToolBar->setStyleSheet(QString());
+    // The dark box (#252525) hardly differs from the bar (#2e2e2e): it gets a frame of its own.
+    if (searchEdit)
+        searchEdit->setStyleSheet(
+            dark ? QStringLiteral("QLineEdit { margin-left: 6px; border:1px solid #7a7a7a; "
+                                  "border-radius:3px; padding:0px 4px; }")
+                 : QStringLiteral("QLineEdit { margin-left: 6px; }"));
 }
 
 void MainWindow::updateAccentPalette()

@@ -32,6 +32,8 @@ public:
     bool isSearchPending() const { return pendingSearch; }
     QStringList currentDictionaryLinks() const { return dictionaryLinks; }
     bool isDark() const { return dark; }
+    // The tool bar is fixed: no menu of the window may offer to hide it.
+    QMenu *createPopupMenu() override;
     QString accentName() const { return accent; }
 
 protected:
@@ -65,6 +67,8 @@ private:
     void triggerBack();
     void setupEditMenu();
     void setupDictionaryShortcuts();
+    void setupZoomShortcuts();
+    bool typeToSearch(QKeyEvent *event);
     void buildThemeMenu();
     void buildAccentMenu();
     void applyTheme(const QString &name);

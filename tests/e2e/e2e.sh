@@ -62,6 +62,20 @@ xdotool key Return
 wait_exit $pid
 check "no database: warning box and exit code 1" test "$rc" = 1
 
+# 1b. Files that are no content database: the same box and exit code 1, never a window that
+# finds nothing. A named pipe must not block start-up.
+printf 'just text\n' >"$work/text.db"
+: >"$work/empty.db"
+mkfifo "$work/pipe.db"
+for bad in text.db empty.db pipe.db; do
+    VELLOX_DB=$work/$bad timeout 30 "$lumora" &
+    pid=$!
+    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora$' | head -1 || true)
+    if [ -n "$box" ]; then xdotool windowfocus --sync "$box"; xdotool key Return; fi
+    wait_exit $pid
+    check "$bad: warning box and exit code 1" test -n "$box" -a "$rc" = 1
+done
+
 # 2. Search, open a word, go back.
 export VELLOX_DB=$work/content-all.db
 "$lumora" &
@@ -76,6 +90,25 @@ xdotool type --delay 30 cat
 sleep 0.4
 shot results
 check "result rows show dictionary icons" shows_results results
+# The found-words message stays while the pointer crosses the menu bar and a menu opens and
+# closes; the tool bar offers no menu that would hide it.
+crop() { convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage "$work/$6.png"; }
+crop results $((ww / 2)) 18 "$wx" $((wy + wh - 20)) status-before
+xdotool mousemove $((wx + 20)) $((wy + 8)) sleep 0.2 mousemove $((wx + 60)) $((wy + 8)) sleep 0.2
+xdotool click 1 sleep 0.3 key Escape sleep 0.2
+xdotool mousemove $((wx + ww / 2)) $((wy + wh / 2)) sleep 0.3
+shot hovered
+crop hovered $((ww / 2)) 18 "$wx" $((wy + wh - 20)) status-after
+check "status message survives the menus" same_image status-before status-after
+xdotool mousemove $((wx + 52)) $((wy + 45)) click 3
+sleep 0.4
+shot toolbarmenu
+xdotool key Escape
+check "right-click on the tool bar opens no menu" same_image hovered toolbarmenu
+xdotool windowfocus --sync "$win"
+xdotool key ctrl+l
+xdotool type --delay 30 cat
+sleep 0.3
 xdotool key Return
 sleep 0.2
 xdotool key Return
@@ -83,6 +116,21 @@ sleep 0.4
 shot word
 check "Return, Return opens a word page" differs results word
 check "word page has a white page background" test "$(pixel word $((wx + ww - 30)) $((wy + wh - 60)))" = ffffff
+# Zoom: Ctrl+plus twice makes every line of the page larger (more of the page is ink, and the
+# last line moves down); Ctrl+0 restores the page exactly.
+ink() { convert "$work/$1.png" -crop "$((ww - 40))x$((wh - 140))+$((wx + 20))+$((wy + 80))" +repage \
+    -colorspace gray -threshold 60% -negate -format '%[fx:mean]' info:; }
+lowest() { convert "$work/$1.png" -crop "$((ww - 40))x$((wh - 140))+$((wx + 20))+$((wy + 80))" +repage \
+    -colorspace gray -threshold 60% -negate -trim -format '%[fx:page.y+h]' info:; }
+xdotool key ctrl+plus ctrl+plus
+sleep 0.5
+shot zoomed
+check "zoom enlarges the page ($(ink word) -> $(ink zoomed))" more_than "$(ink zoomed)" "$(awk -v a="$(ink word)" 'BEGIN { print a * 1.2 }')"
+check "zoom moves the last line down ($(lowest word) -> $(lowest zoomed))" more_than "$(lowest zoomed)" "$(lowest word)"
+xdotool key ctrl+0
+sleep 0.5
+shot unzoomed
+check "Ctrl+0 restores the page" same_image word unzoomed
 xdotool key alt+Left
 sleep 0.4
 shot back

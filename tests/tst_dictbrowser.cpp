@@ -1,0 +1,102 @@
+// The page view loads embedded resources only: markup in stored text must never make it open a
+// file, a pipe or a device.
+#include "ui/dictbrowser.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+#include <sys/stat.h>
+
+class TestDictBrowser : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString bigImage;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        bigImage = dir.filePath("big.png");
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(bigImage));
+    }
+
+    void resourceLoading_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("embedded") << "qrc:/assets/logo.png" << true;
+        QTest::newRow("relative to the pages") << "logo.png" << true;
+        QTest::newRow("embedded stylesheet") << "qrc:/assets/browser.css" << true;
+        QTest::newRow("missing embedded") << "qrc:/assets/none.png" << false;
+        QTest::newRow("file url") << "file://" + bigImage << false;
+        QTest::newRow("absolute path") << bigImage << false;
+        QTest::newRow("system file") << "file:///etc/passwd" << false;
+        QTest::newRow("web") << "http://example.org/a.png" << false;
+        QTest::newRow("data url") << "data:image/png;base64,AAAA" << false;
+    }
+    void resourceLoading()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, served);
+        DictBrowser browser;
+        const QVariant image = browser.loadResource(QTextDocument::ImageResource, QUrl(url));
+        // A refused image is a blank pixel, never an empty answer: for that the toolkit would
+        // read the name as a local file itself.
+        QVERIFY(image.isValid());
+        if (served) {
+            QVERIFY(image.userType() == QMetaType::QByteArray);
+            QVERIFY(!image.toByteArray().isEmpty());
+        } else {
+            QCOMPARE(image.value<QImage>().size(), QSize(1, 1));
+            const QVariant sheet =
+                browser.loadResource(QTextDocument::StyleSheetResource, QUrl(url));
+            QVERIFY(!sheet.toByteArray().contains("root:"));
+            QVERIFY(sheet.toByteArray().trimmed().isEmpty());
+        }
+    }
+
+    // What a page with markup pointing at outside files actually shows: none of them.
+    void pageMarkupOpensNoFile_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("image file") << bigImage;
+        QTest::newRow("image file url") << "file://" + bigImage;
+        QTest::newRow("named pipe") << "fifo";       // would block the window for good
+        QTest::newRow("zero device") << "/dev/zero"; // would read until memory runs out
+    }
+    void pageMarkupOpensNoFile()
+    {
+        QFETCH(QString, source);
+        if (source == "fifo") {
+            source = dir.filePath("pipe");
+            QFile::remove(source);
+            QCOMPARE(mkfifo(source.toUtf8().constData(), 0600), 0);
+        }
+        DictBrowser browser;
+        browser.resize(600, 600);
+        browser.setPage("<h1>x<img src=\"" + source + "\" /></h1><p>after</p>");
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        browser.document()->adjustSize();
+        QVERIFY2(browser.document()->size().height() < 200,
+                 qPrintable(QString::number(browser.document()->size().height())));
+        QVERIFY(browser.toPlainText().contains("after"));
+    }
+
+    // The embedded images of the pages still show at their own size.
+    void embeddedImagesStillShow()
+    {
+        DictBrowser browser;
+        browser.setPage("<p><img src=\"logo.png\" /></p>");
+        browser.document()->adjustSize();
+        QVERIFY(browser.document()->size().height() >= 70);
+    }
+};
+
+QTEST_MAIN(TestDictBrowser)
+#include "tst_dictbrowser.moc"
