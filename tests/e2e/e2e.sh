@@ -86,6 +86,9 @@ xdotool windowfocus --sync "$win"
 read -r pos size <<<"$(geometry "$win")"
 wx=${pos%,*}; wy=${pos#*,}; ww=${size%x*}; wh=${size#*x}
 sleep 0.3
+# The home page fits the window at its default size: no scroll bar at the right edge.
+shot home
+check "home page fits the default window" more_than "$(share home '#ffffff' 14 $((wh - 140)) $((wx + ww - 18)) $((wy + 90)))" 0.98
 xdotool type --delay 30 cat
 sleep 0.4
 shot results
