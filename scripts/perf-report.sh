@@ -40,3 +40,9 @@ grep -v '^MEDIAN' <<<"$report"
 eval "$(grep '^MEDIAN' <<<"$report")"
 echo "start-up goal <= 150 ms to the window: $([ "$MEDIAN_MAPPED_MS" -le 150 ] && echo met || echo MISSED)"
 echo "memory goal <= 60 MB: $([ "$MEDIAN_RSS_KB" -le 61440 ] && echo met || echo MISSED)"
+echo
+echo "== Keystroke to pixels: key sent (XTEST) to the window quiet again, from DAMAGE events"
+report=$(python3 bench/keystroketime.py 'Lumora for PC v' bench/keystrokewords.txt ./build-release/bin/lumora)
+grep -v '^MEDIAN' <<<"$report"
+eval "$(grep '^MEDIAN' <<<"$report")"
+echo "keystroke goal <= 5 ms median, <= 16 ms p99: $(awk -v m="$MEDIAN_KEY_MS" -v p="$P99_KEY_MS" 'BEGIN { print (m <= 5 && p <= 16) ? "met" : "MISSED" }')"
