@@ -15,7 +15,7 @@ fi
 lumora_test_packages=(
     xvfb xauth xdotool x11-apps x11-utils libx11-6 libxdamage1 python3 imagemagick dbus
     desktop-file-utils appstream
-    clang libclang-rt-14-dev valgrind
+    clang clang-format libclang-rt-14-dev valgrind
 )
 
 lumora_install_missing() {

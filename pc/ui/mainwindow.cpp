@@ -225,7 +225,8 @@ void MainWindow::populateResults(const QList<SearchResult> &results)
         item->setData(ResultLinkRole, result.link);
         const QString dictionary = dictionaryName(result.dictionaryId);
         item->setData(Qt::ToolTipRole, dictionary);
-        item->setData(Qt::AccessibleTextRole, result.word + QLatin1String(", ") + dictionary);
+        item->setData(Qt::AccessibleTextRole,
+                      QString(result.word + QLatin1String(", ") + dictionary));
     }
 }
 
