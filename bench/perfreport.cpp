@@ -49,8 +49,8 @@ QStringList pageKeys(sqlite3 *db, int count)
                        "DESC LIMIT 20",
                        -1, &statement, nullptr);
     while (sqlite3_step(statement) == SQLITE_ROW)
-        keys.append(
-            wordLink(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1)).mid(17));
+        keys.append(wordLink(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1))
+                        .mid(wordLinkPrefix.size()));
     sqlite3_finalize(statement);
     sqlite3_prepare_v2(db, "SELECT count(*) FROM links", -1, &statement, nullptr);
     sqlite3_step(statement);
@@ -62,7 +62,7 @@ QStringList pageKeys(sqlite3 *db, int count)
         sqlite3_bind_int(statement, 1, 1 + int(qint64(i) * 7919 % links));
         if (sqlite3_step(statement) == SQLITE_ROW)
             keys.append(wordLink(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1))
-                            .mid(17));
+                            .mid(wordLinkPrefix.size()));
         sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);

@@ -23,14 +23,12 @@ echo "== Typing: share of letters typed before a word shows among the first 8 hi
 echo
 
 echo "== Start-up: process start to the window mapped and first drawn, peak RSS one second later"
-display=:$((RANDOM % 300 + 200))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source scripts/xvfb.sh
 home=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
-export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=xcb VELLOX_DB=$database
+trap 'lumora_stop_xvfb; rm -rf "$home"' EXIT
+lumora_start_xvfb
+export HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=xcb VELLOX_DB=$database
 unset DBUS_SESSION_BUS_ADDRESS
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 echo "-- an empty Qt window, for scale (7 runs)"
 python3 bench/startuptime.py 7 'Lumora for PC baseline' ./build-release/bench/emptywindow |
     grep -v '^MEDIAN'

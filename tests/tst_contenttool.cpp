@@ -108,7 +108,7 @@ private slots:
         wordNet.addPartOfSpeech("verb", verbIndex, verbData);
         ContentModel model;
         QCOMPARE(wordNet.writeEntries(model), (QStringList{"bank", "finance"}));
-        const QString meaning = model.entry("bank", 5);
+        const QString meaning = model.entry("bank", DictionaryId::EnglishDictionary);
         QCOMPARE(meaning,
                  QString("I. n.\n1. (finance) a financial institution that accepts deposits; "
                          "\"he cashed a check at the bank\" [= depository financial "
@@ -169,7 +169,7 @@ private slots:
         ContentModel model;
         Pronunciation none;
         freeDict.writeEnglishBulgarian(model, none);
-        const QString meaning = model.entry("run", 1);
+        const QString meaning = model.entry("run", DictionaryId::EnglishBulgarian);
         QCOMPARE(meaning,
                  QString::fromUtf8(
                      "I. v.\n1. (to flow) тека́\n2. бя́гам, ти́чам — to move quickly on two "
@@ -179,11 +179,11 @@ private slots:
         QCOMPARE(describeRuns(parsed.at(0).senses.at(1).items).count("H[RUN]"), 1);
 
         freeDict.writeBulgarianEnglish(model);
-        QCOMPARE(model.entry(QString::fromUtf8("бягам"), 2),
+        QCOMPARE(model.entry(QString::fromUtf8("бягам"), DictionaryId::BulgarianEnglish),
                  QString::fromUtf8("I. гл.\n1. run — to move quickly on two feet as when one "
                                    "decides to run"));
         QCOMPARE(model.transcription(QString::fromUtf8("бягам")), QString::fromUtf8("бя́гам"));
-        QCOMPARE(model.entry(QString::fromUtf8("пробег"), 2),
+        QCOMPARE(model.entry(QString::fromUtf8("пробег"), DictionaryId::BulgarianEnglish),
                  QString::fromUtf8("I. същ.\n1. (act of running) run"));
     }
 
@@ -195,9 +195,9 @@ private slots:
                                   QString::fromUtf8("account\n(n)\n1. регистрация\n2. сметка"));
         ContentModel model;
         freeDict.writeEnglishBulgarian(model, Pronunciation());
-        QCOMPARE(model.entry("abort", 1),
+        QCOMPARE(model.entry("abort", DictionaryId::EnglishBulgarian),
                  QString::fromUtf8("I. v.\n1. (comp.) прекратявам, прекъсвам"));
-        QCOMPARE(model.entry("account", 1),
+        QCOMPARE(model.entry("account", DictionaryId::EnglishBulgarian),
                  QString::fromUtf8("I. n.\n1. (comp.) регистрация\n2. (comp.) сметка"));
     }
 
@@ -208,7 +208,8 @@ private slots:
                                             "(словосъч.)|глупав човек\n"));
         ContentModel model;
         thesaurus.writeEntries(model);
-        const QString meaning = model.entry(QString::fromUtf8("абдал"), 4);
+        const QString meaning =
+            model.entry(QString::fromUtf8("абдал"), DictionaryId::BulgarianThesaurus);
         QCOMPARE(meaning, QString::fromUtf8("I. същ.\n1. простак, глупак\nII. прил.\n1. малоумен\n"
                                             "III.\n1. (словосъч.) глупав човек"));
         QCOMPARE(describeMeaning(parseMeaning(meaning, QString::fromUtf8("абдал"), false)),
@@ -241,7 +242,8 @@ private slots:
 
         ContentModel model;
         hunspell.write(model, ThesaurusSource(), {{QString::fromUtf8("маса"), {"table"}}});
-        const QString meaning = model.entry(QString::fromUtf8("маса"), 3);
+        const QString meaning =
+            model.entry(QString::fromUtf8("маса"), DictionaryId::BulgarianDictionary);
         QVERIFY(meaning.startsWith(QString::fromUtf8("I. същ.\n1. (ед.ч.) МАСА\n")));
         QVERIFY(meaning.endsWith(QString::fromUtf8("(англ.) table")));
         QVERIFY(!parseMeaning(meaning, QString::fromUtf8("маса"), false).isEmpty());
@@ -251,10 +253,10 @@ private slots:
     {
         auto build = [](const QString &path) {
             ContentModel model;
-            model.setEntry("running", 5, "1. x");
-            model.setEntry("run", 5, "1. y");
-            model.setEntry("Run", 1, "1. z");
-            model.setEntry("ran", 1, "1. w");
+            model.setEntry("running", DictionaryId::EnglishDictionary, "1. x");
+            model.setEntry("run", DictionaryId::EnglishDictionary, "1. y");
+            model.setEntry("Run", DictionaryId::EnglishBulgarian, "1. z");
+            model.setEntry("ran", DictionaryId::EnglishBulgarian, "1. w");
             model.addForm("ran", "run");
             model.addForm("runs", "run");
             model.addForm("run", "run"); // a lemma is not its own form

@@ -49,14 +49,15 @@ int exercise()
                 return -1;
             for (const SearchResult &result : results) {
                 QStringList links;
-                pages += buildWordPage(result.link.mid(17), &links).isEmpty() ? 0 : 1;
+                pages +=
+                    buildWordPage(result.link.mid(wordLinkPrefix.size()), &links).isEmpty() ? 0 : 1;
                 for (const QString &link : links)
-                    buildWordPage(link.mid(17));
+                    buildWordPage(link.mid(wordLinkPrefix.size()));
             }
         }
     }
     for (int id = -2; id < 12; ++id)
-        buildWordPage(wordLink(id, id).mid(17));
+        buildWordPage(wordLink(id, id).mid(wordLinkPrefix.size()));
     return pages;
 }
 

@@ -119,7 +119,7 @@ private slots:
         for (const SearchResult &result : results) {
             QCOMPARE(result.word, QString("ran"));
             QVERIFY(result.link.startsWith(wordLink(2, 0).left(19))); // word id 2: "...id=2"
-            QCOMPARE(wordIdOf(decodeWordKey(result.link.mid(17))), 2);
+            QCOMPARE(wordIdOf(decodeWordKey(result.link.mid(wordLinkPrefix.size()))), 2);
         }
         QCOMPARE(results.at(0).dictionaryId + results.at(1).dictionaryId, 6);
 
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(results.size(), 100);
         QSet<int> ids;
         for (const SearchResult &result : results)
-            ids.insert(wordIdOf(decodeWordKey(result.link.mid(17))));
+            ids.insert(wordIdOf(decodeWordKey(result.link.mid(wordLinkPrefix.size()))));
         QCOMPARE(*std::max_element(ids.begin(), ids.end()), 100);
         QCOMPARE(ids.size(), 100);
         // Sorted by falling score; equal scores by ascending word id.
@@ -165,8 +165,8 @@ private slots:
             const int after = searchScore(results.at(i).word, "pre");
             QVERIFY(before >= after);
             if (before == after)
-                QVERIFY(wordIdOf(decodeWordKey(results.at(i - 1).link.mid(17))) <
-                        wordIdOf(decodeWordKey(results.at(i).link.mid(17))));
+                QVERIFY(wordIdOf(decodeWordKey(results.at(i - 1).link.mid(wordLinkPrefix.size()))) <
+                        wordIdOf(decodeWordKey(results.at(i).link.mid(wordLinkPrefix.size()))));
         }
     }
 

@@ -9,9 +9,9 @@ class TestWordLink : public QObject
 private slots:
     void prefixes()
     {
-        QCOMPARE(wordLinkPrefix.size(), 17);
-        QCOMPARE(searchLinkPrefix.size(), 19);
-        QCOMPARE(licenceLinkPrefix.size(), 20);
+        QCOMPARE(wordLinkPrefix, QLatin1String("vellox://word?id="));
+        QCOMPARE(searchLinkPrefix, QLatin1String("vellox://search?id="));
+        QCOMPARE(licenceLinkPrefix, QLatin1String("vellox://wordnet_lic"));
     }
 
     void roundTrip_data()
@@ -31,7 +31,7 @@ private slots:
         QFETCH(int, linkRowId);
         QFETCH(QString, link);
         QCOMPARE(wordLink(wordId, linkRowId), link);
-        const WordKey key = decodeWordKey(link.mid(17));
+        const WordKey key = decodeWordKey(link.mid(wordLinkPrefix.size()));
         QCOMPARE(wordIdOf(key), wordId);
         QCOMPARE(linkRowIdOf(key), linkRowId);
     }

@@ -12,7 +12,10 @@ class TestWordPage : public QObject
 
     FixtureDatabase *fixture = nullptr;
 
-    static QString key(int wordId, int linkRowId) { return wordLink(wordId, linkRowId).mid(17); }
+    static QString key(int wordId, int linkRowId)
+    {
+        return wordLink(wordId, linkRowId).mid(wordLinkPrefix.size());
+    }
 
 private slots:
     void initTestCase()

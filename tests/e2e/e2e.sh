@@ -14,16 +14,10 @@ export QT_QPA_PLATFORM=xcb
 settings=$XDG_CONFIG_HOME/lumoradict.org/Lumora.conf
 
 # A display of our own.
-display=
-for n in $(seq 90 130); do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=:$n; break; fi
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { [ -n "${LUMORA_E2E_SHOTS:-}" ] && cp "$work"/*.png "$LUMORA_E2E_SHOTS"/ 2>/dev/null; kill $(jobs -p) 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+cleanup() { [ -n "${LUMORA_E2E_SHOTS:-}" ] && cp "$work"/*.png "$LUMORA_E2E_SHOTS"/ 2>/dev/null; kill $(jobs -p) 2>/dev/null || true; lumora_stop_xvfb; rm -rf "$work"; }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+lumora_start_xvfb
 
 passed=0
 failed=0

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-void ContentModel::setEntry(const QString &headword, int dictionaryId, const QString &meaning)
+void ContentModel::setEntry(const QString &headword, DictionaryId dictionaryId,
+                            const QString &meaning)
 {
     const QString plain = plainWord(headword);
     if (plain.isEmpty() || meaning.trimmed().isEmpty())
@@ -15,13 +16,13 @@ void ContentModel::setEntry(const QString &headword, int dictionaryId, const QSt
     entries[plain].meanings.insert(dictionaryId, meaning);
 }
 
-bool ContentModel::hasEntry(const QString &headword, int dictionaryId) const
+bool ContentModel::hasEntry(const QString &headword, DictionaryId dictionaryId) const
 {
     const auto it = entries.constFind(plainWord(headword));
     return it != entries.constEnd() && it->meanings.contains(dictionaryId);
 }
 
-QString ContentModel::entry(const QString &headword, int dictionaryId) const
+QString ContentModel::entry(const QString &headword, DictionaryId dictionaryId) const
 {
     const auto it = entries.constFind(plainWord(headword));
     return it == entries.constEnd() ? QString() : it->meanings.value(dictionaryId);
@@ -55,7 +56,7 @@ QStringList ContentModel::headwords() const
     return list;
 }
 
-int ContentModel::entryCount(int dictionaryId) const
+int ContentModel::entryCount(DictionaryId dictionaryId) const
 {
     int count = 0;
     for (const Headword &headword : entries)
@@ -116,7 +117,7 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
             writer.addWord(id, row.word, 0, headword.transcription);
             for (auto m = headword.meanings.constBegin(); m != headword.meanings.constEnd(); ++m) {
                 writer.addMeaning(++meaningId, m.value().toUtf8());
-                writer.addLink(id, m.key(), meaningId);
+                writer.addLink(id, int(m.key()), meaningId);
                 ++counts.links;
             }
         }

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include "content/contentstore.h"
+
 class ContentWriter;
 
 // Everything the database will hold, keyed by text, before ids exist. Entries are one headword
@@ -13,9 +15,9 @@ class ContentModel
 {
 public:
     // Adds or replaces the meaning of headword in a dictionary; the headword is stored plain.
-    void setEntry(const QString &headword, int dictionaryId, const QString &meaning);
-    bool hasEntry(const QString &headword, int dictionaryId) const;
-    QString entry(const QString &headword, int dictionaryId) const;
+    void setEntry(const QString &headword, DictionaryId dictionaryId, const QString &meaning);
+    bool hasEntry(const QString &headword, DictionaryId dictionaryId) const;
+    QString entry(const QString &headword, DictionaryId dictionaryId) const;
     // Keeps the first transcription given for a headword.
     void setTranscription(const QString &headword, const QString &transcription);
     QString transcription(const QString &headword) const;
@@ -23,7 +25,7 @@ public:
     void addForm(const QString &form, const QString &lemma);
 
     QStringList headwords() const;
-    int entryCount(int dictionaryId) const;
+    int entryCount(DictionaryId dictionaryId) const;
     int formCount() const { return int(forms.size()); }
 
     struct Counts
@@ -39,7 +41,7 @@ private:
     struct Headword
     {
         QString transcription;
-        QMap<int, QString> meanings; // dictionary id -> meaning text
+        QMap<DictionaryId, QString> meanings;
     };
     QHash<QString, Headword> entries;
     QList<QPair<QString, QString>> forms; // form, lemma

@@ -252,7 +252,7 @@ void FreeDictSource::writeEnglishBulgarian(ContentModel &model,
             }
             sections.append(out);
         }
-        model.setEntry(entry.headword, 1, composeMeaning(sections));
+        model.setEntry(entry.headword, DictionaryId::EnglishBulgarian, composeMeaning(sections));
         const QString ipa = entry.transcription.isEmpty() ? pronunciation.fromCmu(entry.headword)
                                                           : entry.transcription;
         model.setTranscription(entry.headword, ipa);
@@ -320,7 +320,7 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model) const
         QList<SectionText> sections;
         for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s)
             sections.append({s.key(), s.value()});
-        model.setEntry(it.key(), 2, composeMeaning(sections));
+        model.setEntry(it.key(), DictionaryId::BulgarianEnglish, composeMeaning(sections));
         if (!it->stressed.isEmpty())
             model.setTranscription(it.key(), it->stressed);
     }

@@ -293,7 +293,7 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         if (!english.isEmpty())
             section.senses.append(
                 {QStringLiteral("англ."), english.mid(0, 12).join(QLatin1String(", "))});
-        model.setEntry(lemma, 3, composeMeaning({section}));
+        model.setEntry(lemma, DictionaryId::BulgarianDictionary, composeMeaning({section}));
     }
     for (const auto &[form, lemma] : irregularForms())
         model.addForm(form, lemma);

@@ -15,7 +15,9 @@
 #include <QStringDecoder>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -38,6 +40,19 @@ bool readSource(const QString &path, const char *package, QByteArray *bytes)
     }
     *bytes = file.readAll();
     return true;
+}
+
+// Puts a finished temporary file in place of output (replacing an old one); on failure says why
+// and removes the temporary, so nothing half-made stands under either name.
+bool moveIntoPlace(const QString &temporary, const QString &output)
+{
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(output).constData()) == 0)
+        return true;
+    std::fprintf(stderr, "lumora-content: cannot rename %s to %s: %s\n", qPrintable(temporary),
+                 qPrintable(output), std::strerror(errno));
+    QFile::remove(temporary);
+    return false;
 }
 
 int build(const QString &output, const QString &cmudictPath)
@@ -81,8 +96,8 @@ int build(const QString &output, const QString &cmudictPath)
     freeDict.writeEnglishBulgarian(model, pronunciation);
     freeDict.writeBulgarianEnglish(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries")
-                 .arg(model.entryCount(1))
-                 .arg(model.entryCount(2)));
+                 .arg(model.entryCount(DictionaryId::EnglishBulgarian))
+                 .arg(model.entryCount(DictionaryId::BulgarianEnglish)));
 
     QByteArray thesaurusBytes;
     if (!readSource("/usr/share/mythes/th_bg_BG_v2.dat", "mythes-bg", &thesaurusBytes))
@@ -90,7 +105,8 @@ int build(const QString &output, const QString &cmudictPath)
     ThesaurusSource thesaurus;
     thesaurus.addText(QString::fromUtf8(thesaurusBytes).section(QLatin1Char('\n'), 1));
     thesaurus.writeEntries(model);
-    progress(QStringLiteral("Thesaurus: %1 entries").arg(model.entryCount(4)));
+    progress(QStringLiteral("Thesaurus: %1 entries")
+                 .arg(model.entryCount(DictionaryId::BulgarianThesaurus)));
 
     QByteArray dic, aff;
     if (!readSource("/usr/share/hunspell/bg_BG.dic", "hunspell-bg", &dic) ||
@@ -102,7 +118,7 @@ int build(const QString &output, const QString &cmudictPath)
     const int formsBefore = model.formCount();
     hunspell.write(model, thesaurus, freeDict.englishEquivalents());
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
-                 .arg(model.entryCount(3))
+                 .arg(model.entryCount(DictionaryId::BulgarianDictionary))
                  .arg(model.formCount() - formsBefore));
 
     // Transcriptions of the English headwords: CMUdict, then espeak-ng for the rest.
@@ -138,8 +154,8 @@ int build(const QString &output, const QString &cmudictPath)
         QFile::remove(temporary);
         return 1;
     }
-    QFile::remove(output);
-    QFile::rename(temporary, output);
+    if (!moveIntoPlace(temporary, output))
+        return 1;
     progress(QStringLiteral("Wrote %1: %2 words rows, %3 links, %4 MB")
                  .arg(output)
                  .arg(counts.words)
@@ -159,28 +175,33 @@ QString tsvField(QString text)
 int exportTsv(const QString &database, const QString &output)
 {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        std::fprintf(stderr, "lumora-content: cannot open %s\n", qPrintable(database));
-        sqlite3_close(db);
-        return 1;
-    }
-    QFile file(output);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "lumora-content: cannot write %s\n", qPrintable(output));
-        sqlite3_close(db);
-        return 1;
-    }
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "SELECT words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
-        "FROM links JOIN words ON words._id = links.word_id JOIN meanings ON "
-        "meanings._id = links.meaning_id ORDER BY links.dictionary_id, words._id",
-        -1, &statement, nullptr);
+    // A file that is no database, or one without the tables, fails here, before any output.
+    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(
+            db,
+            "SELECT words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
+            "FROM links JOIN words ON words._id = links.word_id JOIN meanings ON "
+            "meanings._id = links.meaning_id ORDER BY links.dictionary_id, words._id",
+            -1, &statement, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "lumora-content: cannot export %s: %s\n", qPrintable(database),
+                     sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return 1;
+    }
+    const QString temporary = output + QStringLiteral(".part");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "lumora-content: cannot write %s\n", qPrintable(temporary));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return 1;
+    }
     file.write("word\tdictionary\tmeaning\n");
     int rows = 0;
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         const QString word =
             QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
         const QByteArray meaning =
@@ -192,8 +213,21 @@ int exportTsv(const QString &database, const QString &output)
                        .toUtf8());
         ++rows;
     }
+    const QByteArray error = result != SQLITE_DONE ? QByteArray(sqlite3_errmsg(db))
+                             : !file.flush() || file.error() != QFileDevice::NoError
+                                 ? file.errorString().toUtf8()
+                                 : QByteArray();
     sqlite3_finalize(statement);
     sqlite3_close(db);
+    file.close();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "lumora-content: cannot export %s: %s\n", qPrintable(database),
+                     error.constData());
+        QFile::remove(temporary);
+        return 1;
+    }
+    if (!moveIntoPlace(temporary, output))
+        return 1;
     std::printf("Exported %d entries to %s\n", rows, qPrintable(output));
     return 0;
 }

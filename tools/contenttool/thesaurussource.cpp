@@ -61,7 +61,7 @@ void ThesaurusSource::writeEntries(ContentModel &model) const
             }
             section->senses.append({group.label, group.words.join(QLatin1String(", "))});
         }
-        model.setEntry(it.key(), 4, composeMeaning(sections));
+        model.setEntry(it.key(), DictionaryId::BulgarianThesaurus, composeMeaning(sections));
     }
 }
 

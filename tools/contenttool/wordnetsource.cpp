@@ -172,7 +172,7 @@ QStringList WordNetSource::writeEntries(ContentModel &model) const
         }
         if (sections.isEmpty())
             continue;
-        model.setEntry(display, 5, composeMeaning(sections));
+        model.setEntry(display, DictionaryId::EnglishDictionary, composeMeaning(sections));
         written.append(display);
     }
     written.sort();
