@@ -1,5 +1,8 @@
 # Our own texts on the home and licence pages in Bulgarian: each English text, then its
-# Bulgarian text. The licence itself stays word for word as Princeton University publishes it.
+# Bulgarian text, one list per page named in lumora_pages_bg (a page of the resources made by
+# pc/assets/CMakeLists.txt). The licence itself stays word for word as Princeton University
+# publishes it.
+set(lumora_pages_bg main.html wordnet_lic.html)
 set(lumora_pages_bg_main.html
     "English Dictionary" "Английски тълковен речник"
     "English / Bulgarian" "Англо-български"
