@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "content/contentstore.h"
 #include "content/databasepath.h"
 #include "ui/mainwindow.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     if (!sessionBusAvailable())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     auto *app = new QApplication(argc, argv);
+    installTranslations(app);
 
     for (const char *font :
          {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
@@ -47,10 +49,8 @@ int main(int argc, char *argv[])
 
     const QByteArray path = databasePath().toUtf8();
     if (!openDatabase(path.constData())) {
-        QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Lumora"),
-            QStringLiteral("Database initialization failed!\nApplication will now quit."),
-            QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"), databaseFailureText(),
+                        QMessageBox::Ok);
         box.exec();
         delete app;
         return 1;

@@ -1,16 +1,24 @@
 #include "accent.h"
 
+#include <QCoreApplication>
+
 namespace Accent {
 
 const QList<Entry> &all()
 {
     static const QList<Entry> table = {
-        {QStringLiteral("Crimson"), QStringLiteral("#D62130"), QStringLiteral("#FF99A0")},
-        {QStringLiteral("Tangerine"), QStringLiteral("#D2541E"), QStringLiteral("#FF9C5A")},
-        {QStringLiteral("Goldenrod"), QStringLiteral("#B8860B"), QStringLiteral("#F7C965")},
-        {QStringLiteral("Emerald"), QStringLiteral("#1F8F3B"), QStringLiteral("#62DE80")},
-        {QStringLiteral("Azure"), QStringLiteral("#1F6FE5"), QStringLiteral("#83B9FF")},
-        {QStringLiteral("Amethyst"), QStringLiteral("#6D34C9"), QStringLiteral("#C2A1F8")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Accent", "Crimson")), QStringLiteral("#D62130"),
+         QStringLiteral("#FF99A0")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Accent", "Tangerine")), QStringLiteral("#D2541E"),
+         QStringLiteral("#FF9C5A")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Accent", "Goldenrod")), QStringLiteral("#B8860B"),
+         QStringLiteral("#F7C965")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Accent", "Emerald")), QStringLiteral("#1F8F3B"),
+         QStringLiteral("#62DE80")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Accent", "Azure")), QStringLiteral("#1F6FE5"),
+         QStringLiteral("#83B9FF")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Accent", "Amethyst")), QStringLiteral("#6D34C9"),
+         QStringLiteral("#C2A1F8")},
     };
     return table;
 }
@@ -22,6 +30,11 @@ const Entry &find(const QString &name)
             return entry;
     }
     return all().first();
+}
+
+QString title(const QString &name)
+{
+    return QCoreApplication::translate("Accent", name.toUtf8().constData());
 }
 
 QString defaultName()

@@ -18,6 +18,8 @@ const QList<Entry> &all();
 // The entry with exactly that name, or the first entry.
 const Entry &find(const QString &name);
 QString defaultName();
+// The name as the menu shows it, in the interface language; the name itself stays the key.
+QString title(const QString &name);
 // The page CSS that colours headings, sense numbers and headwords with the accent.
 QString cssRules(const QString &name, bool dark);
 

@@ -207,8 +207,10 @@ void MainWindow::searchTextChanged(const QString &text)
             searchWords(query, &found, SearchMode(modeCombo->currentIndex()));
         populateResults(results);
         pendingSearch = true;
+        // One word has a text of its own, so English needs no catalogue; the rest go by the
+        // translation's plural forms.
         ui->statusBar->showMessage(found == 1 ? tr("Found 1 word")
-                                              : tr("Found %1 words").arg(found));
+                                              : tr("Found %n words", nullptr, found));
         showResultsPage();
     }
     updateBackAction();
@@ -543,7 +545,7 @@ void MainWindow::buildAccentMenu()
     accentGroup = new QActionGroup(this);
     accentGroup->setExclusive(true);
     for (const Accent::Entry &entry : Accent::all()) {
-        QAction *action = accentMenu->addAction(entry.name);
+        QAction *action = accentMenu->addAction(Accent::title(entry.name));
         action->setCheckable(true);
         action->setData(entry.name);
         accentGroup->addAction(action);

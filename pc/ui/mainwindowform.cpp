@@ -69,6 +69,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     window->setWindowTitle(QCoreApplication::translate("MainWindow", "Lumora for PC"));
     actionBack->setText(QCoreApplication::translate("MainWindow", "Go Back"));
     actionBack->setToolTip(QCoreApplication::translate("MainWindow", "Go Back (Alt + Left)"));
+    //: A key sequence: keep the key names in English, they are parsed as written.
     actionBack->setShortcut(QKeySequence(QCoreApplication::translate("MainWindow", "Alt+Left"),
                                          QKeySequence::NativeText));
 

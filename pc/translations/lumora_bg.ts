@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bg_BG">
+<context>
+    <name>Accent</name>
+    <message>
+        <source>Crimson</source>
+        <translation>Ален</translation>
+    </message>
+    <message>
+        <source>Tangerine</source>
+        <translation>Мандаринов</translation>
+    </message>
+    <message>
+        <source>Goldenrod</source>
+        <translation>Златист</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Изумруден</translation>
+    </message>
+    <message>
+        <source>Azure</source>
+        <translation>Лазурен</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>Аметистов</translation>
+    </message>
+</context>
+<context>
+    <name>DictBrowser</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копиране</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Търсене</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Lumora for PC v%1</source>
+        <translation>Lumora за PC v%1</translation>
+    </message>
+    <message>
+        <source>Search Lumora</source>
+        <translation>Търсене в Lumora</translation>
+    </message>
+    <message>
+        <source>Search All</source>
+        <translation>Всички речници</translation>
+    </message>
+    <message>
+        <source>English only</source>
+        <translation>Само английски</translation>
+    </message>
+    <message>
+        <source>Bulgarian related</source>
+        <translation>Български речници</translation>
+    </message>
+    <message>
+        <source>Found 1 word</source>
+        <translation>Намерена е 1 дума</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n words</source>
+        <translation>
+            <numerusform>Намерена е %n дума</numerusform>
+            <numerusform>Намерени са %n думи</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Редактиране</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Изрязване</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копиране</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Поставяне</translation>
+    </message>
+    <message>
+        <source>Focus &amp;Search</source>
+        <translation>Към &amp;търсенето</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Изглед</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Тема</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Системна</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>С&amp;ветла</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Тъмна</translation>
+    </message>
+    <message>
+        <source>&amp;Accent</source>
+        <translation>&amp;Акцентен цвят</translation>
+    </message>
+    <message>
+        <source>Lumora for PC</source>
+        <translation>Lumora за PC</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go Back (Alt + Left)</source>
+        <translation>Назад (Alt + стрелка наляво)</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <extracomment>A key sequence: keep the key names in English, they are parsed as written.</extracomment>
+        <translation>Alt+Left</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Database initialization failed!
+Application will now quit.</source>
+        <translation>Базата данни не може да бъде отворена!
+Приложението ще бъде затворено.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,18 @@
+# Our own texts on the home and licence pages in Bulgarian: each English text, then its
+# Bulgarian text, one list per page named in lumora_pages_bg (a page of the resources made by
+# pc/assets/CMakeLists.txt). The licence itself stays word for word as Princeton University
+# publishes it.
+set(lumora_pages_bg main.html wordnet_lic.html)
+set(lumora_pages_bg_main.html
+    "English Dictionary" "Английски тълковен речник"
+    "English / Bulgarian" "Англо-български"
+    "Bulgarian / English" "Българо-английски"
+    "Bulgarian Dictionary" "Български тълковен речник"
+    "Bulgarian Thesaurus" "Български синонимен речник"
+    "Contact us" "Връзка с нас"
+)
+set(lumora_pages_bg_wordnet_lic.html
+    "Lumora English is based on Wordnet 3.0 with additional transcriptions."
+    "Английският речник на Lumora се основава на WordNet 3.0 с добавени транскрипции."
+    "WordNet 3.0 license" "Лиценз на WordNet 3.0"
+)
