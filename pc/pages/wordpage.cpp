@@ -21,6 +21,11 @@ QString readTemplate()
 
 } // namespace
 
+QString formAndLemma(const QString &word, const QString &lemma)
+{
+    return lemma.isEmpty() ? word : word + QStringLiteral(" \u2192 ") + lemma;
+}
+
 QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
 {
     const WordKey key = decodeWordKey(keyText);
@@ -42,19 +47,23 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
     const int meaningId = sqlite3_column_int(entry, 4);
     const QByteArray meaning =
         decodeMeaningBlob(sqlite3_column_blob(entry, 5), sqlite3_column_bytes(entry, 5), meaningId);
+    const int entryWordId = sqlite3_column_int(entry, 6);
     sqlite3_finalize(entry);
+    // A form reached through its lemma's entry names the lemma, whose meaning this is.
+    const QString lemma = entryWordId != wordId ? wordText(entryWordId) : QString();
 
     QString page = readTemplate();
     fillTemplate(
         page, QStringLiteral("ICON"),
         QStringLiteral("<img width=\"48\" height=\"48\" src=\"qrc:/assets/dict%1_48.png\" />")
             .arg(dictionaryId));
-    fillTemplate(page, QStringLiteral("WORD"), headword);
+    fillTemplate(page, QStringLiteral("WORD"), formAndLemma(headword, lemma));
     if (!transcription.isEmpty())
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
     fillTemplate(page, QStringLiteral("MEANING"),
-                 renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)));
+                 renderMeaning(parseMeaning(QString::fromUtf8(meaning),
+                                            lemma.isEmpty() ? headword : lemma, wordNet)));
 
     QString similar;
     if (sqlite3_stmt *others = prepareOtherEntries(wordId, lemmaId, dictionaryId)) {
