@@ -49,7 +49,7 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
         decodeMeaningBlob(sqlite3_column_blob(entry, 5), sqlite3_column_bytes(entry, 5), meaningId);
     const int entryWordId = sqlite3_column_int(entry, 6);
     sqlite3_finalize(entry);
-    // A form reached through its lemma's entry names the lemma, whose meaning this is.
+    // A form reached through its lemma's entry names the lemma, whose entry this is.
     const QString lemma = entryWordId != wordId ? wordText(entryWordId) : QString();
 
     QString page = readTemplate();
@@ -62,8 +62,7 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
     fillTemplate(page, QStringLiteral("MEANING"),
-                 renderMeaning(parseMeaning(QString::fromUtf8(meaning),
-                                            lemma.isEmpty() ? headword : lemma, wordNet)));
+                 renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)));
 
     QString similar;
     if (sqlite3_stmt *others = prepareOtherEntries(wordId, lemmaId, dictionaryId)) {
