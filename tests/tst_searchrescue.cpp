@@ -266,8 +266,9 @@ private slots:
         QTest::addColumn<QStringList>("suggestions");
         QTest::newRow("one swap first, then two edits")
             << "recieve" << QStringList{"receive", "recipe"};
-        QTest::newRow("cyrillic dropped letter") << "мса" << QStringList{"маса", "маси"};
-        QTest::newRow("entries before forms") << "масо" << QStringList{"маса", "маси"};
+        QTest::newRow("cyrillic dropped letter") << "мса" << QStringList{"маса", "маси", "каса"};
+        QTest::newRow("same first letter before alphabetical")
+            << "маса" << QStringList{"маси", "каса"};
         QTest::newRow("capitals folded") << "londn" << QStringList{"london"};
         QTest::newRow("too short") << "go" << QStringList{};
         QTest::newRow("nothing near") << "zzzzzz" << QStringList{};
@@ -276,14 +277,14 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, suggestions);
-        const HeadwordIndex index({"receive", "recipe", "маса", "маси", "London", "go", "deceived"},
-                                  {true, true, true, false, true, true, true});
+        const HeadwordIndex index(
+            {"receive", "recipe", "каса", "маса", "маси", "London", "go", "deceived"});
         QCOMPARE(spellingSuggestions(index, typed, 2, 5), suggestions);
     }
 
     void index()
     {
-        const HeadwordIndex index({"Apple", "apple", "app", "маса"}, {false, true, true, true});
+        const HeadwordIndex index({"Apple", "apple", "app", "маса"});
         QCOMPARE(index.size(), 3);
         QVERIFY(index.contains(u"apple"));
         QVERIFY(!index.contains(u"Apple")); // holds folded words only
@@ -291,7 +292,6 @@ private slots:
         QVERIFY(index.hasWordStartingWith(u"ма"));
         QVERIFY(!index.hasWordStartingWith(u"apples"));
         QCOMPARE(index.wordsOfLength(5).size(), size_t(1));
-        QVERIFY(index.hasEntry(index.wordsOfLength(5).front())); // either listing's entry counts
         QVERIFY(index.wordsOfLength(40).empty());
     }
 
@@ -320,6 +320,9 @@ private slots:
         QTest::newRow("ambiguous letters") << "kyshta" << 0 << "showing"
                                            << "къща"
                                            << "къща";
+        QTest::newRow("a reading that is a form") << "masi" << 0 << "showing"
+                                                  << "маси"
+                                                  << "маси";
         QTest::newRow("a half-typed reading finds its word") << "qbalk" << 0 << "showing"
                                                              << "ябълк"
                                                              << "ябълка";

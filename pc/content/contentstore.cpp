@@ -58,8 +58,8 @@ const char entrySql[] =
 
 const char wordSql[] = "SELECT word FROM words WHERE _id=?1";
 
-const char allWordsSql[] =
-    "SELECT word, EXISTS(SELECT 1 FROM links WHERE links.word_id = words._id) FROM words";
+const char headwordsSql[] =
+    "SELECT DISTINCT words.word FROM links, words WHERE words._id = links.word_id";
 
 sqlite3_stmt *prepare(const char *sql)
 {
@@ -151,9 +151,9 @@ sqlite3_stmt *prepareWord(int wordId)
     return bindInts(prepare(wordSql), {wordId});
 }
 
-sqlite3_stmt *prepareAllWords()
+sqlite3_stmt *prepareHeadwords()
 {
-    return prepare(allWordsSql);
+    return prepare(headwordsSql);
 }
 
 QString wordText(int wordId)

@@ -39,8 +39,8 @@ sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId);
 sqlite3_stmt *prepareEntry(quint64 wordKey);
 // One word by id. Row columns: 0 words.word.
 sqlite3_stmt *prepareWord(int wordId);
-// Every word. Row columns: 0 words.word, 1 whether it has an entry of its own (0 or 1).
-sqlite3_stmt *prepareAllWords();
+// The words that have an entry of their own, each text once. Row columns: 0 words.word.
+sqlite3_stmt *prepareHeadwords();
 
 // The text of one word; empty when there is none.
 QString wordText(int wordId);

@@ -5,45 +5,31 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <numeric>
 
-HeadwordIndex::HeadwordIndex(const QStringList &source, const QList<bool> &ownEntries)
+HeadwordIndex::HeadwordIndex(const QStringList &source)
 {
-    std::vector<std::pair<QString, bool>> folded;
-    folded.reserve(size_t(source.size()));
-    for (qsizetype i = 0; i < source.size(); ++i)
-        folded.emplace_back(source.at(i).toCaseFolded(), i < ownEntries.size() && ownEntries.at(i));
-    // A word listed twice has an entry when either listing has one: those sort first.
-    std::sort(folded.begin(), folded.end(), [](const auto &a, const auto &b) {
-        return a.first < b.first || (a.first == b.first && a.second && !b.second);
-    });
-    folded.erase(std::unique(folded.begin(), folded.end(),
-                             [](const auto &a, const auto &b) { return a.first == b.first; }),
-                 folded.end());
-    words.reserve(folded.size());
-    entries.reserve(folded.size());
-    for (auto &[word, entry] : folded) {
-        const size_t length = size_t(word.size());
+    words.reserve(size_t(source.size()));
+    for (const QString &word : source)
+        words.push_back(word.toCaseFolded());
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    for (size_t i = 0; i < words.size(); ++i) {
+        const size_t length = size_t(words[i].size());
         if (byLength.size() <= length)
             byLength.resize(length + 1);
-        byLength[length].push_back(int(words.size()));
-        words.push_back(std::move(word));
-        entries.push_back(entry);
+        byLength[length].push_back(int(i));
     }
 }
 
 HeadwordIndex HeadwordIndex::fromDatabase()
 {
     QStringList words;
-    QList<bool> entries;
-    if (sqlite3_stmt *statement = prepareAllWords()) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_stmt *statement = prepareHeadwords()) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
             words.append(columnText(statement, 0));
-            entries.append(sqlite3_column_int(statement, 1) != 0);
-        }
         sqlite3_finalize(statement);
     }
-    return HeadwordIndex(words, entries);
+    return HeadwordIndex(words);
 }
 
 bool HeadwordIndex::contains(QStringView folded) const

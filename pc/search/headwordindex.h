@@ -6,18 +6,18 @@
 
 #include <vector>
 
-// The words of the content database, case-folded and without repeats, held in memory for the
-// search's rescue: whether a text is a word or begins one, and the words of a given length.
-// Built once per database; reading is cheap and allocates nothing.
+// The headwords of the content database (the words with an entry of their own, not the forms
+// that only reach their lemma's), case-folded and without repeats, held in memory for the
+// search's rescue: whether a text is a headword or begins one, and the headwords of a given
+// length. Built once per database; reading is cheap and allocates nothing.
 class HeadwordIndex
 {
 public:
     HeadwordIndex() = default;
-    // Folds, sorts and de-duplicates the words; entries marks those that have an entry of their
-    // own (the others are forms that only reach their lemma's entries).
-    HeadwordIndex(const QStringList &words, const QList<bool> &entries);
+    // Folds, sorts and de-duplicates the words.
+    explicit HeadwordIndex(const QStringList &words);
 
-    // Every word of the open database; empty when it cannot be read.
+    // Every headword of the open database; empty when it cannot be read.
     static HeadwordIndex fromDatabase();
 
     qsizetype size() const { return qsizetype(words.size()); }
@@ -27,10 +27,8 @@ public:
     // The positions of the words of one length, for scans; empty beyond the longest word.
     const std::vector<int> &wordsOfLength(qsizetype length) const;
     const QString &wordAt(int position) const { return words[size_t(position)]; }
-    bool hasEntry(int position) const { return entries[size_t(position)]; }
 
 private:
     std::vector<QString> words; // sorted
-    std::vector<bool> entries;
     std::vector<std::vector<int>> byLength;
 };

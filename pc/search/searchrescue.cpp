@@ -14,6 +14,7 @@ namespace {
 constexpr int offerReadings = 4;      // Latin readings looked up for a text that has hits
 constexpr int missReadings = 256;     // Latin readings checked in memory for a text without
 constexpr int searchesPerTier = 3;    // readings searched before giving up on a tier
+constexpr int formReadings = 8;       // readings looked up as forms in the database
 constexpr int suggestionCount = 5;    // spelling suggestions shown
 constexpr int minimumOfferLength = 3; // shorter texts read as too many words by chance
 
@@ -86,7 +87,18 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
 
     const HeadwordIndex &index = headwordIndex();
     const QStringList readings = typedTextReadings(text, missReadings);
-    // Readings that are words come before readings that only begin one.
+    auto searchReading = [&](const QString &reading) {
+        int count = 0;
+        QList<SearchResult> results = searchWords(reading, &count, mode);
+        if (results.isEmpty())
+            return false;
+        rescue.kind = RescueKind::ShowingResultsFor;
+        rescue.text = reading;
+        rescue.results = std::move(results);
+        return true;
+    };
+    // Readings that are headwords come before readings that only begin one; the index holds no
+    // forms, so last the likeliest readings are looked up as words in the database.
     for (bool whole : {true, false}) {
         int searched = 0;
         for (const QString &reading : readings) {
@@ -96,16 +108,13 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
             if (whole ? !index.contains(folded) : !index.hasWordStartingWith(folded))
                 continue;
             ++searched;
-            int count = 0;
-            QList<SearchResult> results = searchWords(reading, &count, mode);
-            if (!results.isEmpty()) {
-                rescue.kind = RescueKind::ShowingResultsFor;
-                rescue.text = reading;
-                rescue.results = std::move(results);
+            if (searchReading(reading))
                 return rescue;
-            }
         }
     }
+    for (const QString &reading : readings.mid(0, formReadings))
+        if (isWordInMode(reading, mode) && searchReading(reading))
+            return rescue;
 
     const QString folded = text.toCaseFolded();
     for (const QString &word : spellingSuggestions(index, folded, 2, 4 * suggestionCount)) {

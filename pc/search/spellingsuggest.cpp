@@ -106,7 +106,6 @@ struct Candidate
 {
     int position;
     int edits;
-    bool entry;
     bool sameFirst;
     int lengthGap;
 };
@@ -136,15 +135,13 @@ QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folde
             const int edits = bitParallelDistance(masks, length, word);
             if (edits == 0 || edits > maxEdits)
                 continue;
-            found.push_back({position, edits, index.hasEntry(position), word.at(0) == folded.at(0),
-                             int(qAbs(other - length))});
+            found.push_back(
+                {position, edits, word.at(0) == folded.at(0), int(qAbs(other - length))});
         }
     }
     std::sort(found.begin(), found.end(), [&](const Candidate &a, const Candidate &b) {
         if (a.edits != b.edits)
             return a.edits < b.edits;
-        if (a.entry != b.entry)
-            return a.entry;
         if (a.sameFirst != b.sameFirst)
             return a.sameFirst;
         if (a.lengthGap != b.lengthGap)

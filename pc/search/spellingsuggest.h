@@ -11,8 +11,7 @@ class HeadwordIndex;
 int editDistance(QStringView a, QStringView b);
 
 // The words of the index within maxEdits edits of the case-folded text, best first: fewer
-// edits, then words with an entry of their own before forms, then the same first letter, then
-// the closer length, then alphabetical. At most limit words; none for a text of more than 64
-// code units or of fewer than 3.
+// edits, then the same first letter, then the closer length, then alphabetical. At most limit
+// words; none for a text of more than 64 code units or of fewer than 3.
 QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folded, int maxEdits,
                                 int limit);
