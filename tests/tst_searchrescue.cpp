@@ -282,6 +282,34 @@ private slots:
         QCOMPARE(spellingSuggestions(index, typed, 2, 5), suggestions);
     }
 
+    // The scan skips words by their letters before comparing; it must miss none.
+    void suggestionsMatchEveryNearWord()
+    {
+        QRandomGenerator random(3);
+        const QString letters = "abcdeжзий";
+        auto randomWord = [&] {
+            QString word;
+            for (int n = 3 + random.bounded(6); n > 0; --n)
+                word += letters.at(random.bounded(int(letters.size())));
+            return word;
+        };
+        QStringList words;
+        for (int i = 0; i < 400; ++i)
+            words.append(randomWord());
+        const HeadwordIndex index(words);
+        for (int i = 0; i < 200; ++i) {
+            const QString typed = randomWord();
+            QStringList near;
+            for (const QString &word : words)
+                if (word != typed && referenceDistance(word, typed) <= 2 && !near.contains(word))
+                    near.append(word);
+            QStringList found = spellingSuggestions(index, typed, 2, 1000);
+            near.sort();
+            found.sort();
+            QCOMPARE(found, near);
+        }
+    }
+
     void index()
     {
         const HeadwordIndex index({"Apple", "apple", "app", "маса"});

@@ -58,8 +58,7 @@ const char entrySql[] =
 
 const char wordSql[] = "SELECT word FROM words WHERE _id=?1";
 
-const char headwordsSql[] =
-    "SELECT DISTINCT words.word FROM links, words WHERE words._id = links.word_id";
+const char headwordsSql[] = "SELECT word FROM words WHERE _id IN (SELECT word_id FROM links)";
 
 sqlite3_stmt *prepare(const char *sql)
 {

@@ -39,7 +39,7 @@ sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId);
 sqlite3_stmt *prepareEntry(quint64 wordKey);
 // One word by id. Row columns: 0 words.word.
 sqlite3_stmt *prepareWord(int wordId);
-// The words that have an entry of their own, each text once. Row columns: 0 words.word.
+// The words that have an entry of their own. Row columns: 0 words.word.
 sqlite3_stmt *prepareHeadwords();
 
 // The text of one word; empty when there is none.

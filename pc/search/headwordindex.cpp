@@ -15,9 +15,12 @@ HeadwordIndex::HeadwordIndex(const QStringList &source)
     words.erase(std::unique(words.begin(), words.end()), words.end());
     for (size_t i = 0; i < words.size(); ++i) {
         const size_t length = size_t(words[i].size());
-        if (byLength.size() <= length)
+        if (byLength.size() <= length) {
             byLength.resize(length + 1);
+            letterSetsByLength.resize(length + 1);
+        }
         byLength[length].push_back(int(i));
+        letterSetsByLength[length].push_back(letterSet(words[i]));
     }
 }
 
@@ -50,4 +53,20 @@ const std::vector<int> &HeadwordIndex::wordsOfLength(qsizetype length) const
 {
     static const std::vector<int> none;
     return length >= 0 && size_t(length) < byLength.size() ? byLength[size_t(length)] : none;
+}
+
+const std::vector<quint64> &HeadwordIndex::letterSetsOfLength(qsizetype length) const
+{
+    static const std::vector<quint64> none;
+    return length >= 0 && size_t(length) < letterSetsByLength.size()
+               ? letterSetsByLength[size_t(length)]
+               : none;
+}
+
+quint64 HeadwordIndex::letterSet(QStringView text)
+{
+    quint64 set = 0;
+    for (const QChar c : text)
+        set |= quint64(1) << (c.unicode() % 64);
+    return set;
 }

@@ -26,9 +26,15 @@ public:
 
     // The positions of the words of one length, for scans; empty beyond the longest word.
     const std::vector<int> &wordsOfLength(qsizetype length) const;
+    // The letter sets of the same words, in the same order (see letterSet).
+    const std::vector<quint64> &letterSetsOfLength(qsizetype length) const;
+    // One bit for each character a text holds (its code modulo 64): a word that lacks three of
+    // the text's bits is more than two edits away, which a scan tells without comparing.
+    static quint64 letterSet(QStringView text);
     const QString &wordAt(int position) const { return words[size_t(position)]; }
 
 private:
     std::vector<QString> words; // sorted
     std::vector<std::vector<int>> byLength;
+    std::vector<std::vector<quint64>> letterSetsByLength;
 };

@@ -2,6 +2,8 @@
 
 #include "headwordindex.h"
 
+#include <QtAlgorithms>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -127,16 +129,23 @@ QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folde
     if (length < 3 || length > 64 || limit <= 0)
         return {};
     const PatternMasks masks(folded);
+    const quint64 textLetters = HeadwordIndex::letterSet(folded);
     std::vector<Candidate> found;
     for (qsizetype other = std::max<qsizetype>(1, length - maxEdits); other <= length + maxEdits;
          ++other) {
-        for (const int position : index.wordsOfLength(other)) {
-            const QString &word = index.wordAt(position);
+        const std::vector<int> &positions = index.wordsOfLength(other);
+        const std::vector<quint64> &letterSets = index.letterSetsOfLength(other);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            // Each letter of one side missing from the other takes an edit of its own.
+            if (qPopulationCount(textLetters & ~letterSets[i]) > maxEdits ||
+                qPopulationCount(letterSets[i] & ~textLetters) > maxEdits)
+                continue;
+            const QString &word = index.wordAt(positions[i]);
             const int edits = bitParallelDistance(masks, length, word);
             if (edits == 0 || edits > maxEdits)
                 continue;
             found.push_back(
-                {position, edits, word.at(0) == folded.at(0), int(qAbs(other - length))});
+                {positions[i], edits, word.at(0) == folded.at(0), int(qAbs(other - length))});
         }
     }
     std::sort(found.begin(), found.end(), [&](const Candidate &a, const Candidate &b) {
