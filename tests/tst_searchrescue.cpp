@@ -363,6 +363,9 @@ private slots:
         QTest::newRow("hits, and a reading that is a headword") << "табле" << 0 << "did you mean"
                                                                 << "table"
                                                                 << "";
+        QTest::newRow("hits, a headword reading outside the mode") << "табле" << 2 << "none"
+                                                                   << ""
+                                                                   << "";
         QTest::newRow("hits that include the text") << "table" << 0 << "none"
                                                     << ""
                                                     << "";

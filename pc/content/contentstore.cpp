@@ -58,7 +58,12 @@ const char entrySql[] =
 
 const char wordSql[] = "SELECT word FROM words WHERE _id=?1";
 
-const char headwordsSql[] = "SELECT word FROM words WHERE _id IN (SELECT word_id FROM links)";
+// A word with entries in several dictionaries comes once per entry: the reader drops repeats,
+// which costs less than having SQLite find them.
+const char headwordsSql[] = "SELECT words.word FROM links, words WHERE words._id = links.word_id";
+
+const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words_fts MATCH ?1 "
+                            "AND words._id = words_fts.rowid LIMIT ?2";
 
 sqlite3_stmt *prepare(const char *sql)
 {
@@ -148,6 +153,18 @@ sqlite3_stmt *prepareEntry(quint64 wordKey)
 sqlite3_stmt *prepareWord(int wordId)
 {
     return bindInts(prepare(wordSql), {wordId});
+}
+
+sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit)
+{
+    sqlite3_stmt *statement = prepare(wordMatchSql);
+    if (!statement)
+        return nullptr;
+    if (sqlite3_bind_text(statement, 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return bindInts(statement, {limit}, 2);
 }
 
 sqlite3_stmt *prepareHeadwords()

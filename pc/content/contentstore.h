@@ -39,7 +39,9 @@ sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId);
 sqlite3_stmt *prepareEntry(quint64 wordKey);
 // One word by id. Row columns: 0 words.word.
 sqlite3_stmt *prepareWord(int wordId);
-// The words that have an entry of their own. Row columns: 0 words.word.
+// The words that the FTS query matches, without their entries. Row columns: 0 words.word.
+sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit);
+// The words that have an entry of their own, once per entry. Row columns: 0 words.word.
 sqlite3_stmt *prepareHeadwords();
 
 // The text of one word; empty when there is none.

@@ -9,8 +9,11 @@
 HeadwordIndex::HeadwordIndex(const QStringList &source)
 {
     words.reserve(size_t(source.size()));
-    for (const QString &word : source)
-        words.push_back(word.toCaseFolded());
+    for (const QString &word : source) {
+        const QString folded = word.toCaseFolded();
+        words.emplace_back(reinterpret_cast<const char16_t *>(folded.constData()),
+                           size_t(folded.size()));
+    }
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
     for (size_t i = 0; i < words.size(); ++i) {
@@ -20,7 +23,7 @@ HeadwordIndex::HeadwordIndex(const QStringList &source)
             letterSetsByLength.resize(length + 1);
         }
         byLength[length].push_back(int(i));
-        letterSetsByLength[length].push_back(letterSet(words[i]));
+        letterSetsByLength[length].push_back(letterSet(QStringView(words[i])));
     }
 }
 
@@ -37,16 +40,16 @@ HeadwordIndex HeadwordIndex::fromDatabase()
 
 bool HeadwordIndex::contains(QStringView folded) const
 {
-    const auto it = std::lower_bound(words.begin(), words.end(), folded,
-                                     [](const QString &a, QStringView b) { return a < b; });
-    return it != words.end() && *it == folded;
+    const std::u16string_view text(folded.utf16(), size_t(folded.size()));
+    const auto it = std::lower_bound(words.begin(), words.end(), text);
+    return it != words.end() && *it == text;
 }
 
 bool HeadwordIndex::hasWordStartingWith(QStringView folded) const
 {
-    const auto it = std::lower_bound(words.begin(), words.end(), folded,
-                                     [](const QString &a, QStringView b) { return a < b; });
-    return it != words.end() && it->startsWith(folded);
+    const std::u16string_view text(folded.utf16(), size_t(folded.size()));
+    const auto it = std::lower_bound(words.begin(), words.end(), text);
+    return it != words.end() && std::u16string_view(*it).substr(0, text.size()) == text;
 }
 
 const std::vector<int> &HeadwordIndex::wordsOfLength(qsizetype length) const

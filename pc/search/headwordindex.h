@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <string>
 #include <vector>
 
 // The headwords of the content database (the words with an entry of their own, not the forms
@@ -31,10 +32,12 @@ public:
     // One bit for each character a text holds (its code modulo 64): a word that lacks three of
     // the text's bits is more than two edits away, which a scan tells without comparing.
     static quint64 letterSet(QStringView text);
-    const QString &wordAt(int position) const { return words[size_t(position)]; }
+    QStringView wordAt(int position) const { return QStringView(words[size_t(position)]); }
 
 private:
-    std::vector<QString> words; // sorted
+    // Sorted by code units; plain strings compare inline, which halves the build on a big
+    // database.
+    std::vector<std::u16string> words;
     std::vector<std::vector<int>> byLength;
     std::vector<std::vector<quint64>> letterSetsByLength;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int offerReadings = 4;      // Latin readings looked up for a text that has hits
+constexpr int offerReadings = 2;      // Latin readings looked up for a text that has hits
 constexpr int missReadings = 256;     // Latin readings checked in memory for a text without
 constexpr int searchesPerTier = 3;    // readings searched before giving up on a tier
 constexpr int formReadings = 8;       // readings looked up as forms in the database
@@ -30,18 +30,27 @@ const HeadwordIndex &headwordIndex()
     return *index;
 }
 
-// Whether the text is a word of the database that the mode searches.
+// Whether one of the statement's rows is the text, case aside. Finalizes the statement.
+bool rowsHoldWord(sqlite3_stmt *statement, const QString &folded)
+{
+    bool found = false;
+    while (statement && !found && sqlite3_step(statement) == SQLITE_ROW)
+        found = columnText(statement, 0).toCaseFolded() == folded;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+// Whether the text is a word of the database that the mode searches. The words alone are
+// looked up first: that is cheaper, and most texts asked about are no words.
 bool isWordInMode(const QString &text, SearchMode mode)
 {
     const QString folded = text.toCaseFolded();
     const QByteArray query = ftsWholeWordQuery(text);
-    bool found = false;
-    if (sqlite3_stmt *statement = prepareSearch(query.constData(), mode, 50)) {
-        while (!found && sqlite3_step(statement) == SQLITE_ROW)
-            found = columnText(statement, 0).toCaseFolded() == folded;
-        sqlite3_finalize(statement);
-    }
-    return found;
+    if (!rowsHoldWord(prepareWordMatch(query.constData(), 50), folded))
+        return false;
+    if (mode != SearchMode::EnglishOnly && mode != SearchMode::BulgarianRelated)
+        return true;
+    return rowsHoldWord(prepareSearch(query.constData(), mode, 50), folded);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folde
             if (qPopulationCount(textLetters & ~letterSets[i]) > maxEdits ||
                 qPopulationCount(letterSets[i] & ~textLetters) > maxEdits)
                 continue;
-            const QString &word = index.wordAt(positions[i]);
+            const QStringView word = index.wordAt(positions[i]);
             const int edits = bitParallelDistance(masks, length, word);
             if (edits == 0 || edits > maxEdits)
                 continue;
@@ -161,7 +161,7 @@ QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folde
     for (const Candidate &candidate : found) {
         if (out.size() >= limit)
             break;
-        out.append(index.wordAt(candidate.position));
+        out.append(index.wordAt(candidate.position).toString());
     }
     return out;
 }
