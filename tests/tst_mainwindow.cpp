@@ -518,6 +518,37 @@ private slots:
         type("cat");
         QVERIFY(resultList()->item(0)->data(ResultLemmaRole).isNull());
     }
+
+    // A form's row names its lemma after the word: the headword line reaches further right.
+    void delegatePaintsTheLemma()
+    {
+        SearchResultDelegate delegate;
+        QListWidget list;
+        auto *item = new QListWidgetItem(&list);
+        item->setData(ResultWordRole, "went");
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.rect = QRect(0, 0, 400, 48);
+        option.palette.setColor(QPalette::Text, Qt::black);
+        auto rightmostInk = [&] {
+            QImage image(400, 48, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                delegate.paint(&painter, option, list.model()->index(0, 0));
+            }
+            int right = -1;
+            for (int x = 0; x < 400; ++x)
+                for (int y = 0; y < 24; ++y)
+                    if (image.pixelColor(x, y).lightness() < 128)
+                        right = x;
+            return right;
+        };
+        const int alone = rightmostInk();
+        QVERIFY(alone > 8);
+        item->setData(ResultLemmaRole, "go");
+        QVERIFY(rightmostInk() > alone + 10);
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
