@@ -10,12 +10,12 @@ enum class KeyboardLayout {
     NewPhonetic, // new phonetic
 };
 
-// The text that the same keys give with the Bulgarian layout active, for keys typed while US
-// QWERTY was meant to be off. Lower-case only; characters that no key of US QWERTY gives stay.
+// What the same keys give on the Bulgarian layout, for a text typed with US QWERTY active while
+// the Bulgarian layout was meant. Lower-case only; characters no key of US QWERTY gives stay.
 QString latinKeysOnLayout(const QString &text, KeyboardLayout layout);
 
-// The text that the same keys give with US QWERTY active, for keys typed on the Bulgarian layout.
-// Lower-case only; characters that no key of the layout gives stay.
+// What the same keys give on US QWERTY, for a text typed with the Bulgarian layout active while
+// US QWERTY was meant. Lower-case only; characters that no key of the layout gives stay.
 QString layoutKeysOnLatin(const QString &text, KeyboardLayout layout);
 
 // Every distinct reading of the text's keys on another layout, in the order BDS, traditional

@@ -106,9 +106,9 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
         rescue.results = std::move(results);
         return true;
     };
-    // Readings that are headwords come before readings that only begin one; the index holds no
-    // forms, so last the likeliest readings are looked up as words in the database.
-    for (bool whole : {true, false}) {
+    // Readings that are headwords first; the index holds no forms, so next the likeliest
+    // readings are looked up as words in the database; last the readings that begin a headword.
+    auto searchIndexed = [&](bool whole) {
         int searched = 0;
         for (const QString &reading : readings) {
             if (searched >= searchesPerTier)
@@ -118,12 +118,17 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
                 continue;
             ++searched;
             if (searchReading(reading))
-                return rescue;
+                return true;
         }
-    }
+        return false;
+    };
+    if (searchIndexed(true))
+        return rescue;
     for (const QString &reading : readings.mid(0, formReadings))
         if (isWordInMode(reading, mode) && searchReading(reading))
             return rescue;
+    if (searchIndexed(false))
+        return rescue;
 
     const QString folded = text.toCaseFolded();
     for (const QString &word : spellingSuggestions(index, folded, 2, 4 * suggestionCount)) {
