@@ -248,15 +248,15 @@ void MainWindow::showRescue(const SearchRescue &rescue, const QString &typed)
             resultList->addItem(resultItem(result));
         break;
     case RescueKind::DidYouMean:
-        resultList->insertItem(0, rescueItem(ResultRowKind::Suggestion,
-                                             tr("Did you mean %1?").arg(rescue.text), QString(),
-                                             rescue.text));
+        resultList->insertItem(
+            0, rescueItem(ResultRowKind::Suggestion, tr("Did you mean %1?").arg(rescue.text),
+                          tr("Search for %1 instead").arg(rescue.text), rescue.text));
         break;
     case RescueKind::Suggestions:
         for (const QString &suggestion : rescue.suggestions)
             resultList->addItem(rescueItem(ResultRowKind::Suggestion,
-                                           tr("Did you mean %1?").arg(suggestion), QString(),
-                                           suggestion));
+                                           tr("Did you mean %1?").arg(suggestion),
+                                           tr("Search for %1").arg(suggestion), suggestion));
         break;
     }
 }
