@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -652,6 +653,90 @@ private slots:
         }
         QVERIFY(!whiteInColumns(0, 8));
         QVERIFY(whiteInColumns(8, 20));
+    }
+
+    void listOpensAtItsTop()
+    {
+        window->resize(500, 260);
+        type("ca");
+        QScrollBar *bar = resultList()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(bar->value() > 0);
+        type("c");
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QTRY_VERIFY(bar->maximum() > 0); // the new list scrolls too, and shows its first row
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(resultList()->indexAt(QPoint(5, 5)).row(), 0);
+    }
+
+    void rescueSaysWhatItShows()
+    {
+        searchEdit()->setText("ъьш"); // cat, typed with the Bulgarian standard layout active
+        QCOMPARE(searchEdit()->text(), QString("ъьш"));
+        QCOMPARE(resultList()->count(), 7);
+        QListWidgetItem *notice = resultList()->item(0);
+        QCOMPARE(notice->data(ResultWordRole).toString(), QString("Showing results for cat"));
+        QVERIFY(notice->data(ResultLinkRole).toString().isEmpty());
+        QVERIFY(!(notice->flags() & Qt::ItemIsSelectable));
+        QCOMPARE(resultList()->item(1)->data(ResultWordRole).toString(), QString("cat"));
+        QCOMPARE(status(), QString("No words found for ъьш; showing results for cat"));
+        QCOMPARE(screen(), QString("results"));
+    }
+
+    void suggestionRowSearches()
+    {
+        type("hosue");
+        QCOMPARE(resultList()->count(), 1);
+        QListWidgetItem *item = resultList()->item(0);
+        QCOMPARE(item->data(ResultWordRole).toString(), QString("Did you mean house?"));
+        QCOMPARE(status(), QString("No words found for hosue; did you mean house?"));
+        emit resultList()->itemActivated(item);
+        QCOMPARE(searchEdit()->text(), QString("house"));
+        QCOMPARE(resultList()->count(), 1);
+        QCOMPARE(resultList()->item(0)->data(ResultWordRole).toString(), QString("house"));
+        QCOMPARE(status(), QString("Found 1 word"));
+    }
+
+    void formRowNamesItsLemma()
+    {
+        type("cats");
+        QCOMPARE(resultList()->item(0)->data(ResultWordRole).toString(), QString("cats"));
+        QCOMPARE(resultList()->item(0)->data(ResultLemmaRole).toString(), QString("cat"));
+        type("cat");
+        QVERIFY(resultList()->item(0)->data(ResultLemmaRole).isNull());
+    }
+
+    // A form's row names its lemma after the word: the headword line reaches further right.
+    void delegatePaintsTheLemma()
+    {
+        SearchResultDelegate delegate;
+        QListWidget list;
+        auto *item = new QListWidgetItem(&list);
+        item->setData(ResultWordRole, "went");
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.rect = QRect(0, 0, 400, 48);
+        option.palette.setColor(QPalette::Text, Qt::black);
+        auto rightmostInk = [&] {
+            QImage image(400, 48, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                delegate.paint(&painter, option, list.model()->index(0, 0));
+            }
+            int right = -1;
+            for (int x = 0; x < 400; ++x)
+                for (int y = 0; y < 24; ++y)
+                    if (image.pixelColor(x, y).lightness() < 128)
+                        right = x;
+            return right;
+        };
+        const int alone = rightmostInk();
+        QVERIFY(alone > 8);
+        item->setData(ResultLemmaRole, "go");
+        QVERIFY(rightmostInk() > alone + 10);
     }
 };
 

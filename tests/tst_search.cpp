@@ -28,7 +28,17 @@ private slots:
         QTest::newRow("apt") << "apt"
                              << "app" << 2;
         QTest::newRow("capital first letter") << "Apple"
-                                              << "app" << 0;
+                                              << "app" << 51;
+        QTest::newRow("capitalised exact") << "London"
+                                           << "london" << 56;
+        QTest::newRow("one capital letter") << "I"
+                                            << "i" << 51;
+        QTest::newRow("cyrillic capitals") << "САЩ"
+                                           << "сащ" << 53;
+        QTest::newRow("capital inside differs only by case") << "McDonald"
+                                                             << "mcd" << 48;
+        QTest::newRow("different letter after folding") << "Apt"
+                                                        << "app" << 2;
         QTest::newRow("49 longer gets 1") << "app" + QString(49, 'x') << "app" << 4;
         QTest::newRow("50 longer gets none") << "app" + QString(50, 'x') << "app" << 3;
         QTest::newRow("word shorter than text") << "ap"
@@ -127,9 +137,9 @@ private slots:
         QStringList order;
         for (const SearchResult &result : results)
             order.append(result.word + "/" + QString::number(result.dictionaryId));
-        // app 53; apple 51 twice (database order); Apple 51 too: FTS folds case, the score
-        // does not (Apple shares no prefix: 0); application 45.
-        QCOMPARE(order, (QStringList{"app/5", "apple/5", "apple/1", "application/5", "Apple/5"}));
+        // app 53; apple 51 twice (database order); Apple 51 too, after them by word id: the
+        // score folds case like FTS does; application 45.
+        QCOMPARE(order, (QStringList{"app/5", "apple/5", "apple/1", "Apple/5", "application/5"}));
         QCOMPARE(count, 5);
         QCOMPARE(results.at(1).preview, QString("a fruit red"));
         QVERIFY(results.at(1).link != results.at(2).link);

@@ -102,7 +102,7 @@ private slots:
         // The search pairs the form's id with its lemma's link.
         QStringList links;
         const QString page = buildWordPage(key(2, 1), &links);
-        QVERIFY(page.contains("<h1 class=\"word_big\">ran</h1>"));
+        QVERIFY(page.contains("<h1 class=\"word_big\">ran → run</h1>"));
         QVERIFY(page.contains("<p class=\"transcription\">/ræn/</p>"));
         QVERIFY(page.contains("to run fast"));
         // SIMILAR leads to the lemma's entries (word id 1) and the form's own (word id 2).

@@ -11,6 +11,7 @@
 namespace {
 
 sqlite3 *connection = nullptr;
+int opened = 0;
 
 // Meanings with an even id use key 0, odd ids key 1.
 constexpr unsigned char scrambleKeys[2][4] = {
@@ -23,14 +24,16 @@ constexpr unsigned char scrambleKeys[2][4] = {
 // every match of a short prefix.
 const char searchAllSql[] =
     "SELECT words.word, words._id, words.inflection_of, words.transcription, "
-    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid FROM words_fts, "
+    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid, links.word_id FROM "
+    "words_fts, "
     "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
     "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
     "meanings._id ORDER BY words_fts.rowid LIMIT ?2";
 
 const char searchEnglishSql[] =
     "SELECT words.word, words._id, words.inflection_of, words.transcription, "
-    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid FROM words_fts, "
+    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid, links.word_id FROM "
+    "words_fts, "
     "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
     "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
     "meanings._id AND links.dictionary_id<>1 AND links.dictionary_id<>2 AND "
@@ -38,7 +41,8 @@ const char searchEnglishSql[] =
 
 const char searchBulgarianSql[] =
     "SELECT words.word, words._id, words.inflection_of, words.transcription, "
-    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid FROM words_fts, "
+    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid, links.word_id FROM "
+    "words_fts, "
     "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
     "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
     "meanings._id AND links.dictionary_id<>5 ORDER BY words_fts.rowid LIMIT ?2";
@@ -52,8 +56,17 @@ const char allEntriesSql[] = "SELECT word_id, dictionary_id, rowid FROM links WH
 
 const char entrySql[] =
     "SELECT words.word, words.inflection_of, words.transcription, links.dictionary_id, "
-    "meanings._id, meanings.meaning_blob FROM words, links, meanings WHERE words._id=?1 AND "
-    "links.rowid=?2 AND links.meaning_id=meanings._id";
+    "meanings._id, meanings.meaning_blob, links.word_id FROM words, links, meanings WHERE "
+    "words._id=?1 AND links.rowid=?2 AND links.meaning_id=meanings._id";
+
+const char wordSql[] = "SELECT word FROM words WHERE _id=?1";
+
+// A word with entries in several dictionaries comes once per entry: the reader drops repeats,
+// which costs less than having SQLite find them.
+const char headwordsSql[] = "SELECT words.word FROM links, words WHERE words._id = links.word_id";
+
+const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words_fts MATCH ?1 "
+                            "AND words._id = words_fts.rowid LIMIT ?2";
 
 sqlite3_stmt *prepare(const char *sql)
 {
@@ -109,7 +122,13 @@ bool openDatabase(const char *path)
         return false;
     }
     connection = handle;
+    ++opened;
     return true;
+}
+
+int databaseGeneration()
+{
+    return opened;
 }
 
 void closeDatabase()
@@ -151,6 +170,48 @@ sqlite3_stmt *prepareEntry(quint64 wordKey)
     const int wordId = int(quint32(wordKey >> 32));
     const int linkRowId = int(quint32(wordKey & 0xFFFFFFFFu));
     return bindInts(prepare(entrySql), {wordId, linkRowId});
+}
+
+sqlite3_stmt *prepareWord(int wordId)
+{
+    return bindInts(prepare(wordSql), {wordId});
+}
+
+sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit)
+{
+    sqlite3_stmt *statement = prepare(wordMatchSql);
+    if (!statement)
+        return nullptr;
+    if (sqlite3_bind_text(statement, 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return bindInts(statement, {limit}, 2);
+}
+
+sqlite3_stmt *prepareHeadwords()
+{
+    return prepare(headwordsSql);
+}
+
+QString wordText(int wordId)
+{
+    QString word;
+    if (sqlite3_stmt *statement = prepareWord(wordId)) {
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            word = columnText(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    return word;
+}
+
+QByteArray ftsWholeWordQuery(const QString &text)
+{
+    QString query = text;
+    query.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    query.prepend(QLatin1String("^\""));
+    query.append(QLatin1Char('"'));
+    return query.toUtf8();
 }
 
 QByteArray ftsPrefixQuery(const QString &text)

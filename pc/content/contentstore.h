@@ -26,17 +26,33 @@ enum class SearchMode : int {
 // content tables opens; it is opened immutable, so nothing is ever written beside it.
 bool openDatabase(const char *path);
 void closeDatabase();
+// Counts the successful opens, so that what is built from one database is not used with another.
+int databaseGeneration();
 
 // Statement families. Each returns a statement with its parameters bound, or null when preparing
 // or binding failed (which every caller treats as "no rows"). The caller steps it while
 // SQLITE_ROW and always finalizes it.
+// The search rows end with the link's own word id (column 8), and the entry row with it
+// (column 6): it differs from the word's id when a form reaches its lemma's entry.
 sqlite3_stmt *prepareSearch(const char *ftsQuery, SearchMode mode, int limit);
 sqlite3_stmt *prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId);
 sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId);
 sqlite3_stmt *prepareEntry(quint64 wordKey);
+// One word by id. Row columns: 0 words.word.
+sqlite3_stmt *prepareWord(int wordId);
+// The words that the FTS query matches, without their entries. Row columns: 0 words.word.
+sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit);
+// The words that have an entry of their own, once per entry. Row columns: 0 words.word.
+sqlite3_stmt *prepareHeadwords();
+
+// The text of one word; empty when there is none.
+QString wordText(int wordId);
 
 // The search text as one quoted FTS5 phrase prefix, so that no character of it is FTS5 syntax.
 QByteArray ftsPrefixQuery(const QString &text);
+// The search text as one quoted FTS5 phrase at the start of the word, not a prefix: it matches
+// the words whose first tokens are the text's tokens.
+QByteArray ftsWholeWordQuery(const QString &text);
 
 // XORs count bytes of input with the key chosen by the parity of meaningId into output. The same
 // call scrambles and descrambles; the content writer uses it too, so the keys live only here.

@@ -35,6 +35,11 @@ QString iconTitle(int dictionaryId, int position)
 
 } // namespace
 
+QString formAndLemma(const QString &word, const QString &lemma)
+{
+    return lemma.isEmpty() ? word : word + QStringLiteral(" \u2192 ") + lemma;
+}
+
 QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
 {
     const WordKey key = decodeWordKey(keyText);
@@ -56,7 +61,10 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
     const int meaningId = sqlite3_column_int(entry, 4);
     const QByteArray meaning =
         decodeMeaningBlob(sqlite3_column_blob(entry, 5), sqlite3_column_bytes(entry, 5), meaningId);
+    const int entryWordId = sqlite3_column_int(entry, 6);
     sqlite3_finalize(entry);
+    // A form reached through its lemma's entry names the lemma, whose entry this is.
+    const QString lemma = entryWordId != wordId ? wordText(entryWordId) : QString();
 
     // Every entry of the headword in dictionary order: the n-th is what Ctrl+n opens, which
     // the icons' tooltips tell.
@@ -76,7 +84,7 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
                                 "src=\"qrc:/assets/dict%1_48.png\"%2 />")
                      .arg(dictionaryId)
                      .arg(iconTitle(dictionaryId, allRowIds.indexOf(linkRowIdOf(key)))));
-    fillTemplate(page, QStringLiteral("WORD"), headword);
+    fillTemplate(page, QStringLiteral("WORD"), formAndLemma(headword, lemma));
     if (!transcription.isEmpty())
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);

@@ -7,3 +7,7 @@
 // such entry. When dictionaryLinks is given, the word links of the headword in every dictionary
 // (by dictionary id) are appended to it; it is never cleared here.
 QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks = nullptr);
+
+// A word form with the lemma whose entry it reached, "went → go"; the word alone when the lemma
+// is empty.
+QString formAndLemma(const QString &word, const QString &lemma);

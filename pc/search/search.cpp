@@ -2,6 +2,7 @@
 
 #include "pages/wordlink.h"
 
+#include <QHash>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -17,9 +18,7 @@ struct ScoredResult
 constexpr int searchRowLimit = 100;
 constexpr int previewLength = 160;
 
-} // namespace
-
-int searchScore(const QString &word, const QString &text)
+int foldedScore(const QString &word, const QString &text)
 {
     const qsizetype wordLength = word.size();
     const qsizetype textLength = text.size();
@@ -36,6 +35,24 @@ int searchScore(const QString &word, const QString &text)
             score += 50 - int(wordLength - textLength);
     }
     return score;
+}
+
+// The lemmas of one search, each read once.
+QString lemmaText(QHash<int, QString> &lemmas, int wordId)
+{
+    auto it = lemmas.find(wordId);
+    if (it == lemmas.end())
+        it = lemmas.insert(wordId, wordText(wordId));
+    return it.value();
+}
+
+} // namespace
+
+int searchScore(const QString &word, const QString &text)
+{
+    // The window lower-cases what the user types, while headwords keep their capitals: both
+    // sides are folded alike, so "London" is an exact match for "london".
+    return foldedScore(word.toCaseFolded(), text.toCaseFolded());
 }
 
 QString meaningPreview(const QString &meaning)
@@ -92,6 +109,8 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
     *count = 0;
     QList<ScoredResult> working;
     const QByteArray query = ftsPrefixQuery(text);
+    const QString foldedText = text.toCaseFolded();
+    QHash<int, QString> lemmas;
     if (sqlite3_stmt *statement = prepareSearch(query.constData(), mode, searchRowLimit)) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             ScoredResult hit;
@@ -102,10 +121,13 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
             const void *blob = sqlite3_column_blob(statement, 6);
             const int blobSize = sqlite3_column_bytes(statement, 6);
             const int linkRowId = sqlite3_column_int(statement, 7);
+            const int linkWordId = sqlite3_column_int(statement, 8);
+            if (linkWordId != wordId)
+                hit.result.lemma = lemmaText(lemmas, linkWordId);
 
             hit.result.preview = previewOfBlob(blob, blobSize, meaningId);
             hit.result.link = wordLink(wordId, linkRowId);
-            hit.score = searchScore(hit.result.word, text);
+            hit.score = foldedScore(hit.result.word.toCaseFolded(), foldedText);
             working.append(std::move(hit));
             ++*count;
         }

@@ -11,7 +11,8 @@ struct SearchResult
     QString word;    // the matched headword or form, as stored
     QString preview; // one line of the meaning, plain text, not escaped
     int dictionaryId = 0;
-    QString link; // word link of the matched word and the entry's link row
+    QString link;  // word link of the matched word and the entry's link row
+    QString lemma; // the headword whose entry a form reached; empty for a word's own entry
 };
 
 // Runs one prefix search (at most 100 rows, taken in word-id order) and returns the hits by
@@ -19,8 +20,8 @@ struct SearchResult
 // unusable database yields an empty list.
 QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode);
 
-// The score of a hit: common prefix length, plus a bonus when one string is a prefix of the
-// other and the word is at most 49 code units longer than the text.
+// The score of a hit: common prefix length of the case-folded strings, plus a bonus when one
+// is a prefix of the other and the word is at most 49 code units longer than the text.
 int searchScore(const QString &word, const QString &text);
 
 // The meaning flattened to one line and cut at 160 code units.

@@ -55,6 +55,36 @@ QIcon dictionaryIcon(int dictionaryId)
     return icon;
 }
 
+QListWidgetItem *resultItem(const SearchResult &result)
+{
+    auto *item = new QListWidgetItem;
+    item->setData(Qt::DecorationRole, dictionaryIcon(result.dictionaryId));
+    item->setData(ResultWordRole, result.word);
+    item->setData(ResultPreviewRole, result.preview);
+    item->setData(ResultLinkRole, result.link);
+    if (!result.lemma.isEmpty())
+        item->setData(ResultLemmaRole, result.lemma);
+    const QString dictionary = dictionaryName(result.dictionaryId);
+    item->setData(Qt::ToolTipRole, dictionary);
+    item->setData(Qt::AccessibleTextRole, QString(result.word + QLatin1String(", ") + dictionary));
+    return item;
+}
+
+// A row of the rescue; a suggestion searches for its text when activated, a notice does nothing.
+QListWidgetItem *rescueItem(ResultRowKind kind, const QString &line, const QString &preview,
+                            const QString &search = QString())
+{
+    auto *item = new QListWidgetItem;
+    item->setData(ResultKindRole, int(kind));
+    item->setData(ResultWordRole, line);
+    item->setData(ResultPreviewRole, preview);
+    if (!search.isEmpty())
+        item->setData(ResultLinkRole, searchLinkPrefix + search);
+    if (kind == ResultRowKind::Notice)
+        item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
 } // namespace
 
 MainWindow *mainWindow()
@@ -203,14 +233,14 @@ void MainWindow::searchTextChanged(const QString &text)
         showHomePage();
     } else {
         int found = 0;
-        const QList<SearchResult> results =
-            searchWords(query, &found, SearchMode(modeCombo->currentIndex()));
+        const SearchMode mode = SearchMode(modeCombo->currentIndex());
+        const QList<SearchResult> results = searchWords(query, &found, mode);
         populateResults(results);
+        const SearchRescue rescue = rescueSearch(query, results, mode);
+        showRescue(rescue, text);
+        resultList->scrollToTop();
         pendingSearch = true;
-        // One word has a text of its own, so English needs no catalogue; the rest go by the
-        // translation's plural forms.
-        ui->statusBar->showMessage(found == 1 ? tr("Found 1 word")
-                                              : tr("Found %n words", nullptr, found));
+        ui->statusBar->showMessage(searchStatus(found, rescue, text));
         showResultsPage();
     }
     updateBackAction();
@@ -219,17 +249,48 @@ void MainWindow::searchTextChanged(const QString &text)
 void MainWindow::populateResults(const QList<SearchResult> &results)
 {
     resultList->clear();
-    for (const SearchResult &result : results) {
-        auto *item = new QListWidgetItem(resultList);
-        item->setData(Qt::DecorationRole, dictionaryIcon(result.dictionaryId));
-        item->setData(ResultWordRole, result.word);
-        item->setData(ResultPreviewRole, result.preview);
-        item->setData(ResultLinkRole, result.link);
-        const QString dictionary = dictionaryName(result.dictionaryId);
-        item->setData(Qt::ToolTipRole, dictionary);
-        item->setData(Qt::AccessibleTextRole,
-                      QString(result.word + QLatin1String(", ") + dictionary));
+    for (const SearchResult &result : results)
+        resultList->addItem(resultItem(result));
+}
+
+// The rescue of a search around its own hits: a line above the results of another reading, or
+// "Did you mean" rows that search.
+void MainWindow::showRescue(const SearchRescue &rescue, const QString &typed)
+{
+    switch (rescue.kind) {
+    case RescueKind::None:
+        break;
+    case RescueKind::ShowingResultsFor:
+        resultList->addItem(rescueItem(ResultRowKind::Notice,
+                                       tr("Showing results for %1").arg(rescue.text),
+                                       tr("No words found for %1").arg(typed)));
+        for (const SearchResult &result : rescue.results)
+            resultList->addItem(resultItem(result));
+        break;
+    case RescueKind::DidYouMean:
+        resultList->insertItem(
+            0, rescueItem(ResultRowKind::Suggestion, tr("Did you mean %1?").arg(rescue.text),
+                          tr("Search for %1 instead").arg(rescue.text), rescue.text));
+        break;
+    case RescueKind::Suggestions:
+        for (const QString &suggestion : rescue.suggestions)
+            resultList->addItem(rescueItem(ResultRowKind::Suggestion,
+                                           tr("Did you mean %1?").arg(suggestion),
+                                           tr("Search for %1").arg(suggestion), suggestion));
+        break;
     }
+}
+
+QString MainWindow::searchStatus(int found, const SearchRescue &rescue, const QString &typed) const
+{
+    if (rescue.kind == RescueKind::ShowingResultsFor)
+        return tr("No words found for %1; showing results for %2").arg(typed, rescue.text);
+    if (rescue.kind == RescueKind::Suggestions)
+        return tr("No words found for %1; did you mean %2?")
+            .arg(typed, rescue.suggestions.join(tr(", ")));
+    // One word has a text of its own, so English needs no catalogue; the rest go by the
+    // translation's plural forms.
+    return found == 1 ? tr("Found 1 word") : tr("Found %n words", nullptr, found);
 }
 
 void MainWindow::resultActivated(QListWidgetItem *item)
@@ -237,7 +298,9 @@ void MainWindow::resultActivated(QListWidgetItem *item)
     if (!item)
         return;
     const QString link = item->data(ResultLinkRole).toString();
-    if (!link.isEmpty())
+    if (link.startsWith(searchLinkPrefix)) // a suggestion: its text goes into the box
+        setSearchText(link.mid(searchLinkPrefix.size()));
+    else if (!link.isEmpty())
         navigateTo(link, true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/search.h"
+#include "search/searchrescue.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -61,6 +62,8 @@ private:
     void showBrowserPage();
     void showResultsPage();
     void populateResults(const QList<SearchResult> &results);
+    void showRescue(const SearchRescue &rescue, const QString &typed);
+    QString searchStatus(int found, const SearchRescue &rescue, const QString &typed) const;
     void navigateTo(const QString &link, bool addToHistory);
     void showHomePage();
     void updateBackAction();

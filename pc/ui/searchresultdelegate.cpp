@@ -1,5 +1,7 @@
 #include "searchresultdelegate.h"
 
+#include "pages/wordpage.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -54,17 +56,20 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     previewColor.setAlpha(selected ? 200 : 140);
 
     painter->save();
+    const auto kind = ResultRowKind(index.data(ResultKindRole).toInt());
     QFont wordFont = option.font;
-    wordFont.setWeight(QFont::Bold);
+    wordFont.setWeight(kind == ResultRowKind::Notice ? QFont::Normal : QFont::Bold);
+    wordFont.setItalic(kind != ResultRowKind::Hit);
     if (wordFont.pointSize() > 0)
         wordFont.setPointSize(wordFont.pointSize() + 2);
     const QFontMetrics wordMetrics(wordFont);
     const int wordHeight = wordMetrics.height();
     painter->setFont(wordFont);
     painter->setPen(base);
-    painter->drawText(
-        QRect(textLeft, top + 4, width, wordHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        wordMetrics.elidedText(index.data(ResultWordRole).toString(), Qt::ElideRight, width));
+    painter->drawText(QRect(textLeft, top + 4, width, wordHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      wordMetrics.elidedText(formAndLemma(index.data(ResultWordRole).toString(),
+                                                          index.data(ResultLemmaRole).toString()),
+                                             Qt::ElideRight, width));
 
     const QFontMetrics previewMetrics(option.font);
     painter->setFont(option.font);

@@ -7,6 +7,15 @@ enum ResultRole {
     ResultWordRole = Qt::UserRole + 1,
     ResultPreviewRole = Qt::UserRole + 2,
     ResultLinkRole = Qt::UserRole + 3,
+    ResultLemmaRole = Qt::UserRole + 4, // the lemma a form reached, painted after the word
+    ResultKindRole = Qt::UserRole + 5,  // a ResultRowKind
+};
+
+// A row is a hit, a line that tells what the list shows, or a suggestion that searches.
+enum class ResultRowKind {
+    Hit = 0,
+    Notice = 1,
+    Suggestion = 2,
 };
 
 // Paints a result row 48 pixels high: the dictionary icon, the headword in bold and a dimmer

@@ -1,0 +1,167 @@
+#include "spellingsuggest.h"
+
+#include "headwordindex.h"
+
+#include <QtAlgorithms>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Bit masks of the positions at which each character occurs in a pattern of at most 64 code
+// units. Latin and Cyrillic go through a table; anything else through a short list.
+class PatternMasks
+{
+public:
+    explicit PatternMasks(QStringView pattern)
+    {
+        std::fill(std::begin(table), std::end(table), 0);
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            const char16_t c = pattern[i].unicode();
+            const uint64_t bit = uint64_t(1) << i;
+            if (c < tableSize) {
+                table[c] |= bit;
+            } else {
+                auto it = std::find_if(others.begin(), others.end(),
+                                       [c](const auto &entry) { return entry.first == c; });
+                if (it == others.end())
+                    others.emplace_back(c, bit);
+                else
+                    it->second |= bit;
+            }
+        }
+    }
+    uint64_t operator[](char16_t c) const
+    {
+        if (c < tableSize)
+            return table[c];
+        for (const auto &[other, mask] : others)
+            if (other == c)
+                return mask;
+        return 0;
+    }
+
+private:
+    static constexpr char16_t tableSize = 0x500;
+    uint64_t table[tableSize];
+    std::vector<std::pair<char16_t, uint64_t>> others;
+};
+
+// Optimal string alignment distance by bit vectors (Hyyrö's extension of Myers' algorithm to
+// swaps): one pass over the text, the pattern's column held in two words.
+int bitParallelDistance(const PatternMasks &masks, qsizetype patternLength, QStringView text)
+{
+    if (patternLength == 0)
+        return int(text.size());
+    const uint64_t last = uint64_t(1) << (patternLength - 1);
+    uint64_t vp = ~uint64_t(0);
+    uint64_t vn = 0;
+    uint64_t d0Before = 0;
+    uint64_t pmBefore = 0;
+    int score = int(patternLength);
+    for (const QChar c : text) {
+        const uint64_t pm = masks[c.unicode()];
+        const uint64_t swap = ((~d0Before & pm) << 1) & pmBefore;
+        const uint64_t d0 = swap | (((pm & vp) + vp) ^ vp) | pm | vn;
+        const uint64_t hp = vn | ~(d0 | vp);
+        const uint64_t hn = d0 & vp;
+        if (hp & last)
+            ++score;
+        if (hn & last)
+            --score;
+        const uint64_t x = (hp << 1) | 1;
+        vn = x & d0;
+        vp = (hn << 1) | ~(x | d0);
+        d0Before = d0;
+        pmBefore = pm;
+    }
+    return score;
+}
+
+int tableDistance(QStringView a, QStringView b)
+{
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    std::vector<int> rows(size_t((n + 1) * (m + 1)));
+    auto at = [&](qsizetype i, qsizetype j) -> int & {
+        return rows[size_t(i * (m + 1) + j)];
+    };
+    for (qsizetype i = 0; i <= n; ++i)
+        at(i, 0) = int(i);
+    for (qsizetype j = 0; j <= m; ++j)
+        at(0, j) = int(j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        for (qsizetype j = 1; j <= m; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int best = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                best = std::min(best, at(i - 2, j - 2) + 1);
+            at(i, j) = best;
+        }
+    }
+    return at(n, m);
+}
+
+struct Candidate
+{
+    int position;
+    int edits;
+    bool sameFirst;
+    int lengthGap;
+};
+
+} // namespace
+
+int editDistance(QStringView a, QStringView b)
+{
+    if (a.size() > 64)
+        return tableDistance(a, b);
+    const PatternMasks masks(a);
+    return bitParallelDistance(masks, a.size(), b);
+}
+
+QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folded, int maxEdits,
+                                int limit)
+{
+    const qsizetype length = folded.size();
+    if (length < 3 || length > 64 || limit <= 0)
+        return {};
+    const PatternMasks masks(folded);
+    const quint64 textLetters = HeadwordIndex::letterSet(folded);
+    std::vector<Candidate> found;
+    for (qsizetype other = std::max<qsizetype>(1, length - maxEdits); other <= length + maxEdits;
+         ++other) {
+        const std::vector<int> &positions = index.wordsOfLength(other);
+        const std::vector<quint64> &letterSets = index.letterSetsOfLength(other);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            // Each letter of one side missing from the other takes an edit of its own.
+            if (qPopulationCount(textLetters & ~letterSets[i]) > maxEdits ||
+                qPopulationCount(letterSets[i] & ~textLetters) > maxEdits)
+                continue;
+            const QStringView word = index.wordAt(positions[i]);
+            const int edits = bitParallelDistance(masks, length, word);
+            if (edits == 0 || edits > maxEdits)
+                continue;
+            found.push_back(
+                {positions[i], edits, word.at(0) == folded.at(0), int(qAbs(other - length))});
+        }
+    }
+    std::sort(found.begin(), found.end(), [&](const Candidate &a, const Candidate &b) {
+        if (a.edits != b.edits)
+            return a.edits < b.edits;
+        if (a.sameFirst != b.sameFirst)
+            return a.sameFirst;
+        if (a.lengthGap != b.lengthGap)
+            return a.lengthGap < b.lengthGap;
+        return a.position < b.position;
+    });
+    QStringList out;
+    for (const Candidate &candidate : found) {
+        if (out.size() >= limit)
+            break;
+        out.append(index.wordAt(candidate.position).toString());
+    }
+    return out;
+}

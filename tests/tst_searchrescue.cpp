@@ -1,0 +1,439 @@
+#include "fixturedatabase.h"
+#include "pages/wordpage.h"
+#include "search/headwordindex.h"
+#include "search/keyboardlayout.h"
+#include "search/search.h"
+#include "search/searchrescue.h"
+#include "search/spellingsuggest.h"
+#include "search/transliteration.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(KeyboardLayout)
+
+namespace {
+
+// The plain table of the optimal string alignment distance, to hold the fast one against.
+int referenceDistance(const QString &a, const QString &b)
+{
+    QList<QList<int>> d(a.size() + 1, QList<int>(b.size() + 1));
+    for (int i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (int j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (int i = 1; i <= a.size(); ++i)
+        for (int j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+QString kindName(RescueKind kind)
+{
+    switch (kind) {
+    case RescueKind::None:
+        return "none";
+    case RescueKind::ShowingResultsFor:
+        return "showing";
+    case RescueKind::DidYouMean:
+        return "did you mean";
+    case RescueKind::Suggestions:
+        return "suggestions";
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestSearchRescue : public QObject
+{
+    Q_OBJECT
+
+    FixtureDatabase *fixture = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        // Word ids: English in dictionary 5, Bulgarian in 2; forms point at their lemmas.
+        fixture = new FixtureDatabase(
+            {{1, "table"},       {2, "маса"},       {3, "маси", 2}, {4, "таблетка"},
+             {5, "receive"},     {6, "recipe"},     {7, "go"},      {8, "went", 7},
+             {9, "London"},      {10, "жаба"},      {11, "щастие"}, {12, "човек"},
+             {13, "къща"},       {14, "ябълка"},    {15, "quiz"},   {16, "English"},
+             {17, "englishman"}, {18, "englishes"}, {19, "САЩ"},    {20, "сащисан"}},
+            {{1, 5, "a piece of furniture"},
+             {2, 2, "table"},
+             {4, 2, "tablet"},
+             {5, 5, "get"},
+             {6, 5, "instructions"},
+             {7, 5, "move"},
+             {9, 5, "a city"},
+             {10, 2, "toad"},
+             {11, 2, "happiness"},
+             {12, 2, "man"},
+             {13, 2, "house"},
+             {14, 2, "apple"},
+             {15, 5, "a test"},
+             {16, 5, "a language"},
+             {17, 5, "a man"},
+             {18, 5, "plural"},
+             {19, 2, "USA"},
+             {20, 2, "amazed"}});
+        QVERIFY(fixture->isValid());
+        QVERIFY(fixture->open());
+    }
+    void cleanupTestCase()
+    {
+        closeDatabase();
+        delete fixture;
+    }
+
+    void layoutKeys_data()
+    {
+        QTest::addColumn<KeyboardLayout>("layout");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("bulgarian");
+        QTest::newRow("table on BDS") << KeyboardLayout::Bds << "table"
+                                      << "шьфве";
+        QTest::newRow("table on phonetic") << KeyboardLayout::Phonetic << "table"
+                                           << "табле";
+        QTest::newRow("маса on BDS") << KeyboardLayout::Bds << ";did"
+                                     << "маса";
+        QTest::newRow("маса on phonetic") << KeyboardLayout::Phonetic << "masa"
+                                          << "маса";
+        QTest::newRow("quiz on BDS: q is a comma") << KeyboardLayout::Bds << "quiz"
+                                                   << ",ксю";
+        QTest::newRow("phonetic ж в ч я ю ь") << KeyboardLayout::Phonetic << "vw`q\\x"
+                                              << "жвчяюь";
+        QTest::newRow("new phonetic ж в ч я ю ь") << KeyboardLayout::NewPhonetic << "xvq[`\\"
+                                                  << "жвчяюь";
+        QTest::newRow("digits and spaces stay") << KeyboardLayout::Phonetic << "a 1"
+                                                << "а 1";
+    }
+    void layoutKeys()
+    {
+        QFETCH(KeyboardLayout, layout);
+        QFETCH(QString, latin);
+        QFETCH(QString, bulgarian);
+        QCOMPARE(latinKeysOnLayout(latin, layout), bulgarian);
+        QCOMPARE(layoutKeysOnLatin(bulgarian, layout), latin);
+    }
+
+    void layoutReadings_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("readings");
+        QTest::newRow("cyrillic reads as latin") << "табле" << QStringList{"jd/.e", "table"};
+        QTest::newRow("latin reads as cyrillic") << "masa" << QStringList{"пьяь", "маса"};
+        QTest::newRow("punctuation of BDS") << ",ксю" << QStringList{"quiz", ",ks\\", ",ks`"};
+        QTest::newRow("no letters") << "123" << QStringList{};
+    }
+    void layoutReadings()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, readings);
+        QCOMPARE(keyboardLayoutReadings(typed), readings);
+    }
+
+    void official_data()
+    {
+        QTest::addColumn<QString>("cyrillic");
+        QTest::addColumn<QString>("latin");
+        QTest::newRow("щ ъ") << "щастие"
+                             << "shtastie";
+        QTest::newRow("ъ as a") << "българия"
+                                << "balgariya";
+        QTest::newRow("ю ж") << "южен"
+                             << "yuzhen";
+        QTest::newRow("ц ч й") << "цар чай"
+                               << "tsar chay";
+        QTest::newRow("ь") << "шофьор"
+                           << "shofyor";
+    }
+    void official()
+    {
+        QFETCH(QString, cyrillic);
+        QFETCH(QString, latin);
+        QCOMPARE(officialTransliteration(cyrillic), latin);
+        QVERIFY(cyrillicReadings(latin, 64).contains(cyrillic));
+    }
+
+    void informal_data()
+    {
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("cyrillic");
+        QTest::addColumn<int>("within"); // the reading is among the first this many
+        QTest::newRow("plain") << "masa"
+                               << "маса" << 1;
+        QTest::newRow("4 for ч") << "4ovek"
+                                 << "човек" << 1;
+        QTest::newRow("6 for ш, 6t for щ") << "6ta6t"
+                                           << "щащ" << 1;
+        QTest::newRow("w for в") << "woda"
+                                 << "вода" << 1;
+        QTest::newRow("q for я, a for ъ") << "qbalka"
+                                          << "ябълка" << 4;
+        QTest::newRow("y for ъ") << "kyshta"
+                                 << "къща" << 6;
+        QTest::newRow("x for ж") << "xaba"
+                                 << "жаба" << 1;
+        QTest::newRow("j for ж against ja for я") << "jaba"
+                                                  << "жаба" << 4;
+        QTest::newRow("ya both ways: я") << "yabalka"
+                                         << "ябълка" << 4;
+        QTest::newRow("zh both ways: зх") << "izhod"
+                                          << "изход" << 4;
+        QTest::newRow("ts both ways: тс") << "otsam"
+                                          << "отсам" << 4;
+        QTest::newRow("sht both ways: шт") << "poshta"
+                                           << "поща" << 1;
+    }
+    void informal()
+    {
+        QFETCH(QString, latin);
+        QFETCH(QString, cyrillic);
+        QFETCH(int, within);
+        const QStringList readings = cyrillicReadings(latin, 64);
+        QVERIFY2(readings.indexOf(cyrillic) >= 0 && readings.indexOf(cyrillic) < within,
+                 qPrintable(readings.mid(0, 8).join(' ')));
+    }
+
+    void readingsEdges()
+    {
+        QVERIFY(cyrillicReadings("маса", 64).isEmpty());
+        QVERIFY(!cyrillicReadings("masa", 64).contains("masa"));
+        QCOMPARE(cyrillicReadings("yayayayayayayayayayayayayaya", 10).size(), 10);
+        QCOMPARE(cyrillicReadings("yayayayayayayayayayayayayaya", 10).first(),
+                 QString(14, QChar(u'я')));
+    }
+
+    void distance_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("edits");
+        QTest::newRow("swap") << "recieve"
+                              << "receive" << 1;
+        QTest::newRow("dropped") << "recive"
+                                 << "receive" << 1;
+        QTest::newRow("added") << "receeive"
+                               << "receive" << 1;
+        QTest::newRow("replaced") << "reseive"
+                                  << "receive" << 1;
+        QTest::newRow("two") << "kitten"
+                             << "sittin" << 2;
+        QTest::newRow("three") << "kitten"
+                               << "sitting" << 3;
+        QTest::newRow("a swap is not edited again") << "ca"
+                                                    << "abc" << 3;
+        QTest::newRow("empty") << ""
+                               << "abc" << 3;
+        QTest::newRow("cyrillic swap") << "масата"
+                                       << "мастаа" << 1;
+        QTest::newRow("64 code units") << QString(64, 'a') << QString(63, 'a') + "b" << 1;
+        QTest::newRow("65 code units") << QString(65, 'a') << QString(62, 'a') + "bb" << 3;
+    }
+    void distance()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, edits);
+        QCOMPARE(editDistance(a, b), edits);
+        QCOMPARE(editDistance(b, a), edits);
+    }
+
+    void distanceMatchesTable()
+    {
+        QRandomGenerator random(12);
+        const QString letters = "abcая";
+        for (int i = 0; i < 3000; ++i) {
+            QString a, b;
+            for (int n = random.bounded(12); n > 0; --n)
+                a += letters.at(random.bounded(int(letters.size())));
+            for (int n = random.bounded(12); n > 0; --n)
+                b += letters.at(random.bounded(int(letters.size())));
+            QCOMPARE(editDistance(a, b), referenceDistance(a, b));
+        }
+    }
+
+    void suggestions_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("suggestions");
+        QTest::newRow("one swap first, then two edits")
+            << "recieve" << QStringList{"receive", "recipe"};
+        QTest::newRow("cyrillic dropped letter") << "мса" << QStringList{"маса", "маси", "каса"};
+        QTest::newRow("same first letter before alphabetical")
+            << "маса" << QStringList{"маси", "каса"};
+        QTest::newRow("capitals folded") << "londn" << QStringList{"london"};
+        QTest::newRow("too short") << "go" << QStringList{};
+        QTest::newRow("nothing near") << "zzzzzz" << QStringList{};
+    }
+    void suggestions()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, suggestions);
+        const HeadwordIndex index(
+            {"receive", "recipe", "каса", "маса", "маси", "London", "go", "deceived"});
+        QCOMPARE(spellingSuggestions(index, typed, 2, 5), suggestions);
+    }
+
+    // The scan skips words by their letters before comparing; it must miss none.
+    void suggestionsMatchEveryNearWord()
+    {
+        QRandomGenerator random(3);
+        const QString letters = "abcdeжзий";
+        auto randomWord = [&] {
+            QString word;
+            for (int n = 3 + random.bounded(6); n > 0; --n)
+                word += letters.at(random.bounded(int(letters.size())));
+            return word;
+        };
+        QStringList words;
+        for (int i = 0; i < 400; ++i)
+            words.append(randomWord());
+        const HeadwordIndex index(words);
+        for (int i = 0; i < 200; ++i) {
+            const QString typed = randomWord();
+            QStringList near;
+            for (const QString &word : words)
+                if (word != typed && referenceDistance(word, typed) <= 2 && !near.contains(word))
+                    near.append(word);
+            QStringList found = spellingSuggestions(index, typed, 2, 1000);
+            near.sort();
+            found.sort();
+            QCOMPARE(found, near);
+        }
+    }
+
+    void index()
+    {
+        const HeadwordIndex index({"Apple", "apple", "app", "маса"});
+        QCOMPARE(index.size(), 3);
+        QVERIFY(index.contains(u"apple"));
+        QVERIFY(!index.contains(u"Apple")); // holds folded words only
+        QVERIFY(index.hasWordStartingWith(u"appl"));
+        QVERIFY(index.hasWordStartingWith(u"ма"));
+        QVERIFY(!index.hasWordStartingWith(u"apples"));
+        QCOMPARE(index.wordsOfLength(5).size(), size_t(1));
+        QVERIFY(index.wordsOfLength(40).empty());
+    }
+
+    void rescue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");  // the reading, or the suggestions joined by spaces
+        QTest::addColumn<QString>("first"); // the first rescued hit
+        QTest::newRow("english on BDS") << "шьфве" << 0 << "showing"
+                                        << "table"
+                                        << "table";
+        QTest::newRow("bulgarian on US keys, BDS meant") << ";did" << 0 << "showing"
+                                                         << "маса"
+                                                         << "маса";
+        QTest::newRow("bulgarian on US keys, phonetic meant") << "masa" << 0 << "showing"
+                                                              << "маса"
+                                                              << "маса";
+        QTest::newRow("official transliteration") << "shtastie" << 0 << "showing"
+                                                  << "щастие"
+                                                  << "щастие";
+        QTest::newRow("chat spelling") << "4ovek" << 0 << "showing"
+                                       << "човек"
+                                       << "човек";
+        QTest::newRow("ambiguous letters") << "kyshta" << 0 << "showing"
+                                           << "къща"
+                                           << "къща";
+        QTest::newRow("a reading that is a form") << "masi" << 0 << "showing"
+                                                  << "маси"
+                                                  << "маси";
+        QTest::newRow("a half-typed reading finds its word") << "qbalk" << 0 << "showing"
+                                                             << "ябълк"
+                                                             << "ябълка";
+        QTest::newRow("typo") << "recieve" << 0 << "suggestions"
+                              << "receive recipe"
+                              << "";
+        QTest::newRow("reading outside the mode") << "masa" << 1 << "none"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("hits, and a reading that is a headword") << "табле" << 0 << "did you mean"
+                                                                << "table"
+                                                                << "";
+        QTest::newRow("hits, a headword reading outside the mode") << "табле" << 2 << "none"
+                                                                   << ""
+                                                                   << "";
+        QTest::newRow("hits that include the text") << "table" << 0 << "none"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("hits, reading only begins a word") << "таб" << 0 << "none"
+                                                          << ""
+                                                          << "";
+        QTest::newRow("nothing at all") << "qqqqqqqq" << 0 << "none"
+                                        << ""
+                                        << "";
+    }
+    void rescue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, first);
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(typed, &count, SearchMode(mode));
+        const SearchRescue rescue = rescueSearch(typed, hits, SearchMode(mode));
+        QCOMPARE(kindName(rescue.kind), kind);
+        QCOMPARE(rescue.kind == RescueKind::Suggestions ? rescue.suggestions.join(' ')
+                                                        : rescue.text,
+                 text);
+        QCOMPARE(rescue.results.isEmpty() ? QString() : rescue.results.first().word, first);
+    }
+
+    void capitalisedHeadwordsFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("headword");
+        QTest::newRow("English") << "english"
+                                 << "English";
+        QTest::newRow("London") << "london"
+                                << "London";
+        QTest::newRow("САЩ") << "сащ"
+                             << "САЩ";
+    }
+    void capitalisedHeadwordsFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, headword);
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(typed, &count, SearchMode::All);
+        QVERIFY(!hits.isEmpty());
+        QCOMPARE(hits.first().word, headword);
+        QCOMPARE(rescueSearch(typed, hits, SearchMode::All).kind, RescueKind::None);
+    }
+
+    void formNamesItsLemma()
+    {
+        int count = 0;
+        QList<SearchResult> hits = searchWords("went", &count, SearchMode::All);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.first().word, QString("went"));
+        QCOMPARE(hits.first().lemma, QString("go"));
+        hits = searchWords("go", &count, SearchMode::All);
+        QCOMPARE(hits.first().word, QString("go"));
+        QCOMPARE(hits.first().lemma, QString()); // a lemma's own hit is unchanged
+        hits = searchWords("маси", &count, SearchMode::All);
+        QCOMPARE(hits.first().lemma, QString("маса"));
+
+        QCOMPARE(formAndLemma("went", "go"), QString("went → go"));
+        QCOMPARE(formAndLemma("go", QString()), QString("go"));
+        const QString page = buildWordPage(hits.first().link.mid(17));
+        QVERIFY(page.contains("<h1 class=\"word_big\">маси → маса</h1>"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchRescue)
+#include "tst_searchrescue.moc"
