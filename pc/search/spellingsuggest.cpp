@@ -137,8 +137,8 @@ QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folde
         const std::vector<quint64> &letterSets = index.letterSetsOfLength(other);
         for (size_t i = 0; i < positions.size(); ++i) {
             // Each letter of one side missing from the other takes an edit of its own.
-            if (qPopulationCount(textLetters & ~letterSets[i]) > maxEdits ||
-                qPopulationCount(letterSets[i] & ~textLetters) > maxEdits)
+            if (int(qPopulationCount(textLetters & ~letterSets[i])) > maxEdits ||
+                int(qPopulationCount(letterSets[i] & ~textLetters)) > maxEdits)
                 continue;
             const QStringView word = index.wordAt(positions[i]);
             const int edits = bitParallelDistance(masks, length, word);

@@ -79,7 +79,7 @@ QListWidgetItem *rescueItem(ResultRowKind kind, const QString &line, const QStri
     item->setData(ResultWordRole, line);
     item->setData(ResultPreviewRole, preview);
     if (!search.isEmpty())
-        item->setData(ResultLinkRole, searchLinkPrefix + search);
+        item->setData(ResultLinkRole, QString(searchLinkPrefix + search));
     if (kind == ResultRowKind::Notice)
         item->setFlags(Qt::ItemIsEnabled);
     return item;
