@@ -6,6 +6,7 @@ lumora_packages=(
     qt6-base-dev qt6-base-dev-tools libsqlite3-dev sqlite3 zlib1g-dev
     fonts-noto-core libbenchmark-dev
     wordnet-base dict-freedict-eng-bul bgoffice-computer-terms mythes-bg hunspell-bg espeak-ng
+    libespeak-ng-dev espeak-ng-data qt6-multimedia-dev
 )
 # A machine may already have Node.js with its own npm from elsewhere; only add Debian's when
 # there is none.

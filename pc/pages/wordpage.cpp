@@ -4,8 +4,10 @@
 #include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pagetemplate.h"
+#include "speech/stressmarks.h"
 #include "wordlink.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <sqlite3.h>
 
@@ -17,6 +19,18 @@ QString readTemplate()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+// The headword followed by its speaker button. The button rides in the WORD slot so that the
+// template stays as it is; it is a say link, which the navigation runs and never records.
+QString headwordWithSpeaker(const QString &headword, const QString &transcription, int dictionaryId)
+{
+    const QString tip = QCoreApplication::translate("WordPage", "Say the word aloud (%1)")
+                            .arg(QLatin1String(sayHeadwordShortcut));
+    return headword + QStringLiteral("&nbsp;<a href=\"%1\" title=\"%2\"><img "
+                                     "src=\"qrc:/assets/speaker_24.png\" /></a>")
+                          .arg(sayLink(spokenHeadword(headword, transcription), dictionaryId),
+                               tip.toHtmlEscaped());
 }
 
 } // namespace
@@ -49,7 +63,8 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
         page, QStringLiteral("ICON"),
         QStringLiteral("<img width=\"48\" height=\"48\" src=\"qrc:/assets/dict%1_48.png\" />")
             .arg(dictionaryId));
-    fillTemplate(page, QStringLiteral("WORD"), headword);
+    fillTemplate(page, QStringLiteral("WORD"),
+                 headwordWithSpeaker(headword, transcription, dictionaryId));
     if (!transcription.isEmpty())
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);

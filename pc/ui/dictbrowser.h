@@ -25,6 +25,7 @@ public:
 
 public slots:
     void searchSelected();
+    void saySelected();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -8,6 +8,8 @@
 #include "pages/wordpage.h"
 #include "product.h"
 #include "searchresultdelegate.h"
+#include "speech/stressmarks.h"
+#include "speechplayer.h"
 #include "waitcursorguard.h"
 
 #include <QActionGroup>
@@ -111,6 +113,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     buildThemeMenu();
     buildAccentMenu();
     setupDictionaryShortcuts();
+    setupSpeechShortcut();
 
     auto *backShortcut =
         new QShortcut(QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
@@ -222,6 +225,10 @@ void MainWindow::resultActivated(QListWidgetItem *item)
 
 void MainWindow::navigateTo(const QString &link, bool addToHistory)
 {
+    if (link.startsWith(sayLinkPrefix)) {
+        sayFromLink(link);
+        return;
+    }
     WaitCursorGuard busy;
     if (link.startsWith(wordLinkPrefix)) {
         dictionaryLinks.clear();
@@ -604,4 +611,61 @@ void MainWindow::applyAccent(const QString &name)
     checkActionNamed(accentGroup, name);
     ui->webView->setAccent(name);
     updateAccentPalette();
+}
+
+// Speech: say links run here and never reach the history.
+
+void MainWindow::setupSpeechShortcut()
+{
+    auto *shortcut = new QShortcut(
+        QKeySequence(QLatin1String(sayHeadwordShortcut), QKeySequence::NativeText), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &MainWindow::sayHeadword);
+}
+
+// The shortcut says the page's selection when there is one, like the page's own Say, and
+// otherwise the headword through the speaker button's link.
+void MainWindow::sayHeadword()
+{
+    if (pageStack->currentIndex() != 0)
+        return;
+    const QString selection = ui->webView->selectedText().trimmed();
+    if (!selection.isEmpty()) {
+        sayText(selection);
+        return;
+    }
+    const QString html = ui->webView->pageHtml();
+    const QString attribute = QStringLiteral("href=\"");
+    const qsizetype start = html.indexOf(attribute + sayLinkPrefix);
+    if (start < 0)
+        return;
+    const qsizetype from = start + attribute.size();
+    const qsizetype end = html.indexOf(QLatin1Char('"'), from);
+    if (end > from)
+        sayFromLink(html.mid(from, end - from));
+}
+
+void MainWindow::sayFromLink(const QString &link)
+{
+    const SayRequest request = decodeSayLink(link);
+    speechPlayer()->toggle(request.text, voiceForDictionary(request.dictionaryId));
+}
+
+void MainWindow::sayText(const QString &text)
+{
+    speechPlayer()->toggle(text, voiceForText(text));
+}
+
+SpeechPlayer *MainWindow::speechPlayer()
+{
+    if (!speech) {
+        speech = new SpeechPlayer(this);
+        connect(speech, &SpeechPlayer::noSoundOutput, this, &MainWindow::showNoSoundOutput);
+    }
+    return speech;
+}
+
+void MainWindow::showNoSoundOutput()
+{
+    ui->statusBar->showMessage(tr("No sound output is available"));
 }

@@ -12,6 +12,7 @@ class QListWidget;
 class QListWidgetItem;
 class QSettings;
 class QStackedWidget;
+class SpeechPlayer;
 struct MainWindowForm;
 
 // The one top-level window: tool bar (back, search box, mode selector) over a stack of the page
@@ -26,6 +27,8 @@ public:
 
     // Puts a non-empty text into the search box, which runs the search; empty text is ignored.
     void setSearchText(const QString &text);
+    // Says a text aloud in the voice of its letters; a second call while it speaks stops it.
+    void sayText(const QString &text);
 
     // Read-only views of the navigation state, most recent entry first.
     QStringList historyEntries() const { return history; }
@@ -54,6 +57,8 @@ private slots:
     void focusSearch();
     void updateEditActions();
     void switchToDictionary(int n);
+    void sayHeadword();
+    void showNoSoundOutput();
 
 private:
     void showBrowserPage();
@@ -73,6 +78,9 @@ private:
     void updateToolbarStyle();
     void updateAccentPalette();
     void applyAccent(const QString &name);
+    void setupSpeechShortcut();
+    void sayFromLink(const QString &link);
+    SpeechPlayer *speechPlayer();
 
     MainWindowForm *ui = nullptr;
     QLineEdit *searchEdit = nullptr;
@@ -91,6 +99,7 @@ private:
     QAction *pasteAction = nullptr;
     bool dark = false;
     QString accent;
+    SpeechPlayer *speech = nullptr; // made on the first request
 };
 
 // The process-wide window, set by start-up right after it is built; null before.
