@@ -44,6 +44,21 @@ Loudness measure(const QByteArray &pcm, int rate)
     return result;
 }
 
+// Where in the buffer, from 0 to 1, the centre of its sound energy lies.
+double energyCentre(const QByteArray &pcm)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype count = pcm.size() / 2;
+    double total = 0;
+    double moment = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double energy = double(samples[i]) * samples[i];
+        total += energy;
+        moment += energy * double(i);
+    }
+    return total > 0 ? moment / total / double(count) : 0;
+}
+
 } // namespace
 
 class TestSpeechSynth : public QObject
@@ -213,25 +228,27 @@ private slots:
         QVERIFY2(loudness.voiced > 0.3, qPrintable(QString::number(loudness.voiced)));
     }
 
-    void voicesSoundDifferent()
+    // Where the stress falls shows in the sound: the stressed vowel is the loudest and longest,
+    // so the energy of the word moves towards the syllable that the entry marks. (The
+    // synthesiser varies its output a little from call to call, so buffers are not compared.)
+    void stressMovesTheSound_data()
     {
-        // The same letters in the two voices: "банан" is a word in Bulgarian and sayable in
-        // English, so both give speech, but not the same speech.
-        const QByteArray english = synthesizeSpeech("banan", "en-us");
-        const QByteArray bulgarian = synthesizeSpeech("banan", "bg");
-        QVERIFY(!english.isEmpty());
-        QVERIFY(!bulgarian.isEmpty());
-        QVERIFY(english != bulgarian);
+        QTest::addColumn<QString>("stressedFirst");
+        QTest::addColumn<QString>("stressedLast");
+        QTest::newRow("вода") << "во\u0301да"
+                              << "вода\u0301";
+        QTest::newRow("куче") << "ку\u0301че"
+                              << "куче\u0301";
+        QTest::newRow("ябълка") << "я\u0301бълка"
+                                << "ябълка\u0301";
     }
-
-    void stressReachesTheSound()
+    void stressMovesTheSound()
     {
-        const QByteArray plain = synthesizeSpeech("вода", "bg");
-        const QByteArray last = synthesizeSpeech("вода\u0301", "bg");
-        const QByteArray first = synthesizeSpeech("во\u0301да", "bg");
-        QVERIFY(!plain.isEmpty());
-        QVERIFY(last != plain);
-        QVERIFY(last != first);
+        QFETCH(QString, stressedFirst);
+        QFETCH(QString, stressedLast);
+        const double first = energyCentre(synthesizeSpeech(stressedFirst, "bg"));
+        const double last = energyCentre(synthesizeSpeech(stressedLast, "bg"));
+        QVERIFY2(last > first + 0.1, qPrintable(QString("%1 %2").arg(first).arg(last)));
     }
 
     void unknownVoiceGivesNothing()
