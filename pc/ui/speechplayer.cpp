@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QThread>
+#include <QTimer>
 
 // The sound of one utterance, filled by the synthesiser and drained by the audio sink. Until
 // the synthesis is complete an empty queue reads as a moment of silence, so that the sink never
@@ -18,6 +19,7 @@ public:
     explicit PcmStream(QObject *parent) : QIODevice(parent) { open(QIODevice::ReadOnly); }
 
     void append(const QByteArray &samples) { pending.append(samples); }
+    qint64 totalSize() const { return pending.size(); }
     void finish() { complete = true; }
     bool isDrained() const { return complete && pending.size() == offset; }
 
@@ -146,6 +148,7 @@ void SpeechPlayer::receive(quint64 id, int sampleRate, const QByteArray &samples
         sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
         connect(sink, &QAudioSink::stateChanged, this, &SpeechPlayer::audioStateChanged);
         sink->start(stream);
+        playClock.start();
         emit started();
     } else if (stream) {
         stream->append(samples);
@@ -163,6 +166,18 @@ void SpeechPlayer::audioStateChanged()
     if (!sink)
         return;
     const QAudio::State state = sink->state();
-    if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->isDrained()))
+    if (state == QAudio::StoppedState) {
         stop();
+    } else if (state == QAudio::IdleState && stream->isDrained()) {
+        // Idle means the sink has taken the last sample, not that it has been heard: the
+        // output's own buffer still holds the end. Finish once that has played out.
+        const qint64 lengthMs =
+            stream->totalSize() * 1000 / (qint64(sink->format().sampleRate()) * 2);
+        const qint64 left = qMax<qint64>(0, lengthMs - playClock.elapsed()) + playOutMarginMs;
+        const quint64 id = utterance;
+        QTimer::singleShot(left, this, [this, id] {
+            if (id == utterance)
+                stop();
+        });
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -41,10 +42,14 @@ private:
     void audioStateChanged();
     void cancelSynthesis();
 
+    // How long the audio output may still be playing after the sink has taken the last sample.
+    static constexpr int playOutMarginMs = 250;
+
     QPointer<QThread> worker;
     std::shared_ptr<std::atomic_bool> cancelled;
     QAudioSink *sink = nullptr;
     PcmStream *stream = nullptr;
+    QElapsedTimer playClock; // since the first sound went to the sink
     quint64 utterance = 0;
     bool speaking = false;
 };
