@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -165,10 +166,20 @@ private slots:
         QCOMPARE(status(), QString("No sound output is available"));
     }
 
+    // The button's tooltip, as the page view shows it, names the shortcut.
     void speakerTooltipNamesTheShortcut()
     {
         openWord("water");
-        QVERIFY(webView()->pageHtml().contains("title=\"Say the word aloud (F4)\""));
+        QString tip;
+        for (QTextBlock block = webView()->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.anchorHref().startsWith(sayLinkPrefix))
+                    tip = format.toolTip();
+            }
+        }
+        QCOMPARE(tip, QString("Say the word aloud (F4)"));
     }
 };
 
