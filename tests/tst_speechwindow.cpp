@@ -3,7 +3,6 @@
 #include "pages/wordlink.h"
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
-#include "ui/speechplayer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,7 +113,9 @@ private slots:
         window->statusBar()->clearMessage();
         emit webView()->anchorClicked(QUrl(link));
         QCOMPARE(status(), QString("No sound output is available"));
-        QVERIFY(!window->findChild<SpeechPlayer *>()->isSpeaking());
+        QObject *player = window->findChild<QObject *>("speechPlayer");
+        QVERIFY(player);
+        QVERIFY(!player->property("speaking").toBool());
         QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(pageStack()->currentIndex(), 1);
     }
@@ -138,7 +139,8 @@ private slots:
         const QString found = status();
         QTest::keyClick(searchEdit(), Qt::Key_F4);
         QCOMPARE(status(), found);
-        QVERIFY(!window->findChild<SpeechPlayer *>());
+        // Nothing was asked, so the speech module was never loaded.
+        QVERIFY(!window->findChild<QObject *>("speechPlayer"));
     }
 
     void contextMenuSay()

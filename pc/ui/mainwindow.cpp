@@ -9,7 +9,6 @@
 #include "product.h"
 #include "searchresultdelegate.h"
 #include "speech/stressmarks.h"
-#include "speechplayer.h"
 #include "waitcursorguard.h"
 
 #include <QActionGroup>
@@ -20,6 +19,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -648,20 +648,34 @@ void MainWindow::sayHeadword()
 void MainWindow::sayFromLink(const QString &link)
 {
     const SayRequest request = decodeSayLink(link);
-    speechPlayer()->toggle(request.text, voiceForDictionary(request.dictionaryId));
+    if (QObject *player = speechPlayer())
+        QMetaObject::invokeMethod(player, "toggle", Q_ARG(QString, request.text),
+                                  Q_ARG(QString, voiceForDictionary(request.dictionaryId)));
 }
 
 void MainWindow::sayText(const QString &text)
 {
-    speechPlayer()->toggle(text, voiceForText(text));
+    if (QObject *player = speechPlayer())
+        QMetaObject::invokeMethod(player, "toggle", Q_ARG(QString, text),
+                                  Q_ARG(QString, voiceForText(text)));
 }
 
-SpeechPlayer *MainWindow::speechPlayer()
+// The synthesiser and the audio libraries live in a module beside the program, loaded here on
+// the first request, so that they cost start-up nothing.
+QObject *MainWindow::speechPlayer()
 {
-    if (!speech) {
-        speech = new SpeechPlayer(this);
-        connect(speech, &SpeechPlayer::noSoundOutput, this, &MainWindow::showNoSoundOutput);
+    if (speech)
+        return speech;
+    QLibrary module(QCoreApplication::applicationDirPath() +
+                    QStringLiteral("/../" LUMORA_SPEECH_MODULE));
+    using Create = QObject *(*)(QObject *);
+    const auto create = reinterpret_cast<Create>(module.resolve("lumoraCreateSpeechPlayer"));
+    if (!create) {
+        ui->statusBar->showMessage(tr("Speech is not available"));
+        return nullptr;
     }
+    speech = create(this);
+    connect(speech, SIGNAL(noSoundOutput()), this, SLOT(showNoSoundOutput()));
     return speech;
 }
 

@@ -12,7 +12,6 @@ class QListWidget;
 class QListWidgetItem;
 class QSettings;
 class QStackedWidget;
-class SpeechPlayer;
 struct MainWindowForm;
 
 // The one top-level window: tool bar (back, search box, mode selector) over a stack of the page
@@ -80,7 +79,7 @@ private:
     void applyAccent(const QString &name);
     void setupSpeechShortcut();
     void sayFromLink(const QString &link);
-    SpeechPlayer *speechPlayer();
+    QObject *speechPlayer();
 
     MainWindowForm *ui = nullptr;
     QLineEdit *searchEdit = nullptr;
@@ -99,7 +98,7 @@ private:
     QAction *pasteAction = nullptr;
     bool dark = false;
     QString accent;
-    SpeechPlayer *speech = nullptr; // made on the first request
+    QObject *speech = nullptr; // the speech module's player, loaded on the first request
 };
 
 // The process-wide window, set by start-up right after it is built; null before.

@@ -19,6 +19,7 @@ class SpeechPlayer final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SpeechPlayer)
+    Q_PROPERTY(bool speaking READ isSpeaking NOTIFY finished)
 
 public:
     explicit SpeechPlayer(QObject *parent = nullptr);
@@ -26,7 +27,7 @@ public:
 
     // Starts saying text in the espeak-ng voice; while something is being said, stops it instead.
     // Without an audio output nothing is synthesised and noSoundOutput is emitted.
-    void toggle(const QString &text, const QString &voice);
+    Q_INVOKABLE void toggle(const QString &text, const QString &voice);
     void stop();
     bool isSpeaking() const { return speaking; }
 
