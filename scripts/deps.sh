@@ -7,6 +7,7 @@ lumora_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-noto-core libbenchmark-dev libhunspell-dev hunspell-en-us
     wordnet-base dict-freedict-eng-bul bgoffice-computer-terms mythes-bg hunspell-bg espeak-ng
+    libespeak-ng-dev espeak-ng-data qt6-multimedia-dev
 )
 # A machine may already have Node.js with its own npm from elsewhere; only add Debian's when
 # there is none.

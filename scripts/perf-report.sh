@@ -21,6 +21,9 @@ echo
 echo "== Typing: share of letters typed before a word shows among the first 8 hits"
 ./build-release/bench/typingreport "$database"
 echo
+echo "== Speech: press to first sound, memory of the voices"
+QT_QPA_PLATFORM=offscreen ./build-release/bench/speechreport 2>/dev/null
+echo
 
 echo "== Start-up: process start to the window mapped and first drawn, peak RSS one second later"
 source scripts/xvfb.sh

@@ -62,7 +62,9 @@ class TestMainWindow : public QObject
             return "licence";
         if (html.contains("Contact us"))
             return "home";
-        const QRegularExpression heading("<h1 class=\"word_big\">([^<]*)</h1>");
+        // The heading holds the headword, then the speaker button.
+        const QRegularExpression heading(
+            "<h1 class=\"word_big\">([^<&]*)(?:&nbsp;<a [^>]*><img [^>]*></a>)?</h1>");
         const auto match = heading.match(html);
         return match.hasMatch() ? "word:" + match.captured(1) : "other";
     }

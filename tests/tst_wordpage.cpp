@@ -61,7 +61,8 @@ private slots:
         QVERIFY(page.contains("<td align=\"left\"><img width=\"48\" height=\"48\" "
                               "src=\"qrc:/assets/dict5_48.png\" title=\"English Dictionary "
                               "(Ctrl+3)\" alt=\"English Dictionary (Ctrl+3)\" /></td>"));
-        QVERIFY(page.contains("<h1 class=\"word_big\">run</h1>"));
+        QVERIFY(page.contains(
+            "<h1 class=\"word_big\">run&nbsp;<a href=\"vellox://say?dict=5&text=run\""));
         QVERIFY(page.contains("<p class=\"transcription\">/rʌn/</p>"));
         // Dictionary 5 highlights the headword in any case, inside examples too.
         QVERIFY(page.contains("to <span class=\"headword\">run</span> fast"));
@@ -102,7 +103,8 @@ private slots:
         // The search pairs the form's id with its lemma's link.
         QStringList links;
         const QString page = buildWordPage(key(2, 1), &links);
-        QVERIFY(page.contains("<h1 class=\"word_big\">ran → run</h1>"));
+        QVERIFY(page.contains(
+            "<h1 class=\"word_big\">ran → run&nbsp;<a href=\"vellox://say?dict=5&text=ran\""));
         QVERIFY(page.contains("<p class=\"transcription\">/ræn/</p>"));
         QVERIFY(page.contains("to run fast"));
         // SIMILAR leads to the lemma's entries (word id 1) and the form's own (word id 2).
@@ -117,7 +119,7 @@ private slots:
     void emptyMeaningStillAPage()
     {
         const QString page = buildWordPage(key(4, 6));
-        QVERIFY(page.contains("<h1 class=\"word_big\">bare</h1>"));
+        QVERIFY(page.contains("<h1 class=\"word_big\">bare&nbsp;<a href=\"vellox://say?dict="));
         QVERIFY(page.contains("<p class=\"meaning\"></p>"));
     }
 };

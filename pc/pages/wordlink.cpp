@@ -1,5 +1,7 @@
 #include "wordlink.h"
 
+#include <QUrl>
+
 #include <cstdio>
 
 QString wordLink(int wordId, int linkRowId)
@@ -16,4 +18,30 @@ WordKey decodeWordKey(const QString &keyText)
     bool ok = false;
     const WordKey key = keyText.toULongLong(&ok, 16);
     return ok ? key : 0;
+}
+
+QString sayLink(const QString &text, int dictionaryId)
+{
+    return sayLinkPrefix + QStringLiteral("dict=%1&text=").arg(dictionaryId) +
+           QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+SayRequest decodeSayLink(const QString &link)
+{
+    // The text is the last field, so everything after its name is the text, "&" included; a
+    // link that the page view hands back may have had its percent-encoding partly undone.
+    static const QLatin1String dictField("dict=");
+    static const QLatin1String textField("&text=");
+    if (!link.startsWith(sayLinkPrefix))
+        return {};
+    const qsizetype fields = sayLinkPrefix.size();
+    const qsizetype textAt = link.indexOf(textField, fields);
+    if (textAt < 0 || link.mid(fields, dictField.size()) != dictField)
+        return {};
+    bool ok = false;
+    const int dictionaryId =
+        link.mid(fields + dictField.size(), textAt - fields - dictField.size()).toInt(&ok);
+    if (!ok)
+        return {};
+    return {QUrl::fromPercentEncoding(link.mid(textAt + textField.size()).toUtf8()), dictionaryId};
 }

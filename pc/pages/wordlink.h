@@ -9,9 +9,23 @@ using WordKey = quint64;
 inline constexpr QLatin1String wordLinkPrefix("vellox://word?id=");
 inline constexpr QLatin1String searchLinkPrefix("vellox://search?id=");
 inline constexpr QLatin1String licenceLinkPrefix("vellox://wordnet_lic");
+// Says a text aloud; a command, never a page, so it never enters the history.
+inline constexpr QLatin1String sayLinkPrefix("vellox://say?");
 
 // "vellox://word?id=" + the word id in hex + the link row id in hex padded to 8 digits.
 QString wordLink(int wordId, int linkRowId);
+
+// "vellox://say?dict=" + the dictionary id + "&text=" + the text, percent-encoded so that the
+// link is safe inside an HTML attribute.
+QString sayLink(const QString &text, int dictionaryId);
+
+// The text and dictionary id of a say link; an empty text when the link is not one.
+struct SayRequest
+{
+    QString text;
+    int dictionaryId = 0;
+};
+SayRequest decodeSayLink(const QString &link);
 
 // The key of a word link's payload; 0 when the text is not hexadecimal or is 0.
 WordKey decodeWordKey(const QString &keyText);

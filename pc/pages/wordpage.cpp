@@ -5,6 +5,7 @@
 #include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pagetemplate.h"
+#include "speech/stressmarks.h"
 #include "wordlink.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,19 @@ QString iconTitle(int dictionaryId, int position)
             QCoreApplication::translate("WordPage", "%1 (Ctrl+%2)").arg(title).arg(position + 1);
     title = title.toHtmlEscaped();
     return QStringLiteral(" title=\"%1\" alt=\"%1\"").arg(title);
+}
+
+// The headword as shown, followed by the button that says it. The button rides in the WORD slot so
+// that the template stays as it is; it is a say link, which the navigation runs and never records.
+QString headwordWithSpeaker(const QString &shown, const QString &headword,
+                            const QString &transcription, int dictionaryId)
+{
+    const QString tip = QCoreApplication::translate("WordPage", "Say the word aloud (%1)")
+                            .arg(QLatin1String(sayHeadwordShortcut));
+    return shown + QStringLiteral("&nbsp;<a href=\"%1\" title=\"%2\"><img "
+                                  "src=\"qrc:/assets/speaker_24.png\" /></a>")
+                       .arg(sayLink(spokenHeadword(headword, transcription), dictionaryId),
+                            tip.toHtmlEscaped());
 }
 
 } // namespace
@@ -84,7 +98,9 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
                                 "src=\"qrc:/assets/dict%1_48.png\"%2 />")
                      .arg(dictionaryId)
                      .arg(iconTitle(dictionaryId, allRowIds.indexOf(linkRowIdOf(key)))));
-    fillTemplate(page, QStringLiteral("WORD"), formAndLemma(headword, lemma));
+    fillTemplate(
+        page, QStringLiteral("WORD"),
+        headwordWithSpeaker(formAndLemma(headword, lemma), headword, transcription, dictionaryId));
     if (!transcription.isEmpty())
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);

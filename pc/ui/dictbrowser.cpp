@@ -3,6 +3,7 @@
 #include "accent.h"
 #include "mainwindow.h"
 #include "pages/pagezoom.h"
+#include "pages/wordpage.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -132,6 +133,12 @@ void DictBrowser::searchSelected()
         window->setSearchText(selectedText().trimmed());
 }
 
+void DictBrowser::saySelected()
+{
+    if (MainWindow *window = mainWindow())
+        window->sayText(selectedText().trimmed());
+}
+
 void DictBrowser::contextMenuEvent(QContextMenuEvent *event)
 {
     if (selectedText().trimmed().isEmpty())
@@ -144,5 +151,8 @@ void DictBrowser::contextMenuEvent(QContextMenuEvent *event)
     QAction *searchAction = menu.addAction(QIcon(QStringLiteral(":/assets/search_16.png")),
                                            tr("Search"), this, &DictBrowser::searchSelected);
     searchAction->setShortcut(QKeySequence(QStringLiteral("F3")));
+    QAction *sayAction = menu.addAction(QIcon(QStringLiteral(":/assets/speaker_16.png")), tr("Say"),
+                                        this, &DictBrowser::saySelected);
+    sayAction->setShortcut(QKeySequence(QLatin1String(sayHeadwordShortcut)));
     menu.exec(event->globalPos());
 }

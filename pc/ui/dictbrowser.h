@@ -34,6 +34,7 @@ public:
 
 public slots:
     void searchSelected();
+    void saySelected();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

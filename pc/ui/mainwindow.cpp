@@ -10,6 +10,7 @@
 #include "pages/wordpage.h"
 #include "product.h"
 #include "searchresultdelegate.h"
+#include "speech/stressmarks.h"
 #include "waitcursorguard.h"
 
 #include <QActionGroup>
@@ -20,6 +21,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -149,6 +151,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     buildAccentMenu();
     setupDictionaryShortcuts();
     setupZoomShortcuts();
+    setupSpeechShortcut();
 
     auto *backShortcut =
         new QShortcut(QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
@@ -308,6 +311,10 @@ void MainWindow::resultActivated(QListWidgetItem *item)
 
 void MainWindow::navigateTo(const QString &link, bool addToHistory)
 {
+    if (link.startsWith(sayLinkPrefix)) {
+        sayFromLink(link);
+        return;
+    }
     WaitCursorGuard busy;
     if (link.startsWith(wordLinkPrefix)) {
         dictionaryLinks.clear();
@@ -740,4 +747,75 @@ void MainWindow::applyAccent(const QString &name)
     checkActionNamed(accentGroup, name);
     ui->webView->setAccent(name);
     updateAccentPalette();
+}
+
+// Speech: say links run here and never reach the history.
+
+void MainWindow::setupSpeechShortcut()
+{
+    auto *shortcut = new QShortcut(
+        QKeySequence(QLatin1String(sayHeadwordShortcut), QKeySequence::NativeText), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &MainWindow::sayHeadword);
+}
+
+// The shortcut says the page's selection when there is one, like the page's own Say, and
+// otherwise the headword through the speaker button's link.
+void MainWindow::sayHeadword()
+{
+    if (pageStack->currentIndex() != 0)
+        return;
+    const QString selection = ui->webView->selectedText().trimmed();
+    if (!selection.isEmpty()) {
+        sayText(selection);
+        return;
+    }
+    const QString html = ui->webView->pageHtml();
+    const QString attribute = QStringLiteral("href=\"");
+    const qsizetype start = html.indexOf(attribute + sayLinkPrefix);
+    if (start < 0)
+        return;
+    const qsizetype from = start + attribute.size();
+    const qsizetype end = html.indexOf(QLatin1Char('"'), from);
+    if (end > from)
+        sayFromLink(html.mid(from, end - from));
+}
+
+void MainWindow::sayFromLink(const QString &link)
+{
+    const SayRequest request = decodeSayLink(link);
+    if (QObject *player = speechPlayer())
+        QMetaObject::invokeMethod(player, "toggle", Q_ARG(QString, request.text),
+                                  Q_ARG(QString, voiceForDictionary(request.dictionaryId)));
+}
+
+void MainWindow::sayText(const QString &text)
+{
+    if (QObject *player = speechPlayer())
+        QMetaObject::invokeMethod(player, "toggle", Q_ARG(QString, text),
+                                  Q_ARG(QString, voiceForText(text)));
+}
+
+// The synthesiser and the audio libraries live in a module beside the program, loaded here on
+// the first request, so that they cost start-up nothing.
+QObject *MainWindow::speechPlayer()
+{
+    if (speech)
+        return speech;
+    QLibrary module(QCoreApplication::applicationDirPath() +
+                    QStringLiteral("/../" LUMORA_SPEECH_MODULE));
+    using Create = QObject *(*)(QObject *);
+    const auto create = reinterpret_cast<Create>(module.resolve("lumoraCreateSpeechPlayer"));
+    if (!create) {
+        ui->statusBar->showMessage(tr("Speech is not available"));
+        return nullptr;
+    }
+    speech = create(this);
+    connect(speech, SIGNAL(noSoundOutput()), this, SLOT(showNoSoundOutput()));
+    return speech;
+}
+
+void MainWindow::showNoSoundOutput()
+{
+    ui->statusBar->showMessage(tr("No sound output is available"));
 }

@@ -27,6 +27,8 @@ public:
 
     // Puts a non-empty text into the search box, which runs the search; empty text is ignored.
     void setSearchText(const QString &text);
+    // Says a text aloud in the voice of its letters; a second call while it speaks stops it.
+    void sayText(const QString &text);
 
     // Read-only views of the navigation state, most recent entry first.
     QStringList historyEntries() const { return history; }
@@ -57,6 +59,8 @@ private slots:
     void focusSearch();
     void updateEditActions();
     void switchToDictionary(int n);
+    void sayHeadword();
+    void showNoSoundOutput();
 
 private:
     void showBrowserPage();
@@ -80,6 +84,9 @@ private:
     void updateToolbarStyle();
     void updateAccentPalette();
     void applyAccent(const QString &name);
+    void setupSpeechShortcut();
+    void sayFromLink(const QString &link);
+    QObject *speechPlayer();
 
     MainWindowForm *ui = nullptr;
     QLineEdit *searchEdit = nullptr;
@@ -98,6 +105,7 @@ private:
     QAction *pasteAction = nullptr;
     bool dark = false;
     QString accent;
+    QObject *speech = nullptr; // the speech module's player, loaded on the first request
 };
 
 // The process-wide window, set by start-up right after it is built; null before.

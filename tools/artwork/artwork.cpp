@@ -162,6 +162,32 @@ QImage searchIcon()
     return image;
 }
 
+// A loudspeaker with two sound waves, for the say button and menu entry.
+QImage speakerIcon(int size)
+{
+    QImage image = canvas(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    const QColor blue(0x2A, 0x5D, 0xA8);
+    QPainterPath body;
+    body.moveTo(3, 9);
+    body.lineTo(7, 9);
+    body.lineTo(12, 4.5);
+    body.lineTo(12, 19.5);
+    body.lineTo(7, 15);
+    body.lineTo(3, 15);
+    body.closeSubpath();
+    p.setPen(QPen(blue, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xDD, 0xEA, 0xFA));
+    p.drawPath(body);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(blue, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(10, 8, 8, 8), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(9, 4, 14, 16), -50 * 16, 100 * 16);
+    return image;
+}
+
 // The product mark: an open book with a spark of light above it.
 void drawMark(QPainter &p, const QRectF &area)
 {
@@ -267,6 +293,8 @@ int main(int argc, char **argv)
     ok &= save(backIcon(36), out, QStringLiteral("back.png"));
     ok &= save(copyIcon(), out, QStringLiteral("copy_16.png"));
     ok &= save(searchIcon(), out, QStringLiteral("search_16.png"));
+    ok &= save(speakerIcon(16), out, QStringLiteral("speaker_16.png"));
+    ok &= save(speakerIcon(24), out, QStringLiteral("speaker_24.png"));
     ok &= save(windowIcon(32), out, QStringLiteral("icon_32x32.png"));
     for (int size : {48, 64, 128, 256})
         ok &= save(windowIcon(size), out, QStringLiteral("lumora_%1.png").arg(size));
