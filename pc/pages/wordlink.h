@@ -10,6 +10,11 @@ inline constexpr QLatin1String wordLinkPrefix("vellox://word?id=");
 inline constexpr QLatin1String searchLinkPrefix("vellox://search?id=");
 inline constexpr QLatin1String licenceLinkPrefix("vellox://wordnet_lic");
 
+// The resource page a licence link shows: "vellox://wordnet_lic" (and any text after it) shows
+// WordNet's licence, "vellox://" + name + "_lic" the sources page of a dictionary; empty for any
+// other link.
+QString licencePageUrl(const QString &link);
+
 // "vellox://word?id=" + the word id in hex + the link row id in hex padded to 8 digits.
 QString wordLink(int wordId, int linkRowId);
 

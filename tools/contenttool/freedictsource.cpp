@@ -161,32 +161,36 @@ QString FreeDictSource::cleanTranslation(QString text)
 
 QString FreeDictSource::repairLookAlikes(const QString &text)
 {
-    // Latin letters that look Cyrillic, typed into Bulgarian words (Xpиста, Mapc).
+    // Latin letters that look Cyrillic, typed into Bulgarian words (Xpиста, Mapc); a stress
+    // accent over one (кóпие) is looked through.
     static const QString latin = QStringLiteral("aceopxyABCEHKMOPTX");
     static const QString cyrillic = QString::fromUtf8("асеорхуАВСЕНКМОРТХ");
-    static const QRegularExpression word(QStringLiteral("[\\p{L}]+"),
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}]+"),
                                          QRegularExpression::UseUnicodePropertiesOption);
-    QString out = text;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString out = decomposed;
+    bool changed = false;
+    for (auto it = word.globalMatch(decomposed); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        const QString w = match.captured();
         bool hasCyrillic = false;
         bool onlyLookAlikes = true;
-        for (QChar c : w) {
+        for (QChar c : match.captured()) {
             if (c.script() == QChar::Script_Cyrillic)
                 hasCyrillic = true;
-            else if (!latin.contains(c))
+            else if (c.isLetter() && !latin.contains(c))
                 onlyLookAlikes = false;
         }
         if (!hasCyrillic || !onlyLookAlikes)
             continue;
         for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i) {
             const qsizetype at = latin.indexOf(out.at(i));
-            if (at >= 0)
+            if (at >= 0) {
                 out[i] = cyrillic.at(at);
+                changed = true;
+            }
         }
     }
-    return out;
+    return changed ? out.normalized(QString::NormalizationForm_C) : text;
 }
 
 FreeDictSource::Section &FreeDictSource::sectionFor(Entry &entry, const QString &partOfSpeech)

@@ -66,11 +66,13 @@ int build(const QString &output, const QString &cmudictPath)
         wordNet.addPartOfSpeech(QString::fromLatin1(pos), index, data);
         wordNet.addExceptions(QString::fromLatin1(pos), exc);
     }
-    QByteArray sents, sentidx;
+    QByteArray sents, sentidx, cntlist;
     if (!readSource(wordnet + "sents.vrb", "wordnet-base", &sents) ||
-        !readSource(wordnet + "sentidx.vrb", "wordnet-base", &sentidx))
+        !readSource(wordnet + "sentidx.vrb", "wordnet-base", &sentidx) ||
+        !readSource(wordnet + "cntlist.rev", "wordnet-base", &cntlist))
         return 1;
     wordNet.addVerbSentences(sents, sentidx);
+    wordNet.addTagCounts(cntlist);
     const QStringList english = wordNet.writeEntries(model);
     const QList<WordNetSource::Form> englishForms = wordNet.forms(pronunciation);
     for (const WordNetSource::Form &form : englishForms)

@@ -356,8 +356,12 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &list, 
 
 QString Pronunciation::fromCmu(const QString &text, const QString &pos) const
 {
-    const QStringList words =
-        text.toLower().split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts);
+    const QString lower = text.toLower();
+    // Most calls ask about one word; they skip the split.
+    if (pos.isEmpty() && !lower.contains(QLatin1Char(' ')) && !lower.contains(QLatin1Char('-')))
+        return cmu.value(lower);
+    static const QRegularExpression separator(QStringLiteral("[ -]"));
+    const QStringList words = lower.split(separator, Qt::SkipEmptyParts);
     if (words.size() == 1 && !pos.isEmpty() && variants.contains(words.first()))
         return arpabetToIpa(variantFor(words.first(), variants.value(words.first()), pos));
     QStringList parts;

@@ -130,8 +130,6 @@ void WordNetSource::addPartOfSpeech(const QString &pos, const QByteArray &index,
         const int tagIndex = 4 + pointerCount + 1;
         if (tagIndex >= fields.size())
             continue;
-        tags[lemma] += fields.at(tagIndex).toInt();
-        tagsByPos[lemma][pos] += fields.at(tagIndex).toInt();
         Lemma &entry = lemmas[lemma];
         for (int s = 0; s < synsetCount && tagIndex + 1 + s < fields.size(); ++s)
             entry.senses.append({pos, QString::fromLatin1(fields.at(tagIndex + 1 + s))});
@@ -166,6 +164,25 @@ void WordNetSource::addVerbSentences(const QByteArray &sents, const QByteArray &
         QList<int> &numbers = sentenceIndex[QString::fromUtf8(fields.at(0))];
         for (const QByteArray &number : fields.at(1).split(','))
             numbers.append(number.toInt());
+    }
+}
+
+void WordNetSource::addTagCounts(const QByteArray &cntlist)
+{
+    static const char *const types[] = {"", "noun", "verb", "adj", "adv", "adj"};
+    for (const QByteArray &line : cntlist.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        const int percent = fields.value(0).indexOf('%');
+        if (fields.size() < 3 || percent <= 0)
+            continue;
+        const QString lemma =
+            QString::fromUtf8(fields.at(0).left(percent)).replace(QLatin1Char('_'), QLatin1Char(' '));
+        const int type = fields.at(0).mid(percent + 1, 1).toInt();
+        if (type < 1 || type > 5)
+            continue;
+        const int count = fields.at(2).toInt();
+        tags[lemma] += count;
+        tagsByPos[lemma][QString::fromLatin1(types[type])] += count;
     }
 }
 
@@ -386,9 +403,10 @@ QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma
 
 bool WordNetSource::unchangingPlural(const QString &lemma)
 {
-    static const char *const endings[] = {"sheep", "deer",   "fish",   "craft",  "series",
-                                          "species", "swine", "moose", "offspring", "cattle",
-                                          "bison", "salmon", "trout"};
+    // CMUdict's word list holds names and possessives too (sheeps), so it cannot judge these.
+    static const char *const endings[] = {"sheep", "deer",  "craft",  "series", "species",
+                                          "swine", "moose", "offspring", "cattle", "bison",
+                                          "salmon", "trout"};
     for (const char *ending : endings) {
         if (lemma.endsWith(QLatin1String(ending)))
             return true;
@@ -422,11 +440,11 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
             parts.insert(sense.first);
         for (const QString &pos : parts) {
             for (const QString &form : regularForms(pos, it.key(), known)) {
+                if (pos == QLatin1String("noun") && unchangingPlural(it.key()))
+                    continue;
                 const bool doubtful =
-                    proper ||
-                    filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +
-                                    slotOf(pos, form)) ||
-                    (pos == QLatin1String("noun") && unchangingPlural(it.key()));
+                    proper || filled.contains(pos + QLatin1Char(':') + it.key() +
+                                              QLatin1Char(':') + slotOf(pos, form));
                 if (!doubtful || known(form))
                     out.append({form, display, false});
             }

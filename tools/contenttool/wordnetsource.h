@@ -44,10 +44,12 @@ public:
     // The part of speech (noun, verb, adj, adv) with the most tagged senses, for a lemma.
     QString mainPartOfSpeech(const QString &lemma) const;
 
-    // Tagged sense counts of lemmas, summed over parts of speech: how common a word is.
+    // cntlist.rev: how often each sense was tagged in WordNet's concordance texts.
+    void addTagCounts(const QByteArray &cntlist);
+    // How common a lemma is: its concordance tags summed over its senses (lower-case lemma).
     QHash<QString, int> tagCounts() const { return tags; }
 
-    // Nouns whose plural is the same word (sheep, aircraft).
+    // Nouns whose plural is the same word (sheep, aircraft): no regular plural.
     static bool unchangingPlural(const QString &lemma);
     static QStringList regularForms(const QString &pos, const QString &lemma,
                                     const std::function<bool(const QString &)> &known);
@@ -84,7 +86,7 @@ private:
     QHash<QString, Synset> synsets; // "pos:offset"
     QHash<QString, Lemma> lemmas;   // lower-case lemma with spaces
     QHash<QString, int> tags;
-    QHash<QString, QHash<QString, int>> tagsByPos; // lemma -> pos -> tagged senses
+    QHash<QString, QHash<QString, int>> tagsByPos; // lemma -> pos -> concordance tags
     QHash<QString, QList<int>> sentenceIndex;       // verb sense key -> sentence numbers
     QHash<int, QString> sentences;
     mutable QMap<QString, QPair<int, int>> counts;
