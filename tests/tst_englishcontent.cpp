@@ -58,8 +58,7 @@ private slots:
             "foot\n"
             "00000003 04 n 01 football 0 000 | a game\n"
             "00000005 15 n 01 Britain 0 000 | a kingdom\n");
-        wordNet.addPartOfSpeech("verb",
-                                "kick v 1 2 @ + 1 1 01000001\nstrike v 1 0 1 0 01000002\n",
+        wordNet.addPartOfSpeech("verb", "kick v 1 2 @ + 1 1 01000001\nstrike v 1 0 1 0 01000002\n",
                                 "01000001 35 v 01 kick 0 002 @ 01000002 v 0000 + 00000002 n "
                                 "0101 03 + 08 00 + 09 01 + 02 02 | strike with the foot\n"
                                 "01000002 35 v 01 strike 0 000 01 + 02 00 | deliver a blow\n");
@@ -83,8 +82,9 @@ private slots:
                                "[region: Britain]\nII. v.\n1. strike with the foot; \"The "
                                "children kick the ball\" [type of: strike] [related: kick] "
                                "[patterns: Somebody ----s something, Somebody ----s somebody]"));
-        QCOMPARE(describeMeaning(parseMeaning(kick, "kick", true)).count("E{T[The children ]H[kick]"),
-                 1);
+        QCOMPARE(
+            describeMeaning(parseMeaning(kick, "kick", true)).count("E{T[The children ]H[kick]"),
+            1);
         // The sentence index names lexical id 01; strike is 00 in the data, so no sentence.
         QVERIFY(!model.entry("strike", 5).contains("Sam and Sue"));
 
@@ -128,7 +128,7 @@ private slots:
             << "focus once again; The physicist refocused the light beam\""
             << "focus once again; \"The physicist refocused the light beam\"";
         QTest::newRow("example without its closing mark") << "a notice; \"a notice of sale"
-                                                           << "a notice; \"a notice of sale\"";
+                                                          << "a notice; \"a notice of sale\"";
     }
     void repairedGlosses()
     {
@@ -163,8 +163,8 @@ private slots:
                                        << "verb" << QString::fromUtf8("ˈsɛpɚˌeɪt");
         QTest::newRow("separate adj") << "separate"
                                       << "adj" << QString::fromUtf8("ˈsɛpɚət");
-        QTest::newRow("no part of speech: first") << "record" << QString()
-                                                  << QString::fromUtf8("ɹəˈkɔɹd");
+        QTest::newRow("no part of speech: first")
+            << "record" << QString() << QString::fromUtf8("ɹəˈkɔɹd");
     }
     void cmuVariantByPartOfSpeech()
     {
@@ -193,22 +193,23 @@ private slots:
     {
         QTest::addColumn<QString>("ipa");
         QTest::addColumn<QString>("notation");
-        QTest::newRow("syllable dots") << QString::fromUtf8("ˈæb.ə.si") << QString::fromUtf8("ˈæbəsi");
+        QTest::newRow("syllable dots")
+            << QString::fromUtf8("ˈæb.ə.si") << QString::fromUtf8("ˈæbəsi");
         QTest::newRow("length marks, rhotic nurse")
             << QString::fromUtf8("bˈɜːd") << QString::fromUtf8("ˈbɝd");
         QTest::newRow("stress after the onset")
             << QString::fromUtf8("pɹˈɒmɪs") << QString::fromUtf8("ˈpɹɑmɪs");
-        QTest::newRow("optional r") << QString::fromUtf8("ˈæb.əˌtwɑː(ɹ)")
-                                    << QString::fromUtf8("ˈæbəˌtwɑɹ");
+        QTest::newRow("optional r")
+            << QString::fromUtf8("ˈæb.əˌtwɑː(ɹ)") << QString::fromUtf8("ˈæbəˌtwɑɹ");
         QTest::newRow("tie bar") << QString::fromUtf8("ləd͡ʒi") << QString::fromUtf8("lədʒi");
-        QTest::newRow("syllabic n") << QString::fromUtf8("əˈbæn.dn̩d")
-                                    << QString::fromUtf8("əˈbændənd");
-        QTest::newRow("plain a of another accent") << QString::fromUtf8("kat")
-                                                   << QString::fromUtf8("ˈkæt");
-        QTest::newRow("diphthongs kept") << QString::fromUtf8("ˈhaʊs ˈbeɪ")
-                                         << QString::fromUtf8("ˈhaʊs ˈbeɪ");
-        QTest::newRow("diacritic dropped") << QString::fromUtf8("ˈdee̝tə")
-                                           << QString::fromUtf8("ˈdɛɛtə");
+        QTest::newRow("syllabic n")
+            << QString::fromUtf8("əˈbæn.dn̩d") << QString::fromUtf8("əˈbændənd");
+        QTest::newRow("plain a of another accent")
+            << QString::fromUtf8("kat") << QString::fromUtf8("ˈkæt");
+        QTest::newRow("diphthongs kept")
+            << QString::fromUtf8("ˈhaʊs ˈbeɪ") << QString::fromUtf8("ˈhaʊs ˈbeɪ");
+        QTest::newRow("diacritic dropped")
+            << QString::fromUtf8("ˈdee̝tə") << QString::fromUtf8("ˈdɛɛtə");
     }
     void oneNotation()
     {
@@ -233,24 +234,24 @@ private slots:
         QTest::addColumn<QString>("ipa");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("formIpa");
-        QTest::newRow("voiced plural") << "dog" << QString::fromUtf8("ˈdɔɡ") << "dogs"
-                                       << QString::fromUtf8("ˈdɔɡz");
-        QTest::newRow("voiceless plural") << "cat" << QString::fromUtf8("ˈkæt") << "cats"
-                                          << QString::fromUtf8("ˈkæts");
+        QTest::newRow("voiced plural")
+            << "dog" << QString::fromUtf8("ˈdɔɡ") << "dogs" << QString::fromUtf8("ˈdɔɡz");
+        QTest::newRow("voiceless plural")
+            << "cat" << QString::fromUtf8("ˈkæt") << "cats" << QString::fromUtf8("ˈkæts");
         QTest::newRow("sibilant plural") << "church" << QString::fromUtf8("ˈtʃɝtʃ") << "churches"
                                          << QString::fromUtf8("ˈtʃɝtʃɪz");
-        QTest::newRow("past after t") << "want" << QString::fromUtf8("ˈwɑnt") << "wanted"
-                                      << QString::fromUtf8("ˈwɑntɪd");
-        QTest::newRow("voiceless past") << "stop" << QString::fromUtf8("ˈstɑp") << "stopped"
-                                        << QString::fromUtf8("ˈstɑpt");
+        QTest::newRow("past after t")
+            << "want" << QString::fromUtf8("ˈwɑnt") << "wanted" << QString::fromUtf8("ˈwɑntɪd");
+        QTest::newRow("voiceless past")
+            << "stop" << QString::fromUtf8("ˈstɑp") << "stopped" << QString::fromUtf8("ˈstɑpt");
         QTest::newRow("ing") << "run" << QString::fromUtf8("ˈɹʌn") << "running"
                              << QString::fromUtf8("ˈɹʌnɪŋ");
-        QTest::newRow("man to men, stressed") << "man" << QString::fromUtf8("ˈmæn") << "men"
-                                              << QString::fromUtf8("ˈmɛn");
-        QTest::newRow("comparative") << "happy" << QString::fromUtf8("ˈhæpi") << "happier"
-                                     << QString::fromUtf8("ˈhæpiɚ");
-        QTest::newRow("phrase: none") << "ice cream" << QString::fromUtf8("ˈaɪs ˈkɹim")
-                                      << "ice creams" << QString();
+        QTest::newRow("man to men, stressed")
+            << "man" << QString::fromUtf8("ˈmæn") << "men" << QString::fromUtf8("ˈmɛn");
+        QTest::newRow("comparative")
+            << "happy" << QString::fromUtf8("ˈhæpi") << "happier" << QString::fromUtf8("ˈhæpiɚ");
+        QTest::newRow("phrase: none")
+            << "ice cream" << QString::fromUtf8("ˈaɪs ˈkɹim") << "ice creams" << QString();
     }
     void inflectedTranscription()
     {
@@ -269,7 +270,9 @@ private slots:
         cmu.addCmuLine("mice", "M AY1 S");
         cmu.addCmuLine("ice", "AY1 S");
         ContentModel model;
-        for (const char *word : {"shut", "aardvark", "zyzzyva", "mouse", "go", "ice fish"})
+        cmu.addCmuLine("of", "AH1 V");
+        for (const char *word :
+             {"shut", "aardvark", "zyzzyva", "mouse", "go", "ice fish", "order of fish"})
             model.setEntry(word, 5, "1. x");
         QStringList asked;
         const auto espeak = [&](const QStringList &texts) {
@@ -285,6 +288,7 @@ private slots:
              {"aardvark", "noun", QString::fromUtf8("ˈɑɹdvɑɹk")},
              {"zyzzyva", "noun", QString()},
              {"ice fish", "noun", QString()},
+             {"order of fish", "noun", QString()},
              {"go", "verb", QString()}},
             {{"mice", "mouse", true}, {"went", "go", true}, {"zyzzyvas", "zyzzyva", false}},
             espeak);
@@ -293,10 +297,12 @@ private slots:
         QCOMPARE(model.transcription("zyzzyva"), QString("E:zyzzyva"));
         // Phrases word by word: espeak-ng only hears the word CMUdict lacks.
         QCOMPARE(model.transcription("ice fish"), QString::fromUtf8("ˈaɪs E:fish"));
-        QCOMPARE(asked, (QStringList{"zyzzyva", "fish", "go", "went"}));
+        // ... and the little words in their weak forms.
+        QCOMPARE(model.transcription("order of fish"), QString::fromUtf8("E:order əv E:fish"));
+        QCOMPARE(asked, (QStringList{"zyzzyva", "fish", "order", "go", "went"}));
         QCOMPARE(shares.cmu, 1);
         QCOMPARE(shares.freeDict, 1);
-        QCOMPARE(shares.espeak, 3);
+        QCOMPARE(shares.espeak, 4);
         QCOMPARE(shares.formsCmu, 1);
         QCOMPARE(shares.formsEspeak, 1);
         QCOMPARE(shares.formsDerived, 1);
@@ -311,18 +317,53 @@ private slots:
         sqlite3 *db = nullptr;
         sqlite3_open(dir.filePath("t.db").toUtf8().constData(), &db);
         sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT word, transcription FROM words WHERE inflection_of <> 0",
-                           -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, "SELECT word, transcription FROM words WHERE inflection_of <> 0", -1,
+                           &statement, nullptr);
         QHash<QString, QString> forms;
         while (sqlite3_step(statement) == SQLITE_ROW)
-            forms.insert(
-                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
-                QString::fromUtf8(
-                    reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
+            forms.insert(QString::fromUtf8(
+                             reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
+                         QString::fromUtf8(
+                             reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
         sqlite3_finalize(statement);
         sqlite3_close(db);
         QCOMPARE(forms.value("mice"), QString::fromUtf8("ˈmaɪs"));
         QCOMPARE(forms.value("went"), QString("E:went"));
+    }
+
+    // A form of two lemmas gets one transcription, the same in every build.
+    void formOfTwoLemmas()
+    {
+        Pronunciation cmu;
+        cmu.addCmuLine("kit", "K IH1 T");
+        cmu.addCmuLine("kite", "K AY1 T");
+        for (bool reversed : {false, true}) {
+            ContentModel model;
+            model.setEntry("kit", 5, "1. x");
+            model.setEntry("kite", 5, "1. y");
+            QList<WordNetSource::Form> forms = {{"kited", "kit", false}, {"kited", "kite", false}};
+            if (reversed)
+                std::reverse(forms.begin(), forms.end());
+            transcribeEnglish(model, cmu, {{"kit", "noun", {}}, {"kite", "noun", {}}}, forms,
+                              [](const QStringList &) { return QHash<QString, QString>(); });
+            model.addForm("kited", "kite");
+            QTemporaryDir dir;
+            ContentWriter writer;
+            QVERIFY(writer.create(dir.filePath("t.db")));
+            model.write(writer);
+            QVERIFY(writer.finish());
+            sqlite3 *db = nullptr;
+            sqlite3_open(dir.filePath("t.db").toUtf8().constData(), &db);
+            sqlite3_stmt *statement = nullptr;
+            sqlite3_prepare_v2(db, "SELECT transcription FROM words WHERE word = 'kited'", -1,
+                               &statement, nullptr);
+            QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+            QCOMPARE(QString::fromUtf8(
+                         reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
+                     QString::fromUtf8("ˈkaɪtɪd"));
+            sqlite3_finalize(statement);
+            sqlite3_close(db);
+        }
     }
 
     void englishForms_data()
@@ -362,7 +403,8 @@ private slots:
             "00000008 05 n 01 cat 0 000 | feline mammal\n");
         wordNet.addExceptions("noun", "genii genius\n");
         Pronunciation cmu;
-        for (const char *word : {"women", "englishmen", "humans", "geniuses", "americans", "sheeps"})
+        for (const char *word :
+             {"women", "englishmen", "humans", "geniuses", "americans", "sheeps"})
             cmu.addCmuLine(word, "AH0");
         QStringList forms;
         for (const WordNetSource::Form &f : wordNet.forms(cmu))
@@ -436,15 +478,15 @@ private slots:
     {
         FreeDictSource freeDict;
         freeDict.addEntryText(QString::fromUtf8("table <n>\n1. маса\n"));
-        freeDict.addOwnEntries(
-            QString::fromUtf8("# comment\n\ntable <n>\n1. стол\n\nthe <determiner>\n1. -ът, -та\n"));
+        freeDict.addOwnEntries(QString::fromUtf8(
+            "# comment\n\ntable <n>\n1. стол\n\nthe <determiner>\n1. -ът, -та\n"));
         QCOMPARE(freeDict.entries().value("table").sections.at(0).senses.at(0).translations,
                  QStringList{QString::fromUtf8("маса")});
         QVERIFY(freeDict.entries().contains("the"));
 
         // The shipped file: every entry parses to at least one translated sense.
-        const QString path = qEnvironmentVariable("LUMORA_SOURCE_DIR") +
-                             "/tools/contenttool/englishbulgarian.txt";
+        const QString path =
+            qEnvironmentVariable("LUMORA_SOURCE_DIR") + "/tools/contenttool/englishbulgarian.txt";
         const QString text = resourceText(path);
         QVERIFY2(!text.isEmpty(), qPrintable(path));
         FreeDictSource own;
@@ -474,7 +516,8 @@ private slots:
         }
         QCOMPARE(pages, 5);
         // The English Dictionary's page leads on to WordNet's licence, which keeps its link.
-        QVERIFY(resourceText(":/assets/english_lic.html").contains("href=\"vellox://wordnet_lic\""));
+        QVERIFY(
+            resourceText(":/assets/english_lic.html").contains("href=\"vellox://wordnet_lic\""));
         QCOMPARE(licencePageUrl("vellox://wordnet_lic"), QString("qrc:/assets/wordnet_lic.html"));
         QCOMPARE(licencePageUrl("vellox://wordnet_licence"),
                  QString("qrc:/assets/wordnet_lic.html"));

@@ -80,9 +80,8 @@ private slots:
         QCOMPARE(order, (QStringList{"5", "1", "2", "3", "4"}));
         // Every dictionary's name leads to the page of its sources.
         QCOMPARE(page.count("vellox://"), 5);
-        for (const char *name : {"English Dictionary", "English / Bulgarian",
-                                 "Bulgarian / English", "Bulgarian Dictionary",
-                                 "Bulgarian Thesaurus"})
+        for (const char *name : {"English Dictionary", "English / Bulgarian", "Bulgarian / English",
+                                 "Bulgarian Dictionary", "Bulgarian Thesaurus"})
             QVERIFY(QRegularExpression(QString("<a class=\"dictionary_name\" "
                                                "href=\"vellox://[a-z_]+_lic\">%1</a></td>")
                                            .arg(QRegularExpression::escape(name)))

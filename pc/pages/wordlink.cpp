@@ -17,10 +17,10 @@ QString licencePageUrl(const QString &link)
 {
     if (link.startsWith(licenceLinkPrefix))
         return QStringLiteral("qrc:/assets/wordnet_lic.html");
-    static const QStringList sources = {
-        QStringLiteral("english"), QStringLiteral("english_bulgarian"),
-        QStringLiteral("bulgarian_english"), QStringLiteral("bulgarian"),
-        QStringLiteral("thesaurus")};
+    static const QStringList sources = {QStringLiteral("english"),
+                                        QStringLiteral("english_bulgarian"),
+                                        QStringLiteral("bulgarian_english"),
+                                        QStringLiteral("bulgarian"), QStringLiteral("thesaurus")};
     for (const QString &name : sources) {
         if (link == QLatin1String("vellox://") + name + QLatin1String("_lic"))
             return QLatin1String("qrc:/assets/") + name + QLatin1String("_lic.html");

@@ -7,10 +7,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 TranscriptionShares
 transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
-                  const QList<EnglishHeadword> &headwords,
-                  const QList<WordNetSource::Form> &forms,
+                  const QList<EnglishHeadword> &headwords, const QList<WordNetSource::Form> &forms,
                   const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
 {
     TranscriptionShares shares;
@@ -38,8 +39,21 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
     const QSet<QString> lemmaWaits(missing.cbegin(), missing.cend());
     QStringList formsMissing;
     QList<QPair<QString, QString>> deferred; // form, lemma
+    // A form of two lemmas (kited: kit, kite) takes the exception's, else the longer lemma's
+    // transcription; the order is fixed so that builds are identical.
+    QList<WordNetSource::Form> ordered = forms;
+    std::sort(ordered.begin(), ordered.end(),
+              [](const WordNetSource::Form &a, const WordNetSource::Form &b) {
+                  if (a.form != b.form)
+                      return a.form < b.form;
+                  if (a.exception != b.exception)
+                      return a.exception;
+                  if (a.lemma.size() != b.lemma.size())
+                      return a.lemma.size() > b.lemma.size();
+                  return a.lemma < b.lemma;
+              });
     QSet<QString> seen;
-    for (const WordNetSource::Form &form : forms) {
+    for (const WordNetSource::Form &form : std::as_const(ordered)) {
         const QString text = plainWord(form.form);
         if (seen.contains(text))
             continue;
@@ -70,8 +84,10 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
     QStringList unknownWords;
     QSet<QString> asked;
     for (const QString &word : missing) {
-        for (const QString &part : word.split(separator, Qt::SkipEmptyParts)) {
-            if (pronunciation.fromCmu(part).isEmpty() && !asked.contains(part)) {
+        const QStringList words = word.split(separator, Qt::SkipEmptyParts);
+        for (const QString &part : words) {
+            const bool weak = words.size() > 1 && !Pronunciation::weakForm(part).isEmpty();
+            if (!weak && pronunciation.fromCmu(part).isEmpty() && !asked.contains(part)) {
                 asked.insert(part);
                 unknownWords.append(part);
             }
@@ -86,8 +102,10 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
     const QHash<QString, QString> spoken = espeakRunner(unknownWords);
     for (const QString &word : missing) {
         QStringList parts;
-        for (const QString &part : word.split(separator, Qt::SkipEmptyParts)) {
-            const QString known = pronunciation.fromCmu(part);
+        const QStringList words = word.split(separator, Qt::SkipEmptyParts);
+        for (const QString &part : words) {
+            const QString weak = words.size() > 1 ? Pronunciation::weakForm(part) : QString();
+            const QString known = weak.isEmpty() ? pronunciation.fromCmu(part) : weak;
             parts.append(known.isEmpty() ? spoken.value(part) : known);
             if (parts.last().isEmpty())
                 break;

@@ -32,6 +32,5 @@ struct TranscriptionShares
 // of texts into text -> IPA; the build passes Pronunciation::fromEspeak.
 TranscriptionShares
 transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
-                  const QList<EnglishHeadword> &headwords,
-                  const QList<WordNetSource::Form> &forms,
+                  const QList<EnglishHeadword> &headwords, const QList<WordNetSource::Form> &forms,
                   const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner);

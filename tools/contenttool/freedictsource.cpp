@@ -115,7 +115,7 @@ QString senseText(const FreeDictSource::Sense &sense, const QString &headword, Q
 {
     QString text = uniqueTranslations(sense.translations).join(QLatin1String(", "));
     const QString gloss = citeHeadword(oneLine(sense.gloss), headword);
-    *label = sense.computing       ? QStringLiteral("comp.")
+    *label = sense.computing          ? QStringLiteral("comp.")
              : !sense.usage.isEmpty() ? sense.usage
                                       : labelOrEmpty(gloss);
     if (!gloss.isEmpty() && (label->isEmpty() || sense.computing || !sense.usage.isEmpty()))
@@ -345,7 +345,7 @@ QMap<QString, QStringList> FreeDictSource::englishEquivalents() const
 }
 
 void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
-                                          const QHash<QString, int> &frequency) const
+                                           const QHash<QString, int> &frequency) const
 {
     struct Ranked
     {

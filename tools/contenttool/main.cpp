@@ -130,8 +130,8 @@ int build(const QString &output, const QString &cmudictPath)
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;
     for (const QString &word : english)
-        englishWords.append({word, wordNet.mainPartOfSpeech(word),
-                             freeDict.entries().value(word).transcription});
+        englishWords.append(
+            {word, wordNet.mainPartOfSpeech(word), freeDict.entries().value(word).transcription});
     for (const FreeDictSource::Entry &entry : freeDict.entries()) {
         const QString mark = entry.sections.value(0).partOfSpeech;
         const QString pos = mark == QLatin1String("n.")     ? QStringLiteral("noun")
@@ -141,8 +141,8 @@ int build(const QString &output, const QString &cmudictPath)
                                                             : QString();
         englishWords.append({entry.headword, pos, entry.transcription});
     }
-    const TranscriptionShares shares =
-        transcribeEnglish(model, pronunciation, englishWords, englishForms, Pronunciation::fromEspeak);
+    const TranscriptionShares shares = transcribeEnglish(model, pronunciation, englishWords,
+                                                         englishForms, Pronunciation::fromEspeak);
     if (shares.espeak + shares.formsEspeak == 0) {
         std::fprintf(stderr, "lumora-content: espeak-ng gave no transcriptions; install the "
                              "Debian package espeak-ng\n");

@@ -161,8 +161,8 @@ QString Pronunciation::toNotation(const QString &raw)
                u == 0x203F || c == QLatin1Char('.');
     });
     static const QList<QPair<const char *, const char *>> sounds = {
-        {"əʊ", "oʊ"}, {"ɒ", "ɑ"}, {"ɐ", "ə"}, {"ᵻ", "ɪ"}, {"ɾ", "t"}, {"g", "ɡ"},
-        {"r", "ɹ"},   {"ɫ", "l"}, {"ʔ", "t"}, {"ɹɹ", "ɹ"},
+        {"əʊ", "oʊ"}, {"ɒ", "ɑ"}, {"ɐ", "ə"}, {"ᵻ", "ɪ"},  {"ɾ", "t"},  {"g", "ɡ"},
+        {"r", "ɹ"},   {"ɫ", "l"}, {"ʔ", "t"}, {"ɹɹ", "ɹ"}, {"ɚɹ", "ɚ"},
     };
     for (const auto &[from, to] : sounds)
         ipa.replace(QString::fromUtf8(from), QString::fromUtf8(to));
@@ -211,10 +211,10 @@ QString Pronunciation::fromFreeDict(const QStringList &variants)
     return best.isEmpty() ? QString() : toNotation(best);
 }
 
-QString Pronunciation::inflected(const QString &lemma, const QString &lemmaIpa,
-                                 const QString &form)
+QString Pronunciation::inflected(const QString &lemma, const QString &lemmaIpa, const QString &form)
 {
-    if (lemmaIpa.isEmpty() || lemmaIpa.contains(QLatin1Char(' ')) || form.size() <= lemma.size() - 1)
+    if (lemmaIpa.isEmpty() || lemmaIpa.contains(QLatin1Char(' ')) ||
+        form.size() <= lemma.size() - 1)
         return QString();
     const auto endsWith = [&](const char *a, const char *b = nullptr) {
         const QString ipa = lemmaIpa;
@@ -238,7 +238,7 @@ QString Pronunciation::inflected(const QString &lemma, const QString &lemmaIpa,
     if (form.endsWith(QLatin1String("er")))
         return lemmaIpa + QStringLiteral("ɚ");
     if (form.endsWith(QLatin1Char('d')))
-        return lemmaIpa + (endsWith("t", "d")     ? QStringLiteral("ɪd")
+        return lemmaIpa + (endsWith("t", "d")  ? QStringLiteral("ɪd")
                            : lastIn(voiceless) ? QStringLiteral("t")
                                                : QStringLiteral("d"));
     if (form.endsWith(QLatin1Char('s')))
@@ -299,18 +299,18 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &list, 
         const char *phones;
     };
     static const Choice choices[] = {
-        {"read", "verb", "IY1"},   {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
-        {"live", "adj", "AY1"},    {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
-        {"wind", "verb", "AY1"},   {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
-        {"tear", "noun", "IH1"},   {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
-        {"bow", "verb", "AW1"},    {"bass", "noun", "EY1"},   {"close", "adj", "S"},
-        {"close", "adv", "S"},     {"close", "verb", "Z"},    {"close", "noun", "Z"},
-        {"use", "noun", "S"},      {"use", "verb", "Z"},      {"house", "noun", "S"},
-        {"house", "verb", "Z"},    {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
-        {"abuse", "noun", "S"},    {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
-        {"minute", "adj", "UW1"},  {"content", "adj", "EH1"}, {"sow", "verb", "OW1"},
-        {"sow", "noun", "AW1"},    {"wound", "noun", "UW1"},  {"wound", "verb", "UW1"},
-        {"dove", "noun", "AH1"},   {"does", "noun", "OW1"},   {"invalid", "adj", "IH1 D"},
+        {"read", "verb", "IY1"},  {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
+        {"live", "adj", "AY1"},   {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
+        {"wind", "verb", "AY1"},  {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
+        {"tear", "noun", "IH1"},  {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
+        {"bow", "verb", "AW1"},   {"bass", "noun", "EY1"},   {"close", "adj", "S"},
+        {"close", "adv", "S"},    {"close", "verb", "Z"},    {"close", "noun", "Z"},
+        {"use", "noun", "S"},     {"use", "verb", "Z"},      {"house", "noun", "S"},
+        {"house", "verb", "Z"},   {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
+        {"abuse", "noun", "S"},   {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
+        {"minute", "adj", "UW1"}, {"content", "adj", "EH1"}, {"sow", "verb", "OW1"},
+        {"sow", "noun", "AW1"},   {"wound", "noun", "UW1"},  {"wound", "verb", "UW1"},
+        {"dove", "noun", "AH1"},  {"does", "noun", "OW1"},   {"invalid", "adj", "IH1 D"},
     };
     for (const Choice &choice : choices) {
         if (word != QLatin1String(choice.word) || pos != QLatin1String(choice.pos))
@@ -354,6 +354,15 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &list, 
     return best;
 }
 
+QString Pronunciation::weakForm(const QString &word)
+{
+    static const QHash<QString, QString> weakForms = {
+        {"a", "ə"},   {"an", "ən"},  {"the", "ðə"}, {"of", "əv"}, {"and", "ənd"},
+        {"to", "tə"}, {"for", "fɚ"}, {"as", "əz"},  {"at", "ət"}, {"from", "fɹəm"},
+    };
+    return weakForms.value(word.toLower());
+}
+
 QString Pronunciation::fromCmu(const QString &text, const QString &pos) const
 {
     const QString lower = text.toLower();
@@ -366,7 +375,8 @@ QString Pronunciation::fromCmu(const QString &text, const QString &pos) const
         return arpabetToIpa(variantFor(words.first(), variants.value(words.first()), pos));
     QStringList parts;
     for (const QString &word : words) {
-        const QString ipa = cmu.value(word);
+        const QString weak = words.size() > 1 ? weakForm(word) : QString();
+        const QString ipa = weak.isEmpty() ? cmu.value(word) : weak;
         if (ipa.isEmpty())
             return QString();
         parts.append(ipa);

@@ -20,9 +20,11 @@ public:
     // speech (noun, verb, adj, adv) a single word with several pronunciations gets the one that
     // fits it: record the noun against record the verb, live the adjective against the verb.
     QString fromCmu(const QString &text, const QString &pos = QString()) const;
+    // Inside a phrase the little words are said unstressed: the weak form of a, the, of, and...;
+    // empty for other words.
+    static QString weakForm(const QString &word);
     // Of CMUdict's ARPAbet variants of one word, the one that fits a part of speech.
-    static QString variantFor(const QString &word, const QStringList &variants,
-                              const QString &pos);
+    static QString variantFor(const QString &word, const QStringList &variants, const QString &pos);
 
     // Of FreeDict's transcriptions of one word, the most General American one, in our notation;
     // empty when none is usable.

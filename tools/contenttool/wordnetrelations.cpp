@@ -5,11 +5,10 @@
 const QList<RelationKind> &relationKinds()
 {
     static const QList<RelationKind> kinds = {
-        {"!", "opposite"},      {"&", "similar to"},   {"@", "type of"},
-        {"@i", "instance of"},  {"#p", "part of"},     {"%p", "has parts"},
-        {"#m", "member of"},    {"%m", "has members"}, {"#s", "substance of"},
-        {"%s", "made of"},      {"+", "related"},      {"^", "see also"},
-        {"frames", "patterns"}, {";u", "usage"},       {";r", "region"},
+        {"!", "opposite"},      {"&", "similar to"}, {"@", "type of"},    {"@i", "instance of"},
+        {"#p", "part of"},      {"%p", "has parts"}, {"#m", "member of"}, {"%m", "has members"},
+        {"#s", "substance of"}, {"%s", "made of"},   {"+", "related"},    {"^", "see also"},
+        {"frames", "patterns"}, {";u", "usage"},     {";r", "region"},
     };
     return kinds;
 }

@@ -112,7 +112,8 @@ void WordNetSource::addPartOfSpeech(const QString &pos, const QByteArray &index,
             const int frameCount = fields.at(i).toInt();
             ++i;
             for (int f = 0; f < frameCount && i + 2 < fields.size(); ++f, i += 3)
-                synset.frames.append({fields.at(i + 1).toInt(), fields.at(i + 2).toInt(nullptr, 16)});
+                synset.frames.append(
+                    {fields.at(i + 1).toInt(), fields.at(i + 2).toInt(nullptr, 16)});
         }
         const int bar = line.indexOf(" | ");
         synset.gloss = bar < 0 ? QString() : QString::fromUtf8(line.mid(bar + 3)).trimmed();
@@ -155,7 +156,8 @@ void WordNetSource::addVerbSentences(const QByteArray &sents, const QByteArray &
     for (const QByteArray &line : sents.split('\n')) {
         const int space = line.indexOf(' ');
         if (space > 0)
-            sentences.insert(line.left(space).toInt(), QString::fromUtf8(line.mid(space + 1)).trimmed());
+            sentences.insert(line.left(space).toInt(),
+                             QString::fromUtf8(line.mid(space + 1)).trimmed());
     }
     for (const QByteArray &line : sentidx.split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(' ');
@@ -175,8 +177,8 @@ void WordNetSource::addTagCounts(const QByteArray &cntlist)
         const int percent = fields.value(0).indexOf('%');
         if (fields.size() < 3 || percent <= 0)
             continue;
-        const QString lemma =
-            QString::fromUtf8(fields.at(0).left(percent)).replace(QLatin1Char('_'), QLatin1Char(' '));
+        const QString lemma = QString::fromUtf8(fields.at(0).left(percent))
+                                  .replace(QLatin1Char('_'), QLatin1Char(' '));
         const int type = fields.at(0).mid(percent + 1, 1).toInt();
         if (type < 1 || type > 5)
             continue;
@@ -321,12 +323,13 @@ QStringList WordNetSource::verbSentences(const Synset &synset, int wordNumber) c
         return out;
     // The sense key of a verb: lemma%2:lexicographer file:lexical id::
     const QString word = synset.words.at(wordNumber - 1);
-    const QString key = QString(word).toLower().replace(QLatin1Char(' '), QLatin1Char('_')) +
-                        QString::asprintf("%%2:%02d:%02d::", synset.lexFile,
-                                          synset.lexIds.at(wordNumber - 1));
+    const QString key =
+        QString(word).toLower().replace(QLatin1Char(' '), QLatin1Char('_')) +
+        QString::asprintf("%%2:%02d:%02d::", synset.lexFile, synset.lexIds.at(wordNumber - 1));
     for (int number : sentenceIndex.value(key)) {
-        QString sentence = sentences.value(number);
-        if (sentence.isEmpty() || sentence.contains(QLatin1Char('"')))
+        // One sentence quotes a word inside itself; its marks would end the example early.
+        QString sentence = sentences.value(number).remove(QLatin1Char('"'));
+        if (sentence.isEmpty())
             continue;
         out.append(sentence.replace(QLatin1String("%s"), word));
     }
@@ -404,9 +407,9 @@ QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma
 bool WordNetSource::unchangingPlural(const QString &lemma)
 {
     // CMUdict's word list holds names and possessives too (sheeps), so it cannot judge these.
-    static const char *const endings[] = {"sheep", "deer",  "craft",  "series", "species",
-                                          "swine", "moose", "offspring", "cattle", "bison",
-                                          "salmon", "trout"};
+    static const char *const endings[] = {"sheep",   "deer",  "craft",  "series",
+                                          "species", "swine", "moose",  "offspring",
+                                          "cattle",  "bison", "salmon", "trout"};
     for (const char *ending : endings) {
         if (lemma.endsWith(QLatin1String(ending)))
             return true;
@@ -443,8 +446,8 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
                 if (pos == QLatin1String("noun") && unchangingPlural(it.key()))
                     continue;
                 const bool doubtful =
-                    proper || filled.contains(pos + QLatin1Char(':') + it.key() +
-                                              QLatin1Char(':') + slotOf(pos, form));
+                    proper || filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +
+                                              slotOf(pos, form));
                 if (!doubtful || known(form))
                     out.append({form, display, false});
             }

@@ -87,7 +87,7 @@ private:
     QHash<QString, Lemma> lemmas;   // lower-case lemma with spaces
     QHash<QString, int> tags;
     QHash<QString, QHash<QString, int>> tagsByPos; // lemma -> pos -> concordance tags
-    QHash<QString, QList<int>> sentenceIndex;       // verb sense key -> sentence numbers
+    QHash<QString, QList<int>> sentenceIndex;      // verb sense key -> sentence numbers
     QHash<int, QString> sentences;
     mutable QMap<QString, QPair<int, int>> counts;
     QList<QPair<QString, QPair<QString, QString>>> exceptions; // pos, form, lemma
