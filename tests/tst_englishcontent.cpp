@@ -375,6 +375,8 @@ private slots:
         QTest::newRow("capitalised -man") << "englishmen" << true;
         QTest::newRow("not englishmans") << "englishmans" << false;
         QTest::newRow("human stays regular") << "humans" << true;
+        QTest::newRow("-men even when CMUdict knows a surname in -mans") << "seamen" << true;
+        QTest::newRow("not the surname") << "seamans" << false;
         QTest::newRow("regular beside an exception when English") << "geniuses" << true;
         QTest::newRow("the exception itself") << "genii" << true;
         QTest::newRow("unchanging plural") << "sheeps" << false;
@@ -392,7 +394,7 @@ private slots:
             "woman n 1 0 1 0 00000001\nenglishman n 1 0 1 0 00000002\nhuman n 1 0 1 0 00000003\n"
             "genius n 1 0 1 0 00000004\nsheep n 1 0 1 0 00000005\n"
             "ptilonorhynchidae n 1 0 1 0 00000006\namerican n 1 0 1 0 00000007\n"
-            "cat n 1 0 1 0 00000008\n",
+            "cat n 1 0 1 0 00000008\nseaman n 1 0 1 0 00000009\n",
             "00000001 18 n 01 woman 0 000 | an adult female person\n"
             "00000002 18 n 01 Englishman 0 000 | a man of English descent\n"
             "00000003 18 n 01 human 0 000 | a person\n"
@@ -400,11 +402,12 @@ private slots:
             "00000005 05 n 01 sheep 0 000 | woolly animal\n"
             "00000006 05 n 01 Ptilonorhynchidae 0 000 | bowerbirds\n"
             "00000007 18 n 01 American 0 000 | a native of America\n"
-            "00000008 05 n 01 cat 0 000 | feline mammal\n");
+            "00000008 05 n 01 cat 0 000 | feline mammal\n"
+            "00000009 18 n 01 seaman 0 000 | a man who serves as a sailor\n");
         wordNet.addExceptions("noun", "genii genius\n");
         Pronunciation cmu;
-        for (const char *word :
-             {"women", "englishmen", "humans", "geniuses", "americans", "sheeps"})
+        for (const char *word : {"women", "englishmen", "humans", "geniuses", "americans", "seamen",
+                                 "seamans", "sheeps"})
             cmu.addCmuLine(word, "AH0");
         QStringList forms;
         for (const WordNetSource::Form &f : wordNet.forms(cmu))
@@ -440,6 +443,11 @@ private slots:
             << QString("Map") + QString::fromUtf8("с") << QString::fromUtf8("Марс");
         QTest::newRow("Latin words stay") << "CD player"
                                           << "CD player";
+        QTest::newRow("Cyrillic о in an English word")
+            << QString::fromUtf8("copy оf a film") << QString("copy of a film");
+        QTest::newRow("stress accent looked through")
+            << QString::fromUtf8("к") + QChar(0x006F) + QChar(0x0301) + QString::fromUtf8("пиe")
+            << QString::fromUtf8("ко") + QChar(0x0301) + QString::fromUtf8("пие");
         QTest::newRow("a non-look-alike Latin letter: left alone")
             << QString::fromUtf8("Qиста") << QString::fromUtf8("Qиста");
     }

@@ -161,8 +161,8 @@ QString FreeDictSource::cleanTranslation(QString text)
 
 QString FreeDictSource::repairLookAlikes(const QString &text)
 {
-    // Latin letters that look Cyrillic, typed into Bulgarian words (Xpиста, Mapc); a stress
-    // accent over one (кóпие) is looked through.
+    // Letters typed from the wrong keyboard layout: Latin ones in Bulgarian words (Xpиста,
+    // Mapc) and Cyrillic ones in English words (оf). A stress accent (кóпие) is looked through.
     static const QString latin = QStringLiteral("aceopxyABCEHKMOPTX");
     static const QString cyrillic = QString::fromUtf8("асеорхуАВСЕНКМОРТХ");
     static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}]+"),
@@ -172,20 +172,27 @@ QString FreeDictSource::repairLookAlikes(const QString &text)
     bool changed = false;
     for (auto it = word.globalMatch(decomposed); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        bool hasCyrillic = false;
-        bool onlyLookAlikes = true;
+        int cyrillicLetters = 0, latinLetters = 0, cyrillicOnly = 0, latinOnly = 0;
         for (QChar c : match.captured()) {
-            if (c.script() == QChar::Script_Cyrillic)
-                hasCyrillic = true;
-            else if (c.isLetter() && !latin.contains(c))
-                onlyLookAlikes = false;
+            if (c.script() == QChar::Script_Cyrillic) {
+                ++cyrillicLetters;
+                cyrillicOnly += cyrillic.contains(c) ? 0 : 1;
+            } else if (c.script() == QChar::Script_Latin) {
+                ++latinLetters;
+                latinOnly += latin.contains(c) ? 0 : 1;
+            }
         }
-        if (!hasCyrillic || !onlyLookAlikes)
+        if (cyrillicLetters == 0 || latinLetters == 0 || (cyrillicOnly > 0 && latinOnly > 0))
             continue;
+        // The script with letters of its own wins; with look-alikes only, the majority.
+        const bool toCyrillic =
+            cyrillicOnly > 0 || (latinOnly == 0 && cyrillicLetters >= latinLetters);
+        const QString &from = toCyrillic ? latin : cyrillic;
+        const QString &to = toCyrillic ? cyrillic : latin;
         for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i) {
-            const qsizetype at = latin.indexOf(out.at(i));
+            const qsizetype at = from.indexOf(out.at(i));
             if (at >= 0) {
-                out[i] = cyrillic.at(at);
+                out[i] = to.at(at);
                 changed = true;
             }
         }
@@ -251,9 +258,9 @@ void FreeDictSource::addEntryText(const QString &text)
             continue;
         }
         if (current)
-            current->gloss = current->gloss.isEmpty()
-                                 ? line.trimmed()
-                                 : current->gloss + QLatin1String("; ") + line.trimmed();
+            current->gloss = current->gloss.isEmpty() ? repairLookAlikes(line.trimmed())
+                                                      : current->gloss + QLatin1String("; ") +
+                                                            repairLookAlikes(line.trimmed());
     }
     entry.sections.removeIf([](const Section &s) { return s.senses.isEmpty(); });
     if (entry.sections.isEmpty())

@@ -353,9 +353,12 @@ QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma
                           : sibilant ? lemma + QLatin1String("es")
                                      : lemma + QLatin1Char('s');
     if (pos == QLatin1String("noun")) {
-        // Compounds of man change the vowel (firemen) unless CMUdict knows them regular (humans).
-        if (lemma.endsWith(QLatin1String("man")) && !known(lemma + QLatin1Char('s')))
-            forms.append(lemma.chopped(3) + QLatin1String("men"));
+        // Compounds of man change the vowel (firemen) unless CMUdict knows only the regular
+        // plural (humans); it knows surnames too (Seamans), so -men wins when it knows both.
+        const QString men = lemma.chopped(3) + QLatin1String("men");
+        if (lemma.endsWith(QLatin1String("man")) &&
+            (known(men) || !known(lemma + QLatin1Char('s'))))
+            forms.append(men);
         else
             forms.append(sForm);
     } else if (pos == QLatin1String("verb")) {
