@@ -441,6 +441,8 @@ private slots:
                                                     << "Mapc";
         QTest::newRow("one Cyrillic letter suffices")
             << QString("Map") + QString::fromUtf8("с") << QString::fromUtf8("Марс");
+        QTest::newRow("look-alikes only, Latin majority: still Bulgarian")
+            << QString("Mop") + QString::fromUtf8("е") << QString::fromUtf8("Море");
         QTest::newRow("Latin words stay") << "CD player"
                                           << "CD player";
         QTest::newRow("Cyrillic о in an English word")

@@ -159,7 +159,7 @@ QString FreeDictSource::cleanTranslation(QString text)
     return repairLookAlikes(oneLine(text));
 }
 
-QString FreeDictSource::repairLookAlikes(const QString &text)
+QString FreeDictSource::repairLookAlikes(const QString &text, bool bulgarian)
 {
     // Letters typed from the wrong keyboard layout: Latin ones in Bulgarian words (Xpиста,
     // Mapc) and Cyrillic ones in English words (оf). A stress accent (кóпие) is looked through.
@@ -184,9 +184,8 @@ QString FreeDictSource::repairLookAlikes(const QString &text)
         }
         if (cyrillicLetters == 0 || latinLetters == 0 || (cyrillicOnly > 0 && latinOnly > 0))
             continue;
-        // The script with letters of its own wins; with look-alikes only, the majority.
-        const bool toCyrillic =
-            cyrillicOnly > 0 || (latinOnly == 0 && cyrillicLetters >= latinLetters);
+        // The script with letters of its own wins; with look-alikes only, the text's language.
+        const bool toCyrillic = cyrillicOnly > 0 || (latinOnly == 0 && bulgarian);
         const QString &from = toCyrillic ? latin : cyrillic;
         const QString &to = toCyrillic ? cyrillic : latin;
         for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i) {

@@ -58,8 +58,9 @@ public:
 
     static QString decodeDictd(const QByteArray &bytes, bool *ok);
     static QString cleanTranslation(QString text);
-    // Latin look-alike letters inside a Cyrillic word made Cyrillic.
-    static QString repairLookAlikes(const QString &text);
+    // Words mixing Latin and Cyrillic look-alike letters written in one script: the one with
+    // letters of its own, else Cyrillic in Bulgarian text and Latin in English text.
+    static QString repairLookAlikes(const QString &text, bool bulgarian = true);
 
 private:
     Section &sectionFor(Entry &entry, const QString &partOfSpeech);
