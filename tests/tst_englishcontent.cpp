@@ -460,6 +460,16 @@ private slots:
         QCOMPARE(FreeDictSource::repairLookAlikes(text), repaired);
     }
 
+    // The computer terms are mended too (тип. aнтиква with a Latin a).
+    void lookAlikesInComputerTerms()
+    {
+        FreeDictSource freeDict;
+        freeDict.addComputerTerms(QString::fromUtf8("roman\n(n)\nтип. ") + QChar('a') +
+                                  QString::fromUtf8("нтиква"));
+        QCOMPARE(freeDict.entries().value("roman").sections.at(0).senses.at(0).translations,
+                 QStringList{QString::fromUtf8("тип. антиква")});
+    }
+
     // The Bulgarian word's own sense first, common English words before rare ones; no bare "I.".
     void bulgarianEnglishOrder()
     {

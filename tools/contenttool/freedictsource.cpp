@@ -306,7 +306,7 @@ void FreeDictSource::addComputerTerms(const QString &text)
             if (line.isEmpty())
                 continue;
             Sense sense;
-            sense.translations.append(oneLine(line));
+            sense.translations.append(repairLookAlikes(oneLine(line)));
             sense.computing = true;
             sectionFor(entry, partOfSpeech).senses.append(sense);
         }
