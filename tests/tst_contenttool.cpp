@@ -167,14 +167,13 @@ private slots:
                               "as when one decides to run\n 3.\n"));
         freeDict.addEntryText(QString::fromUtf8("run /ɹʌn/ <n>\nпро́бег\nact of running"));
         ContentModel model;
-        Pronunciation none;
-        freeDict.writeEnglishBulgarian(model, none);
+        freeDict.writeEnglishBulgarian(model);
         const QString meaning = model.entry("run", DictionaryId::EnglishBulgarian);
         QCOMPARE(meaning,
                  QString::fromUtf8(
                      "I. v.\n1. (to flow) тека́\n2. бя́гам, ти́чам — to move quickly on two "
                      "feet as when one decides to RUN\nII. n.\n1. (act of running) про́бег"));
-        QCOMPARE(model.transcription("run"), QString::fromUtf8("ɹʊn"));
+        QCOMPARE(freeDict.entries().value("run").transcription, QString::fromUtf8("ˈɹʊn"));
         const ParsedMeaning parsed = parseMeaning(meaning, "run", false);
         QCOMPARE(describeRuns(parsed.at(0).senses.at(1).items).count("H[RUN]"), 1);
 
@@ -194,7 +193,7 @@ private slots:
                                   QChar(0) +
                                   QString::fromUtf8("account\n(n)\n1. регистрация\n2. сметка"));
         ContentModel model;
-        freeDict.writeEnglishBulgarian(model, Pronunciation());
+        freeDict.writeEnglishBulgarian(model);
         QCOMPARE(model.entry("abort", DictionaryId::EnglishBulgarian),
                  QString::fromUtf8("I. v.\n1. (comp.) прекратявам, прекъсвам"));
         QCOMPARE(model.entry("account", DictionaryId::EnglishBulgarian),

@@ -78,12 +78,15 @@ private slots:
         for (const auto &match : icon.globalMatch(page))
             order.append(match.captured(1));
         QCOMPARE(order, (QStringList{"5", "1", "2", "3", "4"}));
-        QCOMPARE(page.count("vellox://"), 1);
-        QVERIFY(page.contains("<a class=\"dictionary_name\" href=\"vellox://wordnet_lic\">English "
-                              "Dictionary</a>"));
-        for (const char *name : {"English / Bulgarian", "Bulgarian / English",
+        // Every dictionary's name leads to the page of its sources.
+        QCOMPARE(page.count("vellox://"), 5);
+        for (const char *name : {"English Dictionary", "English / Bulgarian", "Bulgarian / English",
                                  "Bulgarian Dictionary", "Bulgarian Thesaurus"})
-            QVERIFY(page.contains(QString(">%1</td>").arg(name)));
+            QVERIFY(QRegularExpression(QString("<a class=\"dictionary_name\" "
+                                               "href=\"vellox://[a-z_]+_lic\">%1</a></td>")
+                                           .arg(QRegularExpression::escape(name)))
+                        .match(page)
+                        .hasMatch());
         QVERIFY(
             QRegularExpression("<a href=\"https://[^\"]+\">Contact us</a>").match(page).hasMatch());
     }

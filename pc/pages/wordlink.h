@@ -12,6 +12,11 @@ inline constexpr QLatin1String licenceLinkPrefix("vellox://wordnet_lic");
 // Says a text aloud; a command, never a page, so it never enters the history.
 inline constexpr QLatin1String sayLinkPrefix("vellox://say?");
 
+// The resource page a licence link shows: "vellox://wordnet_lic" (and any text after it) shows
+// WordNet's licence, "vellox://" + name + "_lic" the sources page of a dictionary; empty for any
+// other link.
+QString licencePageUrl(const QString &link);
+
 // "vellox://word?id=" + the word id in hex + the link row id in hex padded to 8 digits.
 QString wordLink(int wordId, int linkRowId);
 

@@ -41,7 +41,6 @@ MainWindow *theMainWindow = nullptr;
 const char organizationName[] = LUMORA_PRODUCT_DOMAIN;
 const char applicationName[] = "Lumora";
 const char homePageUrl[] = "qrc:/assets/main.html";
-const char licencePageUrl[] = "qrc:/assets/wordnet_lic.html";
 
 // Qt reads and decodes an icon's PNG as soon as the icon is made, which cost more than the
 // search itself when done for every row of every keystroke; the five icons are made once.
@@ -337,9 +336,9 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
             searchTextChanged(query);
             pendingSearch = false;
         }
-    } else if (link.startsWith(licenceLinkPrefix)) {
+    } else if (!licencePageUrl(link).isEmpty()) {
         dictionaryLinks.clear();
-        ui->webView->showResource(QUrl(QLatin1String(licencePageUrl)));
+        ui->webView->showResource(QUrl(licencePageUrl(link)));
         showBrowserPage();
         ui->statusBar->showMessage(QString());
         if (addToHistory) {

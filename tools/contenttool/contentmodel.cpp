@@ -49,6 +49,13 @@ void ContentModel::addForm(const QString &form, const QString &lemma)
     forms.append({plainForm, plainLemma});
 }
 
+void ContentModel::setFormTranscription(const QString &form, const QString &transcription)
+{
+    QString &stored = formTranscriptions[plainWord(form)];
+    if (stored.isEmpty())
+        stored = transcription.trimmed();
+}
+
 QStringList ContentModel::headwords() const
 {
     QStringList list = entries.keys();
@@ -111,7 +118,8 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
         const Row &row = rows.at(i);
         const int id = i + 1;
         if (row.form) {
-            writer.addWord(id, row.word, lemmaIds.value(row.lemma));
+            writer.addWord(id, row.word, lemmaIds.value(row.lemma),
+                           formTranscriptions.value(row.word));
         } else {
             const Headword &headword = entries.value(row.word);
             writer.addWord(id, row.word, 0, headword.transcription);

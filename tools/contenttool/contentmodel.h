@@ -23,6 +23,8 @@ public:
     QString transcription(const QString &headword) const;
     // A form of a lemma; ignored when it equals the lemma.
     void addForm(const QString &form, const QString &lemma);
+    // Keeps the first transcription given for a form; every row of that form carries it.
+    void setFormTranscription(const QString &form, const QString &transcription);
 
     QStringList headwords() const;
     int entryCount(DictionaryId dictionaryId) const;
@@ -45,4 +47,5 @@ private:
     };
     QHash<QString, Headword> entries;
     QList<QPair<QString, QString>> forms; // form, lemma
+    QHash<QString, QString> formTranscriptions;
 };

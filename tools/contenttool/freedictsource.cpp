@@ -6,18 +6,49 @@
 
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 #include <zlib.h>
 
 namespace {
 
 QString englishMark(const QString &tag)
 {
+    // FreeDict writes most tags short and a few spelled out.
     static const QMap<QString, QString> marks = {
-        {"n", "n."},     {"pn", "n."},     {"v", "v."},       {"vt", "v."},      {"vi", "v."},
-        {"adj", "adj."}, {"adv", "adv."},  {"prep", "prep."}, {"conj", "conj."}, {"pron", "pron."},
-        {"int", "int."}, {"intj", "int."}, {"abbr", "abbr."},
+        {"n", "n."},
+        {"pn", "n."},
+        {"noun", "n."},
+        {"v", "v."},
+        {"vt", "v."},
+        {"vi", "v."},
+        {"verb", "v."},
+        {"adj", "adj."},
+        {"adjective", "adj."},
+        {"adv", "adv."},
+        {"adverb", "adv."},
+        {"prep", "prep."},
+        {"preposition", "prep."},
+        {"conj", "conj."},
+        {"conjunction", "conj."},
+        {"pron", "pron."},
+        {"pronoun", "pron."},
+        {"int", "int."},
+        {"intj", "int."},
+        {"interjection", "int."},
+        {"abbr", "abbr."},
     };
     return marks.value(tag.toLower());
+}
+
+// Tags with no part-of-speech mark of their own that still tell the reader something.
+QString usageLabel(const QString &tag)
+{
+    static const QMap<QString, QString> labels = {
+        {"phraseologicalunit", "phrase"},
+        {"proverb", "proverb"},
+    };
+    return labels.value(tag.toLower());
 }
 
 QString bulgarianMark(const QString &englishMark)
@@ -84,8 +115,10 @@ QString senseText(const FreeDictSource::Sense &sense, const QString &headword, Q
 {
     QString text = uniqueTranslations(sense.translations).join(QLatin1String(", "));
     const QString gloss = citeHeadword(oneLine(sense.gloss), headword);
-    *label = sense.computing ? QStringLiteral("comp.") : labelOrEmpty(gloss);
-    if (!gloss.isEmpty() && (label->isEmpty() || sense.computing))
+    *label = sense.computing          ? QStringLiteral("comp.")
+             : !sense.usage.isEmpty() ? sense.usage
+                                      : labelOrEmpty(gloss);
+    if (!gloss.isEmpty() && (label->isEmpty() || sense.computing || !sense.usage.isEmpty()))
         text += QStringLiteral(" — ") + gloss;
     return text;
 }
@@ -123,7 +156,47 @@ QString FreeDictSource::cleanTranslation(QString text)
     text.remove(QStringLiteral("]]"));
     text.remove(QStringLiteral("''"));
     text.remove(trailingNumber);
-    return oneLine(text);
+    return repairLookAlikes(oneLine(text));
+}
+
+QString FreeDictSource::repairLookAlikes(const QString &text, bool bulgarian)
+{
+    // Letters typed from the wrong keyboard layout: Latin ones in Bulgarian words (Xpиста,
+    // Mapc) and Cyrillic ones in English words (оf). A stress accent (кóпие) is looked through.
+    static const QString latin = QStringLiteral("aceopxyABCEHKMOPTX");
+    static const QString cyrillic = QString::fromUtf8("асеорхуАВСЕНКМОРТХ");
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}]+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString out = decomposed;
+    bool changed = false;
+    for (auto it = word.globalMatch(decomposed); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        int cyrillicLetters = 0, latinLetters = 0, cyrillicOnly = 0, latinOnly = 0;
+        for (QChar c : match.captured()) {
+            if (c.script() == QChar::Script_Cyrillic) {
+                ++cyrillicLetters;
+                cyrillicOnly += cyrillic.contains(c) ? 0 : 1;
+            } else if (c.script() == QChar::Script_Latin) {
+                ++latinLetters;
+                latinOnly += latin.contains(c) ? 0 : 1;
+            }
+        }
+        if (cyrillicLetters == 0 || latinLetters == 0 || (cyrillicOnly > 0 && latinOnly > 0))
+            continue;
+        // The script with letters of its own wins; with look-alikes only, the text's language.
+        const bool toCyrillic = cyrillicOnly > 0 || (latinOnly == 0 && bulgarian);
+        const QString &from = toCyrillic ? latin : cyrillic;
+        const QString &to = toCyrillic ? cyrillic : latin;
+        for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i) {
+            const qsizetype at = from.indexOf(out.at(i));
+            if (at >= 0) {
+                out[i] = to.at(at);
+                changed = true;
+            }
+        }
+    }
+    return changed ? out.normalized(QString::NormalizationForm_C) : text;
 }
 
 FreeDictSource::Section &FreeDictSource::sectionFor(Entry &entry, const QString &partOfSpeech)
@@ -153,11 +226,13 @@ void FreeDictSource::addEntryText(const QString &text)
     entry.headword = headword;
     if (entry.transcription.isEmpty()) {
         static const QRegularExpression ipa(QStringLiteral("/+([^/]+)/+"));
-        const QRegularExpressionMatch first = ipa.match(match.captured(2));
-        if (first.hasMatch())
-            entry.transcription = first.captured(1).trimmed();
+        QStringList variants;
+        for (auto it = ipa.globalMatch(match.captured(2)); it.hasNext();)
+            variants.append(it.next().captured(1));
+        entry.transcription = Pronunciation::fromFreeDict(variants);
     }
     Section &section = sectionFor(entry, englishMark(match.captured(4)));
+    const QString usage = usageLabel(match.captured(4));
 
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.\\s+(.*)$"));
     static const QRegularExpression strayNumber(QStringLiteral("^\\s+\\d+\\.\\s*$"));
@@ -170,6 +245,7 @@ void FreeDictSource::addEntryText(const QString &text)
         if (number.hasMatch() || expectTranslations) {
             const QString translations = number.hasMatch() ? number.captured(2) : line;
             Sense sense;
+            sense.usage = usage;
             for (const QString &part : translations.split(QLatin1Char(','))) {
                 const QString clean = cleanTranslation(part);
                 if (!clean.isEmpty())
@@ -181,9 +257,9 @@ void FreeDictSource::addEntryText(const QString &text)
             continue;
         }
         if (current)
-            current->gloss = current->gloss.isEmpty()
-                                 ? line.trimmed()
-                                 : current->gloss + QLatin1String("; ") + line.trimmed();
+            current->gloss = current->gloss.isEmpty() ? repairLookAlikes(line.trimmed())
+                                                      : current->gloss + QLatin1String("; ") +
+                                                            repairLookAlikes(line.trimmed());
     }
     entry.sections.removeIf([](const Section &s) { return s.senses.isEmpty(); });
     if (entry.sections.isEmpty())
@@ -230,15 +306,14 @@ void FreeDictSource::addComputerTerms(const QString &text)
             if (line.isEmpty())
                 continue;
             Sense sense;
-            sense.translations.append(oneLine(line));
+            sense.translations.append(repairLookAlikes(oneLine(line)));
             sense.computing = true;
             sectionFor(entry, partOfSpeech).senses.append(sense);
         }
     }
 }
 
-void FreeDictSource::writeEnglishBulgarian(ContentModel &model,
-                                           const Pronunciation &pronunciation) const
+void FreeDictSource::writeEnglishBulgarian(ContentModel &model) const
 {
     for (const Entry &entry : byHeadword) {
         QList<SectionText> sections;
@@ -252,10 +327,8 @@ void FreeDictSource::writeEnglishBulgarian(ContentModel &model,
             }
             sections.append(out);
         }
-        model.setEntry(entry.headword, DictionaryId::EnglishBulgarian, composeMeaning(sections));
-        const QString ipa = entry.transcription.isEmpty() ? pronunciation.fromCmu(entry.headword)
-                                                          : entry.transcription;
-        model.setTranscription(entry.headword, ipa);
+        model.setEntry(entry.headword, DictionaryId::EnglishBulgarian,
+                       composeUnmarkedFirst(sections));
     }
 }
 
@@ -278,21 +351,42 @@ QMap<QString, QStringList> FreeDictSource::englishEquivalents() const
     return equivalents;
 }
 
-void FreeDictSource::writeBulgarianEnglish(ContentModel &model) const
+void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
+                                           const QHash<QString, int> &frequency) const
 {
+    struct Ranked
+    {
+        int place;     // the Bulgarian word's place among the sense's translations
+        int frequency; // how common the English word is
+        int rank;      // its place among all the English entry's translations
+        SenseText sense;
+        bool operator<(const Ranked &other) const
+        {
+            if (place != other.place)
+                return place < other.place;
+            if (frequency != other.frequency)
+                return frequency > other.frequency;
+            return rank < other.rank;
+        }
+    };
     struct Inverse
     {
         QString stressed;
-        QMap<QString, QList<SenseText>> sections; // Bulgarian mark -> senses
+        QMap<QString, QList<Ranked>> sections; // Bulgarian mark -> senses
         QSet<QString> seen;
     };
     QMap<QString, Inverse> inverse;
     for (const Entry &entry : byHeadword) {
+        int rank = 0;
+        const int common = frequency.value(entry.headword.toLower());
         for (const Section &section : entry.sections) {
             for (const Sense &sense : section.senses) {
                 if (sense.computing)
                     continue;
+                int place = 0;
                 for (const QString &translation : uniqueTranslations(sense.translations)) {
+                    ++rank;
+                    ++place;
                     const QString headword = plainWord(translation);
                     static const QRegularExpression unusable(QStringLiteral("[0-9()\\[\\]{}=|]"));
                     if (headword.isEmpty() || headword.size() > 40 ||
@@ -311,17 +405,54 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model) const
                     QString text = entry.headword;
                     if (label.isEmpty() && !gloss.isEmpty())
                         text += QStringLiteral(" — ") + gloss;
-                    target.sections[mark].append({label, text});
+                    target.sections[mark].append({place, common, rank, {label, text}});
                 }
             }
         }
     }
     for (auto it = inverse.constBegin(); it != inverse.constEnd(); ++it) {
+        // English words that give this one first in a sense come first, the common ones before
+        // the rare (table before congeries for маса); sections follow their best sense.
+        QList<QPair<Ranked, SectionText>> ordered;
+        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s) {
+            QList<Ranked> senses = s.value();
+            std::stable_sort(senses.begin(), senses.end());
+            SectionText section{s.key(), {}};
+            for (const Ranked &ranked : senses)
+                section.senses.append(ranked.sense);
+            ordered.append({senses.first(), section});
+        }
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<SectionText> sections;
-        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s)
-            sections.append({s.key(), s.value()});
-        model.setEntry(it.key(), DictionaryId::BulgarianEnglish, composeMeaning(sections));
+        for (const auto &[rank, section] : ordered)
+            sections.append(section);
+        model.setEntry(it.key(), DictionaryId::BulgarianEnglish, composeUnmarkedFirst(sections));
         if (!it->stressed.isEmpty())
             model.setTranscription(it.key(), it->stressed);
     }
+}
+
+void FreeDictSource::addOwnEntries(const QString &text)
+{
+    QStringList block;
+    const auto flush = [&] {
+        const QString entryText = block.join(QLatin1Char('\n')).trimmed();
+        block.clear();
+        if (entryText.isEmpty())
+            return;
+        const QString header = entryText.section(QLatin1Char('\n'), 0, 0);
+        const QString headword = plainWord(header.section(QLatin1Char('<'), 0, 0));
+        if (!byHeadword.contains(headword))
+            addEntryText(entryText);
+    };
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.trimmed().isEmpty())
+            flush();
+        else
+            block.append(line);
+    }
+    flush();
 }

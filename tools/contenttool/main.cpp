@@ -2,6 +2,7 @@
 #include "content/contentstore.h"
 #include "content/contentwriter.h"
 #include "contentmodel.h"
+#include "englishtranscription.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
 #include "meaningtext.h"
@@ -80,9 +81,26 @@ int build(const QString &output, const QString &cmudictPath)
         wordNet.addPartOfSpeech(QString::fromLatin1(pos), index, data);
         wordNet.addExceptions(QString::fromLatin1(pos), exc);
     }
+    QByteArray sents, sentidx, cntlist;
+    if (!readSource(wordnet + "sents.vrb", "wordnet-base", &sents) ||
+        !readSource(wordnet + "sentidx.vrb", "wordnet-base", &sentidx) ||
+        !readSource(wordnet + "cntlist.rev", "wordnet-base", &cntlist))
+        return 1;
+    wordNet.addVerbSentences(sents, sentidx);
+    wordNet.addTagCounts(cntlist);
     const QStringList english = wordNet.writeEntries(model);
-    const int englishForms = wordNet.writeForms(model, pronunciation);
-    progress(QStringLiteral("WordNet: %1 entries, %2 forms").arg(english.size()).arg(englishForms));
+    const QList<WordNetSource::Form> englishForms = wordNet.forms(pronunciation);
+    for (const WordNetSource::Form &form : englishForms)
+        model.addForm(form.form, form.lemma);
+    progress(QStringLiteral("WordNet: %1 entries, %2 forms")
+                 .arg(english.size())
+                 .arg(englishForms.size()));
+    const auto relations = wordNet.relationCounts();
+    for (auto it = relations.constBegin(); it != relations.constEnd(); ++it)
+        progress(QStringLiteral("  %1: %2 of %3 senses")
+                     .arg(it.key())
+                     .arg(it.value().second)
+                     .arg(it.value().first));
 
     FreeDictSource freeDict;
     QByteArray index, dict, terms;
@@ -93,8 +111,12 @@ int build(const QString &output, const QString &cmudictPath)
     freeDict.addDictd(index, gunzip(dict));
     QStringDecoder cp1251("windows-1251");
     freeDict.addComputerTerms(cp1251.decode(terms));
-    freeDict.writeEnglishBulgarian(model, pronunciation);
-    freeDict.writeBulgarianEnglish(model);
+    QByteArray own;
+    if (!readSource(QStringLiteral(LUMORA_OWN_ENTRIES), "lumora (source tree)", &own))
+        return 1;
+    freeDict.addOwnEntries(QString::fromUtf8(own));
+    freeDict.writeEnglishBulgarian(model);
+    freeDict.writeBulgarianEnglish(model, wordNet.tagCounts());
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish)));
@@ -121,26 +143,35 @@ int build(const QString &output, const QString &cmudictPath)
                  .arg(model.entryCount(DictionaryId::BulgarianDictionary))
                  .arg(model.formCount() - formsBefore));
 
-    // Transcriptions of the English headwords: CMUdict, then espeak-ng for the rest.
-    QStringList missing;
-    for (const QString &word : english) {
-        if (!model.transcription(word).isEmpty())
-            continue;
-        const QString ipa = pronunciation.fromCmu(word);
-        if (ipa.isEmpty())
-            missing.append(word);
-        else
-            model.setTranscription(word, ipa);
+    // One transcription per English headword and form.
+    QList<EnglishHeadword> englishWords;
+    for (const QString &word : english)
+        englishWords.append(
+            {word, wordNet.mainPartOfSpeech(word), freeDict.entries().value(word).transcription});
+    for (const FreeDictSource::Entry &entry : freeDict.entries()) {
+        const QString mark = entry.sections.value(0).partOfSpeech;
+        const QString pos = mark == QLatin1String("n.")     ? QStringLiteral("noun")
+                            : mark == QLatin1String("v.")   ? QStringLiteral("verb")
+                            : mark == QLatin1String("adj.") ? QStringLiteral("adj")
+                            : mark == QLatin1String("adv.") ? QStringLiteral("adv")
+                                                            : QString();
+        englishWords.append({entry.headword, pos, entry.transcription});
     }
-    const QHash<QString, QString> spoken = Pronunciation::fromEspeak(missing);
-    if (!missing.isEmpty() && spoken.isEmpty()) {
+    const TranscriptionShares shares = transcribeEnglish(model, pronunciation, englishWords,
+                                                         englishForms, Pronunciation::fromEspeak);
+    if (shares.espeak + shares.formsEspeak == 0) {
         std::fprintf(stderr, "lumora-content: espeak-ng gave no transcriptions; install the "
                              "Debian package espeak-ng\n");
         return 1;
     }
-    for (auto it = spoken.constBegin(); it != spoken.constEnd(); ++it)
-        model.setTranscription(it.key(), it.value());
-    progress(QStringLiteral("Transcriptions: %1 from espeak-ng").arg(spoken.size()));
+    progress(QStringLiteral("Transcriptions: headwords %1 CMUdict, %2 FreeDict, %3 espeak-ng; "
+                            "forms %4 CMUdict, %5 from the lemma, %6 espeak-ng")
+                 .arg(shares.cmu)
+                 .arg(shares.freeDict)
+                 .arg(shares.espeak)
+                 .arg(shares.formsCmu)
+                 .arg(shares.formsDerived)
+                 .arg(shares.formsEspeak));
 
     ContentWriter writer;
     const QString temporary = output + QStringLiteral(".part");

@@ -86,3 +86,18 @@ QString composeMeaning(const QList<SectionText> &input)
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+QString composeUnmarkedFirst(const QList<SectionText> &sections)
+{
+    SectionText unmarked;
+    QList<SectionText> marked;
+    for (const SectionText &section : sections) {
+        if (section.partOfSpeech.isEmpty())
+            unmarked.senses.append(section.senses);
+        else
+            marked.append(section);
+    }
+    if (unmarked.senses.isEmpty() || marked.isEmpty())
+        return composeMeaning(unmarked.senses.isEmpty() ? marked : QList<SectionText>{unmarked});
+    return composeMeaning({unmarked}) + QLatin1Char('\n') + composeMeaning(marked);
+}

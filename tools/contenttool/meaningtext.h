@@ -18,6 +18,9 @@ struct SectionText
 };
 
 QString composeMeaning(const QList<SectionText> &sections);
+// As composeMeaning, but senses of sections without a part of speech come first and without a
+// heading, so that no bare "I." stands above them.
+QString composeUnmarkedFirst(const QList<SectionText> &sections);
 
 // A label the parser will take back whole; empty when the text cannot be one.
 QString labelOrEmpty(const QString &text);

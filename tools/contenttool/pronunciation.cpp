@@ -1,9 +1,13 @@
 #include "pronunciation.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -60,6 +64,11 @@ QStringList phonesOf(const QString &word)
         phones.append(QString(c));
     }
     return phones;
+}
+
+QString oneWordSpacing(const QString &ipa)
+{
+    return ipa.simplified();
 }
 
 bool isConsonantPhone(const QString &phone)
@@ -130,16 +139,113 @@ QString Pronunciation::arpabetToIpa(const QString &phones)
 
 QString Pronunciation::normaliseEspeak(const QString &raw)
 {
+    return toNotation(raw);
+}
+
+QString Pronunciation::toNotation(const QString &raw)
+{
     QString ipa = raw.trimmed();
-    ipa.replace(QStringLiteral("ɜːɹ"), QStringLiteral("ɝ"));
-    ipa.replace(QStringLiteral("ɜː"), QStringLiteral("ɝ"));
-    ipa.replace(QChar(0x02D0), QString()); // length marks
-    ipa.replace(QStringLiteral("ɐ"), QStringLiteral("ə"));
-    ipa.replace(QStringLiteral("ᵻ"), QStringLiteral("ɪ"));
-    ipa.replace(QStringLiteral("ɾ"), QStringLiteral("t"));
-    ipa.replace(QStringLiteral("g"), QStringLiteral("ɡ"));
-    ipa.replace(QChar(0x200D), QString());
-    return placeStressBeforeOnset(ipa);
+    // Rhotic General American vowels first, while the length marks still tell them apart.
+    for (const char *nurse : {"ɜːɹ", "ɜɹ", "ɜː", "ɜ˞", "ɝː", "ɜ"})
+        ipa.replace(QString::fromUtf8(nurse), QStringLiteral("ɝ"));
+    for (const char *north : {"oːɹ", "ɔːɹ", "oɹ"})
+        ipa.replace(QString::fromUtf8(north), QStringLiteral("ɔɹ"));
+    ipa.replace(QStringLiteral("ɚː"), QStringLiteral("ɚ"));
+    ipa.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    // A syllabic consonant is written with its schwa, as CMUdict spells it.
+    static const QRegularExpression syllabic(QStringLiteral("([nlmɹ])[\\x{0329}\\x{030D}]"));
+    ipa.replace(syllabic, QStringLiteral("ə\\1"));
+    ipa.removeIf([](QChar c) {
+        const ushort u = c.unicode();
+        return (u >= 0x0300 && u <= 0x036F) || u == 0x02D0 || u == 0x02D1 || u == 0x200D ||
+               u == 0x203F || c == QLatin1Char('.');
+    });
+    static const QList<QPair<const char *, const char *>> sounds = {
+        {"əʊ", "oʊ"}, {"ɒ", "ɑ"}, {"ɐ", "ə"}, {"ᵻ", "ɪ"},  {"ɾ", "t"},  {"g", "ɡ"},
+        {"r", "ɹ"},   {"ɫ", "l"}, {"ʔ", "t"}, {"ɹɹ", "ɹ"}, {"ɚɹ", "ɚ"},
+    };
+    for (const auto &[from, to] : sounds)
+        ipa.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+    // Plain a, e and o are other accents' vowels; in General American they stand only in the
+    // diphthongs aɪ, aʊ, eɪ and oʊ.
+    static const QRegularExpression plainA(QStringLiteral("a(?![ɪʊ])"));
+    static const QRegularExpression plainE(QStringLiteral("e(?!ɪ)"));
+    static const QRegularExpression plainO(QStringLiteral("o(?!ʊ)"));
+    ipa.replace(plainA, QStringLiteral("æ"));
+    ipa.replace(plainE, QStringLiteral("ɛ"));
+    ipa.replace(plainO, QStringLiteral("oʊ"));
+    // CMUdict marks the stress of one-syllable words too.
+    QStringList words = oneWordSpacing(ipa).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString &word : words) {
+        if (word.contains(QChar(0x02C8)) || word.contains(QChar(0x02CC)))
+            continue;
+        int nuclei = 0;
+        for (int i = 0; i < word.size(); ++i) {
+            if (isVowelChar(word.at(i)) && (i == 0 || !isVowelChar(word.at(i - 1))))
+                ++nuclei;
+        }
+        if (nuclei == 1)
+            word.prepend(QChar(0x02C8));
+    }
+    return placeStressBeforeOnset(words.join(QLatin1Char(' ')));
+}
+
+QString Pronunciation::fromFreeDict(const QStringList &variants)
+{
+    // Marks of the British transcriptions FreeDict mixes in.
+    static const char *const british[] = {"ː", "ɒ", "əʊ", "(ɹ)", "ɐ", "ɜ", "eə", "ɪə"};
+    QString best;
+    int bestScore = 0;
+    for (const QString &variant : variants) {
+        const QString text = variant.trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('-')))
+            continue;
+        int score = 0;
+        for (const char *mark : british)
+            score += int(text.count(QString::fromUtf8(mark)));
+        if (best.isEmpty() || score < bestScore) {
+            best = text;
+            bestScore = score;
+        }
+    }
+    return best.isEmpty() ? QString() : toNotation(best);
+}
+
+QString Pronunciation::inflected(const QString &lemma, const QString &lemmaIpa, const QString &form)
+{
+    if (lemmaIpa.isEmpty() || lemmaIpa.contains(QLatin1Char(' ')) ||
+        form.size() <= lemma.size() - 1)
+        return QString();
+    const auto endsWith = [&](const char *a, const char *b = nullptr) {
+        const QString ipa = lemmaIpa;
+        return ipa.endsWith(QString::fromUtf8(a)) || (b && ipa.endsWith(QString::fromUtf8(b)));
+    };
+    const auto lastIn = [&](const QStringList &set) {
+        for (const QString &sound : set) {
+            if (lemmaIpa.endsWith(sound))
+                return true;
+        }
+        return false;
+    };
+    const QStringList sibilants = {"s", "z", "ʃ", "ʒ"}; // tʃ and dʒ end in these too
+    const QStringList voiceless = {"p", "t", "k", "f", "θ", "s", "ʃ"};
+    if (lemma.endsWith(QLatin1String("man")) && form == lemma.chopped(3) + QLatin1String("men"))
+        return endsWith("mæn") ? lemmaIpa.chopped(3) + QStringLiteral("mɛn") : lemmaIpa;
+    if (form.endsWith(QLatin1String("ing")))
+        return lemmaIpa + QStringLiteral("ɪŋ");
+    if (form.endsWith(QLatin1String("est")))
+        return lemmaIpa + QStringLiteral("ɪst");
+    if (form.endsWith(QLatin1String("er")))
+        return lemmaIpa + QStringLiteral("ɚ");
+    if (form.endsWith(QLatin1Char('d')))
+        return lemmaIpa + (endsWith("t", "d")  ? QStringLiteral("ɪd")
+                           : lastIn(voiceless) ? QStringLiteral("t")
+                                               : QStringLiteral("d"));
+    if (form.endsWith(QLatin1Char('s')))
+        return lemmaIpa + (lastIn(sibilants)   ? QStringLiteral("ɪz")
+                           : lastIn(voiceless) ? QStringLiteral("s")
+                                               : QStringLiteral("z"));
+    return QString();
 }
 
 bool Pronunciation::loadCmuDict(const QString &path)
@@ -159,20 +265,118 @@ bool Pronunciation::loadCmuDict(const QString &path)
 
 void Pronunciation::addCmuLine(const QString &word, const QString &phones)
 {
-    // Alternatives "word(2)" come after the main entry; the first pronunciation wins.
-    if (word.contains(QLatin1Char('(')) || cmu.contains(word))
+    // Alternatives "word(2)" come after the main entry; the first is the default.
+    const qsizetype bracket = word.indexOf(QLatin1Char('('));
+    const QString base = bracket < 0 ? word : word.left(bracket);
+    if (bracket >= 0 || cmu.contains(base)) {
+        if (!cmu.contains(base))
+            return;
+        QStringList &list = variants[base];
+        if (list.isEmpty())
+            list.append(cmuFirst.value(base));
+        list.append(phones);
         return;
+    }
     const QString ipa = arpabetToIpa(phones);
-    if (!ipa.isEmpty())
-        cmu.insert(word, ipa);
+    if (!ipa.isEmpty()) {
+        cmu.insert(base, ipa);
+        cmuFirst.insert(base, phones);
+    }
 }
 
-QString Pronunciation::fromCmu(const QString &text) const
+QString Pronunciation::variantFor(const QString &word, const QStringList &list, const QString &pos)
 {
+    if (list.isEmpty())
+        return QString();
+    const bool verb = pos == QLatin1String("verb");
+    const bool noun = pos == QLatin1String("noun");
+    // Heteronyms that differ in a sound rather than the stress: the sound each part of speech
+    // takes.
+    struct Choice
+    {
+        const char *word;
+        const char *pos;
+        const char *phones;
+    };
+    static const Choice choices[] = {
+        {"read", "verb", "IY1"},  {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
+        {"live", "adj", "AY1"},   {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
+        {"wind", "verb", "AY1"},  {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
+        {"tear", "noun", "IH1"},  {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
+        {"bow", "verb", "AW1"},   {"bass", "noun", "EY1"},   {"close", "adj", "S"},
+        {"close", "adv", "S"},    {"close", "verb", "Z"},    {"close", "noun", "Z"},
+        {"use", "noun", "S"},     {"use", "verb", "Z"},      {"house", "noun", "S"},
+        {"house", "verb", "Z"},   {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
+        {"abuse", "noun", "S"},   {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
+        {"minute", "adj", "UW1"}, {"content", "adj", "EH1"}, {"sow", "verb", "OW1"},
+        {"sow", "noun", "AW1"},   {"wound", "noun", "UW1"},  {"wound", "verb", "UW1"},
+        {"dove", "noun", "AH1"},  {"does", "noun", "OW1"},   {"invalid", "adj", "IH1 D"},
+    };
+    for (const Choice &choice : choices) {
+        if (word != QLatin1String(choice.word) || pos != QLatin1String(choice.pos))
+            continue;
+        const QString wanted = QLatin1Char(' ') + QLatin1String(choice.phones) + QLatin1Char(' ');
+        for (const QString &variant : list) {
+            if ((QLatin1Char(' ') + variant + QLatin1Char(' ')).contains(wanted))
+                return variant;
+        }
+    }
+    // Verbs in -ate end in a full vowel (separate the verb), nouns and adjectives in a schwa.
+    if (word.endsWith(QLatin1String("ate"))) {
+        for (const QString &variant : list) {
+            if (variant.endsWith(QLatin1String("EY2 T")) == verb &&
+                (verb || variant.endsWith(QLatin1String("AH0 T")) ||
+                 variant.endsWith(QLatin1String("IH0 T"))))
+                return variant;
+        }
+    }
+    // Stress-shift pairs: nouns and adjectives stress earlier (REcord), verbs later (reCORD).
+    const auto stressedSyllable = [](const QString &variant) {
+        int syllable = 0;
+        for (const QString &token : variant.split(QLatin1Char(' '))) {
+            if (!token.back().isDigit())
+                continue;
+            if (token.back() == QLatin1Char('1'))
+                return syllable;
+            ++syllable;
+        }
+        return syllable;
+    };
+    if (pos.isEmpty() || (!verb && !noun && pos != QLatin1String("adj")))
+        return list.first();
+    QString best = list.first();
+    for (const QString &variant : list) {
+        const int place = stressedSyllable(variant);
+        const int bestPlace = stressedSyllable(best);
+        if (verb ? place > bestPlace : place < bestPlace)
+            best = variant;
+    }
+    return best;
+}
+
+QString Pronunciation::weakForm(const QString &word)
+{
+    static const QHash<QString, QString> weakForms = {
+        {"a", "ə"},   {"an", "ən"},  {"the", "ðə"}, {"of", "əv"}, {"and", "ənd"},
+        {"to", "tə"}, {"for", "fɚ"}, {"as", "əz"},  {"at", "ət"}, {"from", "fɹəm"},
+    };
+    return weakForms.value(word.toLower());
+}
+
+QString Pronunciation::fromCmu(const QString &text, const QString &pos) const
+{
+    const QString lower = text.toLower();
+    // Most calls ask about one word; they skip the split.
+    if (pos.isEmpty() && !lower.contains(QLatin1Char(' ')) && !lower.contains(QLatin1Char('-')))
+        return cmu.value(lower);
+    static const QRegularExpression separator(QStringLiteral("[ -]"));
+    const QStringList words = lower.split(separator, Qt::SkipEmptyParts);
+    if (words.size() == 1 && !pos.isEmpty() && variants.contains(words.first()))
+        return arpabetToIpa(variantFor(words.first(), variants.value(words.first()), pos));
     QStringList parts;
-    for (const QString &word :
-         text.toLower().split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts)) {
-        const QString ipa = cmu.value(word);
+    for (const QString &word : words) {
+        const QString weak = words.size() > 1 ? weakForm(word) : QString();
+        const QString ipa = weak.isEmpty() ? cmu.value(word) : weak;
         if (ipa.isEmpty())
             return QString();
         parts.append(ipa);
@@ -185,27 +389,44 @@ QHash<QString, QString> Pronunciation::fromEspeak(const QStringList &texts)
     QHash<QString, QString> result;
     if (texts.isEmpty())
         return result;
-    QProcess espeak;
-    espeak.start(QStringLiteral("espeak-ng"),
-                 {QStringLiteral("-q"), QStringLiteral("--ipa"), QStringLiteral("-v"),
-                  QStringLiteral("en-us"), QStringLiteral("--stdin")});
-    if (!espeak.waitForStarted())
-        return result;
-    // One text per line, each closed by a full stop so that espeak answers line by line.
-    QByteArray input;
-    for (const QString &text : texts)
-        input += QString(text).remove(QLatin1Char('.')).toUtf8() + ".\n";
-    espeak.write(input);
-    espeak.closeWriteChannel();
-    espeak.waitForFinished(-1);
-    const QStringList lines =
-        QString::fromUtf8(espeak.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (lines.size() < texts.size())
-        return result;
-    for (int i = 0; i < texts.size(); ++i) {
-        const QString ipa = normaliseEspeak(lines.at(i));
-        if (!ipa.isEmpty())
-            result.insert(texts.at(i), ipa);
+    // Two processes over the two halves: espeak-ng is the slowest part of the build.
+    const int parts = texts.size() > 1000 ? 2 : 1;
+    const qsizetype chunk = (texts.size() + parts - 1) / parts;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QEventLoop loop;
+    int running = 0;
+    for (int p = 0; p < parts; ++p) {
+        auto espeak = std::make_unique<QProcess>();
+        QObject::connect(espeak.get(), &QProcess::finished, &loop, [&] {
+            if (--running == 0)
+                loop.quit();
+        });
+        espeak->start(QStringLiteral("espeak-ng"),
+                      {QStringLiteral("-q"), QStringLiteral("--ipa"), QStringLiteral("-v"),
+                       QStringLiteral("en-us"), QStringLiteral("--stdin")});
+        if (!espeak->waitForStarted())
+            return result;
+        ++running;
+        // One text per line, each closed by a full stop so that espeak answers line by line.
+        QByteArray input;
+        for (const QString &text : texts.mid(p * chunk, chunk))
+            input += QString(text).remove(QLatin1Char('.')).toUtf8() + ".\n";
+        espeak->write(input);
+        espeak->closeWriteChannel();
+        processes.push_back(std::move(espeak));
+    }
+    loop.exec();
+    for (int p = 0; p < parts; ++p) {
+        const QStringList part = texts.mid(p * chunk, chunk);
+        const QStringList lines =
+            QString::fromUtf8(processes.at(p)->readAllStandardOutput()).split(QLatin1Char('\n'));
+        if (lines.size() < part.size())
+            continue;
+        for (int i = 0; i < part.size(); ++i) {
+            const QString ipa = normaliseEspeak(lines.at(i));
+            if (!ipa.isEmpty())
+                result.insert(part.at(i), ipa);
+        }
     }
     return result;
 }

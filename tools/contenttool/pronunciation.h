@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// English transcriptions in IPA: CMUdict first, espeak-ng for what it lacks. Stress marks stand
-// before the stressed syllable's onset; unstressed AH is ə and unstressed ER is ɚ.
+// English transcriptions in IPA, General American in one notation: CMUdict first, FreeDict's IPA
+// where CMUdict lacks a word, espeak-ng (en-us) last. Stress marks stand before the stressed
+// syllable's onset; unstressed AH is ə and unstressed ER is ɚ; no syllable dots, length marks,
+// tie bars or brackets around optional sounds.
 class Pronunciation
 {
 public:
@@ -14,8 +16,26 @@ public:
     void addCmuLine(const QString &word, const QString &phones);
     int cmuSize() const { return int(cmu.size()); }
 
-    // The IPA of a word or phrase from CMUdict (phrases word by word), or empty.
-    QString fromCmu(const QString &text) const;
+    // The IPA of a word or phrase from CMUdict (phrases word by word), or empty. With a part of
+    // speech (noun, verb, adj, adv) a single word with several pronunciations gets the one that
+    // fits it: record the noun against record the verb, live the adjective against the verb.
+    QString fromCmu(const QString &text, const QString &pos = QString()) const;
+    // Inside a phrase the little words are said unstressed: the weak form of a, the, of, and...;
+    // empty for other words.
+    static QString weakForm(const QString &word);
+    // Of CMUdict's ARPAbet variants of one word, the one that fits a part of speech.
+    static QString variantFor(const QString &word, const QStringList &variants, const QString &pos);
+
+    // Of FreeDict's transcriptions of one word, the most General American one, in our notation;
+    // empty when none is usable.
+    static QString fromFreeDict(const QStringList &variants);
+    // Any IPA (FreeDict's, espeak-ng's) in our notation: rhotic vowels, no dots, length marks,
+    // tie bars, brackets or diacritics, stress before the onset.
+    static QString toNotation(const QString &ipa);
+
+    // The transcription of a regular form made from its lemma's: -s, -ed, -ing, -er, -est and
+    // -men; empty when the form is not one of these.
+    static QString inflected(const QString &lemma, const QString &lemmaIpa, const QString &form);
 
     // Runs espeak-ng once over all the texts; returns text -> normalised IPA.
     static QHash<QString, QString> fromEspeak(const QStringList &texts);
@@ -26,5 +46,7 @@ public:
     static QString placeStressBeforeOnset(const QString &ipa);
 
 private:
-    QHash<QString, QString> cmu; // lower-case word -> IPA
+    QHash<QString, QString> cmu;          // lower-case word -> IPA of the first variant
+    QHash<QString, QString> cmuFirst;     // lower-case word -> ARPAbet of the first variant
+    QHash<QString, QStringList> variants; // lower-case word -> ARPAbet, when several
 };

@@ -3,6 +3,7 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
+#include "wordnetrelations.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -53,6 +54,17 @@ QList<QByteArray> dataLines(const QByteArray &text)
     return lines;
 }
 
+QString posName(const QByteArray &mark)
+{
+    if (mark == "n")
+        return QStringLiteral("noun");
+    if (mark == "v")
+        return QStringLiteral("verb");
+    if (mark == "r")
+        return QStringLiteral("adv");
+    return QStringLiteral("adj");
+}
+
 bool isVowel(QChar c)
 {
     return QStringLiteral("aeiou").contains(c);
@@ -77,6 +89,9 @@ void WordNetSource::addPartOfSpeech(const QString &pos, const QByteArray &index,
         int i = 4;
         for (int w = 0; w < wordCount && i + 1 < fields.size(); ++w, i += 2)
             synset.words.append(displayWord(QString::fromUtf8(fields.at(i))));
+        synset.lexFile = fields.at(1).toInt();
+        for (int w = 0; w < wordCount && 5 + 2 * w < fields.size(); ++w)
+            synset.lexIds.append(fields.at(5 + 2 * w).toInt(nullptr, 16));
         if (i < fields.size()) {
             const int pointerCount = fields.at(i).toInt();
             ++i;
@@ -84,7 +99,21 @@ void WordNetSource::addPartOfSpeech(const QString &pos, const QByteArray &index,
                 if (fields.at(i) == ";c" && fields.at(i + 2) == "n" &&
                     synset.domainOffset.isEmpty())
                     synset.domainOffset = QString::fromLatin1(fields.at(i + 1));
+                const QByteArray &sourceTarget = fields.at(i + 3);
+                synset.pointers.append({QString::fromLatin1(fields.at(i)),
+                                        posName(fields.at(i + 2)) + QLatin1Char(':') +
+                                            QString::fromLatin1(fields.at(i + 1)),
+                                        sourceTarget.left(2).toInt(nullptr, 16),
+                                        sourceTarget.mid(2, 2).toInt(nullptr, 16)});
             }
+        }
+        // Verbs: frame count, then "+ frame word" triples.
+        if (i < fields.size() && pos == QLatin1String("verb")) {
+            const int frameCount = fields.at(i).toInt();
+            ++i;
+            for (int f = 0; f < frameCount && i + 2 < fields.size(); ++f, i += 3)
+                synset.frames.append(
+                    {fields.at(i + 1).toInt(), fields.at(i + 2).toInt(nullptr, 16)});
         }
         const int bar = line.indexOf(" | ");
         synset.gloss = bar < 0 ? QString() : QString::fromUtf8(line.mid(bar + 3)).trimmed();
@@ -102,7 +131,6 @@ void WordNetSource::addPartOfSpeech(const QString &pos, const QByteArray &index,
         const int tagIndex = 4 + pointerCount + 1;
         if (tagIndex >= fields.size())
             continue;
-        tags[lemma] += fields.at(tagIndex).toInt();
         Lemma &entry = lemmas[lemma];
         for (int s = 0; s < synsetCount && tagIndex + 1 + s < fields.size(); ++s)
             entry.senses.append({pos, QString::fromLatin1(fields.at(tagIndex + 1 + s))});
@@ -123,6 +151,58 @@ void WordNetSource::addExceptions(const QString &pos, const QByteArray &exc)
     }
 }
 
+void WordNetSource::addVerbSentences(const QByteArray &sents, const QByteArray &sentidx)
+{
+    for (const QByteArray &line : sents.split('\n')) {
+        const int space = line.indexOf(' ');
+        if (space > 0)
+            sentences.insert(line.left(space).toInt(),
+                             QString::fromUtf8(line.mid(space + 1)).trimmed());
+    }
+    for (const QByteArray &line : sentidx.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.size() < 2)
+            continue;
+        QList<int> &numbers = sentenceIndex[QString::fromUtf8(fields.at(0))];
+        for (const QByteArray &number : fields.at(1).split(','))
+            numbers.append(number.toInt());
+    }
+}
+
+void WordNetSource::addTagCounts(const QByteArray &cntlist)
+{
+    static const char *const types[] = {"", "noun", "verb", "adj", "adv", "adj"};
+    for (const QByteArray &line : cntlist.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        const int percent = fields.value(0).indexOf('%');
+        if (fields.size() < 3 || percent <= 0)
+            continue;
+        const QString lemma = QString::fromUtf8(fields.at(0).left(percent))
+                                  .replace(QLatin1Char('_'), QLatin1Char(' '));
+        const int type = fields.at(0).mid(percent + 1, 1).toInt();
+        if (type < 1 || type > 5)
+            continue;
+        const int count = fields.at(2).toInt();
+        tags[lemma] += count;
+        tagsByPos[lemma][QString::fromLatin1(types[type])] += count;
+    }
+}
+
+QString WordNetSource::mainPartOfSpeech(const QString &lemma) const
+{
+    const QString key = lemma.toLower();
+    QString best;
+    int bestCount = -1;
+    const QHash<QString, int> byPos = tagsByPos.value(key);
+    for (const QString &pos : partOrder) {
+        if (byPos.contains(pos) && byPos.value(pos) > bestCount) {
+            best = pos;
+            bestCount = byPos.value(pos);
+        }
+    }
+    return best;
+}
+
 QString WordNetSource::displayOf(const QString &lemma) const
 {
     // The lower-case form when any sense uses it, else the first cased form (Monte Carlo).
@@ -140,6 +220,7 @@ QString WordNetSource::displayOf(const QString &lemma) const
 
 QStringList WordNetSource::writeEntries(ContentModel &model) const
 {
+    counts.clear();
     QStringList written;
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString &lemma = it.key();
@@ -152,7 +233,16 @@ QStringList WordNetSource::writeEntries(ContentModel &model) const
                 if (sensePos != pos)
                     continue;
                 const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
-                QString text = synset.gloss;
+                QString label;
+                if (!synset.domainOffset.isEmpty())
+                    label = labelOrEmpty(
+                        synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
+                QString text = dropRepeatedLabel(repairGloss(synset.gloss), label);
+                const int wordNumber = wordNumberOf(synset, lemma);
+                const QStringList examples = verbSentences(synset, wordNumber);
+                if (!examples.isEmpty())
+                    text += QLatin1String("; \"") + examples.join(QLatin1String("\"; \"")) +
+                            QLatin1Char('"');
                 QStringList others;
                 for (const QString &word : synset.words) {
                     if (word.compare(lemma, Qt::CaseInsensitive) != 0 && !others.contains(word))
@@ -161,10 +251,21 @@ QStringList WordNetSource::writeEntries(ContentModel &model) const
                 if (!others.isEmpty())
                     text +=
                         QLatin1String(" [= ") + others.join(QLatin1String(", ")) + QLatin1Char(']');
-                QString label;
-                if (!synset.domainOffset.isEmpty())
-                    label = labelOrEmpty(
-                        synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
+                for (const RelationKind &kind : relationKinds()) {
+                    const QStringList words = relationWords(synset, wordNumber, kind.symbol);
+                    QPair<int, int> &count = counts[QString::fromLatin1(kind.name)];
+                    if (words.isEmpty())
+                        continue;
+                    ++count.first;
+                    const QString bracket = relationBracket(QString::fromLatin1(kind.name), words);
+                    if (!bracket.contains(QLatin1Char('"'))) {
+                        text += QLatin1Char(' ') + bracket;
+                        ++count.second;
+                    }
+                }
+                QPair<int, int> &sentenceCount = counts[QStringLiteral("sentences")];
+                sentenceCount.first += examples.isEmpty() ? 0 : 1;
+                sentenceCount.second += examples.isEmpty() ? 0 : 1;
                 section.senses.append({label, text});
             }
             if (!section.senses.isEmpty())
@@ -177,6 +278,62 @@ QStringList WordNetSource::writeEntries(ContentModel &model) const
     }
     written.sort();
     return written;
+}
+
+int WordNetSource::wordNumberOf(const Synset &synset, const QString &lemma)
+{
+    for (int w = 0; w < synset.words.size(); ++w) {
+        if (synset.words.at(w).compare(lemma, Qt::CaseInsensitive) == 0)
+            return w + 1;
+    }
+    return 0;
+}
+
+QStringList WordNetSource::relationWords(const Synset &synset, int wordNumber,
+                                         const char *symbol) const
+{
+    QStringList words;
+    const auto add = [&](const QString &word) {
+        if (!word.isEmpty() && !word.contains(QLatin1Char('"')) && !words.contains(word))
+            words.append(word);
+    };
+    if (qstrcmp(symbol, "frames") == 0) {
+        for (const auto &[frame, word] : synset.frames) {
+            if (word == 0 || word == wordNumber)
+                add(verbFrameText(frame));
+        }
+        return words;
+    }
+    const QString wanted = qstrcmp(symbol, "usage") == 0    ? QStringLiteral(";u")
+                           : qstrcmp(symbol, "region") == 0 ? QStringLiteral(";r")
+                                                            : QString::fromLatin1(symbol);
+    for (const Pointer &pointer : synset.pointers) {
+        if (pointer.symbol != wanted || (pointer.source != 0 && pointer.source != wordNumber))
+            continue;
+        const QStringList targetWords = synsets.value(pointer.target).words;
+        add(targetWords.value(pointer.targetWord > 0 ? pointer.targetWord - 1 : 0));
+    }
+    return words;
+}
+
+QStringList WordNetSource::verbSentences(const Synset &synset, int wordNumber) const
+{
+    QStringList out;
+    if (wordNumber < 1 || wordNumber > synset.lexIds.size() || sentenceIndex.isEmpty())
+        return out;
+    // The sense key of a verb: lemma%2:lexicographer file:lexical id::
+    const QString word = synset.words.at(wordNumber - 1);
+    const QString key =
+        QString(word).toLower().replace(QLatin1Char(' '), QLatin1Char('_')) +
+        QString::asprintf("%%2:%02d:%02d::", synset.lexFile, synset.lexIds.at(wordNumber - 1));
+    for (int number : sentenceIndex.value(key)) {
+        // One sentence quotes a word inside itself; its marks would end the example early.
+        QString sentence = sentences.value(number).remove(QLatin1Char('"'));
+        if (sentence.isEmpty())
+            continue;
+        out.append(sentence.replace(QLatin1String("%s"), word));
+    }
+    return out;
 }
 
 QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma,
@@ -196,7 +353,14 @@ QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma
                           : sibilant ? lemma + QLatin1String("es")
                                      : lemma + QLatin1Char('s');
     if (pos == QLatin1String("noun")) {
-        forms.append(sForm);
+        // Compounds of man change the vowel (firemen) unless CMUdict knows only the regular
+        // plural (humans); it knows surnames too (Seamans), so -men wins when it knows both.
+        const QString men = lemma.chopped(3) + QLatin1String("men");
+        if (lemma.endsWith(QLatin1String("man")) &&
+            (known(men) || !known(lemma + QLatin1Char('s'))))
+            forms.append(men);
+        else
+            forms.append(sForm);
     } else if (pos == QLatin1String("verb")) {
         forms.append(sForm);
         // One vowel before a final consonant may double it (stop, stopped); CMUdict decides
@@ -243,9 +407,22 @@ QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma
     return forms;
 }
 
-int WordNetSource::writeForms(ContentModel &model, const Pronunciation &pronunciation) const
+bool WordNetSource::unchangingPlural(const QString &lemma)
 {
-    const int before = model.formCount();
+    // CMUdict's word list holds names and possessives too (sheeps), so it cannot judge these.
+    static const char *const endings[] = {"sheep",   "deer",  "craft",  "series",
+                                          "species", "swine", "moose",  "offspring",
+                                          "cattle",  "bison", "salmon", "trout"};
+    for (const char *ending : endings) {
+        if (lemma.endsWith(QLatin1String(ending)))
+            return true;
+    }
+    return false;
+}
+
+QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciation) const
+{
+    QList<Form> out;
     // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
     // adjective comparative and superlative.
     QSet<QString> filled;
@@ -254,23 +431,38 @@ int WordNetSource::writeForms(ContentModel &model, const Pronunciation &pronunci
         if (!lemmas.contains(lemma))
             continue;
         filled.insert(pos + QLatin1Char(':') + lemma + QLatin1Char(':') + slotOf(pos, form));
-        model.addForm(form, displayOf(lemma));
+        out.append({form, displayOf(lemma), true});
     }
 
     const auto known = [&](const QString &word) {
         return !pronunciation.fromCmu(word).isEmpty();
     };
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
+        const QString display = displayOf(it.key());
+        // Proper nouns and the Latin names of taxa have no plural of their own.
+        const bool proper = display != display.toLower();
         QSet<QString> parts;
         for (const auto &sense : it->senses)
             parts.insert(sense.first);
         for (const QString &pos : parts) {
             for (const QString &form : regularForms(pos, it.key(), known)) {
-                if (!filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +
-                                     slotOf(pos, form)))
-                    model.addForm(form, displayOf(it.key()));
+                if (pos == QLatin1String("noun") && unchangingPlural(it.key()))
+                    continue;
+                const bool doubtful =
+                    proper || filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +
+                                              slotOf(pos, form));
+                if (!doubtful || known(form))
+                    out.append({form, display, false});
             }
         }
     }
+    return out;
+}
+
+int WordNetSource::writeForms(ContentModel &model, const Pronunciation &pronunciation) const
+{
+    const int before = model.formCount();
+    for (const Form &form : forms(pronunciation))
+        model.addForm(form.form, form.lemma);
     return model.formCount() - before;
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -11,35 +12,72 @@ class ContentModel;
 class Pronunciation;
 
 // The English dictionary from WordNet 3.0: one section per part of speech, one numbered sense
-// per synset in the index's frequency order, with examples, synonyms and topic labels; and the
-// English word forms (exception lists plus regular inflections).
+// per synset in the index's frequency order, with examples, synonyms, topic labels and the
+// relations of wordnetrelations.h; and the English word forms (exception lists plus regular
+// inflections).
 class WordNetSource
 {
 public:
     // Reads index.* and data.* texts; files are given by part of speech: noun, verb, adj, adv.
     void addPartOfSpeech(const QString &pos, const QByteArray &index, const QByteArray &data);
     void addExceptions(const QString &pos, const QByteArray &exc);
+    // sents.vrb and sentidx.vrb: sample sentences of verb senses.
+    void addVerbSentences(const QByteArray &sents, const QByteArray &sentidx);
 
     // Writes entries of dictionary 5 into the model and returns the headwords written.
     QStringList writeEntries(ContentModel &model) const;
-    // Writes forms: exceptions, then regular forms for slots no exception fills. The cmu check
-    // decides comparatives and superlatives and the doubling of final consonants.
+    // Writes forms: exceptions, then regular forms. The cmu check decides comparatives and
+    // superlatives, the doubling of final consonants, and whether a regular form is English
+    // where an exception, a capitalised lemma or an unchanging plural makes it doubtful.
     int writeForms(ContentModel &model, const Pronunciation &pronunciation) const;
+    // The forms writeForms made, with the lemma and whether an exception list gave them.
+    struct Form
+    {
+        QString form;
+        QString lemma; // display form
+        bool exception = false;
+    };
+    QList<Form> forms(const Pronunciation &pronunciation) const;
 
-    // Tagged sense counts of lemmas, summed over parts of speech: how common a word is.
+    // Per relation name: senses of WordNet that have it, and senses written with it.
+    QMap<QString, QPair<int, int>> relationCounts() const { return counts; }
+    // The part of speech (noun, verb, adj, adv) with the most tagged senses, for a lemma.
+    QString mainPartOfSpeech(const QString &lemma) const;
+
+    // cntlist.rev: how often each sense was tagged in WordNet's concordance texts.
+    void addTagCounts(const QByteArray &cntlist);
+    // How common a lemma is: its concordance tags summed over its senses (lower-case lemma).
     QHash<QString, int> tagCounts() const { return tags; }
 
+    // Nouns whose plural is the same word (sheep, aircraft): no regular plural.
+    static bool unchangingPlural(const QString &lemma);
     static QStringList regularForms(const QString &pos, const QString &lemma,
                                     const std::function<bool(const QString &)> &known);
 
 private:
+    struct Pointer
+    {
+        QString symbol;
+        QString target; // "pos:offset"
+        int source = 0; // word number in this synset, 0 for the whole synset
+        int targetWord = 0;
+    };
     struct Synset
     {
         QStringList words; // display forms
+        QList<int> lexIds;
+        int lexFile = 0;
         QString gloss;
         QString domainOffset; // topic domain synset (noun), or empty
+        QList<Pointer> pointers;
+        QList<QPair<int, int>> frames; // frame number, word number (0: all words)
     };
     QString displayOf(const QString &lemma) const;
+    // 1-based place of the lemma among the synset's words, 0 when absent.
+    static int wordNumberOf(const Synset &synset, const QString &lemma);
+    // The words a sense shows for one relation of relationKinds().
+    QStringList relationWords(const Synset &synset, int wordNumber, const char *symbol) const;
+    QStringList verbSentences(const Synset &synset, int wordNumber) const;
 
     struct Lemma
     {
@@ -48,5 +86,9 @@ private:
     QHash<QString, Synset> synsets; // "pos:offset"
     QHash<QString, Lemma> lemmas;   // lower-case lemma with spaces
     QHash<QString, int> tags;
+    QHash<QString, QHash<QString, int>> tagsByPos; // lemma -> pos -> concordance tags
+    QHash<QString, QList<int>> sentenceIndex;      // verb sense key -> sentence numbers
+    QHash<int, QString> sentences;
+    mutable QMap<QString, QPair<int, int>> counts;
     QList<QPair<QString, QPair<QString, QString>>> exceptions; // pos, form, lemma
 };

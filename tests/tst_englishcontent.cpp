@@ -1,0 +1,555 @@
+// The English side of the content tool: WordNet's relations, one transcription per word, the
+// English forms, the English / Bulgarian fixes and the sources pages. Each fixture shows the
+// fault its rule prevents.
+#include "content/contentwriter.h"
+#include "contentmodel.h"
+#include "englishtranscription.h"
+#include "freedictsource.h"
+#include "meaningdescription.h"
+#include "meaningtext.h"
+#include "pages/wordlink.h"
+#include "pronunciation.h"
+#include "wordnetrelations.h"
+#include "wordnetsource.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestEnglishContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every relation a sense has becomes a bracket; lexical ones only for their own word.
+    void wordNetRelations()
+    {
+        WordNetSource wordNet;
+        wordNet.addPartOfSpeech(
+            "adj",
+            "good a 1 3 ! & + 1 1 01123148\nwell a 1 1 & 1 0 01123148\n"
+            "bad a 1 1 ! 1 0 01125429\nsuperb a 1 1 & 1 0 01123879\n",
+            "01123148 00 a 02 good 0 well 1 003 ! 01125429 a 0101 & 01123879 s 0000 + 05142180 "
+            "n 0101 | having desirable qualities\n"
+            "01125429 00 a 01 bad 0 001 ! 01123148 a 0101 | having undesirable qualities\n"
+            "01123879 00 s 01 superb 0 001 & 01123148 a 0000 | of surpassing excellence\n");
+        wordNet.addPartOfSpeech(
+            "noun",
+            "goodness n 1 3 @ ;u + 1 0 05142180\nquality n 1 0 1 0 05000001\n"
+            "colloquialism n 1 0 1 0 06000001\nkick n 1 2 #p ;r 1 0 00000002\n"
+            "football n 1 0 1 0 00000003\nbritain n 1 0 1 0 00000005\n",
+            "05142180 07 n 01 goodness 0 003 @ 05000001 n 0000 ;u 06000001 n 0000 + 01123148 a "
+            "0101 | that which is good\n"
+            "05000001 07 n 01 quality 0 000 | an essential attribute\n"
+            "06000001 10 n 01 colloquialism 0 000 | a colloquial expression\n"
+            "00000002 04 n 01 kick 0 002 #p 00000003 n 0000 ;r 00000005 n 0000 | a blow with the "
+            "foot\n"
+            "00000003 04 n 01 football 0 000 | a game\n"
+            "00000005 15 n 01 Britain 0 000 | a kingdom\n");
+        wordNet.addPartOfSpeech("verb", "kick v 1 2 @ + 1 1 01000001\nstrike v 1 0 1 0 01000002\n",
+                                "01000001 35 v 01 kick 0 002 @ 01000002 v 0000 + 00000002 n "
+                                "0101 03 + 08 00 + 09 01 + 02 02 | strike with the foot\n"
+                                "01000002 35 v 01 strike 0 000 01 + 02 00 | deliver a blow\n");
+        wordNet.addVerbSentences("12 The children %s the ball\n13 Sam and Sue %s\n",
+                                 "kick%2:35:00:: 12\nstrike%2:35:01:: 13\n");
+        ContentModel model;
+        wordNet.writeEntries(model);
+
+        QCOMPARE(model.entry("good", DictionaryId::EnglishDictionary),
+                 QString("I. adj.\n1. having desirable qualities [= well] [opposite: bad] "
+                         "[similar to: superb] [related: goodness]"));
+        // The antonym and the derivation belong to "good", not to its synonym "well".
+        QCOMPARE(model.entry("well", DictionaryId::EnglishDictionary),
+                 QString("I. adj.\n1. having desirable qualities [= good] [similar to: superb]"));
+        QCOMPARE(model.entry("goodness", DictionaryId::EnglishDictionary),
+                 QString("I. n.\n1. that which is good [type of: quality] [related: good] "
+                         "[usage: colloquialism]"));
+        // The frame of another word (02 for word 2) stays out; the sentence is an example.
+        const QString kick = model.entry("kick", DictionaryId::EnglishDictionary);
+        QCOMPARE(kick, QString("I. n.\n1. a blow with the foot [part of: football] "
+                               "[region: Britain]\nII. v.\n1. strike with the foot; \"The "
+                               "children kick the ball\" [type of: strike] [related: kick] "
+                               "[patterns: Somebody ----s something, Somebody ----s somebody]"));
+        QCOMPARE(
+            describeMeaning(parseMeaning(kick, "kick", true)).count("E{T[The children ]H[kick]"),
+            1);
+        // The sentence index names lexical id 01; strike is 00 in the data, so no sentence.
+        QVERIFY(!model.entry("strike", DictionaryId::EnglishDictionary).contains("Sam and Sue"));
+
+        const auto counts = wordNet.relationCounts();
+        QCOMPARE(counts.value("opposite"), qMakePair(2, 2));
+        QCOMPARE(counts.value("patterns"), qMakePair(2, 2));
+        QCOMPARE(counts.value("sentences"), qMakePair(1, 1));
+    }
+
+    // WordNet's glosses repeat the topic label, and a few leave a quotation mark unpaired.
+    void labelAndQuotes()
+    {
+        WordNetSource wordNet;
+        wordNet.addPartOfSpeech(
+            "noun", "sack n 1 1 ;c 1 0 00000006\namerican football n 1 0 1 0 00000007\n",
+            "00000006 04 n 01 sack 0 001 ;c 00000007 n 0000 | (American football) tackling the "
+            "quarterback; \"he was sacked\"women cheered\"\n"
+            "00000007 04 n 01 American_football 0 000 | a game\n");
+        ContentModel model;
+        wordNet.writeEntries(model);
+        const QString meaning = model.entry("sack", DictionaryId::EnglishDictionary);
+        QCOMPARE(meaning, QString("I. n.\n1. (American football) tackling the quarterback; "
+                                  "\"he was sacked\"; \"women cheered\""));
+        QCOMPARE(describeMeaning(parseMeaning(meaning, "sack", true)),
+                 QString("[I.|n.]{1|American football|T[tackling the quarterback; ]E{T[he was "
+                         "sacked]}T[; ]E{T[women cheered]}}"));
+    }
+
+    void repairedGlosses_data()
+    {
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("repaired");
+        QTest::newRow("balanced stays") << "a; \"b\"; \"c\""
+                                        << "a; \"b\"; \"c\"";
+        QTest::newRow("contraction") << "take sides; \"I\"m siding against him\""
+                                     << "take sides; \"I'm siding against him\"";
+        QTest::newRow("stray mark on the definition")
+            << "a local branch where postal services are available\""
+            << "a local branch where postal services are available";
+        QTest::newRow("example without its opening mark")
+            << "focus once again; The physicist refocused the light beam\""
+            << "focus once again; \"The physicist refocused the light beam\"";
+        QTest::newRow("example without its closing mark") << "a notice; \"a notice of sale"
+                                                          << "a notice; \"a notice of sale\"";
+    }
+    void repairedGlosses()
+    {
+        QFETCH(QString, gloss);
+        QFETCH(QString, repaired);
+        QCOMPARE(repairGloss(gloss), repaired);
+        QCOMPARE(repaired.count('"') % 2, 0);
+    }
+
+    void cmuVariantByPartOfSpeech_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("pos");
+        QTest::addColumn<QString>("ipa");
+        QTest::newRow("record noun") << "record"
+                                     << "noun" << QString::fromUtf8("ˈɹɛkɚd");
+        QTest::newRow("record verb") << "record"
+                                     << "verb" << QString::fromUtf8("ɹəˈkɔɹd");
+        QTest::newRow("present adj") << "present"
+                                     << "adj" << QString::fromUtf8("ˈpɹɛzənt");
+        QTest::newRow("present verb") << "present"
+                                      << "verb" << QString::fromUtf8("pɹiˈzɛnt");
+        QTest::newRow("live verb") << "live"
+                                   << "verb" << QString::fromUtf8("ˈlɪv");
+        QTest::newRow("live adj") << "live"
+                                  << "adj" << QString::fromUtf8("ˈlaɪv");
+        QTest::newRow("wind noun") << "wind"
+                                   << "noun" << QString::fromUtf8("ˈwɪnd");
+        QTest::newRow("read verb, not the past") << "read"
+                                                 << "verb" << QString::fromUtf8("ˈɹid");
+        QTest::newRow("separate verb") << "separate"
+                                       << "verb" << QString::fromUtf8("ˈsɛpɚˌeɪt");
+        QTest::newRow("separate adj") << "separate"
+                                      << "adj" << QString::fromUtf8("ˈsɛpɚət");
+        QTest::newRow("no part of speech: first")
+            << "record" << QString() << QString::fromUtf8("ɹəˈkɔɹd");
+    }
+    void cmuVariantByPartOfSpeech()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, pos);
+        QFETCH(QString, ipa);
+        Pronunciation cmu;
+        // As CMUdict 3.0.0 lists them.
+        cmu.addCmuLine("record", "R AH0 K AO1 R D");
+        cmu.addCmuLine("record(2)", "R EH1 K ER0 D");
+        cmu.addCmuLine("present", "P R EH1 Z AH0 N T");
+        cmu.addCmuLine("present(2)", "P R IY0 Z EH1 N T");
+        cmu.addCmuLine("live", "L AY1 V");
+        cmu.addCmuLine("live(2)", "L IH1 V");
+        cmu.addCmuLine("wind", "W AY1 N D");
+        cmu.addCmuLine("wind(2)", "W IH1 N D");
+        cmu.addCmuLine("read", "R EH1 D");
+        cmu.addCmuLine("read(2)", "R IY1 D");
+        cmu.addCmuLine("separate", "S EH1 P ER0 EY2 T");
+        cmu.addCmuLine("separate(2)", "S EH1 P ER0 AH0 T");
+        QCOMPARE(cmu.fromCmu(word, pos), ipa);
+    }
+
+    // FreeDict's and espeak-ng's IPA brought to CMUdict's notation and accent.
+    void oneNotation_data()
+    {
+        QTest::addColumn<QString>("ipa");
+        QTest::addColumn<QString>("notation");
+        QTest::newRow("syllable dots")
+            << QString::fromUtf8("ˈæb.ə.si") << QString::fromUtf8("ˈæbəsi");
+        QTest::newRow("length marks, rhotic nurse")
+            << QString::fromUtf8("bˈɜːd") << QString::fromUtf8("ˈbɝd");
+        QTest::newRow("stress after the onset")
+            << QString::fromUtf8("pɹˈɒmɪs") << QString::fromUtf8("ˈpɹɑmɪs");
+        QTest::newRow("optional r")
+            << QString::fromUtf8("ˈæb.əˌtwɑː(ɹ)") << QString::fromUtf8("ˈæbəˌtwɑɹ");
+        QTest::newRow("tie bar") << QString::fromUtf8("ləd͡ʒi") << QString::fromUtf8("lədʒi");
+        QTest::newRow("syllabic n")
+            << QString::fromUtf8("əˈbæn.dn̩d") << QString::fromUtf8("əˈbændənd");
+        QTest::newRow("plain a of another accent")
+            << QString::fromUtf8("kat") << QString::fromUtf8("ˈkæt");
+        QTest::newRow("diphthongs kept")
+            << QString::fromUtf8("ˈhaʊs ˈbeɪ") << QString::fromUtf8("ˈhaʊs ˈbeɪ");
+        QTest::newRow("diacritic dropped")
+            << QString::fromUtf8("ˈdee̝tə") << QString::fromUtf8("ˈdɛɛtə");
+    }
+    void oneNotation()
+    {
+        QFETCH(QString, ipa);
+        QFETCH(QString, notation);
+        QCOMPARE(Pronunciation::toNotation(ipa), notation);
+    }
+
+    void freeDictVariantChoice()
+    {
+        // The General American variant, not the first one.
+        QCOMPARE(Pronunciation::fromFreeDict(
+                     {QString::fromUtf8("ˈɑːd.vɑːk"), QString::fromUtf8("ˈɑɹd.vɑɹk")}),
+                 QString::fromUtf8("ˈɑɹdvɑɹk"));
+        // Suffix fragments are no transcription of the word.
+        QCOMPARE(Pronunciation::fromFreeDict({"-saɪ"}), QString());
+    }
+
+    void inflectedTranscription_data()
+    {
+        QTest::addColumn<QString>("lemma");
+        QTest::addColumn<QString>("ipa");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("formIpa");
+        QTest::newRow("voiced plural")
+            << "dog" << QString::fromUtf8("ˈdɔɡ") << "dogs" << QString::fromUtf8("ˈdɔɡz");
+        QTest::newRow("voiceless plural")
+            << "cat" << QString::fromUtf8("ˈkæt") << "cats" << QString::fromUtf8("ˈkæts");
+        QTest::newRow("sibilant plural") << "church" << QString::fromUtf8("ˈtʃɝtʃ") << "churches"
+                                         << QString::fromUtf8("ˈtʃɝtʃɪz");
+        QTest::newRow("past after t")
+            << "want" << QString::fromUtf8("ˈwɑnt") << "wanted" << QString::fromUtf8("ˈwɑntɪd");
+        QTest::newRow("voiceless past")
+            << "stop" << QString::fromUtf8("ˈstɑp") << "stopped" << QString::fromUtf8("ˈstɑpt");
+        QTest::newRow("ing") << "run" << QString::fromUtf8("ˈɹʌn") << "running"
+                             << QString::fromUtf8("ˈɹʌnɪŋ");
+        QTest::newRow("man to men, stressed")
+            << "man" << QString::fromUtf8("ˈmæn") << "men" << QString::fromUtf8("ˈmɛn");
+        QTest::newRow("comparative")
+            << "happy" << QString::fromUtf8("ˈhæpi") << "happier" << QString::fromUtf8("ˈhæpiɚ");
+        QTest::newRow("phrase: none")
+            << "ice cream" << QString::fromUtf8("ˈaɪs ˈkɹim") << "ice creams" << QString();
+    }
+    void inflectedTranscription()
+    {
+        QFETCH(QString, lemma);
+        QFETCH(QString, ipa);
+        QFETCH(QString, form);
+        QFETCH(QString, formIpa);
+        QCOMPARE(Pronunciation::inflected(lemma, ipa, form), formIpa);
+    }
+
+    // CMUdict before FreeDict before espeak-ng; forms get their own transcription.
+    void transcriptionOrder()
+    {
+        Pronunciation cmu;
+        cmu.addCmuLine("shut", "SH AH1 T");
+        cmu.addCmuLine("mice", "M AY1 S");
+        cmu.addCmuLine("ice", "AY1 S");
+        ContentModel model;
+        cmu.addCmuLine("of", "AH1 V");
+        for (const char *word :
+             {"shut", "aardvark", "zyzzyva", "mouse", "go", "ice fish", "order of fish"})
+            model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
+        QStringList asked;
+        const auto espeak = [&](const QStringList &texts) {
+            asked = texts;
+            QHash<QString, QString> out;
+            for (const QString &text : texts)
+                out.insert(text, "E:" + text);
+            return out;
+        };
+        const TranscriptionShares shares = transcribeEnglish(
+            model, cmu,
+            {{"shut", "verb", QString::fromUtf8("ˈʃɛt")},
+             {"aardvark", "noun", QString::fromUtf8("ˈɑɹdvɑɹk")},
+             {"zyzzyva", "noun", QString()},
+             {"ice fish", "noun", QString()},
+             {"order of fish", "noun", QString()},
+             {"go", "verb", QString()}},
+            {{"mice", "mouse", true}, {"went", "go", true}, {"zyzzyvas", "zyzzyva", false}},
+            espeak);
+        QCOMPARE(model.transcription("shut"), QString::fromUtf8("ˈʃʌt"));
+        QCOMPARE(model.transcription("aardvark"), QString::fromUtf8("ˈɑɹdvɑɹk"));
+        QCOMPARE(model.transcription("zyzzyva"), QString("E:zyzzyva"));
+        // Phrases word by word: espeak-ng only hears the word CMUdict lacks.
+        QCOMPARE(model.transcription("ice fish"), QString::fromUtf8("ˈaɪs E:fish"));
+        // ... and the little words in their weak forms.
+        QCOMPARE(model.transcription("order of fish"), QString::fromUtf8("E:order əv E:fish"));
+        QCOMPARE(asked, (QStringList{"zyzzyva", "fish", "order", "go", "went"}));
+        QCOMPARE(shares.cmu, 1);
+        QCOMPARE(shares.freeDict, 1);
+        QCOMPARE(shares.espeak, 4);
+        QCOMPARE(shares.formsCmu, 1);
+        QCOMPARE(shares.formsEspeak, 1);
+        QCOMPARE(shares.formsDerived, 1);
+
+        QTemporaryDir dir;
+        ContentWriter writer;
+        QVERIFY(writer.create(dir.filePath("t.db")));
+        model.addForm("mice", "mouse");
+        model.addForm("went", "go");
+        model.write(writer);
+        QVERIFY(writer.finish());
+        sqlite3 *db = nullptr;
+        sqlite3_open(dir.filePath("t.db").toUtf8().constData(), &db);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT word, transcription FROM words WHERE inflection_of <> 0", -1,
+                           &statement, nullptr);
+        QHash<QString, QString> forms;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            forms.insert(QString::fromUtf8(
+                             reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
+                         QString::fromUtf8(
+                             reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        QCOMPARE(forms.value("mice"), QString::fromUtf8("ˈmaɪs"));
+        QCOMPARE(forms.value("went"), QString("E:went"));
+    }
+
+    // A form of two lemmas gets one transcription, the same in every build.
+    void formOfTwoLemmas()
+    {
+        Pronunciation cmu;
+        cmu.addCmuLine("kit", "K IH1 T");
+        cmu.addCmuLine("kite", "K AY1 T");
+        for (bool reversed : {false, true}) {
+            ContentModel model;
+            model.setEntry("kit", DictionaryId::EnglishDictionary, "1. x");
+            model.setEntry("kite", DictionaryId::EnglishDictionary, "1. y");
+            QList<WordNetSource::Form> forms = {{"kited", "kit", false}, {"kited", "kite", false}};
+            if (reversed)
+                std::reverse(forms.begin(), forms.end());
+            transcribeEnglish(model, cmu, {{"kit", "noun", {}}, {"kite", "noun", {}}}, forms,
+                              [](const QStringList &) { return QHash<QString, QString>(); });
+            model.addForm("kited", "kite");
+            QTemporaryDir dir;
+            ContentWriter writer;
+            QVERIFY(writer.create(dir.filePath("t.db")));
+            model.write(writer);
+            QVERIFY(writer.finish());
+            sqlite3 *db = nullptr;
+            sqlite3_open(dir.filePath("t.db").toUtf8().constData(), &db);
+            sqlite3_stmt *statement = nullptr;
+            sqlite3_prepare_v2(db, "SELECT transcription FROM words WHERE word = 'kited'", -1,
+                               &statement, nullptr);
+            QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+            QCOMPARE(QString::fromUtf8(
+                         reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
+                     QString::fromUtf8("ˈkaɪtɪd"));
+            sqlite3_finalize(statement);
+            sqlite3_close(db);
+        }
+    }
+
+    void englishForms_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("-man makes -men") << "women" << true;
+        QTest::newRow("not womans") << "womans" << false;
+        QTest::newRow("capitalised -man") << "englishmen" << true;
+        QTest::newRow("not englishmans") << "englishmans" << false;
+        QTest::newRow("human stays regular") << "humans" << true;
+        QTest::newRow("-men even when CMUdict knows a surname in -mans") << "seamen" << true;
+        QTest::newRow("not the surname") << "seamans" << false;
+        QTest::newRow("regular beside an exception when English") << "geniuses" << true;
+        QTest::newRow("the exception itself") << "genii" << true;
+        QTest::newRow("unchanging plural") << "sheeps" << false;
+        QTest::newRow("taxon") << "ptilonorhynchidaes" << false;
+        QTest::newRow("proper noun CMUdict knows") << "americans" << true;
+        QTest::newRow("ordinary noun") << "cats" << true;
+    }
+    void englishForms()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, made);
+        WordNetSource wordNet;
+        wordNet.addPartOfSpeech(
+            "noun",
+            "woman n 1 0 1 0 00000001\nenglishman n 1 0 1 0 00000002\nhuman n 1 0 1 0 00000003\n"
+            "genius n 1 0 1 0 00000004\nsheep n 1 0 1 0 00000005\n"
+            "ptilonorhynchidae n 1 0 1 0 00000006\namerican n 1 0 1 0 00000007\n"
+            "cat n 1 0 1 0 00000008\nseaman n 1 0 1 0 00000009\n",
+            "00000001 18 n 01 woman 0 000 | an adult female person\n"
+            "00000002 18 n 01 Englishman 0 000 | a man of English descent\n"
+            "00000003 18 n 01 human 0 000 | a person\n"
+            "00000004 18 n 01 genius 0 000 | someone who has exceptional ability\n"
+            "00000005 05 n 01 sheep 0 000 | woolly animal\n"
+            "00000006 05 n 01 Ptilonorhynchidae 0 000 | bowerbirds\n"
+            "00000007 18 n 01 American 0 000 | a native of America\n"
+            "00000008 05 n 01 cat 0 000 | feline mammal\n"
+            "00000009 18 n 01 seaman 0 000 | a man who serves as a sailor\n");
+        wordNet.addExceptions("noun", "genii genius\n");
+        Pronunciation cmu;
+        for (const char *word : {"women", "englishmen", "humans", "geniuses", "americans", "seamen",
+                                 "seamans", "sheeps"})
+            cmu.addCmuLine(word, "AH0");
+        QStringList forms;
+        for (const WordNetSource::Form &f : wordNet.forms(cmu))
+            forms.append(f.form.toLower());
+        QCOMPARE(forms.contains(form), made);
+    }
+
+    // FreeDict spells some tags out; phrases and proverbs keep a label.
+    void freeDictTags()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("at /æt/ <preposition>\n1. на, при\n"));
+        freeDict.addEntryText(QString::fromUtf8("alas <interjection>\n1. уви\n"));
+        freeDict.addEntryText(QString::fromUtf8("a number of <phraseologicalUnit>\n1. редица\n"));
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model);
+        freeDict.writeBulgarianEnglish(model);
+        QCOMPARE(model.entry("at", DictionaryId::EnglishBulgarian),
+                 QString::fromUtf8("I. prep.\n1. на, при"));
+        QCOMPARE(model.entry("alas", DictionaryId::EnglishBulgarian),
+                 QString::fromUtf8("I. int.\n1. уви"));
+        QCOMPARE(model.entry("a number of", DictionaryId::EnglishBulgarian),
+                 QString::fromUtf8("1. (phrase) редица"));
+        QCOMPARE(model.entry(QString::fromUtf8("на"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. предл.\n1. at"));
+    }
+
+    void lookAlikeLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("repaired");
+        QTest::newRow("Latin X and p in a Cyrillic word")
+            << QString::fromUtf8("Xpиста") << QString::fromUtf8("Христа");
+        QTest::newRow("all Latin: an English word") << "Mapc"
+                                                    << "Mapc";
+        QTest::newRow("one Cyrillic letter suffices")
+            << QString("Map") + QString::fromUtf8("с") << QString::fromUtf8("Марс");
+        QTest::newRow("look-alikes only, Latin majority: still Bulgarian")
+            << QString("Mop") + QString::fromUtf8("е") << QString::fromUtf8("Море");
+        QTest::newRow("Latin words stay") << "CD player"
+                                          << "CD player";
+        QTest::newRow("Cyrillic о in an English word")
+            << QString::fromUtf8("copy оf a film") << QString("copy of a film");
+        QTest::newRow("stress accent looked through")
+            << QString::fromUtf8("к") + QChar(0x006F) + QChar(0x0301) + QString::fromUtf8("пиe")
+            << QString::fromUtf8("ко") + QChar(0x0301) + QString::fromUtf8("пие");
+        QTest::newRow("a non-look-alike Latin letter: left alone")
+            << QString::fromUtf8("Qиста") << QString::fromUtf8("Qиста");
+    }
+    void lookAlikeLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, repaired);
+        QCOMPARE(FreeDictSource::repairLookAlikes(text), repaired);
+    }
+
+    // The computer terms are mended too (тип. aнтиква with a Latin a).
+    void lookAlikesInComputerTerms()
+    {
+        FreeDictSource freeDict;
+        freeDict.addComputerTerms(QString::fromUtf8("roman\n(n)\nтип. ") + QChar('a') +
+                                  QString::fromUtf8("нтиква"));
+        QCOMPARE(freeDict.entries().value("roman").sections.at(0).senses.at(0).translations,
+                 QStringList{QString::fromUtf8("тип. антиква")});
+    }
+
+    // The Bulgarian word's own sense first, common English words before rare ones; no bare "I.".
+    void bulgarianEnglishOrder()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("array <n>\n1. маса, масив\nlarge collection\n"));
+        freeDict.addEntryText(
+            QString::fromUtf8("table <n>\n1. таблица\ngrid of data\n2. маса\nitem of furniture\n"));
+        freeDict.addEntryText(QString::fromUtf8("bulk <n>\n1. обем, маса\nvolume\n"));
+        freeDict.addEntryText(QString::fromUtf8("least\n1. най-малко\n"));
+        freeDict.addEntryText(QString::fromUtf8("leastwise <adv>\n1. най-малко\n"));
+        ContentModel model;
+        freeDict.writeBulgarianEnglish(model, {{"table", 50}, {"array", 3}, {"bulk", 9}});
+        QCOMPARE(model.entry(QString::fromUtf8("маса"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. същ.\n1. (item of furniture) table\n"
+                                   "2. (large collection) array\n3. (volume) bulk"));
+        const QString least =
+            model.entry(QString::fromUtf8("най-малко"), DictionaryId::BulgarianEnglish);
+        QCOMPARE(least, QString::fromUtf8("1. least\nI. нар.\n1. leastwise"));
+        const ParsedMeaning parsed = parseMeaning(least, QString::fromUtf8("най-малко"), false);
+        QCOMPARE(parsed.size(), 2);
+        QVERIFY(parsed.at(0).roman.isEmpty());
+        QCOMPARE(parsed.at(1).partOfSpeech, QString::fromUtf8("нар."));
+    }
+
+    // Our own entries fill gaps and never replace a source's entry.
+    void ownEntries()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("table <n>\n1. маса\n"));
+        freeDict.addOwnEntries(QString::fromUtf8(
+            "# comment\n\ntable <n>\n1. стол\n\nthe <determiner>\n1. -ът, -та\n"));
+        QCOMPARE(freeDict.entries().value("table").sections.at(0).senses.at(0).translations,
+                 QStringList{QString::fromUtf8("маса")});
+        QVERIFY(freeDict.entries().contains("the"));
+
+        // The shipped file: every entry parses to at least one translated sense.
+        const QString path =
+            qEnvironmentVariable("LUMORA_SOURCE_DIR") + "/tools/contenttool/englishbulgarian.txt";
+        const QString text = resourceText(path);
+        QVERIFY2(!text.isEmpty(), qPrintable(path));
+        FreeDictSource own;
+        own.addOwnEntries(text);
+        const int blocks = int(text.count(QRegularExpression("(^|\\n\\n)[^#\\n][^\\n]*<")));
+        QCOMPARE(int(own.entries().size()), blocks);
+        for (const FreeDictSource::Entry &entry : own.entries())
+            QVERIFY2(!entry.sections.isEmpty() &&
+                         !entry.sections.first().senses.first().translations.isEmpty(),
+                     qPrintable(entry.headword));
+    }
+
+    // Each dictionary on the home page leads to a page that names its sources and licences.
+    void sourcesPages()
+    {
+        const QString home = resourceText(":/assets/main.html");
+        const QRegularExpression link("href=\"(vellox://[a-z_]+)\">([^<]+)</a>");
+        int pages = 0;
+        for (const auto &match : link.globalMatch(home)) {
+            const QString url = licencePageUrl(match.captured(1));
+            QVERIFY2(url.startsWith("qrc:/assets/"), qPrintable(match.captured(1)));
+            const QString page = resourceText(":" + QUrl(url).path());
+            QVERIFY2(page.contains("Licence:"), qPrintable(url));
+            QVERIFY(page.contains(match.captured(2)));
+            QVERIFY(page.contains("src=\"logo.png\""));
+            ++pages;
+        }
+        QCOMPARE(pages, 5);
+        // The English Dictionary's page leads on to WordNet's licence, which keeps its link.
+        QVERIFY(
+            resourceText(":/assets/english_lic.html").contains("href=\"vellox://wordnet_lic\""));
+        QCOMPARE(licencePageUrl("vellox://wordnet_lic"), QString("qrc:/assets/wordnet_lic.html"));
+        QCOMPARE(licencePageUrl("vellox://wordnet_licence"),
+                 QString("qrc:/assets/wordnet_lic.html"));
+        QCOMPARE(licencePageUrl("vellox://other_lic"), QString());
+        QCOMPARE(licencePageUrl("VELLOX://english_lic"), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEnglishContent)
+#include "tst_englishcontent.moc"

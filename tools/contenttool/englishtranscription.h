@@ -1,0 +1,36 @@
+#pragma once
+
+#include "wordnetsource.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class ContentModel;
+class Pronunciation;
+
+// One General American transcription for every English headword and word form.
+struct EnglishHeadword
+{
+    QString word;
+    QString partOfSpeech; // noun, verb, adj, adv or empty: picks among CMUdict's variants
+    QString freeDict;     // FreeDict's IPA already in our notation, or empty
+};
+
+struct TranscriptionShares
+{
+    int cmu = 0;
+    int freeDict = 0;
+    int espeak = 0;
+    int formsCmu = 0;
+    int formsDerived = 0;
+    int formsEspeak = 0;
+};
+
+// Headwords: CMUdict, then FreeDict, then espeak-ng. Forms: CMUdict, then the lemma's
+// transcription with the regular ending, then espeak-ng (went, mice). espeakRunner turns a list
+// of texts into text -> IPA; the build passes Pronunciation::fromEspeak.
+TranscriptionShares
+transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
+                  const QList<EnglishHeadword> &headwords, const QList<WordNetSource::Form> &forms,
+                  const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner);

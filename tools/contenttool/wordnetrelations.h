@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How a WordNet sense shows its relations: one bracket per relation after the gloss,
+// "[type of: structure, construction]", words separated by commas so that each can be looked up.
+// The brackets hold no quotation marks, so the meaning parser keeps examples intact.
+
+struct RelationKind
+{
+    const char *symbol; // WordNet's pointer symbol, or "frames", "usage", "region"
+    const char *name;   // the words before the colon in the bracket
+};
+// The relations written, in the order their brackets appear.
+const QList<RelationKind> &relationKinds();
+
+QString relationBracket(const QString &name, const QStringList &words);
+
+// WordNet's generic sentence frames 1 to 35 ("Somebody ----s something"); empty otherwise.
+QString verbFrameText(int number);
+
+// A gloss whose quotation marks do not pair up, repaired: examples are the parts after the
+// definition that hold a quotation mark, each quoted once; a mark inside a word is an apostrophe
+// (I"m) or the start of the next example. Glosses whose marks pair up come back unchanged.
+QString repairGloss(const QString &gloss);
+
+// Drops "(label) " from the start of a gloss that repeats its own topic label.
+QString dropRepeatedLabel(const QString &gloss, const QString &label);
