@@ -1,7 +1,7 @@
+#include "appearance/accent.h"
 #include "content/contentstore.h"
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
-#include "ui/accent.h"
 #include "ui/colorscheme.h"
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"

@@ -1,4 +1,5 @@
 #include "fixturedatabase.h"
+#include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "search/headwordindex.h"
 #include "search/keyboardlayout.h"
@@ -430,8 +431,8 @@ private slots:
 
         QCOMPARE(formAndLemma("went", "go"), QString("went → go"));
         QCOMPARE(formAndLemma("go", QString()), QString("go"));
-        const QString page = buildWordPage(hits.first().link.mid(17));
-        QVERIFY(page.contains("<h1 class=\"word_big\">маси → маса</h1>"));
+        const QString page = buildWordPage(hits.first().link.mid(wordLinkPrefix.size()));
+        QVERIFY(page.contains("<h1 class=\"word_big\">маси → маса&nbsp;"));
     }
 };
 

@@ -165,11 +165,14 @@ sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId)
     return bindInts(prepare(allEntriesSql), {wordId, lemmaId});
 }
 
-sqlite3_stmt *prepareEntry(quint64 wordKey)
+sqlite3_stmt *prepareEntry(WordKey wordKey)
 {
-    const int wordId = int(quint32(wordKey >> 32));
-    const int linkRowId = int(quint32(wordKey & 0xFFFFFFFFu));
-    return bindInts(prepare(entrySql), {wordId, linkRowId});
+    return bindInts(prepare(entrySql), {wordIdOf(wordKey), linkRowIdOf(wordKey)});
+}
+
+StatementGuard::~StatementGuard()
+{
+    sqlite3_finalize(statement);
 }
 
 sqlite3_stmt *prepareWord(int wordId)

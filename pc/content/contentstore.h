@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 struct sqlite3_stmt;
 
@@ -21,6 +22,59 @@ enum class SearchMode : int {
     BulgarianRelated = 2,
 };
 
+// One entry: the word id (words._id) in the high 32 bits, the link row id (links.rowid) in the
+// low 32 bits. Its hexadecimal text is the payload of word links.
+using WordKey = quint64;
+
+inline int wordIdOf(WordKey key)
+{
+    return int(quint32(key >> 32));
+}
+inline int linkRowIdOf(WordKey key)
+{
+    return int(quint32(key & 0xFFFFFFFFu));
+}
+
+// The columns of a search row, in the order of the search statements' SELECT.
+enum SearchColumn : int {
+    SearchWord = 0,
+    SearchWordId = 1,
+    SearchInflectionOf = 2,
+    SearchTranscription = 3,
+    SearchDictionaryId = 4,
+    SearchMeaningId = 5,
+    SearchMeaningBlob = 6,
+    SearchLinkRowId = 7,
+    SearchLinkWordId = 8,
+};
+
+// The columns of the entry row, in the order of the entry statement's SELECT.
+enum EntryColumn : int {
+    EntryWord = 0,
+    EntryInflectionOf = 1,
+    EntryTranscription = 2,
+    EntryDictionaryId = 3,
+    EntryMeaningId = 4,
+    EntryMeaningBlob = 5,
+    EntryLinkWordId = 6,
+};
+
+// Finalizes a statement when the scope ends, so that no early return can leak one. Holds null
+// when preparing failed.
+class StatementGuard
+{
+public:
+    explicit StatementGuard(sqlite3_stmt *statement) : statement(statement) {}
+    ~StatementGuard();
+    Q_DISABLE_COPY_MOVE(StatementGuard)
+
+    sqlite3_stmt *get() const { return statement; }
+    explicit operator bool() const { return statement != nullptr; }
+
+private:
+    sqlite3_stmt *statement;
+};
+
 // The one process-wide read-only connection. Only start-up opens and closes it; everything runs
 // on the GUI thread. A failed open leaves the store closed. Only a regular file holding the
 // content tables opens; it is opened immutable, so nothing is ever written beside it.
@@ -37,7 +91,7 @@ int databaseGeneration();
 sqlite3_stmt *prepareSearch(const char *ftsQuery, SearchMode mode, int limit);
 sqlite3_stmt *prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId);
 sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId);
-sqlite3_stmt *prepareEntry(quint64 wordKey);
+sqlite3_stmt *prepareEntry(WordKey wordKey);
 // One word by id. Row columns: 0 words.word.
 sqlite3_stmt *prepareWord(int wordId);
 // The words that the FTS query matches, without their entries. Row columns: 0 words.word.

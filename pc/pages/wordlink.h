@@ -1,10 +1,9 @@
 #pragma once
 
+#include "content/contentstore.h"
+
 #include <QLatin1String>
 #include <QString>
-
-// One entry: word id in the high 32 bits, link row id in the low 32 bits.
-using WordKey = quint64;
 
 inline constexpr QLatin1String wordLinkPrefix("vellox://word?id=");
 inline constexpr QLatin1String searchLinkPrefix("vellox://search?id=");
@@ -34,12 +33,3 @@ SayRequest decodeSayLink(const QString &link);
 
 // The key of a word link's payload; 0 when the text is not hexadecimal or is 0.
 WordKey decodeWordKey(const QString &keyText);
-
-inline int wordIdOf(WordKey key)
-{
-    return int(quint32(key >> 32));
-}
-inline int linkRowIdOf(WordKey key)
-{
-    return int(quint32(key & 0xFFFFFFFFu));
-}

@@ -61,22 +61,23 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
         return QString();
     const int wordId = wordIdOf(key);
 
-    sqlite3_stmt *entry = prepareEntry(key);
-    if (!entry)
-        return QString();
-    if (sqlite3_step(entry) != SQLITE_ROW) {
-        sqlite3_finalize(entry);
-        return QString();
+    QString headword, transcription;
+    int lemmaId = 0, dictionaryId = 0, entryWordId = 0;
+    QByteArray meaning;
+    {
+        const StatementGuard guard(prepareEntry(key));
+        sqlite3_stmt *entry = guard.get();
+        if (!entry || sqlite3_step(entry) != SQLITE_ROW)
+            return QString();
+        headword = columnText(entry, EntryWord);
+        lemmaId = sqlite3_column_int(entry, EntryInflectionOf);
+        transcription = columnText(entry, EntryTranscription);
+        dictionaryId = sqlite3_column_int(entry, EntryDictionaryId);
+        const int meaningId = sqlite3_column_int(entry, EntryMeaningId);
+        meaning = decodeMeaningBlob(sqlite3_column_blob(entry, EntryMeaningBlob),
+                                    sqlite3_column_bytes(entry, EntryMeaningBlob), meaningId);
+        entryWordId = sqlite3_column_int(entry, EntryLinkWordId);
     }
-    const QString headword = columnText(entry, 0);
-    const int lemmaId = sqlite3_column_int(entry, 1);
-    const QString transcription = columnText(entry, 2);
-    const int dictionaryId = sqlite3_column_int(entry, 3);
-    const int meaningId = sqlite3_column_int(entry, 4);
-    const QByteArray meaning =
-        decodeMeaningBlob(sqlite3_column_blob(entry, 5), sqlite3_column_bytes(entry, 5), meaningId);
-    const int entryWordId = sqlite3_column_int(entry, 6);
-    sqlite3_finalize(entry);
     // A form reached through its lemma's entry names the lemma, whose entry this is.
     const QString lemma = entryWordId != wordId ? wordText(entryWordId) : QString();
 
@@ -84,12 +85,11 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
     // the icons' tooltips tell.
     QStringList allLinks;
     QList<int> allRowIds;
-    if (sqlite3_stmt *all = prepareAllEntries(wordId, lemmaId)) {
-        while (sqlite3_step(all) == SQLITE_ROW) {
-            allLinks.append(wordLink(sqlite3_column_int(all, 0), sqlite3_column_int(all, 2)));
-            allRowIds.append(sqlite3_column_int(all, 2));
-        }
-        sqlite3_finalize(all);
+    const StatementGuard all(prepareAllEntries(wordId, lemmaId));
+    while (all && sqlite3_step(all.get()) == SQLITE_ROW) {
+        allLinks.append(
+            wordLink(sqlite3_column_int(all.get(), 0), sqlite3_column_int(all.get(), 2)));
+        allRowIds.append(sqlite3_column_int(all.get(), 2));
     }
 
     QString page = readTemplate();
@@ -108,7 +108,8 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
                  renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)));
 
     QString similar;
-    if (sqlite3_stmt *others = prepareOtherEntries(wordId, lemmaId, dictionaryId)) {
+    const StatementGuard otherEntries(prepareOtherEntries(wordId, lemmaId, dictionaryId));
+    if (sqlite3_stmt *others = otherEntries.get()) {
         while (sqlite3_step(others) == SQLITE_ROW) {
             const int rowId = sqlite3_column_int(others, 2);
             const QString link = wordLink(sqlite3_column_int(others, 0), rowId);
@@ -119,7 +120,6 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
                            .arg(otherDictionary)
                            .arg(iconTitle(otherDictionary, allRowIds.indexOf(rowId)));
         }
-        sqlite3_finalize(others);
     }
     fillTemplate(page, QStringLiteral("SIMILAR"), similar);
 

@@ -111,17 +111,18 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
     const QByteArray query = ftsPrefixQuery(text);
     const QString foldedText = text.toCaseFolded();
     QHash<int, QString> lemmas;
-    if (sqlite3_stmt *statement = prepareSearch(query.constData(), mode, searchRowLimit)) {
+    const StatementGuard guard(prepareSearch(query.constData(), mode, searchRowLimit));
+    if (sqlite3_stmt *statement = guard.get()) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             ScoredResult hit;
-            hit.result.word = columnText(statement, 0);
-            const int wordId = sqlite3_column_int(statement, 1);
-            hit.result.dictionaryId = sqlite3_column_int(statement, 4);
-            const int meaningId = sqlite3_column_int(statement, 5);
-            const void *blob = sqlite3_column_blob(statement, 6);
-            const int blobSize = sqlite3_column_bytes(statement, 6);
-            const int linkRowId = sqlite3_column_int(statement, 7);
-            const int linkWordId = sqlite3_column_int(statement, 8);
+            hit.result.word = columnText(statement, SearchWord);
+            const int wordId = sqlite3_column_int(statement, SearchWordId);
+            hit.result.dictionaryId = sqlite3_column_int(statement, SearchDictionaryId);
+            const int meaningId = sqlite3_column_int(statement, SearchMeaningId);
+            const void *blob = sqlite3_column_blob(statement, SearchMeaningBlob);
+            const int blobSize = sqlite3_column_bytes(statement, SearchMeaningBlob);
+            const int linkRowId = sqlite3_column_int(statement, SearchLinkRowId);
+            const int linkWordId = sqlite3_column_int(statement, SearchLinkWordId);
             if (linkWordId != wordId)
                 hit.result.lemma = lemmaText(lemmas, linkWordId);
 
@@ -131,7 +132,6 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
             working.append(std::move(hit));
             ++*count;
         }
-        sqlite3_finalize(statement);
     }
 
     std::stable_sort(

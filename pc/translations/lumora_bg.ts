@@ -38,6 +38,33 @@
         <source>Search</source>
         <translation>Търсене</translation>
     </message>
+    <message>
+        <source>Say</source>
+        <translation>Произнасяне</translation>
+    </message>
+</context>
+<context>
+    <name>Dictionary</name>
+    <message>
+        <source>English / Bulgarian</source>
+        <translation>Англо-български</translation>
+    </message>
+    <message>
+        <source>Bulgarian / English</source>
+        <translation>Българо-английски</translation>
+    </message>
+    <message>
+        <source>Bulgarian Dictionary</source>
+        <translation>Български тълковен речник</translation>
+    </message>
+    <message>
+        <source>Bulgarian Thesaurus</source>
+        <translation>Български синонимен речник</translation>
+    </message>
+    <message>
+        <source>English Dictionary</source>
+        <translation>Английски тълковен речник</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -133,6 +160,62 @@
         <extracomment>A key sequence: keep the key names in English, they are parsed as written.</extracomment>
         <translation>Alt+Left</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Търсене</translation>
+    </message>
+    <message>
+        <source>Search mode</source>
+        <translation>Речници за търсене</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Резултати от търсенето</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Showing results for %1</source>
+        <translation>Резултати за %1</translation>
+    </message>
+    <message>
+        <source>No words found for %1</source>
+        <translation>Няма намерени думи за %1</translation>
+    </message>
+    <message>
+        <source>Did you mean %1?</source>
+        <translation>Може би търсите %1?</translation>
+    </message>
+    <message>
+        <source>Search for %1 instead</source>
+        <translation>Търсене на %1 вместо това</translation>
+    </message>
+    <message>
+        <source>Search for %1</source>
+        <translation>Търсене на %1</translation>
+    </message>
+    <message>
+        <source>No words found for %1; showing results for %2</source>
+        <translation>Няма намерени думи за %1; показани са резултатите за %2</translation>
+    </message>
+    <message>
+        <source>No words found for %1; did you mean %2?</source>
+        <translation>Няма намерени думи за %1; може би търсите %2?</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Speech is not available</source>
+        <translation>Произнасянето не е достъпно</translation>
+    </message>
+    <message>
+        <source>No sound output is available</source>
+        <translation>Няма достъпен звуков изход</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -141,6 +224,17 @@
 Application will now quit.</source>
         <translation>Базата данни не може да бъде отворена!
 Приложението ще бъде затворено.</translation>
+    </message>
+</context>
+<context>
+    <name>WordPage</name>
+    <message>
+        <source>%1 (Ctrl+%2)</source>
+        <translation>%1 (Ctrl+%2)</translation>
+    </message>
+    <message>
+        <source>Say the word aloud (%1)</source>
+        <translation>Произнасяне на думата (%1)</translation>
     </message>
 </context>
 </TS>

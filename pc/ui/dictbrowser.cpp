@@ -1,6 +1,6 @@
 #include "dictbrowser.h"
 
-#include "accent.h"
+#include "appearance/accent.h"
 #include "mainwindow.h"
 #include "pages/pagezoom.h"
 #include "pages/wordpage.h"

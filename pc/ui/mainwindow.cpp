@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 
-#include "accent.h"
+#include "appearance/accent.h"
+#include "appearance/theme.h"
 #include "colorscheme.h"
 #include "content/dictionaryname.h"
 #include "dictbrowser.h"
 #include "mainwindowform.h"
+#include "pages/navigationhistory.h"
 #include "pages/pagezoom.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
@@ -172,10 +174,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     showHomePage();
 
     settings = new QSettings(QLatin1String(organizationName), QLatin1String(applicationName), this);
-    restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray());
-    modeCombo->setCurrentIndex(settings->value(QStringLiteral("search_mode"), 0).toInt());
-    applyTheme(settings->value(QStringLiteral("theme"), QStringLiteral("system")).toString());
-    applyAccent(settings->value(QStringLiteral("accent"), Accent::defaultName()).toString());
+    restoreGeometry(settings->value(SettingsKey::geometry).toByteArray());
+    modeCombo->setCurrentIndex(
+        settings->value(SettingsKey::searchMode, SettingsKey::defaultSearchMode).toInt());
+    applyTheme(settings->value(SettingsKey::theme, SettingsKey::defaultTheme).toString());
+    applyAccent(settings->value(SettingsKey::accent, Accent::defaultName()).toString());
 }
 
 MainWindow::~MainWindow()
@@ -215,7 +218,7 @@ void MainWindow::showResultsPage()
 
 void MainWindow::currentIndexChanged(int index)
 {
-    settings->setValue(QStringLiteral("search_mode"), index);
+    settings->setValue(SettingsKey::searchMode, index);
     searchClicked();
 }
 
@@ -324,11 +327,8 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         showBrowserPage();
         ui->statusBar->showMessage(QString());
         if (addToHistory) {
-            if (pendingSearch && !searchEdit->text().isEmpty())
-                history.prepend(searchLinkPrefix + searchEdit->text());
-            history.prepend(link);
+            NavigationHistory::recordPage(history, pendingSearch, link, searchEdit->text());
             updateBackAction();
-            pendingSearch = false;
         }
     } else if (link.startsWith(searchLinkPrefix)) {
         const QString query = link.mid(searchLinkPrefix.size()).toLower();
@@ -342,9 +342,8 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         showBrowserPage();
         ui->statusBar->showMessage(QString());
         if (addToHistory) {
-            history.prepend(link);
+            NavigationHistory::recordLicence(history, pendingSearch, link);
             updateBackAction();
-            pendingSearch = false;
         }
     }
 }
@@ -362,20 +361,11 @@ void MainWindow::linkClicked(const QUrl &url)
 
 void MainWindow::backClicked()
 {
-    if (history.isEmpty()) {
+    const QString link = NavigationHistory::stepBack(history, pendingSearch);
+    if (link.isEmpty())
         showHomePage();
-        return;
-    }
-    if (pendingSearch) {
-        navigateTo(history.first(), false);
-        pendingSearch = false;
-        return;
-    }
-    history.removeFirst();
-    if (!history.isEmpty())
-        navigateTo(history.first(), false);
     else
-        showHomePage();
+        navigateTo(link, false);
 }
 
 void MainWindow::switchToDictionary(int n)
@@ -578,7 +568,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     QSettings store{QLatin1String(organizationName), QLatin1String(applicationName)};
-    store.setValue(QStringLiteral("geometry"), saveGeometry());
+    store.setValue(SettingsKey::geometry, saveGeometry());
     QMainWindow::closeEvent(event);
 }
 
@@ -592,9 +582,9 @@ void MainWindow::buildThemeMenu()
     themeGroup = new QActionGroup(this);
     themeGroup->setExclusive(true);
     const QList<QPair<QString, QString>> themes = {
-        {tr("&System"), QStringLiteral("system")},
-        {tr("&Light"), QStringLiteral("light")},
-        {tr("&Dark"), QStringLiteral("dark")},
+        {tr("&System"), Theme::systemName},
+        {tr("&Light"), Theme::lightName},
+        {tr("&Dark"), Theme::darkName},
     };
     for (const auto &[title, name] : themes) {
         QAction *action = themeMenu->addAction(title);
@@ -638,19 +628,21 @@ void checkActionNamed(QActionGroup *group, const QString &name)
 
 void MainWindow::applyTheme(const QString &name)
 {
-    settings->setValue(QStringLiteral("theme"), name);
+    settings->setValue(SettingsKey::theme, name);
     checkActionNamed(themeGroup, name);
     ColorSchemeHints *hints = ColorSchemeHints::instance();
-    if (name == QLatin1String("light")) {
+    switch (Theme::requestFor(name)) {
+    case Theme::Request::Light:
         hints->setColorScheme(ColorSchemeHints::Scheme::Light);
-        applyDark(false);
-    } else if (name == QLatin1String("dark")) {
+        break;
+    case Theme::Request::Dark:
         hints->setColorScheme(ColorSchemeHints::Scheme::Dark);
-        applyDark(true);
-    } else {
+        break;
+    case Theme::Request::FollowDesktop:
         hints->setColorScheme(ColorSchemeHints::Scheme::Unknown);
-        applyDark(hints->colorScheme() == ColorSchemeHints::Scheme::Dark);
+        break;
     }
+    applyDark(Theme::isDark(name, hints->colorScheme() == ColorSchemeHints::Scheme::Dark));
 }
 
 void MainWindow::applyDark(bool value)
@@ -669,13 +661,13 @@ void MainWindow::applyPalette(QWidget *widget, bool wantDark)
         return;
     QPalette palette = widget->style()->standardPalette();
     if (wantDark) {
-        const QColor window(0x2e, 0x2e, 0x2e);
-        const QColor text(0xe6, 0xe6, 0xe6);
-        const QColor dim(0x9a, 0x9a, 0x9a);
-        const QColor blue(0x4e, 0xa3, 0xf0);
+        const QColor window(Theme::darkColors.window);
+        const QColor text(Theme::darkColors.text);
+        const QColor dim(Theme::darkColors.dim);
+        const QColor blue(Theme::darkColors.accentBlue);
         palette.setColor(QPalette::Window, window);
         palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
+        palette.setColor(QPalette::Base, QColor(Theme::darkColors.base));
         palette.setColor(QPalette::AlternateBase, window);
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::Button, window);
@@ -727,8 +719,8 @@ void MainWindow::updateAccentPalette()
 
 void MainWindow::systemColorSchemeChanged()
 {
-    if (settings->value(QStringLiteral("theme"), QStringLiteral("system")).toString() ==
-        QLatin1String("system"))
+    if (settings->value(SettingsKey::theme, SettingsKey::defaultTheme).toString() ==
+        Theme::systemName)
         applyDark(ColorSchemeHints::instance()->colorScheme() == ColorSchemeHints::Scheme::Dark);
 }
 
@@ -741,7 +733,7 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::applyAccent(const QString &name)
 {
-    settings->setValue(QStringLiteral("accent"), name);
+    settings->setValue(SettingsKey::accent, name);
     accent = name;
     checkActionNamed(accentGroup, name);
     ui->webView->setAccent(name);
