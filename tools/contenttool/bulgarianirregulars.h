@@ -30,3 +30,6 @@ QString prefixedLemmaOf(const QString &form);
 // The paradigm of a prefixed verb built on a root of the table (отнеса = от + неса), with the
 // places a perfective verb lacks left out; empty when word is no such verb.
 BulgarianParadigm prefixedParadigm(const QString &word);
+
+// The part of speech of a word that never inflects (и, на, ли, ах, тук), or empty.
+QString invariablePartOfSpeech(const QString &word);

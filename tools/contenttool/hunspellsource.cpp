@@ -234,7 +234,8 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                 // A lone word that is a form here has no entry of its own, unless the thesaurus
                 // knows it as a word that does not inflect (бързо, an adverb too).
                 if (form != lemma && loneWords.contains(form) &&
-                    !isInvariable(thesaurus.partOfSpeech(form)))
+                    !isInvariable(thesaurus.partOfSpeech(form)) &&
+                    invariablePartOfSpeech(form).isEmpty())
                     claimed.insert(form);
             }
         }
@@ -354,7 +355,9 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
     for (const QString &word : std::as_const(lone)) {
         if (claimed.contains(word) || lemmas.contains(word))
             continue;
-        const QString partOfSpeech = thesaurus.partOfSpeech(word);
+        QString partOfSpeech = invariablePartOfSpeech(word);
+        if (partOfSpeech.isEmpty())
+            partOfSpeech = thesaurus.partOfSpeech(word);
         SectionText section{partOfSpeech, {}};
         section.senses.append({isInvariable(partOfSpeech) ? QStringLiteral("неизменяема дума")
                                                           : QStringLiteral("форми"),
