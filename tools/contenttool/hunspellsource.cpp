@@ -207,6 +207,11 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         for (const QString &form : std::as_const(expanded.at(i)))
             listedForms.insert(form);
     }
+    QSet<QString> flagged;
+    for (const auto &[lemma, flags] : words) {
+        if (!flags.isEmpty())
+            flagged.insert(lemma);
+    }
     QSet<QString> claimed; // lone words that became forms of a lemma
     QSet<QString> lemmas;
 
@@ -231,11 +236,12 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             sections.append(sectionOf(paradigm, lemma));
             for (const QString &form : paradigm.forms()) {
                 model.addForm(form, lemma);
-                // A lone word that is a form here has no entry of its own, unless the thesaurus
-                // knows it as a word that does not inflect (бързо, an adverb too).
+                // A lone word that is a form here has no entry of its own, unless it is a word
+                // that does not inflect (бързо, an adverb too) or a lemma of our table.
                 if (form != lemma && loneWords.contains(form) &&
                     !isInvariable(thesaurus.partOfSpeech(form)) &&
-                    invariablePartOfSpeech(form).isEmpty())
+                    invariablePartOfSpeech(form).isEmpty() &&
+                    findBulgarianIrregulars(form).isEmpty())
                     claimed.insert(form);
             }
         }
@@ -266,6 +272,16 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         }
     }
 
+    // Our table's words, whether or not the list has them (it lacks държа, крал, лакът).
+    for (const BulgarianIrregular &word : bulgarianIrregulars()) {
+        if (word.bound || lemmas.contains(word.lemma) || flagged.contains(word.lemma))
+            continue;
+        QList<BulgarianParadigm> found;
+        for (const BulgarianIrregular *entry : findBulgarianIrregulars(word.lemma))
+            found.append(entry->paradigm);
+        addParadigms(word.lemma, found);
+    }
+
     // Lone words, shortest first so that a lemma comes before its forms: our table, the
     // prefixed verbs of its roots, then the class rules over the other lone words.
     QStringList lone(loneWords.begin(), loneWords.end());
@@ -292,7 +308,7 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         return prefixed;
     };
     for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || !word.at(0).isLower())
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
             continue;
         QList<BulgarianParadigm> found;
         for (const BulgarianIrregular *entry : findBulgarianIrregulars(word)) {
