@@ -370,6 +370,9 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
     else
         aoristProposals = {stem + u("ах"), stem + u("ях"), stem + u("их"), stem + u("ох"),
                            stem + u("ъх")};
+    // -ея verbs drop their е: живея -> живях, оглушея -> оглушах.
+    if (conjugation == 1 && stem.endsWith(QChar(u'е')))
+        aoristProposals.append({stem.chopped(1) + u("ях"), stem.chopped(1) + u("ах")});
     QStringList found;
     for (const QString &form : candidates) {
         if (form.endsWith(QChar(u'х')) && !aoristProposals.contains(form))
@@ -440,9 +443,12 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
             participle =
                 agreementForms(masculine, lRoot + u("ла"), lRoot + u("ло"), lRoot + u("ли"));
         } else {
-            participle = agreementForms(
-                aoristBase + u("л"), aoristBase + u("ла"), aoristBase + u("ло"),
-                firstConfirmed({yatToE(aoristBase) + u("ли"), aoristBase + u("ли")}, confirmed));
+            participle =
+                agreementForms(aoristBase + u("л"), aoristBase + u("ла"), aoristBase + u("ло"),
+                               firstConfirmed({yatToE(aoristBase) + u("ли"),
+                                               imperfectThirdStem(aoristBase, false) + u("ли"),
+                                               aoristBase + u("ли")},
+                                              confirmed));
         }
         addSlot(paradigm, u("мин. деят. св. прич."), keepConfirmed(participle, confirmed));
     }
