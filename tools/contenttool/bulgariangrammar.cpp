@@ -56,6 +56,14 @@ QString yatToE(const QString &stem)
     return stem.endsWith(QChar(u'я')) ? stem.chopped(1) + QChar(u'е') : stem;
 }
 
+// видян -> видени, млят -> млети: я turns into е before the plural и.
+QString passivePlural(const QString &masculine)
+{
+    if (masculine.endsWith(u("ян")) || masculine.endsWith(u("ят")))
+        return masculine.chopped(2) + u("е") + masculine.back() + u("и");
+    return masculine + u("и");
+}
+
 // The imperfect keeps its stressed а or я only in the 1st person and the plural: четях but
 // четеше, печах but печеше; the 3rd conjugation keeps it throughout (искаше).
 QString imperfectThirdStem(const QString &stem, bool thirdConjugation)
@@ -185,10 +193,24 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
     // article (ръце -> ръцете, пътища -> пътищата).
     QStringList proposals;
     const QString stem = lemma.chopped(1);
-    if (masculine)
-        proposals = {base + u("ове"), base + u("еве"), base + u("и"),
-                     lemma + u("е"),  base + u("ища"), base + u("я")};
-    else if (consonantFeminine)
+    if (masculine) {
+        proposals = {base + u("ове"), base + u("еве"), base + u("и"),   lemma + u("е"),
+                     base + u("ища"), base + u("я"),   lemma + u("ове")};
+        // к, г, х soften before the plural и (ученик -> ученици); я turns into е (гняв ->
+        // гневове).
+        static const QList<QPair<QChar, QString>> softPlural = {
+            {QChar(u'к'), u("ци")}, {QChar(u'г'), u("зи")}, {QChar(u'х'), u("си")}};
+        for (const auto &[consonant, ending] : softPlural) {
+            if (base.endsWith(consonant))
+                proposals.append(base.chopped(1) + ending);
+        }
+        const qsizetype yat = base.lastIndexOf(QChar(u'я'));
+        if (yat > 0) {
+            QString eBase = base;
+            eBase[yat] = QChar(u'е');
+            proposals.append({eBase + u("ове"), eBase + u("и")});
+        }
+    } else if (consonantFeminine)
         proposals = {lemma + u("и")};
     else if (feminineVowel)
         proposals = {stem + u("и")};
@@ -278,7 +300,9 @@ BulgarianParadigm adjectiveParadigm(const QString &lemma, const QStringList &can
         QStringList neuterProposals{lemma + u("о"), lemma + u("е"), lemma + u("ьо")};
         QStringList pluralProposals{lemma + u("и")};
         for (const QString &form : candidates) {
-            if (form.size() < lemma.size() - 1 || form.endsWith(u("ия")))
+            // Gender and number endings add one letter, or two with a fleeting vowel put back.
+            if (form.size() < lemma.size() - 1 || form.size() > lemma.size() + 2 ||
+                form.endsWith(u("ия")))
                 continue;
             if ((form.endsWith(QChar(u'а')) || form.endsWith(QChar(u'я'))) &&
                 confirmed(form + u("та")))
@@ -293,7 +317,7 @@ BulgarianParadigm adjectiveParadigm(const QString &lemma, const QStringList &can
         neuter = firstConfirmed(neuterProposals, confirmed);
         plural = firstConfirmed(pluralProposals, confirmed);
     }
-    if (feminine.isEmpty() || neuter.isEmpty() || plural.isEmpty())
+    if (feminine.isEmpty() || neuter.isEmpty() || plural.isEmpty() || feminine == lemma)
         return paradigm;
     const QStringList all = agreementForms(lemma, feminine, neuter, plural);
     auto confirmedOrDerived = [&](const QString &form) {
@@ -473,8 +497,7 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
             proposals = {aoristBase + u("т"), aoristBase + u("н")};
         const QString masculine = firstConfirmed(proposals, confirmed);
         if (!masculine.isEmpty()) {
-            const QString plural =
-                masculine.endsWith(u("ян")) ? masculine.chopped(2) + u("ени") : masculine + u("и");
+            const QString plural = passivePlural(masculine);
             addSlot(paradigm, u("мин. страд. прич."),
                     keepConfirmed(
                         agreementForms(masculine, masculine + u("а"), masculine + u("о"),
@@ -562,8 +585,7 @@ BulgarianParadigm verbFromParts(const VerbPrincipalParts &parts)
                             imperfectThirdStem(imperfect, thirdConjugation) + u("ли"))});
     const QString &passive = parts.passiveParticiple;
     if (!passive.isEmpty()) {
-        const QString plural =
-            passive.endsWith(u("ян")) ? passive.chopped(2) + u("ени") : passive + u("и");
+        const QString plural = passivePlural(passive);
         paradigm.places.append({u("мин. страд. прич."), agreementForms(passive, passive + u("а"),
                                                                        passive + u("о"), plural)});
     }

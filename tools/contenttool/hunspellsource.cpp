@@ -169,8 +169,12 @@ QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
         // The noun's own article must be in the list: a verb's forms take articles too.
         const bool ownArticle =
             confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
+        // An adjective shows by its full masculine article, which no noun takes (десният).
+        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
+                                      confirmed(fits.at(i).places.value(1).forms.value(1));
         if ((thesaurusParts.contains(mark) && novel >= 1) ||
-            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle))
+            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
+            adjectiveArticle)
             result.append(fits.at(i));
     }
     return result;
