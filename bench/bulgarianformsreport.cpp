@@ -1,13 +1,15 @@
 // Whether common Bulgarian forms (irregular plurals, articled forms, aorist and imperfect,
 // participles, imperatives) reach their lemma through the real search: a hit on the form itself
 // whose Bulgarian Dictionary entry is the lemma's (its headword stands in capitals there).
-// Usage: bulgarianformsreport [DATABASE] [FORMS.tsv]; prints the misses and the share.
+// Also the share of Bulgarian Dictionary entries that still read only "(форми) X", names aside.
+// Usage: bulgarianformsreport [DATABASE] [FORMS.tsv]; prints the misses and the shares.
 #include "content/contentstore.h"
 #include "search/search.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -26,6 +28,54 @@ bool reaches(const QString &form, const QString &lemma)
             return true;
     }
     return false;
+}
+
+// Entries of dictionary 3, names among them, and entries whose only line besides the
+// headings, synonyms and English equivalents is one "(форми)" word.
+struct EntryCounts
+{
+    int entries = 0;
+    int names = 0;
+    int formsOnly = 0;
+};
+
+EntryCounts countEntries(const QString &database)
+{
+    EntryCounts counts;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return counts;
+    }
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT meanings._id, meanings.meaning_blob FROM links JOIN meanings ON "
+                       "meanings._id = links.meaning_id WHERE links.dictionary_id = 3",
+                       -1, &statement, nullptr);
+    static const QRegularExpression heading(QStringLiteral("^[IVX]+\\."));
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        const QString meaning = QString::fromUtf8(
+            decodeMeaningBlob(sqlite3_column_blob(statement, 1), sqlite3_column_bytes(statement, 1),
+                              sqlite3_column_int(statement, 0)));
+        ++counts.entries;
+        if (meaning.contains(QStringLiteral("(собствено име)"))) {
+            ++counts.names;
+            continue;
+        }
+        QStringList body;
+        for (const QString &line : meaning.split(QLatin1Char('\n'))) {
+            if (!heading.match(line).hasMatch() && !line.contains(QStringLiteral("(синоними)")) &&
+                !line.contains(QStringLiteral("(англ.)")))
+                body.append(line);
+        }
+        if (body.size() == 1 && body.first().contains(QStringLiteral("(форми)")) &&
+            !body.first().contains(QLatin1Char(',')))
+            ++counts.formsOnly;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return counts;
 }
 
 } // namespace
@@ -57,5 +107,11 @@ int main(int argc, char **argv)
     closeDatabase();
     std::printf("%d of %d forms reach their lemma (%.1f %%)\n", reached, total,
                 total ? 100.0 * reached / total : 0.0);
+    const EntryCounts counts = countEntries(database);
+    const int words = counts.entries - counts.names;
+    std::printf("Bulgarian Dictionary: %d entries, %d names, %d read only \"(форми) X\" "
+                "(%.2f %% of the %d besides names)\n",
+                counts.entries, counts.names, counts.formsOnly,
+                words ? 100.0 * counts.formsOnly / words : 0.0, words);
     return total > 0 && reached * 100 >= total * 98 ? 0 : 1;
 }

@@ -122,7 +122,7 @@ const char *const nouns[] = {
     "пазар пазара/пазарът пазари пазарите пазара -",
     "лекар лекаря/лекарят лекари лекарите - лекарю",
     "овчар овчаря/овчарят овчари овчарите - овчарю",
-    "звяр звяра/зверът зверове зверовете звяра -",
+    "звяр звяра/звярът зверове зверовете звяра -",
     "лъв лъва/лъвът лъвове лъвовете лъва -",
     "рак рака/ракът раци раците рака -",
     "бик бика/бикът бици биците бика -",
@@ -649,7 +649,8 @@ bool isVerbPrefix(const QString &prefix)
         QStringLiteral("по"),   QStringLiteral("под"), QStringLiteral("пре"),
         QStringLiteral("пред"), QStringLiteral("при"), QStringLiteral("про"),
         QStringLiteral("раз"),  QStringLiteral("рас"), QStringLiteral("с"),
-        QStringLiteral("съ"),   QStringLiteral("у"),   QStringLiteral("обез")};
+        QStringLiteral("съ"),   QStringLiteral("у"),   QStringLiteral("обез"), QStringLiteral("недо"),
+        QStringLiteral("противо"), QStringLiteral("само")};
     if (prefixes.contains(prefix))
         return true;
     for (int cut = 1; cut < prefix.size(); ++cut) {

@@ -234,7 +234,9 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         model.setEntry(lemma, 3, composeMeaning(sections));
         lemmas.insert(lemma);
     };
+    QHash<QString, QList<BulgarianParadigm>> built;
     auto addParadigms = [&](const QString &lemma, const QList<BulgarianParadigm> &found) {
+        built.insert(lemma, found);
         QList<SectionText> sections;
         for (const BulgarianParadigm &paradigm : found) {
             sections.append(sectionOf(paradigm, lemma));
@@ -350,6 +352,76 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             paradigms(word, {}, thesaurus.partsOfSpeech(word), unclaimed);
         if (!found.isEmpty())
             addParadigms(word, found);
+    }
+
+    // Lone forms of a lemma the list lacks, or lists without them (откопчеете, десният): the
+    // lemma the class rules lead back to, kept when at least three of its forms are listed.
+    static const QList<QPair<QString, QString>> verbEndings = {
+        {QStringLiteral("еете"), QStringLiteral("ея")},
+        {QStringLiteral("ееш"), QStringLiteral("ея")},
+        {QStringLiteral("еем"), QStringLiteral("ея")},
+        {QStringLiteral("еят"), QStringLiteral("ея")},
+        {QStringLiteral("еейки"), QStringLiteral("ея")},
+        {QStringLiteral("ееше"), QStringLiteral("ея")},
+        {QStringLiteral("ете"), QStringLiteral("а")},
+        {QStringLiteral("еш"), QStringLiteral("а")},
+        {QStringLiteral("ем"), QStringLiteral("а")},
+        {QStringLiteral("ат"), QStringLiteral("а")},
+        {QStringLiteral("ите"), QStringLiteral("я")},
+        {QStringLiteral("иш"), QStringLiteral("я")},
+        {QStringLiteral("им"), QStringLiteral("я")},
+        {QStringLiteral("ят"), QStringLiteral("я")},
+        {QStringLiteral("ейки"), QStringLiteral("а")},
+        {QStringLiteral("ейки"), QStringLiteral("я")}};
+    static const QStringList adjectiveEndings = {QStringLiteral("ият"), QStringLiteral("ия"),
+                                                 QStringLiteral("ото"), QStringLiteral("ите")};
+    const FormTest stillLone = [&](const QString &form) {
+        return listedForms.contains(form) || (loneWords.contains(form) && !claimed.contains(form));
+    };
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        QList<BulgarianParadigm> proposals;
+        for (const auto &[ending, lemmaEnding] : verbEndings) {
+            if (word.endsWith(ending) && word.size() > ending.size() + 1)
+                proposals.append(
+                    verbParadigm(word.chopped(ending.size()) + lemmaEnding, {}, stillLone));
+        }
+        for (const QString &ending : adjectiveEndings) {
+            if (!word.endsWith(ending) || word.size() < ending.size() + 3)
+                continue;
+            // The masculine may put back a fleeting vowel: десн-ият -> десен, добр-ия -> добър.
+            const QString base = word.chopped(ending.size());
+            for (const QString &masculine : {base, base.chopped(1) + QChar(u'е') + base.back(),
+                                             base.chopped(1) + QChar(u'ъ') + base.back()})
+                proposals.append(adjectiveParadigm(masculine, {}, stillLone));
+        }
+        for (const BulgarianParadigm &paradigm : std::as_const(proposals)) {
+            if (paradigm.isEmpty() || !paradigm.forms().contains(word))
+                continue;
+            const QString lemma = paradigm.forms().first();
+            int listed = 0;
+            for (const QString &form : paradigm.forms())
+                listed += form != lemma && stillLone(form) ? 1 : 0;
+            if (listed < 3)
+                continue;
+            QList<BulgarianParadigm> found = built.value(lemma);
+            bool samePart = false;
+            for (const BulgarianParadigm &known : std::as_const(found))
+                samePart = samePart || known.partOfSpeech == paradigm.partOfSpeech;
+            if (samePart) {
+                // The entry stays as it is; the forms still reach it.
+                for (const QString &form : paradigm.forms()) {
+                    model.addForm(form, lemma);
+                    if (loneWords.contains(form) && !lemmas.contains(form))
+                        claimed.insert(form);
+                }
+            } else if (!lemmas.contains(lemma) || built.contains(lemma)) {
+                found.append(paradigm);
+                addParadigms(lemma, found);
+            }
+            break;
+        }
     }
 
     // Names: a surname takes its feminine and plural (Иванов, Иванова, Иванови).
