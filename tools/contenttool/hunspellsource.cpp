@@ -235,8 +235,15 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         lemmas.insert(lemma);
     };
     QHash<QString, QList<BulgarianParadigm>> built;
+    QHash<QString, QString> lemmaOfForm; // the first lemma each placed form was given
     auto addParadigms = [&](const QString &lemma, const QList<BulgarianParadigm> &found) {
         built.insert(lemma, found);
+        for (const BulgarianParadigm &paradigm : found) {
+            for (const QString &form : paradigm.forms()) {
+                if (!lemmaOfForm.contains(form))
+                    lemmaOfForm.insert(form, lemma);
+            }
+        }
         QList<SectionText> sections;
         for (const BulgarianParadigm &paradigm : found) {
             sections.append(sectionOf(paradigm, lemma));
@@ -392,9 +399,19 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                 continue;
             // The masculine may put back a fleeting vowel: десн-ият -> десен, добр-ия -> добър.
             const QString base = word.chopped(ending.size());
+            // The other genders keep the stem without it, or with я for е (десен -> дясна).
+            QString yatStem = base;
+            const qsizetype e = base.lastIndexOf(QChar(u'е'));
+            if (e > 0)
+                yatStem[e] = QChar(u'я');
+            QStringList stems;
+            for (const QString &stem : {base, yatStem}) {
+                for (const char *ending : {"а", "о", "и"})
+                    stems.append(stem + QString::fromUtf8(ending));
+            }
             for (const QString &masculine : {base, base.chopped(1) + QChar(u'е') + base.back(),
                                              base.chopped(1) + QChar(u'ъ') + base.back()})
-                proposals.append(adjectiveParadigm(masculine, {}, stillLone));
+                proposals.append(adjectiveParadigm(masculine, stems, stillLone));
         }
         for (const BulgarianParadigm &paradigm : std::as_const(proposals)) {
             if (paradigm.isEmpty() || !paradigm.forms().contains(word))
@@ -422,6 +439,37 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             }
             break;
         }
+    }
+
+    // The rest that is an articled or prefixed form of a placed one (помрелият -> помрел ->
+    // помра, завижте -> завидя) becomes a words row of that form's lemma.
+    static const QList<QPair<QString, int>> articles = {
+        {QStringLiteral("ият"), 3}, {QStringLiteral("ия"), 2}, {QStringLiteral("та"), 2},
+        {QStringLiteral("то"), 2},  {QStringLiteral("те"), 2}, {QStringLiteral("ът"), 2},
+        {QStringLiteral("ят"), 2},  {QStringLiteral("а"), 1},  {QStringLiteral("я"), 1}};
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        QString lemma;
+        for (const auto &[article, length] : articles) {
+            if (!lemma.isEmpty() || !word.endsWith(article) || word.size() <= length + 2)
+                continue;
+            const QString base = word.chopped(length);
+            // A lone -а or -я is a short article only after a masculine lemma (бряг-а).
+            if (length == 1 && !(lemmaOfForm.value(base) == base &&
+                                 built.value(base).value(0).partOfSpeech == nounMark))
+                continue;
+            lemma = lemmaOfForm.value(base);
+        }
+        if (lemma.isEmpty()) {
+            const QString prefixed = prefixedLemmaOf(word);
+            if (lemmas.contains(prefixed))
+                lemma = prefixed;
+        }
+        if (lemma.isEmpty() || lemma == word)
+            continue;
+        model.addForm(word, lemma);
+        claimed.insert(word);
     }
 
     // Names: a surname takes its feminine and plural (Иванов, Иванова, Иванови).
