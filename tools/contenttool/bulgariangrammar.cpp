@@ -277,7 +277,10 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
             vocatives.append(form);
     }
     addSlot(paradigm, u("звателна форма"), vocatives);
-    if (paradigm.places.size() == 1)
+    // A vocative alone makes no noun: the imperfect of a verb ends in -е too (вършееш-е).
+    const bool articleKnown =
+        masculine ? confirmed(shortArticle) || confirmed(fullArticle) : confirmed(article);
+    if (paradigm.places.size() == 1 || (plurals.isEmpty() && !articleKnown))
         paradigm.places.clear();
     return paradigm;
 }

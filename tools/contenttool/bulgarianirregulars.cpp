@@ -642,15 +642,15 @@ QMultiHash<QString, int> &indexOfLemma()
 bool isVerbPrefix(const QString &prefix)
 {
     static const QStringList prefixes = {
-        QStringLiteral("в"),    QStringLiteral("въ"),  QStringLiteral("вз"),
-        QStringLiteral("въз"),  QStringLiteral("до"),  QStringLiteral("за"),
-        QStringLiteral("из"),   QStringLiteral("на"),  QStringLiteral("над"),
-        QStringLiteral("о"),    QStringLiteral("об"),  QStringLiteral("от"),
-        QStringLiteral("по"),   QStringLiteral("под"), QStringLiteral("пре"),
-        QStringLiteral("пред"), QStringLiteral("при"), QStringLiteral("про"),
-        QStringLiteral("раз"),  QStringLiteral("рас"), QStringLiteral("с"),
-        QStringLiteral("съ"),   QStringLiteral("у"),   QStringLiteral("обез"), QStringLiteral("недо"),
-        QStringLiteral("противо"), QStringLiteral("само")};
+        QStringLiteral("в"),    QStringLiteral("въ"),      QStringLiteral("вз"),
+        QStringLiteral("въз"),  QStringLiteral("до"),      QStringLiteral("за"),
+        QStringLiteral("из"),   QStringLiteral("на"),      QStringLiteral("над"),
+        QStringLiteral("о"),    QStringLiteral("об"),      QStringLiteral("от"),
+        QStringLiteral("по"),   QStringLiteral("под"),     QStringLiteral("пре"),
+        QStringLiteral("пред"), QStringLiteral("при"),     QStringLiteral("про"),
+        QStringLiteral("раз"),  QStringLiteral("рас"),     QStringLiteral("с"),
+        QStringLiteral("съ"),   QStringLiteral("у"),       QStringLiteral("обез"),
+        QStringLiteral("недо"), QStringLiteral("противо"), QStringLiteral("само")};
     if (prefixes.contains(prefix))
         return true;
     for (int cut = 1; cut < prefix.size(); ++cut) {

@@ -388,11 +388,12 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
     for (const QString &word : std::as_const(lone)) {
         if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
             continue;
-        QList<BulgarianParadigm> proposals;
+        QList<QPair<QString, BulgarianParadigm>> proposals;
         for (const auto &[ending, lemmaEnding] : verbEndings) {
-            if (word.endsWith(ending) && word.size() > ending.size() + 1)
-                proposals.append(
-                    verbParadigm(word.chopped(ending.size()) + lemmaEnding, {}, stillLone));
+            if (!word.endsWith(ending) || word.size() <= ending.size() + 1)
+                continue;
+            const QString lemma = word.chopped(ending.size()) + lemmaEnding;
+            proposals.append({lemma, verbParadigm(lemma, {}, stillLone)});
         }
         for (const QString &ending : adjectiveEndings) {
             if (!word.endsWith(ending) || word.size() < ending.size() + 3)
@@ -411,12 +412,11 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             }
             for (const QString &masculine : {base, base.chopped(1) + QChar(u'е') + base.back(),
                                              base.chopped(1) + QChar(u'ъ') + base.back()})
-                proposals.append(adjectiveParadigm(masculine, stems, stillLone));
+                proposals.append({masculine, adjectiveParadigm(masculine, stems, stillLone)});
         }
-        for (const BulgarianParadigm &paradigm : std::as_const(proposals)) {
-            if (paradigm.isEmpty() || !paradigm.forms().contains(word))
+        for (const auto &[lemma, paradigm] : std::as_const(proposals)) {
+            if (paradigm.isEmpty() || !paradigm.forms().contains(word) || claimed.contains(lemma))
                 continue;
-            const QString lemma = paradigm.forms().first();
             int listed = 0;
             for (const QString &form : paradigm.forms())
                 listed += form != lemma && stillLone(form) ? 1 : 0;
