@@ -172,12 +172,22 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
     const bool vowelEnding = isVowel(last);
     const bool feminineVowel = last == u'а' || last == u'я';
     const bool neuter = vowelEnding && !feminineVowel && last != u'ъ';
-    const QString base = (last == u'й' || last == u'ь') ? lemma.chopped(1) : lemma;
+    QString base = (last == u'й' || last == u'ь') ? lemma.chopped(1) : lemma;
     const bool consonantFeminine = !vowelEnding && last != u'й' && confirmed(lemma + u("та")) &&
                                    !confirmed(base + u("ът")) && !confirmed(base + u("ят"));
     const bool masculine = !vowelEnding && !consonantFeminine;
 
     QString shortArticle, fullArticle, article;
+    // ръ and лъ swap before a syllable: гръб -> гърба, гърбове; връх -> върхът.
+    if (masculine && base.size() >= 4 &&
+        (base.at(base.size() - 3) == u'р' || base.at(base.size() - 3) == u'л') &&
+        base.at(base.size() - 2) == u'ъ' && !confirmed(base + u("а")) &&
+        !confirmed(base + u("ът"))) {
+        const QString swapped =
+            base.left(base.size() - 3) + QChar(u'ъ') + base.at(base.size() - 3) + base.back();
+        if (confirmed(swapped + u("а")) || confirmed(swapped + u("ът")))
+            base = swapped;
+    }
     if (masculine) {
         const bool soft = last == u'й' || last == u'ь' ||
                           (confirmed(base + u("ят")) && !confirmed(base + u("ът")));
