@@ -235,8 +235,8 @@ private slots:
         QStringList described;
         for (const auto &[label, forms] : groups)
             described.append(label + ": " + forms.join(", "));
-        QCOMPARE(described, QString::fromUtf8("ед.ч.: маса|ед.ч. член.: масата|мн.ч.: маси|"
-                                              "мн.ч. член.: масите")
+        QCOMPARE(described, QString::fromUtf8("ед.ч.: маса|членувана форма: масата|мн.ч.: маси|"
+                                              "членувана форма за мн.ч.: масите")
                                 .split('|'));
 
         ContentModel model;

@@ -1,5 +1,6 @@
 #include "hunspellsource.h"
 
+#include "bulgarianirregulars.h"
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "thesaurussource.h"
@@ -7,35 +8,6 @@
 #include <QSet>
 
 #include <algorithm>
-
-namespace {
-
-// Irregular forms the affix rules do not give.
-const QList<QPair<QString, QString>> &irregularForms()
-{
-    static const QList<QPair<QString, QString>> forms = {
-        {"деца", "дете"},    {"децата", "дете"}, {"хора", "човек"},    {"хората", "човек"},
-        {"очи", "око"},      {"очите", "око"},   {"уши", "ухо"},       {"ушите", "ухо"},
-        {"крака", "крак"},   {"рамене", "рамо"}, {"раменете", "рамо"}, {"братя", "брат"},
-        {"братята", "брат"}, {"неща", "нещо"},   {"нещата", "нещо"},   {"пилета", "пиле"},
-        {"съм", "съм"},      {"е", "съм"},       {"са", "съм"},        {"си", "съм"},
-        {"сме", "съм"},      {"сте", "съм"},     {"бях", "съм"},       {"беше", "съм"},
-        {"бяха", "съм"},     {"бил", "съм"},     {"била", "съм"},      {"било", "съм"},
-        {"били", "съм"},     {"ще", "ща"},       {"дойде", "дойда"},   {"видях", "видя"},
-    };
-    return forms;
-}
-
-bool endsWithAny(const QString &word, std::initializer_list<const char *> endings)
-{
-    for (const char *ending : endings) {
-        if (word.endsWith(QString::fromUtf8(ending)))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void HunspellSource::addAffixes(const QString &aff)
 {
@@ -91,210 +63,445 @@ QStringList HunspellSource::expand(const QString &lemma, const QString &flags) c
     return forms;
 }
 
-QString HunspellSource::guessPartOfSpeech(const QString &lemma, const QStringList &forms)
+namespace {
+
+const QString nounMark = QStringLiteral("същ.");
+const QString adjectiveMark = QStringLiteral("прил.");
+const QString verbMark = QStringLiteral("гл.");
+
+// Parts of speech that never inflect: a word of the list without forms is complete as it is.
+bool isInvariable(const QString &partOfSpeech)
 {
-    // Verbs have aorist plurals and adverbial participles; adjectives full definite masculine
-    // and definite neuter forms.
-    int verbSigns = 0;
-    int adjectiveSigns = 0;
-    for (const QString &form : forms) {
-        if (endsWithAny(form, {"хме", "хте", "йки"}))
-            ++verbSigns;
-        if (form != lemma && endsWithAny(form, {"ият", "ото"}))
-            ++adjectiveSigns;
+    static const QStringList marks = {QStringLiteral("нар."), QStringLiteral("предл."),
+                                      QStringLiteral("съюз."), QStringLiteral("част."),
+                                      QStringLiteral("межд.")};
+    return marks.contains(partOfSpeech);
+}
+
+int confirmedWeight(const BulgarianParadigm &paradigm, const QString &lemma,
+                    const FormTest &confirmed)
+{
+    int weight = 0;
+    for (const QString &form : paradigm.forms())
+        weight += form != lemma && confirmed(form) ? 1 : 0;
+    return weight;
+}
+
+SectionText sectionOf(const BulgarianParadigm &paradigm, const QString &lemma)
+{
+    SectionText section{paradigm.partOfSpeech, {}};
+    for (const GrammarSlot &slot : paradigm.places) {
+        QStringList shown;
+        for (const QString &form : slot.forms) {
+            // Dictionaries 1 to 4 mark the headword where it is written in capitals.
+            shown.append(form.isEmpty()  ? QStringLiteral("—")
+                         : form == lemma ? form.toUpper()
+                                         : form);
+        }
+        section.senses.append({slot.label, shown.join(QLatin1String(", "))});
     }
-    if (verbSigns >= 2)
-        return QStringLiteral("гл.");
-    if (adjectiveSigns >= 2)
-        return QStringLiteral("прил.");
-    if (forms.size() > 1)
-        return QStringLiteral("същ.");
-    return QString();
+    return section;
+}
+
+} // namespace
+
+QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
+                                                   const QStringList &candidates,
+                                                   const QStringList &thesaurusParts,
+                                                   const FormTest &confirmed)
+{
+    QList<BulgarianParadigm> result;
+    for (const BulgarianIrregular *word : findBulgarianIrregulars(lemma)) {
+        if (!word->bound)
+            result.append(word->paradigm);
+    }
+
+    // A verb or an adjective needs more than one confirmed form besides the lemma: one stray
+    // form that fits (жена -> жене) makes no verb.
+    const QList<BulgarianParadigm> fits = {nounParadigm(lemma, candidates, confirmed),
+                                           adjectiveParadigm(lemma, candidates, confirmed),
+                                           verbParadigm(lemma, candidates, confirmed)};
+    const int minimum[] = {1, 3, 3};
+    QList<int> weights;
+    for (int i = 0; i < fits.size(); ++i) {
+        const int weight = confirmedWeight(fits.at(i), lemma, confirmed);
+        weights.append(weight >= minimum[i] ? weight : -1);
+    }
+    if (result.isEmpty()) {
+        // The thesaurus first; then the part of speech the forms fit best, a noun on a tie.
+        int primary = -1;
+        for (const QString &mark : thesaurusParts) {
+            for (int i = 0; i < fits.size() && primary < 0; ++i) {
+                if (fits.at(i).partOfSpeech == mark && weights.at(i) >= 0)
+                    primary = i;
+            }
+        }
+        if (primary < 0) {
+            int best = 0;
+            for (int i = 1; i < fits.size(); ++i) {
+                if (weights.at(i) > weights.at(best))
+                    best = i;
+            }
+            if (weights.at(best) >= 0)
+                primary = best;
+        }
+        if (primary < 0)
+            return result;
+        result.append(fits.at(primary));
+    }
+
+    // A homograph of another part of speech: when the thesaurus knows it, or a noun whose
+    // articled forms the verb cannot have (чета: четата, четите).
+    const QString firstMark = result.first().partOfSpeech;
+    for (int i = 0; i < fits.size(); ++i) {
+        const QString &mark = fits.at(i).partOfSpeech;
+        bool present = false;
+        QStringList known;
+        for (const BulgarianParadigm &paradigm : std::as_const(result)) {
+            present = present || paradigm.partOfSpeech == mark;
+            known.append(paradigm.forms());
+        }
+        if (present || weights.at(i) < 0)
+            continue;
+        int novel = 0;
+        for (const QString &form : fits.at(i).forms())
+            novel += !known.contains(form) && confirmed(form) ? 1 : 0;
+        // The noun's own article must be in the list: a verb's forms take articles too.
+        const bool ownArticle =
+            confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
+        // An adjective shows by its full masculine article, which no noun takes (десният).
+        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
+                                      confirmed(fits.at(i).places.value(1).forms.value(1));
+        if ((thesaurusParts.contains(mark) && novel >= 1) ||
+            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
+            adjectiveArticle)
+            result.append(fits.at(i));
+    }
+    return result;
 }
 
 QList<QPair<QString, QStringList>> HunspellSource::paradigm(const QString &partOfSpeech,
                                                             const QString &lemma,
                                                             const QStringList &forms)
 {
-    // Ordered (label, test) pairs; each form goes to the first label whose test it passes.
-    using Test = std::function<bool(const QString &)>;
-    QList<QPair<QString, Test>> slotTests;
-    if (partOfSpeech == QStringLiteral("гл.")) {
-        slotTests = {
-            {"сег. деят. прич.",
-             [](const QString &f) {
-                 return endsWithAny(f,
-                                    {"щ", "ща", "що", "щи", "щия", "щият", "щата", "щото", "щите"});
-             }},
-            {"деепричастие",
-             [](const QString &f) {
-                 return f.endsWith(QStringLiteral("йки"));
-             }},
-            {"мин. деят. прич.",
-             [](const QString &f) {
-                 return endsWithAny(f,
-                                    {"л", "ла", "ло", "ли", "лия", "лият", "лата", "лото", "лите"});
-             }},
-            {"мин. вр.",
-             [](const QString &f) {
-                 return endsWithAny(f, {"х", "хме", "хте", "ха", "ше"});
-             }},
-            {"отглаголно същ.",
-             [](const QString &f) {
-                 return endsWithAny(f, {"не", "нето", "ния", "нията"});
-             }},
-            {"мин. страд. прич.",
-             [](const QString &f) {
-                 return endsWithAny(f,
-                                    {"н", "на", "но", "ни", "ния", "ният", "ната", "ното", "ните",
-                                     "т", "та", "то", "ти", "тия", "тият", "тата", "тото", "тите"});
-             }},
-            {"повел. накл.",
-             [](const QString &f) {
-                 return endsWithAny(f, {"й", "йте", "ете", "ите"});
-             }},
-            {"сег. вр.",
-             [](const QString &) {
-                 return true;
-             }},
-        };
-    } else if (partOfSpeech == QStringLiteral("прил.")) {
-        slotTests = {
-            {"м.р. член.",
-             [](const QString &f) {
-                 return endsWithAny(f, {"ия", "ият"});
-             }},
-            {"ж.р. член.",
-             [](const QString &f) {
-                 return f.endsWith(QStringLiteral("ата")) || f.endsWith(QStringLiteral("ята"));
-             }},
-            {"ср.р. член.",
-             [](const QString &f) {
-                 return f.endsWith(QStringLiteral("ото")) || f.endsWith(QStringLiteral("ето"));
-             }},
-            {"мн.ч. член.",
-             [](const QString &f) {
-                 return f.endsWith(QStringLiteral("ите"));
-             }},
-            {"ж.р.",
-             [](const QString &f) {
-                 return f.endsWith(QStringLiteral("а")) || f.endsWith(QStringLiteral("я"));
-             }},
-            {"ср.р.",
-             [](const QString &f) {
-                 return f.endsWith(QStringLiteral("о")) || f.endsWith(QStringLiteral("е"));
-             }},
-            {"мн.ч.",
-             [](const QString &f) {
-                 return f.endsWith(QStringLiteral("и"));
-             }},
-            {"м.р.",
-             [](const QString &) {
-                 return true;
-             }},
-        };
-    } else if (partOfSpeech == QStringLiteral("същ.")) {
-        const QSet<QString> set(forms.begin(), forms.end());
-        slotTests = {
-            {"ед.ч.",
-             [lemma](const QString &f) {
-                 return f == lemma;
-             }},
-            {"ед.ч. член.",
-             [lemma](const QString &f) {
-                 for (const char *article : {"та", "то", "ът", "ят", "а", "я"}) {
-                     const QString a = QString::fromUtf8(article);
-                     if (f == lemma + a ||
-                         (lemma.endsWith(QStringLiteral("й")) && f == lemma.chopped(1) + a) ||
-                         (lemma.endsWith(QStringLiteral("ь")) && f == lemma.chopped(1) + a))
-                         return true;
-                 }
-                 return false;
-             }},
-            {"мн.ч. член.",
-             [set, lemma](const QString &f) {
-                 const QString plural = f.chopped(2);
-                 return (f.endsWith(QStringLiteral("те")) || f.endsWith(QStringLiteral("та"))) &&
-                        plural != lemma && set.contains(plural);
-             }},
-            {"мн.ч.",
-             [](const QString &) {
-                 return true;
-             }},
-        };
-    }
-
+    const QSet<QString> known(forms.begin(), forms.end());
+    const BulgarianParadigm rule = paradigmFor(
+        partOfSpeech, lemma, forms, [&known](const QString &f) { return known.contains(f); });
     QList<QPair<QString, QStringList>> groups;
-    if (slotTests.isEmpty()) {
-        groups.append({QStringLiteral("форми"), forms});
-        return groups;
-    }
-    // The lemma opens the group it names: singular, masculine, present tense.
-    const QString lemmaLabel = partOfSpeech == QStringLiteral("същ.") ? QStringLiteral("ед.ч.")
-                               : partOfSpeech == QStringLiteral("прил.")
-                                   ? QStringLiteral("м.р.")
-                                   : QStringLiteral("сег. вр.");
-    groups.append({lemmaLabel, {lemma}});
-    for (const auto &slot : slotTests) {
-        if (slot.first != lemmaLabel)
-            groups.append({slot.first, {}});
-    }
-    for (const QString &form : forms) {
-        if (form == lemma)
-            continue;
-        for (const auto &slot : slotTests) {
-            if (slot.second(form)) {
-                for (auto &group : groups) {
-                    if (group.first == slot.first)
-                        group.second.append(form);
-                }
-                break;
-            }
-        }
-    }
-    groups.removeIf([](const QPair<QString, QStringList> &g) { return g.second.isEmpty(); });
-    // Shown in grammar-book order, which is not the order the tests must run in.
-    static const QStringList displayOrder = {"ед.ч.", "ед.ч. член.", "м.р.",  "м.р. член.",
-                                             "ж.р.",  "ж.р. член.",  "ср.р.", "ср.р. член.",
-                                             "мн.ч.", "мн.ч. член."};
-    std::stable_sort(groups.begin(), groups.end(), [](const auto &a, const auto &b) {
-        return displayOrder.indexOf(a.first) < displayOrder.indexOf(b.first);
-    });
+    for (const GrammarSlot &slot : rule.places)
+        groups.append({slot.label, slot.forms});
     return groups;
 }
 
 void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,
                            const QMap<QString, QStringList> &englishEquivalents) const
 {
-    for (const auto &[lemma, flags] : words) {
-        const QStringList forms = expand(lemma, flags);
-        for (const QString &form : forms)
-            model.addForm(form, lemma);
-
-        // A verb paradigm is unmistakable; otherwise the thesaurus knows better than a guess.
-        const QString guessed = guessPartOfSpeech(lemma, forms);
-        QString partOfSpeech = thesaurus.partOfSpeech(lemma);
-        if (partOfSpeech.isEmpty() || guessed == QStringLiteral("гл."))
-            partOfSpeech = guessed.isEmpty() ? partOfSpeech : guessed;
-
-        SectionText section{partOfSpeech, {}};
-        for (const auto &[label, group] : paradigm(partOfSpeech, lemma, forms)) {
-            QStringList shown = group;
-            // Dictionaries 1 to 4 mark the headword where it is written in capitals.
-            const qsizetype at = shown.indexOf(lemma);
-            if (at >= 0)
-                shown[at] = lemma.toUpper();
-            section.senses.append({label, shown.join(QLatin1String(", "))});
+    // Flagless words of the list: many are forms of other words (залъжем, дойдат), some are
+    // names, the rest words that do not inflect.
+    QSet<QString> loneWords;
+    QSet<QString> listedForms;
+    QList<QStringList> expanded(words.size());
+    for (int i = 0; i < words.size(); ++i) {
+        const auto &[lemma, flags] = words.at(i);
+        if (flags.isEmpty()) {
+            loneWords.insert(lemma);
+            continue;
         }
+        expanded[i] = expand(lemma, flags);
+        for (const QString &form : std::as_const(expanded.at(i)))
+            listedForms.insert(form);
+    }
+    QSet<QString> flagged;
+    for (const auto &[lemma, flags] : words) {
+        if (!flags.isEmpty())
+            flagged.insert(lemma);
+    }
+    QSet<QString> claimed; // lone words that became forms of a lemma
+    QSet<QString> lemmas;
+
+    auto addEntry = [&](const QString &lemma, const QList<SectionText> &grammar) {
+        QList<SectionText> sections = grammar;
+        if (sections.isEmpty())
+            sections.append({QString(), {}});
         const QStringList synonyms = thesaurus.synonyms(lemma);
         if (!synonyms.isEmpty())
-            section.senses.append({QStringLiteral("синоними"), synonyms.join(QLatin1String(", "))});
+            sections.first().senses.append(
+                {QStringLiteral("синоними"), synonyms.join(QLatin1String(", "))});
         const QStringList english = englishEquivalents.value(lemma);
         if (!english.isEmpty())
-            section.senses.append(
+            sections.first().senses.append(
                 {QStringLiteral("англ."), english.mid(0, 12).join(QLatin1String(", "))});
-        model.setEntry(lemma, DictionaryId::BulgarianDictionary, composeMeaning({section}));
+        model.setEntry(lemma, DictionaryId::BulgarianDictionary, composeMeaning(sections));
+        lemmas.insert(lemma);
+    };
+    QHash<QString, QList<BulgarianParadigm>> built;
+    QHash<QString, QString> lemmaOfForm; // the first lemma each placed form was given
+    auto addParadigms = [&](const QString &lemma, const QList<BulgarianParadigm> &found) {
+        built.insert(lemma, found);
+        for (const BulgarianParadigm &paradigm : found) {
+            for (const QString &form : paradigm.forms()) {
+                if (!lemmaOfForm.contains(form))
+                    lemmaOfForm.insert(form, lemma);
+            }
+        }
+        QList<SectionText> sections;
+        for (const BulgarianParadigm &paradigm : found) {
+            sections.append(sectionOf(paradigm, lemma));
+            for (const QString &form : paradigm.forms()) {
+                model.addForm(form, lemma);
+                // A lone word that is a form here has no entry of its own, unless it is a word
+                // that does not inflect (бързо, an adverb too) or a lemma of our table.
+                if (form != lemma && loneWords.contains(form) &&
+                    !isInvariable(thesaurus.partOfSpeech(form)) &&
+                    invariablePartOfSpeech(form).isEmpty() &&
+                    findBulgarianIrregulars(form).isEmpty())
+                    claimed.insert(form);
+            }
+        }
+        addEntry(lemma, sections);
+    };
+
+    // Lemmas with flags: their own forms, and the lone words that fill their places.
+    for (int i = 0; i < words.size(); ++i) {
+        const auto &[lemma, flags] = words.at(i);
+        if (flags.isEmpty())
+            continue;
+        const QStringList &forms = expanded.at(i);
+        const QSet<QString> own(forms.begin(), forms.end());
+        const FormTest confirmed = [&](const QString &form) {
+            return own.contains(form) || loneWords.contains(form);
+        };
+        const QList<BulgarianParadigm> found =
+            paradigms(lemma, forms, thesaurus.partsOfSpeech(lemma), confirmed);
+        // The flags' forms stay reachable from the search even where no place fits them.
+        for (const QString &form : forms)
+            model.addForm(form, lemma);
+        if (found.isEmpty()) {
+            SectionText section{thesaurus.partOfSpeech(lemma), {}};
+            section.senses.append({QStringLiteral("форми"), forms.join(QLatin1String(", "))});
+            addEntry(lemma, {section});
+        } else {
+            addParadigms(lemma, found);
+        }
     }
-    for (const auto &[form, lemma] : irregularForms())
-        model.addForm(form, lemma);
+
+    // Our table's words, whether or not the list has them (it lacks държа, крал, лакът).
+    for (const BulgarianIrregular &word : bulgarianIrregulars()) {
+        if (word.bound || lemmas.contains(word.lemma) || flagged.contains(word.lemma))
+            continue;
+        QList<BulgarianParadigm> found;
+        for (const BulgarianIrregular *entry : findBulgarianIrregulars(word.lemma))
+            found.append(entry->paradigm);
+        addParadigms(word.lemma, found);
+    }
+
+    // Lone words, shortest first so that a lemma comes before its forms: our table, the
+    // prefixed verbs of its roots, then the class rules over the other lone words.
+    QStringList lone(loneWords.begin(), loneWords.end());
+    std::sort(lone.begin(), lone.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    const FormTest loneConfirmed = [&](const QString &form) {
+        return loneWords.contains(form) || listedForms.contains(form);
+    };
+    // A prefixed verb on a root of our table, with only the forms the list has: it may lack
+    // some of its root's.
+    auto listedPrefixed = [&](const QString &lemma) {
+        BulgarianParadigm prefixed = prefixedParadigm(lemma);
+        for (GrammarSlot &slot : prefixed.places) {
+            for (QString &form : slot.forms) {
+                if (form != lemma && !loneConfirmed(form))
+                    form.clear();
+            }
+        }
+        prefixed.places.removeIf([](const GrammarSlot &slot) {
+            return std::all_of(slot.forms.begin(), slot.forms.end(),
+                               [](const QString &f) { return f.isEmpty(); });
+        });
+        return prefixed;
+    };
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        QList<BulgarianParadigm> found;
+        for (const BulgarianIrregular *entry : findBulgarianIrregulars(word)) {
+            if (!entry->bound)
+                found.append(entry->paradigm);
+        }
+        if (found.isEmpty()) {
+            const BulgarianParadigm prefixed = listedPrefixed(word);
+            if (prefixed.weight() >= 2)
+                found.append(prefixed);
+        }
+        if (!found.isEmpty())
+            addParadigms(word, found);
+    }
+    // The forms of prefixed verbs whose lemma the list lacks (поизтъчелия): the lemma from our
+    // table's root, with the forms the list has.
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        const QString lemma = prefixedLemmaOf(word);
+        if (lemma.isEmpty() || lemma == word || lemmas.contains(lemma))
+            continue;
+        const BulgarianParadigm prefixed = listedPrefixed(lemma);
+        if (prefixed.weight() >= 2)
+            addParadigms(lemma, {prefixed});
+    }
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        const FormTest unclaimed = [&](const QString &form) {
+            return form == word ||
+                   (loneWords.contains(form) && !claimed.contains(form) && !lemmas.contains(form));
+        };
+        const QList<BulgarianParadigm> found =
+            paradigms(word, {}, thesaurus.partsOfSpeech(word), unclaimed);
+        if (!found.isEmpty())
+            addParadigms(word, found);
+    }
+
+    // Lone forms of a lemma the list lacks, or lists without them (откопчеете, десният): the
+    // lemma the class rules lead back to, kept when at least three of its forms are listed.
+    static const QList<QPair<QString, QString>> verbEndings = {
+        {QStringLiteral("еете"), QStringLiteral("ея")},
+        {QStringLiteral("ееш"), QStringLiteral("ея")},
+        {QStringLiteral("еем"), QStringLiteral("ея")},
+        {QStringLiteral("еят"), QStringLiteral("ея")},
+        {QStringLiteral("еейки"), QStringLiteral("ея")},
+        {QStringLiteral("ееше"), QStringLiteral("ея")},
+        {QStringLiteral("ете"), QStringLiteral("а")},
+        {QStringLiteral("еш"), QStringLiteral("а")},
+        {QStringLiteral("ем"), QStringLiteral("а")},
+        {QStringLiteral("ат"), QStringLiteral("а")},
+        {QStringLiteral("ите"), QStringLiteral("я")},
+        {QStringLiteral("иш"), QStringLiteral("я")},
+        {QStringLiteral("им"), QStringLiteral("я")},
+        {QStringLiteral("ят"), QStringLiteral("я")},
+        {QStringLiteral("ейки"), QStringLiteral("а")},
+        {QStringLiteral("ейки"), QStringLiteral("я")}};
+    static const QStringList adjectiveEndings = {QStringLiteral("ият"), QStringLiteral("ия"),
+                                                 QStringLiteral("ото"), QStringLiteral("ите")};
+    const FormTest stillLone = [&](const QString &form) {
+        return listedForms.contains(form) || (loneWords.contains(form) && !claimed.contains(form));
+    };
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        QList<QPair<QString, BulgarianParadigm>> proposals;
+        for (const auto &[ending, lemmaEnding] : verbEndings) {
+            if (!word.endsWith(ending) || word.size() <= ending.size() + 1)
+                continue;
+            const QString lemma = word.chopped(ending.size()) + lemmaEnding;
+            proposals.append({lemma, verbParadigm(lemma, {}, stillLone)});
+        }
+        for (const QString &ending : adjectiveEndings) {
+            if (!word.endsWith(ending) || word.size() < ending.size() + 3)
+                continue;
+            // The masculine may put back a fleeting vowel: десн-ият -> десен, добр-ия -> добър.
+            const QString base = word.chopped(ending.size());
+            // The other genders keep the stem without it, or with я for е (десен -> дясна).
+            QString yatStem = base;
+            const qsizetype e = base.lastIndexOf(QChar(u'е'));
+            if (e > 0)
+                yatStem[e] = QChar(u'я');
+            QStringList stems;
+            for (const QString &stem : {base, yatStem}) {
+                for (const char *ending : {"а", "о", "и"})
+                    stems.append(stem + QString::fromUtf8(ending));
+            }
+            for (const QString &masculine : {base, base.chopped(1) + QChar(u'е') + base.back(),
+                                             base.chopped(1) + QChar(u'ъ') + base.back()})
+                proposals.append({masculine, adjectiveParadigm(masculine, stems, stillLone)});
+        }
+        for (const auto &[lemma, paradigm] : std::as_const(proposals)) {
+            if (paradigm.isEmpty() || !paradigm.forms().contains(word) || claimed.contains(lemma))
+                continue;
+            int listed = 0;
+            for (const QString &form : paradigm.forms())
+                listed += form != lemma && stillLone(form) ? 1 : 0;
+            if (listed < 3)
+                continue;
+            QList<BulgarianParadigm> found = built.value(lemma);
+            bool samePart = false;
+            for (const BulgarianParadigm &known : std::as_const(found))
+                samePart = samePart || known.partOfSpeech == paradigm.partOfSpeech;
+            if (samePart) {
+                // The entry stays as it is; the forms still reach it.
+                for (const QString &form : paradigm.forms()) {
+                    model.addForm(form, lemma);
+                    if (loneWords.contains(form) && !lemmas.contains(form))
+                        claimed.insert(form);
+                }
+            } else if (!lemmas.contains(lemma) || built.contains(lemma)) {
+                found.append(paradigm);
+                addParadigms(lemma, found);
+            }
+            break;
+        }
+    }
+
+    // The rest that is an articled or prefixed form of a placed one (помрелият -> помрел ->
+    // помра, завижте -> завидя) becomes a words row of that form's lemma.
+    static const QList<QPair<QString, int>> articles = {
+        {QStringLiteral("ият"), 3}, {QStringLiteral("ия"), 2}, {QStringLiteral("та"), 2},
+        {QStringLiteral("то"), 2},  {QStringLiteral("те"), 2}, {QStringLiteral("ът"), 2},
+        {QStringLiteral("ят"), 2},  {QStringLiteral("а"), 1},  {QStringLiteral("я"), 1}};
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        QString lemma;
+        for (const auto &[article, length] : articles) {
+            if (!lemma.isEmpty() || !word.endsWith(article) || word.size() <= length + 2)
+                continue;
+            const QString base = word.chopped(length);
+            // A lone -а or -я is a short article only after a masculine lemma (бряг-а).
+            if (length == 1 && !(lemmaOfForm.value(base) == base &&
+                                 built.value(base).value(0).partOfSpeech == nounMark))
+                continue;
+            lemma = lemmaOfForm.value(base);
+        }
+        if (lemma.isEmpty()) {
+            const QString prefixed = prefixedLemmaOf(word);
+            if (lemmas.contains(prefixed))
+                lemma = prefixed;
+        }
+        if (lemma.isEmpty() || lemma == word)
+            continue;
+        model.addForm(word, lemma);
+        claimed.insert(word);
+    }
+
+    // Names: a surname takes its feminine and plural (Иванов, Иванова, Иванови).
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || word.at(0).isLower())
+            continue;
+        SectionText section{QString(), {{QStringLiteral("собствено име"), word}}};
+        if (word.endsWith(QStringLiteral("ов")) || word.endsWith(QStringLiteral("ев")) ||
+            word.endsWith(QStringLiteral("ин"))) {
+            for (const auto &[label, ending] : {std::pair{"ж.р.", "а"}, std::pair{"мн.ч.", "и"}}) {
+                const QString form = word + QString::fromUtf8(ending);
+                if (loneWords.contains(form) && !claimed.contains(form)) {
+                    section.senses.append({QString::fromUtf8(label), form});
+                    model.addForm(form, word);
+                    claimed.insert(form);
+                }
+            }
+        }
+        addEntry(word, {section});
+    }
+
+    // What is left has no forms: words that do not inflect, and forms whose lemma we miss.
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word))
+            continue;
+        QString partOfSpeech = invariablePartOfSpeech(word);
+        if (partOfSpeech.isEmpty())
+            partOfSpeech = thesaurus.partOfSpeech(word);
+        SectionText section{partOfSpeech, {}};
+        section.senses.append({isInvariable(partOfSpeech) ? QStringLiteral("неизменяема дума")
+                                                          : QStringLiteral("форми"),
+                               word.toUpper()});
+        addEntry(word, {section});
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bulgariangrammar.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -11,7 +13,8 @@ class ContentModel;
 class ThesaurusSource;
 
 // The Bulgarian grammatical dictionary from hunspell-bg: every lemma of the word list with its
-// paradigm, the forms our own expansion of the affix rules gives, and a few irregular forms.
+// paradigm named by grammar, the forms our own expansion of the affix rules gives, our table of
+// irregular words, and the flagless words of the list placed as forms of their lemmas.
 class HunspellSource
 {
 public:
@@ -23,9 +26,14 @@ public:
     // Forms of a lemma with flags, lemma first, in rule order, without repeats.
     QStringList expand(const QString &lemma, const QString &flags) const;
 
-    // Part of speech of a lemma from its forms (or the thesaurus when it knows the word).
-    static QString guessPartOfSpeech(const QString &lemma, const QStringList &forms);
-    // The paradigm as labelled groups: (ед.ч.), (мн.ч.), (м.р.), (сег. вр.), ...
+    // The sections of a lemma's entry: our table's paradigms when it has the word; else the
+    // paradigm of the part of speech the thesaurus gives (thesaurusParts) or, failing that, the
+    // one the confirmed forms fit best, and a second one for a homograph. Empty when no class
+    // rule fits.
+    static QList<BulgarianParadigm> paradigms(const QString &lemma, const QStringList &candidates,
+                                              const QStringList &thesaurusParts,
+                                              const FormTest &confirmed);
+    // One part of speech's paradigm over the given forms, as labelled groups in grammar order.
     static QList<QPair<QString, QStringList>>
     paradigm(const QString &partOfSpeech, const QString &lemma, const QStringList &forms);
 

@@ -79,3 +79,13 @@ QString ThesaurusSource::partOfSpeech(const QString &word) const
     }
     return QString();
 }
+
+QStringList ThesaurusSource::partsOfSpeech(const QString &word) const
+{
+    QStringList marks;
+    for (const Group &group : groups.value(word)) {
+        if (!group.partOfSpeech.isEmpty() && !marks.contains(group.partOfSpeech))
+            marks.append(group.partOfSpeech);
+    }
+    return marks;
+}

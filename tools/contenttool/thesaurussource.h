@@ -19,6 +19,9 @@ public:
     // The first group of synonyms of a word, and its first part of speech.
     QStringList synonyms(const QString &word) const;
     QString partOfSpeech(const QString &word) const;
+    // Every part of speech the thesaurus gives a word, in its order, without repeats.
+    QStringList partsOfSpeech(const QString &word) const;
+    bool contains(const QString &word) const { return groups.contains(word); }
     QStringList headwords() const { return groups.keys(); }
 
     struct Group

@@ -1,0 +1,629 @@
+#include "bulgariangrammar.h"
+
+#include <QSet>
+
+namespace {
+
+const QString noun = QStringLiteral("същ.");
+const QString adjective = QStringLiteral("прил.");
+const QString verb = QStringLiteral("гл.");
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+bool endsWithAny(const QString &word, std::initializer_list<const char *> endings)
+{
+    for (const char *ending : endings) {
+        if (word.endsWith(QString::fromUtf8(ending)))
+            return true;
+    }
+    return false;
+}
+
+bool isVowel(QChar c)
+{
+    return QStringLiteral("аеиоуъюяѝ").contains(c);
+}
+
+// The first proposal the sources confirm, or empty.
+QString firstConfirmed(const QStringList &proposals, const FormTest &confirmed)
+{
+    for (const QString &form : proposals) {
+        if (!form.isEmpty() && confirmed(form))
+            return form;
+    }
+    return QString();
+}
+
+// к, г, х soften before е and и: рекох -> рече, могох -> може.
+QString softened(const QString &stem)
+{
+    if (stem.endsWith(QChar(u'к')))
+        return stem.chopped(1) + QChar(u'ч');
+    if (stem.endsWith(QChar(u'г')))
+        return stem.chopped(1) + QChar(u'ж');
+    if (stem.endsWith(QChar(u'х')))
+        return stem.chopped(1) + QChar(u'ш');
+    return stem;
+}
+
+// я turns into е when a syllable follows that takes the stress or when the plural ending
+// follows: видял -> видели, четях -> четеше.
+QString yatToE(const QString &stem)
+{
+    return stem.endsWith(QChar(u'я')) ? stem.chopped(1) + QChar(u'е') : stem;
+}
+
+// видян -> видени, млят -> млети: я turns into е before the plural и.
+QString passivePlural(const QString &masculine)
+{
+    if (masculine.endsWith(u("ян")) || masculine.endsWith(u("ят")))
+        return masculine.chopped(2) + u("е") + masculine.back() + u("и");
+    return masculine + u("и");
+}
+
+// The imperfect keeps its stressed а or я only in the 1st person and the plural: четях but
+// четеше, печах but печеше; the 3rd conjugation keeps it throughout (искаше).
+QString imperfectThirdStem(const QString &stem, bool thirdConjugation)
+{
+    if (thirdConjugation)
+        return stem;
+    return stem.endsWith(QChar(u'я')) || stem.endsWith(QChar(u'а')) ? stem.chopped(1) + QChar(u'е')
+                                                                    : stem;
+}
+
+// The nine forms of a word that agrees in gender, number and article: м.р., ж.р., ср.р., мн.ч.,
+// then the short and full masculine articles and the articled feminine, neuter and plural.
+QStringList agreementForms(const QString &masculine, const QString &feminine, const QString &neuter,
+                           const QString &plural)
+{
+    const bool keepsYat = endsWithAny(masculine, {"ял", "ян", "ят"});
+    const QString base = keepsYat || plural.isEmpty() ? masculine : plural.chopped(1);
+    return {masculine,
+            feminine,
+            neuter,
+            plural,
+            base + u("ия"),
+            base + u("ият"),
+            feminine.isEmpty() ? QString() : feminine + u("та"),
+            neuter.isEmpty() ? QString() : neuter + u("то"),
+            plural.isEmpty() ? QString() : plural + u("те")};
+}
+
+QStringList keepConfirmed(const QStringList &forms, const FormTest &confirmed)
+{
+    QStringList kept;
+    for (const QString &form : forms) {
+        if (!form.isEmpty() && confirmed(form) && !kept.contains(form))
+            kept.append(form);
+    }
+    return kept;
+}
+
+// A row of persons: gaps stay as empty strings, but a row with nothing confirmed is no row.
+QStringList personRow(const QStringList &forms, const FormTest &confirmed)
+{
+    QStringList row;
+    bool any = false;
+    for (const QString &form : forms) {
+        const bool known = !form.isEmpty() && confirmed(form);
+        row.append(known ? form : QString());
+        any = any || known;
+    }
+    return any ? row : QStringList();
+}
+
+void addSlot(BulgarianParadigm &paradigm, const QString &label, const QStringList &forms)
+{
+    bool any = false;
+    for (const QString &form : forms)
+        any = any || !form.isEmpty();
+    if (any)
+        paradigm.places.append({label, forms});
+}
+
+// Count forms belong to things, not to people: два стола, but двама учители.
+bool namesAPerson(const QString &lemma)
+{
+    return endsWithAny(
+        lemma, {"тел", "ец", "ач", "ист", "ьор", "ант", "ент", "ник", "чик", "джия", "лог", "тор"});
+}
+
+} // namespace
+
+QStringList BulgarianParadigm::forms() const
+{
+    QStringList all;
+    for (const GrammarSlot &slot : places) {
+        for (const QString &form : slot.forms) {
+            if (!form.isEmpty() && !all.contains(form))
+                all.append(form);
+        }
+    }
+    return all;
+}
+
+int BulgarianParadigm::weight() const
+{
+    return qMax(0, int(forms().size()) - 1);
+}
+
+QString BulgarianParadigm::describe() const
+{
+    QStringList lines;
+    for (const GrammarSlot &slot : places) {
+        QStringList shown;
+        for (const QString &form : slot.forms)
+            shown.append(form.isEmpty() ? QStringLiteral("—") : form);
+        lines.append(slot.label + QLatin1String(": ") + shown.join(QLatin1String(", ")));
+    }
+    return lines.join(QLatin1Char('|'));
+}
+
+BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidates,
+                               const FormTest &confirmed)
+{
+    BulgarianParadigm paradigm{noun, {}};
+    if (lemma.size() < 2 || !lemma.at(0).isLower())
+        return paradigm;
+    const QChar last = lemma.back();
+    const bool vowelEnding = isVowel(last);
+    const bool feminineVowel = last == u'а' || last == u'я';
+    const bool neuter = vowelEnding && !feminineVowel && last != u'ъ';
+    QString base = (last == u'й' || last == u'ь') ? lemma.chopped(1) : lemma;
+    const bool consonantFeminine = !vowelEnding && last != u'й' && confirmed(lemma + u("та")) &&
+                                   !confirmed(base + u("ът")) && !confirmed(base + u("ят"));
+    const bool masculine = !vowelEnding && !consonantFeminine;
+
+    QString shortArticle, fullArticle, article;
+    // ръ and лъ swap before a syllable: гръб -> гърба, гърбове; връх -> върхът.
+    if (masculine && base.size() >= 4 &&
+        (base.at(base.size() - 3) == u'р' || base.at(base.size() - 3) == u'л') &&
+        base.at(base.size() - 2) == u'ъ' && !confirmed(base + u("а")) &&
+        !confirmed(base + u("ът"))) {
+        const QString swapped =
+            base.left(base.size() - 3) + QChar(u'ъ') + base.at(base.size() - 3) + base.back();
+        if (confirmed(swapped + u("а")) || confirmed(swapped + u("ът")))
+            base = swapped;
+    }
+    if (masculine) {
+        const bool soft = last == u'й' || last == u'ь' ||
+                          (confirmed(base + u("ят")) && !confirmed(base + u("ът")));
+        shortArticle = base + (soft ? u("я") : u("а"));
+        fullArticle = base + (soft ? u("ят") : u("ът"));
+        if (!confirmed(fullArticle) && !confirmed(shortArticle))
+            shortArticle.clear(), fullArticle.clear();
+    } else {
+        article = lemma + (neuter ? u("то") : u("та"));
+    }
+
+    // Plurals: the class endings first, then whatever the sources list that takes the plural
+    // article (ръце -> ръцете, пътища -> пътищата).
+    QStringList proposals;
+    const QString stem = lemma.chopped(1);
+    if (masculine) {
+        proposals = {base + u("ове"), base + u("еве"), base + u("и"),   lemma + u("е"),
+                     base + u("ища"), base + u("я"),   lemma + u("ове")};
+        // к, г, х soften before the plural и (ученик -> ученици); я turns into е (гняв ->
+        // гневове).
+        static const QList<QPair<QChar, QString>> softPlural = {
+            {QChar(u'к'), u("ци")}, {QChar(u'г'), u("зи")}, {QChar(u'х'), u("си")}};
+        for (const auto &[consonant, ending] : softPlural) {
+            if (base.endsWith(consonant))
+                proposals.append(base.chopped(1) + ending);
+        }
+        const qsizetype yat = base.lastIndexOf(QChar(u'я'));
+        if (yat > 0) {
+            QString eBase = base;
+            eBase[yat] = QChar(u'е');
+            proposals.append({eBase + u("ове"), eBase + u("и")});
+        }
+    } else if (consonantFeminine)
+        proposals = {lemma + u("и")};
+    else if (feminineVowel)
+        proposals = {stem + u("и")};
+    else
+        proposals = {stem + u("а"), lemma + u("та"), stem + u("ена"), stem + u("я"),
+                     lemma + u("на")};
+    // The sources' own forms only where the class endings give no plural, and only forms of
+    // about the lemma's length: a verb's participles take articles too.
+    const qsizetype ruleCount = proposals.size();
+    bool ruleFound = false;
+    for (const QString &form : std::as_const(proposals))
+        ruleFound = ruleFound || (form != lemma && confirmed(form));
+    if (!ruleFound) {
+        for (const QString &form : candidates) {
+            if (form.size() <= lemma.size() + 3 &&
+                !endsWithAny(form, {"ли", "ла", "ло", "щи", "ща", "що", "ни", "на", "но", "ти",
+                                    "то", "ше", "ха", "те"}))
+                proposals.append(form);
+        }
+    }
+    QStringList plurals;
+    for (const QString &form : std::as_const(proposals)) {
+        if (form == lemma || form == article || form == fullArticle || plurals.contains(form) ||
+            form.size() < 2 || !confirmed(form))
+            continue;
+        const bool softPluralEnding = form.endsWith(QChar(u'и')) || form.endsWith(QChar(u'е'));
+        const bool hardPluralEnding = form.endsWith(QChar(u'а')) || form.endsWith(QChar(u'я'));
+        if (!softPluralEnding && !hardPluralEnding)
+            continue;
+        const QString articled = form + (softPluralEnding ? u("те") : u("та"));
+        const bool fromClassRule = proposals.indexOf(form) < ruleCount;
+        // A form that could be a singular (short article, count form, vocative) is a plural only
+        // when its plural article is confirmed too.
+        if (confirmed(articled) || (fromClassRule && !masculine && form != shortArticle))
+            plurals.append(form);
+    }
+
+    paradigm.places.append({u("ед.ч."), {lemma}});
+    if (masculine) {
+        addSlot(paradigm, u("кратък член"), keepConfirmed({shortArticle}, confirmed));
+        addSlot(paradigm, u("пълен член"), keepConfirmed({fullArticle}, confirmed));
+    } else if (confirmed(article) || !plurals.isEmpty()) {
+        paradigm.places.append({u("членувана форма"), {article}});
+    }
+    addSlot(paradigm, u("мн.ч."), plurals);
+    QStringList articledPlurals;
+    for (const QString &plural : std::as_const(plurals)) {
+        articledPlurals.append(
+            plural +
+            (plural.endsWith(QChar(u'а')) || plural.endsWith(QChar(u'я')) ? u("та") : u("те")));
+    }
+    addSlot(paradigm, u("членувана форма за мн.ч."), articledPlurals);
+    if (masculine && !namesAPerson(lemma) && !shortArticle.isEmpty())
+        addSlot(paradigm, u("бройна форма"), keepConfirmed({base + u("а")}, confirmed));
+
+    QStringList vocativeProposals;
+    if (masculine)
+        vocativeProposals = {lemma + u("е"), base + u("ю"), lemma + u("о")};
+    else if (feminineVowel)
+        vocativeProposals = {stem + u("о"), stem + u("ьо"), stem + u("йо"), stem + u("е")};
+    QStringList vocatives;
+    for (const QString &form : std::as_const(vocativeProposals)) {
+        if (confirmed(form) && !plurals.contains(form) && !confirmed(form + u("те")))
+            vocatives.append(form);
+    }
+    addSlot(paradigm, u("звателна форма"), vocatives);
+    // A vocative alone makes no noun: the imperfect of a verb ends in -е too (вършееш-е).
+    const bool articleKnown =
+        masculine ? confirmed(shortArticle) || confirmed(fullArticle) : confirmed(article);
+    if (paradigm.places.size() == 1 || (plurals.isEmpty() && !articleKnown))
+        paradigm.places.clear();
+    return paradigm;
+}
+
+BulgarianParadigm adjectiveParadigm(const QString &lemma, const QStringList &candidates,
+                                    const FormTest &confirmed)
+{
+    BulgarianParadigm paradigm{adjective, {}};
+    if (lemma.size() < 2 || !lemma.at(0).isLower())
+        return paradigm;
+    QString feminine, neuter, plural;
+    if (lemma.endsWith(QChar(u'и'))) {
+        // синкави, български: the plural is the masculine itself.
+        const QString stem = lemma.chopped(1);
+        feminine = firstConfirmed({stem + u("а"), stem + u("я")}, confirmed);
+        neuter = firstConfirmed({stem + u("о"), stem + u("е"), stem + u("ьо")}, confirmed);
+        plural = lemma;
+    } else {
+        QStringList femaleProposals{lemma + u("а"), lemma + u("я")};
+        QStringList neuterProposals{lemma + u("о"), lemma + u("е"), lemma + u("ьо")};
+        QStringList pluralProposals{lemma + u("и")};
+        for (const QString &form : candidates) {
+            // Gender and number endings add one letter, or two with a fleeting vowel put back.
+            if (form.size() < lemma.size() - 1 || form.size() > lemma.size() + 2 ||
+                form.endsWith(u("ия")))
+                continue;
+            if ((form.endsWith(QChar(u'а')) || form.endsWith(QChar(u'я'))) &&
+                confirmed(form + u("та")))
+                femaleProposals.append(form);
+            else if ((form.endsWith(QChar(u'о')) || form.endsWith(QChar(u'е'))) &&
+                     confirmed(form + u("то")))
+                neuterProposals.append(form);
+            else if (form.endsWith(QChar(u'и')) && confirmed(form + u("те")))
+                pluralProposals.append(form);
+        }
+        feminine = firstConfirmed(femaleProposals, confirmed);
+        neuter = firstConfirmed(neuterProposals, confirmed);
+        plural = firstConfirmed(pluralProposals, confirmed);
+    }
+    if (feminine.isEmpty() || neuter.isEmpty() || plural.isEmpty() || feminine == lemma)
+        return paradigm;
+    const QStringList all = agreementForms(lemma, feminine, neuter, plural);
+    auto confirmedOrDerived = [&](const QString &form) {
+        // The articles of a confirmed form follow without exception.
+        return confirmed(form) || form == all.at(6) || form == all.at(7) || form == all.at(8);
+    };
+    paradigm.places.append({u("м.р."), {lemma}});
+    addSlot(paradigm, u("м.р. членувана форма"), keepConfirmed({all.at(4), all.at(5)}, confirmed));
+    addSlot(paradigm, u("ж.р."), {feminine});
+    addSlot(paradigm, u("ж.р. членувана форма"), keepConfirmed({all.at(6)}, confirmedOrDerived));
+    addSlot(paradigm, u("ср.р."), {neuter});
+    addSlot(paradigm, u("ср.р. членувана форма"), keepConfirmed({all.at(7)}, confirmedOrDerived));
+    addSlot(paradigm, u("мн.ч."), {plural});
+    addSlot(paradigm, u("мн.ч. членувана форма"), keepConfirmed({all.at(8)}, confirmedOrDerived));
+    const QString comparative = u("по-") + lemma;
+    if (confirmed(comparative)) {
+        addSlot(paradigm, u("сравнителна степен"), {comparative});
+        addSlot(paradigm, u("превъзходна степен"), keepConfirmed({u("най-") + lemma}, confirmed));
+    }
+    return paradigm;
+}
+
+BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidates,
+                               const FormTest &confirmed)
+{
+    BulgarianParadigm paradigm{verb, {}};
+    if (lemma.size() < 3 || !lemma.at(0).isLower())
+        return paradigm;
+    // The conjugation from the 1st and 2nd person singular: -а/-я with -еш (1st), with -иш
+    // (2nd); -м with -аш/-яш (3rd).
+    int conjugation = 0;
+    const QString stem = lemma.chopped(1);
+    if (lemma.endsWith(QChar(u'м'))) {
+        if ((stem.endsWith(QChar(u'а')) || stem.endsWith(QChar(u'я'))) &&
+            (confirmed(stem + u("ш")) || confirmed(stem + u("т"))))
+            conjugation = 3;
+    } else if (lemma.endsWith(QChar(u'а')) || lemma.endsWith(QChar(u'я'))) {
+        int first = 0;
+        int second = 0;
+        for (const char *ending : {"еш", "е", "ем", "ете"})
+            first += confirmed(stem + u(ending)) ? 1 : 0;
+        for (const char *ending : {"иш", "и", "им", "ите"})
+            second += confirmed(stem + u(ending)) ? 1 : 0;
+        // The 2nd person is the telling one: 3rd singular and imperative share forms.
+        if (confirmed(stem + u("еш")) || (first > second && first >= 2))
+            conjugation = 1;
+        else if (confirmed(stem + u("иш")) || second >= 2)
+            conjugation = 2;
+    }
+    if (conjugation == 0)
+        return paradigm;
+
+    // The present stem: пиш-е, ход-и, иска.
+    const QString present = conjugation == 3 ? stem : stem + (conjugation == 1 ? u("е") : u("и"));
+    const QStringList presentForms =
+        conjugation == 3
+            ? QStringList{lemma, stem + u("ш"), stem, stem + u("ме"), stem + u("те"), stem + u("т")}
+            : QStringList{
+                  lemma,         present + u("ш"), present, present + u("м"), present + u("те"),
+                  lemma + u("т")};
+
+    // Imperfect: пишех/пишеше, четях/четеше, исках/искаше.
+    const QString imperfectStem =
+        conjugation == 3
+            ? stem
+            : firstConfirmed({stem + u("ех"), stem + u("ях"), stem + u("ах")}, confirmed)
+                  .chopped(1);
+    const QString imperfectFirst = imperfectStem.isEmpty() ? QString() : imperfectStem + u("х");
+
+    // Aorist: the class endings, then the sources' own (пиша -> писах).
+    QStringList aoristProposals;
+    if (conjugation == 3)
+        aoristProposals = {stem + u("х")};
+    else
+        aoristProposals = {stem + u("ах"), stem + u("ях"), stem + u("их"), stem + u("ох"),
+                           stem + u("ъх")};
+    // -ея verbs drop their е: живея -> живях, оглушея -> оглушах.
+    if (conjugation == 1 && stem.endsWith(QChar(u'е')))
+        aoristProposals.append({stem.chopped(1) + u("ях"), stem.chopped(1) + u("ах")});
+    QStringList found;
+    for (const QString &form : candidates) {
+        if (form.endsWith(QChar(u'х')) && !aoristProposals.contains(form))
+            found.append(form);
+    }
+    // The closer to the lemma, the likelier the aorist of this verb and not a stray one.
+    std::stable_sort(found.begin(), found.end(), [&lemma](const QString &a, const QString &b) {
+        auto shared = [&lemma](const QString &s) {
+            int n = 0;
+            while (n < s.size() && n < lemma.size() && s.at(n) == lemma.at(n))
+                ++n;
+            return n;
+        };
+        return shared(a) > shared(b);
+    });
+    aoristProposals.append(found);
+    auto thirdOfAorist = [](const QString &base) {
+        return base.endsWith(QChar(u'о')) ? softened(base.chopped(1)) + u("е") : base;
+    };
+    QString aoristBase;
+    for (const QString &form : std::as_const(aoristProposals)) {
+        if (!confirmed(form))
+            continue;
+        const QString base = form.chopped(1);
+        // An aorist in -ях shares its 1st person with the imperfect only when its 3rd person
+        // (стоя, вървя) is there too.
+        if (form == imperfectFirst && conjugation != 3 && !confirmed(thirdOfAorist(base)))
+            continue;
+        aoristBase = base;
+        break;
+    }
+
+    addSlot(paradigm, u("сег. вр. ед.ч."), personRow(presentForms.mid(0, 3), confirmed));
+    addSlot(paradigm, u("сег. вр. мн.ч."), personRow(presentForms.mid(3, 3), confirmed));
+    if (!aoristBase.isEmpty()) {
+        const QString third = thirdOfAorist(aoristBase);
+        addSlot(paradigm, u("мин. св. вр. ед.ч."),
+                personRow({aoristBase + u("х"), third, third}, confirmed));
+        addSlot(paradigm, u("мин. св. вр. мн.ч."),
+                personRow({aoristBase + u("хме"), aoristBase + u("хте"), aoristBase + u("ха")},
+                          confirmed));
+    }
+    if (!imperfectStem.isEmpty()) {
+        const QString third = imperfectThirdStem(imperfectStem, conjugation == 3) + u("ше");
+        addSlot(paradigm, u("мин. несв. вр. ед.ч."),
+                personRow({imperfectFirst, third, third}, confirmed));
+        addSlot(
+            paradigm, u("мин. несв. вр. мн.ч."),
+            personRow({imperfectStem + u("хме"), imperfectStem + u("хте"), imperfectStem + u("ха")},
+                      confirmed));
+    }
+    const bool vowelStem = isVowel(stem.back());
+    if (conjugation == 3 || vowelStem)
+        addSlot(paradigm, u("повелително наклонение"),
+                keepConfirmed({stem + u("й"), stem + u("йте")}, confirmed));
+    else
+        addSlot(paradigm, u("повелително наклонение"),
+                keepConfirmed({stem + u("и"), stem + u("ете")}, confirmed));
+
+    if (!aoristBase.isEmpty()) {
+        QStringList participle;
+        if (aoristBase.endsWith(QChar(u'о'))) {
+            // донесох -> донесъл, донесла; четох -> чел, чела (т and д fall before л).
+            const QString root = aoristBase.chopped(1);
+            const bool dental = root.endsWith(QChar(u'т')) || root.endsWith(QChar(u'д'));
+            const QString lRoot = dental ? root.chopped(1) : root;
+            const QString masculine = dental ? lRoot + u("л") : root + u("ъл");
+            participle =
+                agreementForms(masculine, lRoot + u("ла"), lRoot + u("ло"), lRoot + u("ли"));
+        } else {
+            participle =
+                agreementForms(aoristBase + u("л"), aoristBase + u("ла"), aoristBase + u("ло"),
+                               firstConfirmed({yatToE(aoristBase) + u("ли"),
+                                               imperfectThirdStem(aoristBase, false) + u("ли"),
+                                               aoristBase + u("ли")},
+                                              confirmed));
+        }
+        addSlot(paradigm, u("мин. деят. св. прич."), keepConfirmed(participle, confirmed));
+    }
+    if (!imperfectStem.isEmpty()) {
+        const QStringList participle = agreementForms(
+            imperfectStem + u("л"), imperfectStem + u("ла"), imperfectStem + u("ло"),
+            firstConfirmed({imperfectThirdStem(imperfectStem, conjugation == 3) + u("ли"),
+                            imperfectStem + u("ли")},
+                           confirmed));
+        addSlot(paradigm, u("мин. деят. несв. прич."), keepConfirmed(participle, confirmed));
+    }
+    if (!aoristBase.isEmpty()) {
+        QStringList proposals;
+        const QString root = aoristBase.chopped(1);
+        if (aoristBase.endsWith(QChar(u'о')))
+            proposals = {softened(root) + u("ен"), root + u("ен")};
+        else if (aoristBase.endsWith(QChar(u'и')))
+            proposals = {root + u("ен"), aoristBase + u("т")};
+        else if (aoristBase.endsWith(QChar(u'а')) || aoristBase.endsWith(QChar(u'я')))
+            proposals = {aoristBase + u("н"), aoristBase + u("т")};
+        else
+            proposals = {aoristBase + u("т"), aoristBase + u("н")};
+        const QString masculine = firstConfirmed(proposals, confirmed);
+        if (!masculine.isEmpty()) {
+            const QString plural = passivePlural(masculine);
+            addSlot(paradigm, u("мин. страд. прич."),
+                    keepConfirmed(
+                        agreementForms(masculine, masculine + u("а"), masculine + u("о"),
+                                       firstConfirmed({plural, masculine + u("и")}, confirmed)),
+                        confirmed));
+        }
+    }
+    const QString presentParticiple = firstConfirmed(
+        conjugation == 3 ? QStringList{stem + u("щ")}
+                         : QStringList{stem + u("ещ"), stem + u("ящ"), stem + u("ащ")},
+        confirmed);
+    if (!presentParticiple.isEmpty())
+        addSlot(
+            paradigm, u("сег. деят. прич."),
+            keepConfirmed(agreementForms(presentParticiple, presentParticiple + u("а"),
+                                         presentParticiple + u("о"), presentParticiple + u("и")),
+                          confirmed));
+    addSlot(paradigm, u("деепричастие"),
+            keepConfirmed({conjugation == 3 ? stem + u("йки") : stem + u("ейки")}, confirmed));
+    QStringList nounProposals;
+    if (conjugation == 3)
+        nounProposals = {stem + u("не")};
+    if (!aoristBase.isEmpty())
+        nounProposals.append(aoristBase + u("не"));
+    if (!imperfectStem.isEmpty())
+        nounProposals.append(yatToE(imperfectStem) + u("не"));
+    const QString verbalNoun = firstConfirmed(nounProposals, confirmed);
+    if (!verbalNoun.isEmpty())
+        addSlot(paradigm, u("отглаголно същ."),
+                keepConfirmed({verbalNoun, verbalNoun + u("то"), verbalNoun.chopped(1) + u("ия"),
+                               verbalNoun.chopped(1) + u("ията")},
+                              confirmed));
+    return paradigm;
+}
+
+BulgarianParadigm paradigmFor(const QString &partOfSpeech, const QString &lemma,
+                              const QStringList &candidates, const FormTest &confirmed)
+{
+    if (partOfSpeech == noun)
+        return nounParadigm(lemma, candidates, confirmed);
+    if (partOfSpeech == adjective)
+        return adjectiveParadigm(lemma, candidates, confirmed);
+    if (partOfSpeech == verb)
+        return verbParadigm(lemma, candidates, confirmed);
+    return {};
+}
+
+BulgarianParadigm verbFromParts(const VerbPrincipalParts &parts)
+{
+    BulgarianParadigm paradigm{verb, {}};
+    const QStringList &p = parts.present;
+    if (p.size() != 6)
+        return paradigm;
+    paradigm.places.append({u("сег. вр. ед.ч."), p.mid(0, 3)});
+    paradigm.places.append({u("сег. вр. мн.ч."), p.mid(3, 3)});
+    const QString aorist = parts.aorist.chopped(1);
+    paradigm.places.append(
+        {u("мин. св. вр. ед.ч."), {parts.aorist, parts.aoristThird, parts.aoristThird}});
+    paradigm.places.append(
+        {u("мин. св. вр. мн.ч."), {aorist + u("хме"), aorist + u("хте"), aorist + u("ха")}});
+    const QString imperfect = parts.imperfect.chopped(1);
+    // бях keeps its own 2nd and 3rd person: беше.
+    const bool thirdConjugation = parts.lemma.endsWith(QChar(u'м')) &&
+                                  parts.present.at(1).size() > 1 &&
+                                  !parts.present.at(1).endsWith(u("еш"));
+    const QString imperfectThird = parts.imperfect == u("бях")
+                                       ? u("беше")
+                                       : imperfectThirdStem(imperfect, thirdConjugation) + u("ше");
+    paradigm.places.append(
+        {u("мин. несв. вр. ед.ч."), {parts.imperfect, imperfectThird, imperfectThird}});
+    paradigm.places.append({u("мин. несв. вр. мн.ч."),
+                            {imperfect + u("хме"), imperfect + u("хте"), imperfect + u("ха")}});
+    addSlot(paradigm, u("повелително наклонение"), parts.imperative);
+    const QStringList &a = parts.aoristParticiple;
+    if (a.size() == 3)
+        paradigm.places.append(
+            {u("мин. деят. св. прич."),
+             agreementForms(a.at(0), a.at(1), a.at(1).chopped(1) + u("о"), a.at(2))});
+    // съм has no imperfect participle of its own (бил serves both).
+    if (parts.imperfect != parts.aorist || parts.aoristParticiple.isEmpty() ||
+        parts.aoristParticiple.first().startsWith(imperfect))
+        paradigm.places.append(
+            {u("мин. деят. несв. прич."),
+             agreementForms(imperfect + u("л"), imperfect + u("ла"), imperfect + u("ло"),
+                            imperfectThirdStem(imperfect, thirdConjugation) + u("ли"))});
+    const QString &passive = parts.passiveParticiple;
+    if (!passive.isEmpty()) {
+        const QString plural = passivePlural(passive);
+        paradigm.places.append({u("мин. страд. прич."), agreementForms(passive, passive + u("а"),
+                                                                       passive + u("о"), plural)});
+    }
+    const QString &active = parts.presentParticiple;
+    if (!active.isEmpty())
+        paradigm.places.append(
+            {u("сег. деят. прич."),
+             agreementForms(active, active + u("а"), active + u("о"), active + u("и"))});
+    addSlot(paradigm, u("деепричастие"), {parts.gerund});
+    const QString &noun = parts.verbalNoun;
+    if (!noun.isEmpty())
+        paradigm.places.append(
+            {u("отглаголно същ."),
+             {noun, noun + u("то"), noun.chopped(1) + u("ия"), noun.chopped(1) + u("ията")}});
+    return paradigm;
+}
+
+BulgarianParadigm withPrefix(const BulgarianParadigm &paradigm, const QString &prefix)
+{
+    BulgarianParadigm prefixed = paradigm;
+    for (GrammarSlot &slot : prefixed.places) {
+        for (QString &form : slot.forms) {
+            if (!form.isEmpty())
+                form.prepend(prefix);
+        }
+    }
+    return prefixed;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bulgariangrammar.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// Our own table of the frequent Bulgarian words whose paradigms no ending rule gives (ден/дни,
+// дете/деца, видя/виж, дойда/дошъл), written out from their principal parts.
+struct BulgarianIrregular
+{
+    QString lemma;
+    BulgarianParadigm paradigm;
+    // A root that is no word by itself (-ема in приема, -несa in донеса): it only lends its
+    // forms to the prefixed verbs the word list has.
+    bool bound = false;
+};
+
+// The table, parsed once; lemmas are unique.
+const QList<BulgarianIrregular> &bulgarianIrregulars();
+
+// The table's entries for a lemma, in table order (син: the noun, then the adjective).
+QList<const BulgarianIrregular *> findBulgarianIrregulars(const QString &lemma);
+
+// The lemma of a prefixed verb on a root of the table that has form among its forms
+// (поизтъчелия -> поизтъка), or empty.
+QString prefixedLemmaOf(const QString &form);
+
+// The paradigm of a prefixed verb built on a root of the table (отнеса = от + неса), with the
+// places a perfective verb lacks left out; empty when word is no such verb.
+BulgarianParadigm prefixedParadigm(const QString &word);
+
+// The part of speech of a word that never inflects (и, на, ли, ах, тук), or empty.
+QString invariablePartOfSpeech(const QString &word);
