@@ -3,6 +3,7 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
+#include "utf8literals.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -15,7 +16,7 @@ namespace {
 QString englishMark(const QString &tag)
 {
     // FreeDict writes most tags short and a few spelled out.
-    static const QMap<QString, QString> marks = {
+    static const QMap<QString, QString> marks = utf8Map({
         {"n", "n."},
         {"pn", "n."},
         {"noun", "n."},
@@ -37,26 +38,32 @@ QString englishMark(const QString &tag)
         {"intj", "int."},
         {"interjection", "int."},
         {"abbr", "abbr."},
-    };
+    });
     return marks.value(tag.toLower());
 }
 
 // Tags with no part-of-speech mark of their own that still tell the reader something.
 QString usageLabel(const QString &tag)
 {
-    static const QMap<QString, QString> labels = {
+    static const QMap<QString, QString> labels = utf8Map({
         {"phraseologicalunit", "phrase"},
         {"proverb", "proverb"},
-    };
+    });
     return labels.value(tag.toLower());
 }
 
 QString bulgarianMark(const QString &englishMark)
 {
-    static const QMap<QString, QString> marks = {
-        {"n.", "същ."},      {"v.", "гл."},      {"adj.", "прил."},  {"adv.", "нар."},
-        {"prep.", "предл."}, {"conj.", "съюз."}, {"pron.", "мест."}, {"int.", "межд."},
-    };
+    static const QMap<QString, QString> marks = utf8Map({
+        {"n.", "същ."},
+        {"v.", "гл."},
+        {"adj.", "прил."},
+        {"adv.", "нар."},
+        {"prep.", "предл."},
+        {"conj.", "съюз."},
+        {"pron.", "мест."},
+        {"int.", "межд."},
+    });
     return marks.value(englishMark);
 }
 

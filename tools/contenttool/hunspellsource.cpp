@@ -407,11 +407,12 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                 yatStem[e] = QChar(u'я');
             QStringList stems;
             for (const QString &stem : {base, yatStem}) {
-                for (const char *ending : {"а", "о", "и"})
-                    stems.append(stem + QString::fromUtf8(ending));
+                for (const char *genderEnding : {"а", "о", "и"})
+                    stems.append(stem + QString::fromUtf8(genderEnding));
             }
-            for (const QString &masculine : {base, base.chopped(1) + QChar(u'е') + base.back(),
-                                             base.chopped(1) + QChar(u'ъ') + base.back()})
+            for (const QString &masculine :
+                 {base, QString(base.chopped(1) + QChar(u'е') + base.back()),
+                  QString(base.chopped(1) + QChar(u'ъ') + base.back())})
                 proposals.append({masculine, adjectiveParadigm(masculine, stems, stillLone)});
         }
         for (const auto &[lemma, paradigm] : std::as_const(proposals)) {

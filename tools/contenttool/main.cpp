@@ -74,17 +74,18 @@ int build(const QString &output, const QString &cmudictPath)
     WordNetSource wordNet;
     for (const char *pos : {"noun", "verb", "adj", "adv"}) {
         QByteArray index, data, exc;
-        if (!readSource(wordnet + "index." + pos, "wordnet-base", &index) ||
-            !readSource(wordnet + "data." + pos, "wordnet-base", &data) ||
-            !readSource(wordnet + pos + ".exc", "wordnet-base", &exc))
+        const QString part = QString::fromLatin1(pos);
+        if (!readSource(wordnet + QLatin1String("index.") + part, "wordnet-base", &index) ||
+            !readSource(wordnet + QLatin1String("data.") + part, "wordnet-base", &data) ||
+            !readSource(wordnet + part + QLatin1String(".exc"), "wordnet-base", &exc))
             return 1;
-        wordNet.addPartOfSpeech(QString::fromLatin1(pos), index, data);
-        wordNet.addExceptions(QString::fromLatin1(pos), exc);
+        wordNet.addPartOfSpeech(part, index, data);
+        wordNet.addExceptions(part, exc);
     }
     QByteArray sents, sentidx, cntlist;
-    if (!readSource(wordnet + "sents.vrb", "wordnet-base", &sents) ||
-        !readSource(wordnet + "sentidx.vrb", "wordnet-base", &sentidx) ||
-        !readSource(wordnet + "cntlist.rev", "wordnet-base", &cntlist))
+    if (!readSource(wordnet + QLatin1String("sents.vrb"), "wordnet-base", &sents) ||
+        !readSource(wordnet + QLatin1String("sentidx.vrb"), "wordnet-base", &sentidx) ||
+        !readSource(wordnet + QLatin1String("cntlist.rev"), "wordnet-base", &cntlist))
         return 1;
     wordNet.addVerbSentences(sents, sentidx);
     wordNet.addTagCounts(cntlist);
@@ -104,9 +105,12 @@ int build(const QString &output, const QString &cmudictPath)
 
     FreeDictSource freeDict;
     QByteArray index, dict, terms;
-    if (!readSource("/usr/share/dictd/freedict-eng-bul.index", "dict-freedict-eng-bul", &index) ||
-        !readSource("/usr/share/dictd/freedict-eng-bul.dict.dz", "dict-freedict-eng-bul", &dict) ||
-        !readSource("/usr/share/bgoffice/computer-terms.dat", "bgoffice-computer-terms", &terms))
+    if (!readSource(QStringLiteral("/usr/share/dictd/freedict-eng-bul.index"),
+                    "dict-freedict-eng-bul", &index) ||
+        !readSource(QStringLiteral("/usr/share/dictd/freedict-eng-bul.dict.dz"),
+                    "dict-freedict-eng-bul", &dict) ||
+        !readSource(QStringLiteral("/usr/share/bgoffice/computer-terms.dat"),
+                    "bgoffice-computer-terms", &terms))
         return 1;
     freeDict.addDictd(index, gunzip(dict));
     QStringDecoder cp1251("windows-1251");
@@ -122,7 +126,8 @@ int build(const QString &output, const QString &cmudictPath)
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish)));
 
     QByteArray thesaurusBytes;
-    if (!readSource("/usr/share/mythes/th_bg_BG_v2.dat", "mythes-bg", &thesaurusBytes))
+    if (!readSource(QStringLiteral("/usr/share/mythes/th_bg_BG_v2.dat"), "mythes-bg",
+                    &thesaurusBytes))
         return 1;
     ThesaurusSource thesaurus;
     thesaurus.addText(QString::fromUtf8(thesaurusBytes).section(QLatin1Char('\n'), 1));
@@ -131,8 +136,8 @@ int build(const QString &output, const QString &cmudictPath)
                  .arg(model.entryCount(DictionaryId::BulgarianThesaurus)));
 
     QByteArray dic, aff;
-    if (!readSource("/usr/share/hunspell/bg_BG.dic", "hunspell-bg", &dic) ||
-        !readSource("/usr/share/hunspell/bg_BG.aff", "hunspell-bg", &aff))
+    if (!readSource(QStringLiteral("/usr/share/hunspell/bg_BG.dic"), "hunspell-bg", &dic) ||
+        !readSource(QStringLiteral("/usr/share/hunspell/bg_BG.aff"), "hunspell-bg", &aff))
         return 1;
     HunspellSource hunspell;
     hunspell.addAffixes(QString::fromUtf8(aff));

@@ -1,5 +1,7 @@
 #include "pronunciation.h"
 
+#include "utf8literals.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -13,7 +15,7 @@ namespace {
 
 const QHash<QString, QString> &arpabet()
 {
-    static const QHash<QString, QString> table = {
+    static const QHash<QString, QString> table = utf8Hash({
         {"AA", "ɑ"},  {"AE", "æ"}, {"AH", "ʌ"},  {"AO", "ɔ"}, {"AW", "aʊ"}, {"AY", "aɪ"},
         {"EH", "ɛ"},  {"ER", "ɝ"}, {"EY", "eɪ"}, {"IH", "ɪ"}, {"IY", "i"},  {"OW", "oʊ"},
         {"OY", "ɔɪ"}, {"UH", "ʊ"}, {"UW", "u"},  {"B", "b"},  {"CH", "tʃ"}, {"D", "d"},
@@ -21,16 +23,17 @@ const QHash<QString, QString> &arpabet()
         {"L", "l"},   {"M", "m"},  {"N", "n"},   {"NG", "ŋ"}, {"P", "p"},   {"R", "ɹ"},
         {"S", "s"},   {"SH", "ʃ"}, {"T", "t"},   {"TH", "θ"}, {"V", "v"},   {"W", "w"},
         {"Y", "j"},   {"Z", "z"},  {"ZH", "ʒ"},
-    };
+    });
     return table;
 }
 
 const QSet<QString> &legalOnsets()
 {
-    static const QSet<QString> onsets = {
-        "pɹ", "pl", "bɹ", "bl", "tɹ", "dɹ", "kɹ",  "kl",  "ɡɹ",  "ɡl",  "fɹ",  "fl",  "θɹ",  "ʃɹ",
-        "sp", "st", "sk", "sm", "sn", "sl", "sw",  "sf",  "tw",  "dw",  "kw",  "ɡw",  "θw",  "pj",
-        "bj", "fj", "vj", "mj", "kj", "hj", "spɹ", "spl", "stɹ", "skɹ", "skw", "skl", "skj", "spj"};
+    static const QSet<QString> onsets =
+        utf8Set({"pɹ", "pl",  "bɹ",  "bl",  "tɹ",  "dɹ",  "kɹ",  "kl",  "ɡɹ", "ɡl", "fɹ",
+                 "fl", "θɹ",  "ʃɹ",  "sp",  "st",  "sk",  "sm",  "sn",  "sl", "sw", "sf",
+                 "tw", "dw",  "kw",  "ɡw",  "θw",  "pj",  "bj",  "fj",  "vj", "mj", "kj",
+                 "hj", "spɹ", "spl", "stɹ", "skɹ", "skw", "skl", "skj", "spj"});
     return onsets;
 }
 
@@ -227,8 +230,8 @@ QString Pronunciation::inflected(const QString &lemma, const QString &lemmaIpa, 
         }
         return false;
     };
-    const QStringList sibilants = {"s", "z", "ʃ", "ʒ"}; // tʃ and dʒ end in these too
-    const QStringList voiceless = {"p", "t", "k", "f", "θ", "s", "ʃ"};
+    const QStringList sibilants = utf8List({"s", "z", "ʃ", "ʒ"}); // tʃ and dʒ end in these too
+    const QStringList voiceless = utf8List({"p", "t", "k", "f", "θ", "s", "ʃ"});
     if (lemma.endsWith(QLatin1String("man")) && form == lemma.chopped(3) + QLatin1String("men"))
         return endsWith("mæn") ? lemmaIpa.chopped(3) + QStringLiteral("mɛn") : lemmaIpa;
     if (form.endsWith(QLatin1String("ing")))
@@ -317,7 +320,7 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &list, 
             continue;
         const QString wanted = QLatin1Char(' ') + QLatin1String(choice.phones) + QLatin1Char(' ');
         for (const QString &variant : list) {
-            if ((QLatin1Char(' ') + variant + QLatin1Char(' ')).contains(wanted))
+            if (QString(QLatin1Char(' ') + variant + QLatin1Char(' ')).contains(wanted))
                 return variant;
         }
     }
@@ -356,10 +359,18 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &list, 
 
 QString Pronunciation::weakForm(const QString &word)
 {
-    static const QHash<QString, QString> weakForms = {
-        {"a", "ə"},   {"an", "ən"},  {"the", "ðə"}, {"of", "əv"}, {"and", "ənd"},
-        {"to", "tə"}, {"for", "fɚ"}, {"as", "əz"},  {"at", "ət"}, {"from", "fɹəm"},
-    };
+    static const QHash<QString, QString> weakForms = utf8Hash({
+        {"a", "ə"},
+        {"an", "ən"},
+        {"the", "ðə"},
+        {"of", "əv"},
+        {"and", "ənd"},
+        {"to", "tə"},
+        {"for", "fɚ"},
+        {"as", "əz"},
+        {"at", "ət"},
+        {"from", "fɹəm"},
+    });
     return weakForms.value(word.toLower());
 }
 

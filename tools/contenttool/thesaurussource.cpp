@@ -2,16 +2,23 @@
 
 #include "contentmodel.h"
 #include "meaningtext.h"
+#include "utf8literals.h"
 
 ThesaurusSource::Group ThesaurusSource::groupFor(const QString &tag)
 {
     QString inner = tag.trimmed();
     if (inner.startsWith(QLatin1Char('(')) && inner.endsWith(QLatin1Char(')')))
         inner = inner.mid(1, inner.size() - 2);
-    static const QMap<QString, QString> marks = {
-        {"същ.", "същ."},     {"гл.", "гл."},    {"прил.", "прил."},   {"нар.", "нар."},
-        {"предл.", "предл."}, {"съюз", "съюз."}, {"частица", "част."}, {"межд.", "межд."},
-    };
+    static const QMap<QString, QString> marks = utf8Map({
+        {"същ.", "същ."},
+        {"гл.", "гл."},
+        {"прил.", "прил."},
+        {"нар.", "нар."},
+        {"предл.", "предл."},
+        {"съюз", "съюз."},
+        {"частица", "част."},
+        {"межд.", "межд."},
+    });
     if (marks.contains(inner))
         return {marks.value(inner), QString(), {}};
     if (inner.startsWith(QStringLiteral("числ.")))

@@ -349,9 +349,9 @@ QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma
     const bool sibilant = lemma.endsWith(QLatin1Char('s')) || lemma.endsWith(QLatin1Char('x')) ||
                           lemma.endsWith(QLatin1Char('z')) || lemma.endsWith(QLatin1String("ch")) ||
                           lemma.endsWith(QLatin1String("sh"));
-    const QString sForm = consonantY ? lemma.chopped(1) + QLatin1String("ies")
-                          : sibilant ? lemma + QLatin1String("es")
-                                     : lemma + QLatin1Char('s');
+    const QString sForm = consonantY ? QString(lemma.chopped(1) + QLatin1String("ies"))
+                          : sibilant ? QString(lemma + QLatin1String("es"))
+                                     : QString(lemma + QLatin1Char('s'));
     if (pos == QLatin1String("noun")) {
         // Compounds of man change the vowel (firemen) unless CMUdict knows only the regular
         // plural (humans); it knows surnames too (Seamans), so -men wins when it knows both.
