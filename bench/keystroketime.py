@@ -5,7 +5,9 @@ from the program). Each key waits until the window has been quiet for QUIET_MS b
 
 Usage: keystroketime.py TITLE_PREFIX WORDS_FILE COMMAND [ARG...]
 Needs DISPLAY without a window manager. Every word is typed into the focused search box, then
-the box is cleared with Ctrl+L before the next word. Prints median, p90, p99 and worst in ms.
+the box is cleared with Ctrl+L before the next word. The first WARM_UP words are typed but not
+counted: they take the one-time costs (the first glyphs of each script, the database's pages).
+Prints median, p90, p99 and worst in ms, and the slowest keys.
 """
 import ctypes
 import os
@@ -20,6 +22,7 @@ from startuptime import (DAMAGE_REPORT_NON_EMPTY, MAP_NOTIFY, SUBSTRUCTURE_NOTIF
                          load_x11, next_event, window_name)
 
 QUIET_MS = 80
+WARM_UP = 3
 
 
 def load_xtest():
@@ -96,15 +99,24 @@ def main():
                                                         event.map.window).startswith(prefix):
                 window = event.map.window
         session.handle = damage.XDamageCreate(display, window, DAMAGE_REPORT_NON_EMPTY)
-        time.sleep(1.5)
+        time.sleep(1.0)
+        # Without a window manager nobody gives the window the focus: Qt then delivers typed
+        # text but takes the window as inactive, and its shortcuts (Ctrl+L) never fire.
+        x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                       ctypes.c_ulong]
+        x11.XSetInputFocus(display, window, 2, 0)
+        x11.XSync(display, 0)
+        time.sleep(0.5)
         session.settle(time.monotonic())
 
         latencies = []
-        for word in words:
-            for letter in word:
+        slowest = []
+        for number, word in enumerate(words):
+            for typed, letter in enumerate(word, 1):
                 took = session.settle(session.press(letter))
-                if took is not None:
+                if took is not None and number >= WARM_UP:
                     latencies.append(took)
+                    slowest.append((took, word[:typed]))
             session.settle(session.press("Control_L", "l"))
     finally:
         process.send_signal(signal.SIGTERM)
@@ -117,9 +129,11 @@ def main():
     def at(share):
         return latencies[min(len(latencies) - 1, int(share * len(latencies)))]
 
-    print(f"keystroke to quiet screen, {len(latencies)} keys of {len(words)} words: "
+    print(f"keystroke to quiet screen, {len(latencies)} keys of {len(words) - WARM_UP} words: "
           f"median {statistics.median(latencies):.1f} ms, p90 {at(0.90):.1f}, "
           f"p99 {at(0.99):.1f}, worst {latencies[-1]:.1f}")
+    slowest.sort(reverse=True)
+    print("slowest: " + ", ".join(f"{text} {took:.1f}" for took, text in slowest[:5]))
     print(f"MEDIAN_KEY_MS={statistics.median(latencies):.1f} P99_KEY_MS={at(0.99):.1f}")
 
 
