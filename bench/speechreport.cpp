@@ -2,8 +2,8 @@
 // the synthesiser and its two voices add to the process. The first-sound time is taken twice:
 // to the synthesiser's first piece of sound (any machine), and through SpeechPlayer to the
 // moment that piece reaches the audio sink (only where there is a sound output).
+#include "speech/speechplayer.h"
 #include "speech/speechsynth.h"
-#include "ui/speechplayer.h"
 
 #include <QApplication>
 #include <QAudioDevice>

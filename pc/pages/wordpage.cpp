@@ -4,8 +4,8 @@
 #include "content/dictionaryname.h"
 #include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
+#include "pages/stressmarks.h"
 #include "pagetemplate.h"
-#include "speech/stressmarks.h"
 #include "wordlink.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stressmarks.h"
+#include "pages/stressmarks.h"
 
 #include <QByteArray>
 #include <QString>

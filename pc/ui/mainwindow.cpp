@@ -8,11 +8,11 @@
 #include "mainwindowform.h"
 #include "pages/navigationhistory.h"
 #include "pages/pagezoom.h"
+#include "pages/stressmarks.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "product.h"
 #include "searchresultdelegate.h"
-#include "speech/stressmarks.h"
 #include "waitcursorguard.h"
 
 #include <QActionGroup>
