@@ -18,8 +18,7 @@ import signal
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from startuptime import (DAMAGE_REPORT_NON_EMPTY, MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, Event,
-                         load_x11, next_event, window_name)
+from startuptime import DAMAGE_REPORT_NON_EMPTY, MAP_NOTIFY, next_event, open_display, window_name
 
 QUIET_MS = 80
 WARM_UP = 3
@@ -73,20 +72,11 @@ def main():
         sys.exit(__doc__)
     prefix, words_file, command = sys.argv[1], sys.argv[2], sys.argv[3:]
     words = [line.strip() for line in open(words_file) if line.strip()]
-    x11, damage = load_x11()
+    x11, damage, display, damage_event = open_display("keystroketime")
     x11.XFlush.argtypes = [ctypes.c_void_p]
     xtest = load_xtest()
-    display = x11.XOpenDisplay(None)
-    if not display:
-        sys.exit("keystroketime: cannot open the display")
-    event_base, error_base = ctypes.c_int(), ctypes.c_int()
-    if not damage.XDamageQueryExtension(display, ctypes.byref(event_base),
-                                        ctypes.byref(error_base)):
-        sys.exit("keystroketime: the X server has no DAMAGE extension")
-    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
-    x11.XSync(display, 0)
 
-    session = Session(x11, damage, xtest, display, event_base.value)
+    session = Session(x11, damage, xtest, display, damage_event)
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = time.monotonic() + 20

@@ -155,24 +155,30 @@ def measure_once(x11, damage, display, damage_event, prefix, command):
             x11.XNextEvent(display, ctypes.byref(Event()))
 
 
+def open_display(tool):
+    """The display, watched for windows being mapped, and the DAMAGE extension's event code."""
+    x11, damage = load_x11()
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit(f"{tool}: cannot open the display")
+    event_base, error_base = ctypes.c_int(), ctypes.c_int()
+    if not damage.XDamageQueryExtension(display, ctypes.byref(event_base),
+                                        ctypes.byref(error_base)):
+        sys.exit(f"{tool}: the X server has no DAMAGE extension")
+    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
+    x11.XSync(display, 0)
+    return x11, damage, display, event_base.value
+
+
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     runs, prefix, command = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
-    x11, damage = load_x11()
-    display = x11.XOpenDisplay(None)
-    if not display:
-        sys.exit("startuptime: cannot open the display")
-    event_base, error_base = ctypes.c_int(), ctypes.c_int()
-    if not damage.XDamageQueryExtension(display, ctypes.byref(event_base),
-                                        ctypes.byref(error_base)):
-        sys.exit("startuptime: the X server has no DAMAGE extension")
-    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
-    x11.XSync(display, 0)
+    x11, damage, display, damage_event = open_display("startuptime")
 
     mapped, drawn, rss = [], [], []
     for run in range(1, runs + 1):
-        result = measure_once(x11, damage, display, event_base.value, prefix, command)
+        result = measure_once(x11, damage, display, damage_event, prefix, command)
         if result is None:
             sys.exit(f"startuptime: run {run}: no window titled {prefix}... from {command[0]}")
         mapped.append(result[0])

@@ -93,6 +93,19 @@ sqlite3_stmt *bindInts(sqlite3_stmt *statement, std::initializer_list<int> value
     return statement;
 }
 
+// Binds the FTS query (SQLite keeps its own copy) to ?1 and the row limit to ?2; finalizes and
+// returns null when either fails.
+sqlite3_stmt *bindQueryAndLimit(sqlite3_stmt *statement, const char *ftsQuery, int limit)
+{
+    if (!statement)
+        return nullptr;
+    if (sqlite3_bind_text(statement, 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return bindInts(statement, {limit}, 2);
+}
+
 } // namespace
 
 bool openDatabase(const char *path)
@@ -145,14 +158,7 @@ sqlite3_stmt *prepareSearch(const char *ftsQuery, SearchMode mode, int limit)
     else if (mode == SearchMode::BulgarianRelated)
         sql = searchBulgarianSql;
 
-    sqlite3_stmt *statement = prepare(sql);
-    if (!statement)
-        return nullptr;
-    if (sqlite3_bind_text(statement, 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return bindInts(statement, {limit}, 2);
+    return bindQueryAndLimit(prepare(sql), ftsQuery, limit);
 }
 
 sqlite3_stmt *prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId)
@@ -182,14 +188,7 @@ sqlite3_stmt *prepareWord(int wordId)
 
 sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit)
 {
-    sqlite3_stmt *statement = prepare(wordMatchSql);
-    if (!statement)
-        return nullptr;
-    if (sqlite3_bind_text(statement, 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return bindInts(statement, {limit}, 2);
+    return bindQueryAndLimit(prepare(wordMatchSql), ftsQuery, limit);
 }
 
 sqlite3_stmt *prepareHeadwords()
@@ -199,13 +198,10 @@ sqlite3_stmt *prepareHeadwords()
 
 QString wordText(int wordId)
 {
-    QString word;
-    if (sqlite3_stmt *statement = prepareWord(wordId)) {
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            word = columnText(statement, 0);
-        sqlite3_finalize(statement);
-    }
-    return word;
+    const StatementGuard statement(prepareWord(wordId));
+    if (statement && sqlite3_step(statement.get()) == SQLITE_ROW)
+        return columnText(statement.get(), 0);
+    return QString();
 }
 
 QByteArray ftsWholeWordQuery(const QString &text)
