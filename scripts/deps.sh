@@ -15,7 +15,7 @@ if ! command -v npm >/dev/null 2>&1; then
     lumora_packages+=(nodejs npm)
 fi
 lumora_test_packages=(
-    xvfb xauth xdotool x11-apps x11-utils libx11-6 libxdamage1 python3 imagemagick dbus
+    xvfb xauth xdotool x11-apps x11-utils libx11-6 libxdamage1 libxtst6 python3 imagemagick dbus
     desktop-file-utils appstream
     clang clang-format libclang-rt-14-dev valgrind
 )

@@ -685,6 +685,11 @@ private slots:
         QCOMPARE(resultList()->item(1)->data(ResultWordRole).toString(), QString("cat"));
         QCOMPARE(status(), QString("No words found for ъьш; showing results for cat"));
         QCOMPARE(screen(), QString("results"));
+        // From the box the keyboard lands on the first hit, not on the notice above it.
+        QTest::keyClick(searchEdit(), Qt::Key_Down);
+        QCOMPARE(resultList()->currentRow(), 1);
+        QTest::keyClick(resultList(), Qt::Key_Return);
+        QCOMPARE(screen(), QString("word:cat"));
     }
 
     void suggestionRowSearches()

@@ -542,7 +542,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
             resultList->count() > 0) {
             showResultsPage();
-            resultList->setCurrentRow(0);
+            // The first row that opens something: a "Showing results for" line above the
+            // rescued hits is only a notice.
+            int row = 0;
+            while (row + 1 < resultList->count() &&
+                   !(resultList->item(row)->flags() & Qt::ItemIsSelectable))
+                ++row;
+            resultList->setCurrentRow(row);
             resultList->setFocus(Qt::OtherFocusReason);
             return true;
         }
