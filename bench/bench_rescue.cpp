@@ -26,15 +26,6 @@ double searchAndRescueMs(const QString &text)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double searchOnlyMs(const QString &text)
-{
-    QElapsedTimer timer;
-    timer.start();
-    int count = 0;
-    benchmark::DoNotOptimize(searchWords(text, &count, SearchMode::All));
-    return timer.nsecsElapsed() / 1e6;
-}
-
 void timeTexts(benchmark::State &state, const QStringList *texts, double (*run)(const QString &))
 {
     std::vector<double> times;
@@ -102,7 +93,7 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("rescue/miss", timeTexts, &misses, &searchAndRescueMs)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark("rescue/hits/searchOnly", timeTexts, &withHits, &searchOnlyMs)
+    benchmark::RegisterBenchmark("rescue/hits/searchOnly", timeTexts, &withHits, &searchMs)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("rescue/hits/searchAndRescue", timeTexts, &withHits,

@@ -87,15 +87,6 @@ void report(benchmark::State &state, std::vector<double> &times)
     state.counters["p99_ms"] = p.p99;
 }
 
-double searchMs(const QString &text)
-{
-    QElapsedTimer timer;
-    timer.start();
-    int count = 0;
-    benchmark::DoNotOptimize(searchWords(text, &count, SearchMode::All));
-    return timer.nsecsElapsed() / 1e6;
-}
-
 bool open(const QString &path)
 {
     closeDatabase();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/contentstore.h"
+#include "search/search.h"
 
 #include <QElapsedTimer>
 #include <sqlite3.h>
@@ -37,5 +38,15 @@ inline double bareStatementMs(const QString &text)
     while (statement && sqlite3_step(statement) == SQLITE_ROW) {
     }
     sqlite3_finalize(statement);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// One whole search of all dictionaries, as a keystroke runs it. In milliseconds.
+inline double searchMs(const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int count = 0;
+    searchWords(text, &count, SearchMode::All); // reads the database: never optimised away
     return timer.nsecsElapsed() / 1e6;
 }

@@ -106,6 +106,15 @@ sqlite3_stmt *bindQueryAndLimit(sqlite3_stmt *statement, const char *ftsQuery, i
     return bindInts(statement, {limit}, 2);
 }
 
+// The text as one quoted FTS5 phrase: its own quotation marks doubled, so that none of it is
+// FTS5 syntax.
+QByteArray ftsPhrase(const QString &text)
+{
+    QString phrase = text;
+    phrase.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return '"' + phrase.toUtf8() + '"';
+}
+
 } // namespace
 
 bool openDatabase(const char *path)
@@ -206,20 +215,12 @@ QString wordText(int wordId)
 
 QByteArray ftsWholeWordQuery(const QString &text)
 {
-    QString query = text;
-    query.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    query.prepend(QLatin1String("^\""));
-    query.append(QLatin1Char('"'));
-    return query.toUtf8();
+    return "^" + ftsPhrase(text);
 }
 
 QByteArray ftsPrefixQuery(const QString &text)
 {
-    QString query = text;
-    query.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    query.prepend(QLatin1Char('"'));
-    query.append(QLatin1String("\"*"));
-    return query.toUtf8();
+    return ftsPhrase(text) + "*";
 }
 
 void descrambleMeaning(const void *input, int count, void *output, int meaningId)
