@@ -4,6 +4,7 @@
 // the rows that the window would show for a typed text.
 
 #include "content/contentstore.h"
+#include "search/resultrows.h"
 #include "search/search.h"
 #include "search/searchrescue.h"
 
@@ -63,23 +64,14 @@ inline QStringList shownRows(const QString &typed, SearchMode mode, int rows)
     const QList<SearchResult> hits = searchWords(query, &count, mode);
     const SearchRescue rescue = rescueSearch(query, hits, mode);
     QStringList shown;
-    switch (rescue.kind) {
-    case RescueKind::None:
-        break;
-    case RescueKind::ShowingResultsFor:
-        shown.append(QStringLiteral("(notice)"));
-        for (const SearchResult &hit : rescue.results)
-            shown.append(hit.word);
-        break;
-    case RescueKind::DidYouMean:
-        shown.append(rescue.text);
-        break;
-    case RescueKind::Suggestions:
-        shown = rescue.suggestions;
-        break;
+    for (const ResultRow &row : resultRows(hits, rescue)) {
+        if (row.kind == ResultRowKind::Hit)
+            shown.append(row.hit.word);
+        else if (row.kind == ResultRowKind::Notice)
+            shown.append(QStringLiteral("(notice)"));
+        else
+            shown.append(row.text);
     }
-    for (const SearchResult &hit : hits)
-        shown.append(hit.word);
     return shown.mid(0, rows);
 }
 

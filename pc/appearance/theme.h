@@ -3,8 +3,8 @@
 #include <QLatin1String>
 #include <QString>
 
-// The theme decision and the settings that the window keeps, each key declared once with its
-// default. The settings values are these keys, never translated texts.
+// The theme decision: the three theme names (the stored values, never translated texts), what
+// each asks of the desktop and whether it shows the dark look.
 namespace Theme {
 
 inline constexpr QLatin1String systemName("system");
@@ -30,15 +30,3 @@ struct DarkColors
 inline constexpr DarkColors darkColors;
 
 } // namespace Theme
-
-namespace SettingsKey {
-
-inline constexpr QLatin1String geometry("geometry");
-inline constexpr QLatin1String searchMode("search_mode");
-inline constexpr int defaultSearchMode = 0;
-inline constexpr QLatin1String theme("theme");
-inline constexpr QLatin1String defaultTheme = Theme::systemName;
-inline constexpr QLatin1String accent("accent");
-// The accent's default is the first accent of the table (Accent::defaultName).
-
-} // namespace SettingsKey

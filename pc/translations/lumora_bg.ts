@@ -120,30 +120,6 @@
         <translation>Към &amp;търсенето</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>&amp;Изглед</translation>
-    </message>
-    <message>
-        <source>&amp;Theme</source>
-        <translation>&amp;Тема</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <translation>&amp;Системна</translation>
-    </message>
-    <message>
-        <source>&amp;Light</source>
-        <translation>С&amp;ветла</translation>
-    </message>
-    <message>
-        <source>&amp;Dark</source>
-        <translation>&amp;Тъмна</translation>
-    </message>
-    <message>
-        <source>&amp;Accent</source>
-        <translation>&amp;Акцентен цвят</translation>
-    </message>
-    <message>
         <source>Lumora for PC</source>
         <translation>Lumora за PC</translation>
     </message>
@@ -169,32 +145,8 @@
         <translation>Речници за търсене</translation>
     </message>
     <message>
-        <source>Search results</source>
-        <translation>Резултати от търсенето</translation>
-    </message>
-    <message>
         <source>Page</source>
         <translation>Страница</translation>
-    </message>
-    <message>
-        <source>Showing results for %1</source>
-        <translation>Резултати за %1</translation>
-    </message>
-    <message>
-        <source>No words found for %1</source>
-        <translation>Няма намерени думи за %1</translation>
-    </message>
-    <message>
-        <source>Did you mean %1?</source>
-        <translation>Може би търсите %1?</translation>
-    </message>
-    <message>
-        <source>Search for %1 instead</source>
-        <translation>Търсене на %1 вместо това</translation>
-    </message>
-    <message>
-        <source>Search for %1</source>
-        <translation>Търсене на %1</translation>
     </message>
     <message>
         <source>No words found for %1; showing results for %2</source>
@@ -218,12 +170,66 @@
     </message>
 </context>
 <context>
+    <name>ResultList</name>
+    <message>
+        <source>Search results</source>
+        <translation>Резултати от търсенето</translation>
+    </message>
+    <message>
+        <source>Showing results for %1</source>
+        <translation>Резултати за %1</translation>
+    </message>
+    <message>
+        <source>No words found for %1</source>
+        <translation>Няма намерени думи за %1</translation>
+    </message>
+    <message>
+        <source>Did you mean %1?</source>
+        <translation>Може би търсите %1?</translation>
+    </message>
+    <message>
+        <source>Search for %1 instead</source>
+        <translation>Търсене на %1 вместо това</translation>
+    </message>
+    <message>
+        <source>Search for %1</source>
+        <translation>Търсене на %1</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Database initialization failed!
 Application will now quit.</source>
         <translation>Базата данни не може да бъде отворена!
 Приложението ще бъде затворено.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAppearance</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Изглед</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Тема</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Системна</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>С&amp;ветла</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Тъмна</translation>
+    </message>
+    <message>
+        <source>&amp;Accent</source>
+        <translation>&amp;Акцентен цвят</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,5 @@
 #include "mainwindow.h"
 
-#include "appearance/accent.h"
-#include "appearance/theme.h"
-#include "colorscheme.h"
-#include "content/dictionaryname.h"
 #include "dictbrowser.h"
 #include "mainwindowform.h"
 #include "pages/navigationhistory.h"
@@ -12,10 +8,11 @@
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "product.h"
+#include "resultlist.h"
 #include "searchresultdelegate.h"
 #include "waitcursorguard.h"
+#include "windowappearance.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -32,7 +29,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -44,49 +40,11 @@ const char organizationName[] = LUMORA_PRODUCT_DOMAIN;
 const char applicationName[] = "Lumora";
 const char homePageUrl[] = "qrc:/assets/main.html";
 
-// Qt reads and decodes an icon's PNG as soon as the icon is made, which cost more than the
-// search itself when done for every row of every keystroke; the five icons are made once.
-QIcon dictionaryIcon(int dictionaryId)
-{
-    const QString path = QStringLiteral(":/assets/dict%1_36.png").arg(dictionaryId);
-    if (dictionaryId < 1 || dictionaryId > 5)
-        return QIcon(path);
-    static QIcon icons[5];
-    QIcon &icon = icons[dictionaryId - 1];
-    if (icon.isNull())
-        icon = QIcon(path);
-    return icon;
-}
-
-QListWidgetItem *resultItem(const SearchResult &result)
-{
-    auto *item = new QListWidgetItem;
-    item->setData(Qt::DecorationRole, dictionaryIcon(result.dictionaryId));
-    item->setData(ResultWordRole, result.word);
-    item->setData(ResultPreviewRole, result.preview);
-    item->setData(ResultLinkRole, result.link);
-    if (!result.lemma.isEmpty())
-        item->setData(ResultLemmaRole, result.lemma);
-    const QString dictionary = dictionaryName(result.dictionaryId);
-    item->setData(Qt::ToolTipRole, dictionary);
-    item->setData(Qt::AccessibleTextRole, QString(result.word + QLatin1String(", ") + dictionary));
-    return item;
-}
-
-// A row of the rescue; a suggestion searches for its text when activated, a notice does nothing.
-QListWidgetItem *rescueItem(ResultRowKind kind, const QString &line, const QString &preview,
-                            const QString &search = QString())
-{
-    auto *item = new QListWidgetItem;
-    item->setData(ResultKindRole, int(kind));
-    item->setData(ResultWordRole, line);
-    item->setData(ResultPreviewRole, preview);
-    if (!search.isEmpty())
-        item->setData(ResultLinkRole, QString(searchLinkPrefix + search));
-    if (kind == ResultRowKind::Notice)
-        item->setFlags(Qt::ItemIsEnabled);
-    return item;
-}
+// The settings kept here; the appearance keeps its own.
+namespace SettingsKey {
+const QLatin1String geometry("geometry");
+const QLatin1String searchMode("search_mode");
+} // namespace SettingsKey
 
 } // namespace
 
@@ -105,39 +63,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     ui->setupUi(this);
     setWindowTitle(tr("Lumora for PC v%1").arg(QStringLiteral(LUMORA_VERSION)));
 
-    searchEdit = new QLineEdit;
-    searchEdit->setPlaceholderText(tr("Search Lumora"));
-    searchEdit->setMinimumHeight(36);
-    searchEdit->setStyleSheet(QStringLiteral("QLineEdit { margin-left: 6px; }"));
-    QFont searchFont = searchEdit->font();
-    searchFont.setPixelSize(22);
-    searchEdit->setFont(searchFont);
-    searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    searchEdit->setAccessibleName(tr("Search"));
-    ui->mainToolBar->addWidget(searchEdit);
-
-    modeCombo = new QComboBox;
-    modeCombo->setMinimumHeight(36);
-    modeCombo->setEditable(false);
-    modeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
-    modeCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QFont modeFont = modeCombo->font();
-    modeFont.setPixelSize(18);
-    modeCombo->setFont(modeFont);
-    modeCombo->addItem(QIcon(), tr("Search All"));
-    modeCombo->addItem(QIcon(), tr("English only"));
-    modeCombo->addItem(QIcon(), tr("Bulgarian related"));
-    modeCombo->setAccessibleName(tr("Search mode"));
-    ui->mainToolBar->addWidget(modeCombo);
-
+    searchEdit = ui->searchEdit;
+    modeCombo = ui->modeCombo;
     pageStack = new QStackedWidget(this);
-    resultList = new QListWidget(this);
-    resultList->setItemDelegate(new SearchResultDelegate(resultList));
-    resultList->setUniformItemSizes(true);
-    resultList->setSelectionMode(QAbstractItemView::SingleSelection);
-    resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    resultList->setIconSize(QSize(36, 36));
-    resultList->setAccessibleName(tr("Search results"));
+    resultList = new ResultList(this);
     ui->webView->setAccessibleName(tr("Page"));
 
     if (QLayout *layout = ui->centralWidget->layout()) {
@@ -147,9 +76,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
         layout->addWidget(pageStack);
     }
 
+    settings = new QSettings(QLatin1String(organizationName), QLatin1String(applicationName), this);
+
     setupEditMenu();
-    buildThemeMenu();
-    buildAccentMenu();
+    appearance = new WindowAppearance({this, ui->mainToolBar, searchEdit, ui->webView, resultList},
+                                      settings, this);
     setupDictionaryShortcuts();
     setupZoomShortcuts();
     setupSpeechShortcut();
@@ -163,8 +94,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     connect(modeCombo, &QComboBox::currentIndexChanged, this, &MainWindow::currentIndexChanged);
     connect(ui->webView, &QTextBrowser::anchorClicked, this, &MainWindow::linkClicked);
     connect(resultList, &QListWidget::itemActivated, this, &MainWindow::resultActivated);
-    connect(ColorSchemeHints::instance(), &ColorSchemeHints::colorSchemeChanged, this,
-            &MainWindow::systemColorSchemeChanged);
 
     qApp->installEventFilter(this);
 
@@ -173,12 +102,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     pendingSearch = false;
     showHomePage();
 
-    settings = new QSettings(QLatin1String(organizationName), QLatin1String(applicationName), this);
     restoreGeometry(settings->value(SettingsKey::geometry).toByteArray());
     modeCombo->setCurrentIndex(
-        settings->value(SettingsKey::searchMode, SettingsKey::defaultSearchMode).toInt());
-    applyTheme(settings->value(SettingsKey::theme, SettingsKey::defaultTheme).toString());
-    applyAccent(settings->value(SettingsKey::accent, Accent::defaultName()).toString());
+        settings->value(SettingsKey::searchMode, int(SearchMode::All)).toInt());
+    appearance->restore();
 }
 
 MainWindow::~MainWindow()
@@ -195,6 +122,16 @@ void MainWindow::setSearchText(const QString &text)
     // the search can be refined instead of falling into the list.
     searchEdit->setFocus(Qt::OtherFocusReason);
     searchEdit->setText(text);
+}
+
+bool MainWindow::isDark() const
+{
+    return appearance->isDark();
+}
+
+QString MainWindow::accentName() const
+{
+    return appearance->accentName();
 }
 
 QMenu *MainWindow::createPopupMenu()
@@ -240,50 +177,13 @@ void MainWindow::searchTextChanged(const QString &text)
         int found = 0;
         const SearchMode mode = SearchMode(modeCombo->currentIndex());
         const QList<SearchResult> results = searchWords(query, &found, mode);
-        populateResults(results);
         const SearchRescue rescue = rescueSearch(query, results, mode);
-        showRescue(rescue, text);
-        resultList->scrollToTop();
+        resultList->showSearch(results, rescue, text);
         pendingSearch = true;
         ui->statusBar->showMessage(searchStatus(found, rescue, text));
         showResultsPage();
     }
     updateBackAction();
-}
-
-void MainWindow::populateResults(const QList<SearchResult> &results)
-{
-    resultList->clear();
-    for (const SearchResult &result : results)
-        resultList->addItem(resultItem(result));
-}
-
-// The rescue of a search around its own hits: a line above the results of another reading, or
-// "Did you mean" rows that search.
-void MainWindow::showRescue(const SearchRescue &rescue, const QString &typed)
-{
-    switch (rescue.kind) {
-    case RescueKind::None:
-        break;
-    case RescueKind::ShowingResultsFor:
-        resultList->addItem(rescueItem(ResultRowKind::Notice,
-                                       tr("Showing results for %1").arg(rescue.text),
-                                       tr("No words found for %1").arg(typed)));
-        for (const SearchResult &result : rescue.results)
-            resultList->addItem(resultItem(result));
-        break;
-    case RescueKind::DidYouMean:
-        resultList->insertItem(
-            0, rescueItem(ResultRowKind::Suggestion, tr("Did you mean %1?").arg(rescue.text),
-                          tr("Search for %1 instead").arg(rescue.text), rescue.text));
-        break;
-    case RescueKind::Suggestions:
-        for (const QString &suggestion : rescue.suggestions)
-            resultList->addItem(rescueItem(ResultRowKind::Suggestion,
-                                           tr("Did you mean %1?").arg(suggestion),
-                                           tr("Search for %1").arg(suggestion), suggestion));
-        break;
-    }
 }
 
 QString MainWindow::searchStatus(int found, const SearchRescue &rescue, const QString &typed) const
@@ -542,13 +442,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
             resultList->count() > 0) {
             showResultsPage();
-            // The first row that opens something: a "Showing results for" line above the
-            // rescued hits is only a notice.
-            int row = 0;
-            while (row + 1 < resultList->count() &&
-                   !(resultList->item(row)->flags() & Qt::ItemIsSelectable))
-                ++row;
-            resultList->setCurrentRow(row);
+            // A "Showing results for" line above the rescued hits is only a notice.
+            resultList->setCurrentRow(resultList->firstActiveRow());
             resultList->setFocus(Qt::OtherFocusReason);
             return true;
         }
@@ -578,172 +473,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-// Theme and accent
-
-void MainWindow::buildThemeMenu()
-{
-    if (!viewMenu)
-        viewMenu = ui->menuBar->addMenu(tr("&View"));
-    QMenu *themeMenu = viewMenu->addMenu(tr("&Theme"));
-    themeGroup = new QActionGroup(this);
-    themeGroup->setExclusive(true);
-    const QList<QPair<QString, QString>> themes = {
-        {tr("&System"), Theme::systemName},
-        {tr("&Light"), Theme::lightName},
-        {tr("&Dark"), Theme::darkName},
-    };
-    for (const auto &[title, name] : themes) {
-        QAction *action = themeMenu->addAction(title);
-        action->setCheckable(true);
-        action->setData(name);
-        themeGroup->addAction(action);
-    }
-    connect(themeGroup, &QActionGroup::triggered, this,
-            [this](QAction *action) { applyTheme(action->data().toString()); });
-}
-
-void MainWindow::buildAccentMenu()
-{
-    if (!viewMenu)
-        viewMenu = ui->menuBar->addMenu(tr("&View"));
-    QMenu *accentMenu = viewMenu->addMenu(tr("&Accent"));
-    accentGroup = new QActionGroup(this);
-    accentGroup->setExclusive(true);
-    for (const Accent::Entry &entry : Accent::all()) {
-        QAction *action = accentMenu->addAction(Accent::title(entry.name));
-        action->setCheckable(true);
-        action->setData(entry.name);
-        accentGroup->addAction(action);
-    }
-    connect(accentGroup, &QActionGroup::triggered, this,
-            [this](QAction *action) { applyAccent(action->data().toString()); });
-}
-
-namespace {
-
-// Checks the actions whose data is name; none stays checked when no action carries it.
-void checkActionNamed(QActionGroup *group, const QString &name)
-{
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (QAction *action : group->actions())
-        action->setChecked(action->data().toString() == name);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-}
-
-} // namespace
-
-void MainWindow::applyTheme(const QString &name)
-{
-    settings->setValue(SettingsKey::theme, name);
-    checkActionNamed(themeGroup, name);
-    ColorSchemeHints *hints = ColorSchemeHints::instance();
-    switch (Theme::requestFor(name)) {
-    case Theme::Request::Light:
-        hints->setColorScheme(ColorSchemeHints::Scheme::Light);
-        break;
-    case Theme::Request::Dark:
-        hints->setColorScheme(ColorSchemeHints::Scheme::Dark);
-        break;
-    case Theme::Request::FollowDesktop:
-        hints->setColorScheme(ColorSchemeHints::Scheme::Unknown);
-        break;
-    }
-    applyDark(Theme::isDark(name, hints->colorScheme() == ColorSchemeHints::Scheme::Dark));
-}
-
-void MainWindow::applyDark(bool value)
-{
-    dark = value;
-    applyPalette(this, dark);
-    updateToolbarStyle();
-    ui->webView->setDark(dark);
-    updateAccentPalette();
-}
-
-void MainWindow::applyPalette(QWidget *widget, bool wantDark)
-{
-    const bool paletteIsDark = QApplication::palette().color(QPalette::Window).lightness() < 128;
-    if (paletteIsDark == wantDark)
-        return;
-    QPalette palette = widget->style()->standardPalette();
-    if (wantDark) {
-        const QColor window(Theme::darkColors.window);
-        const QColor text(Theme::darkColors.text);
-        const QColor dim(Theme::darkColors.dim);
-        const QColor blue(Theme::darkColors.accentBlue);
-        palette.setColor(QPalette::Window, window);
-        palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::Base, QColor(Theme::darkColors.base));
-        palette.setColor(QPalette::AlternateBase, window);
-        palette.setColor(QPalette::Text, text);
-        palette.setColor(QPalette::Button, window);
-        palette.setColor(QPalette::ButtonText, text);
-        palette.setColor(QPalette::ToolTipBase, window);
-        palette.setColor(QPalette::ToolTipText, text);
-        palette.setColor(QPalette::PlaceholderText, dim);
-        palette.setColor(QPalette::Link, blue);
-        palette.setColor(QPalette::Highlight, blue);
-        palette.setColor(QPalette::HighlightedText, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::Text, dim);
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, dim);
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText, dim);
-    }
-    QApplication::setPalette(palette);
-}
-
-void MainWindow::updateToolbarStyle()
-{
-    // The application palette for this window: before the event loop runs, a new application
-    // palette has not reached the window's own palette yet.
-    if (dark)
-        ui->mainToolBar->setStyleSheet(
-            QStringLiteral("QToolBar { background:%1; border:0px; }")
-                .arg(QApplication::palette(this).color(QPalette::Window).name(QColor::HexRgb)));
-    else
-        ui->mainToolBar->setStyleSheet(QString());
-    // The dark box (#252525) hardly differs from the bar (#2e2e2e): it gets a frame of its own.
-    if (searchEdit)
-        searchEdit->setStyleSheet(
-            dark ? QStringLiteral("QLineEdit { margin-left: 6px; border:1px solid #7a7a7a; "
-                                  "border-radius:3px; padding:0px 4px; }")
-                 : QStringLiteral("QLineEdit { margin-left: 6px; }"));
-}
-
-void MainWindow::updateAccentPalette()
-{
-    if (!resultList)
-        return;
-    const Accent::Entry &entry = Accent::find(accent);
-    const QColor color(dark ? entry.darkColor : entry.lightColor);
-    QPalette palette = resultList->palette();
-    palette.setBrush(QPalette::All, QPalette::Highlight, color);
-    palette.setBrush(QPalette::All, QPalette::HighlightedText,
-                     color.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white));
-    resultList->setPalette(palette);
-    resultList->viewport()->update();
-}
-
-void MainWindow::systemColorSchemeChanged()
-{
-    if (settings->value(SettingsKey::theme, SettingsKey::defaultTheme).toString() ==
-        Theme::systemName)
-        applyDark(ColorSchemeHints::instance()->colorScheme() == ColorSchemeHints::Scheme::Dark);
-}
-
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
-        updateToolbarStyle();
-}
-
-void MainWindow::applyAccent(const QString &name)
-{
-    settings->setValue(SettingsKey::accent, name);
-    accent = name;
-    checkActionNamed(accentGroup, name);
-    ui->webView->setAccent(name);
-    updateAccentPalette();
+    if ((event->type() == QEvent::ApplicationPaletteChange ||
+         event->type() == QEvent::PaletteChange) &&
+        appearance)
+        appearance->paletteChanged();
 }
 
 // Speech: say links run here and never reach the history.

@@ -6,17 +6,19 @@
 #include <QMainWindow>
 #include <QStringList>
 
-class QActionGroup;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
 class QSettings;
 class QStackedWidget;
+class ResultList;
+class WindowAppearance;
 struct MainWindowForm;
 
 // The one top-level window: tool bar (back, search box, mode selector) over a stack of the page
-// view and the result list. It owns the history of visited links and the settings object.
+// view and the result list. It wires the rooms together (the form, ResultList, DictBrowser,
+// WindowAppearance), runs the search and the navigation, and filters the application's keys. It
+// owns the history of visited links and the settings object.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -34,10 +36,10 @@ public:
     QStringList historyEntries() const { return history; }
     bool isSearchPending() const { return pendingSearch; }
     QStringList currentDictionaryLinks() const { return dictionaryLinks; }
-    bool isDark() const { return dark; }
+    bool isDark() const;
+    QString accentName() const;
     // The tool bar is fixed: no menu of the window may offer to hide it.
     QMenu *createPopupMenu() override;
-    QString accentName() const { return accent; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,7 +54,6 @@ private slots:
     void linkClicked(const QUrl &url);
     void backClicked();
     void searchClicked();
-    void systemColorSchemeChanged();
     void editCut();
     void editCopy();
     void editPaste();
@@ -65,8 +66,6 @@ private slots:
 private:
     void showBrowserPage();
     void showResultsPage();
-    void populateResults(const QList<SearchResult> &results);
-    void showRescue(const SearchRescue &rescue, const QString &typed);
     QString searchStatus(int found, const SearchRescue &rescue, const QString &typed) const;
     void navigateTo(const QString &link, bool addToHistory);
     void showHomePage();
@@ -76,14 +75,6 @@ private:
     void setupDictionaryShortcuts();
     void setupZoomShortcuts();
     bool typeToSearch(QKeyEvent *event);
-    void buildThemeMenu();
-    void buildAccentMenu();
-    void applyTheme(const QString &name);
-    void applyDark(bool dark);
-    void applyPalette(QWidget *widget, bool dark);
-    void updateToolbarStyle();
-    void updateAccentPalette();
-    void applyAccent(const QString &name);
     void setupSpeechShortcut();
     void sayFromLink(const QString &link);
     QObject *speechPlayer();
@@ -92,19 +83,15 @@ private:
     QLineEdit *searchEdit = nullptr;
     QComboBox *modeCombo = nullptr;
     QStackedWidget *pageStack = nullptr;
-    QListWidget *resultList = nullptr;
+    ResultList *resultList = nullptr;
     QSettings *settings = nullptr;
+    WindowAppearance *appearance = nullptr;
     QStringList history;
     QStringList dictionaryLinks;
     bool pendingSearch = false;
-    QMenu *viewMenu = nullptr;
-    QActionGroup *themeGroup = nullptr;
-    QActionGroup *accentGroup = nullptr;
     QAction *cutAction = nullptr;
     QAction *copyAction = nullptr;
     QAction *pasteAction = nullptr;
-    bool dark = false;
-    QString accent;
     QObject *speech = nullptr; // the speech module's player, loaded on the first request
 };
 

@@ -3,8 +3,10 @@
 #include "dictbrowser.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -66,12 +68,39 @@ void MainWindowForm::setupUi(QMainWindow *window)
     mainToolBar->addAction(actionBack);
     mainToolBar->addSeparator();
 
+    searchEdit = new QLineEdit;
+    searchEdit->setMinimumHeight(36);
+    searchEdit->setStyleSheet(QStringLiteral("QLineEdit { margin-left: 6px; }"));
+    QFont searchFont = searchEdit->font();
+    searchFont.setPixelSize(22);
+    searchEdit->setFont(searchFont);
+    searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    mainToolBar->addWidget(searchEdit);
+
+    modeCombo = new QComboBox;
+    modeCombo->setMinimumHeight(36);
+    modeCombo->setEditable(false);
+    modeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    modeCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QFont modeFont = modeCombo->font();
+    modeFont.setPixelSize(18);
+    modeCombo->setFont(modeFont);
+    // In SearchMode order.
+    for (const char *mode : {QT_TRANSLATE_NOOP("MainWindow", "Search All"),
+                             QT_TRANSLATE_NOOP("MainWindow", "English only"),
+                             QT_TRANSLATE_NOOP("MainWindow", "Bulgarian related")})
+        modeCombo->addItem(QIcon(), QCoreApplication::translate("MainWindow", mode));
+    mainToolBar->addWidget(modeCombo);
+
     window->setWindowTitle(QCoreApplication::translate("MainWindow", "Lumora for PC"));
     actionBack->setText(QCoreApplication::translate("MainWindow", "Go Back"));
     actionBack->setToolTip(QCoreApplication::translate("MainWindow", "Go Back (Alt + Left)"));
     //: A key sequence: keep the key names in English, they are parsed as written.
     actionBack->setShortcut(QKeySequence(QCoreApplication::translate("MainWindow", "Alt+Left"),
                                          QKeySequence::NativeText));
+    searchEdit->setPlaceholderText(QCoreApplication::translate("MainWindow", "Search Lumora"));
+    searchEdit->setAccessibleName(QCoreApplication::translate("MainWindow", "Search"));
+    modeCombo->setAccessibleName(QCoreApplication::translate("MainWindow", "Search mode"));
 
     QObject::connect(actionBack, SIGNAL(triggered()), window, SLOT(backClicked()));
     QMetaObject::connectSlotsByName(window);

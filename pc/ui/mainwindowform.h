@@ -1,7 +1,9 @@
 #pragma once
 
 class QAction;
+class QComboBox;
 class QHBoxLayout;
+class QLineEdit;
 class QMainWindow;
 class QMenuBar;
 class QStatusBar;
@@ -19,6 +21,8 @@ struct MainWindowForm
     QMenuBar *menuBar = nullptr;
     QToolBar *mainToolBar = nullptr;
     QStatusBar *statusBar = nullptr;
+    QLineEdit *searchEdit = nullptr; // in the tool bar, after the back button
+    QComboBox *modeCombo = nullptr;  // its index is the SearchMode
 
     void setupUi(QMainWindow *window);
 };

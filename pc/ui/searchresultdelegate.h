@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/resultrows.h"
+
 #include <QStyledItemDelegate>
 
 // Item data of a result row.
@@ -9,13 +11,6 @@ enum ResultRole {
     ResultLinkRole = Qt::UserRole + 3,
     ResultLemmaRole = Qt::UserRole + 4, // the lemma a form reached, painted after the word
     ResultKindRole = Qt::UserRole + 5,  // a ResultRowKind
-};
-
-// A row is a hit, a line that tells what the list shows, or a suggestion that searches.
-enum class ResultRowKind {
-    Hit = 0,
-    Notice = 1,
-    Suggestion = 2,
 };
 
 // Paints a result row 48 pixels high: the dictionary icon, the headword in bold and a dimmer

@@ -1,0 +1,95 @@
+#include "resultlist.h"
+
+#include "content/dictionaryname.h"
+#include "pages/wordlink.h"
+#include "searchresultdelegate.h"
+
+namespace {
+
+// Qt reads and decodes an icon's PNG as soon as the icon is made, which cost more than the
+// search itself when done for every row of every keystroke; the five icons are made once.
+QIcon dictionaryIcon(int dictionaryId)
+{
+    const QString path = QStringLiteral(":/assets/dict%1_36.png").arg(dictionaryId);
+    if (dictionaryId < 1 || dictionaryId > 5)
+        return QIcon(path);
+    static QIcon icons[5];
+    QIcon &icon = icons[dictionaryId - 1];
+    if (icon.isNull())
+        icon = QIcon(path);
+    return icon;
+}
+
+QListWidgetItem *hitItem(const SearchResult &result)
+{
+    auto *item = new QListWidgetItem;
+    item->setData(Qt::DecorationRole, dictionaryIcon(result.dictionaryId));
+    item->setData(ResultWordRole, result.word);
+    item->setData(ResultPreviewRole, result.preview);
+    item->setData(ResultLinkRole, result.link);
+    if (!result.lemma.isEmpty())
+        item->setData(ResultLemmaRole, result.lemma);
+    const QString dictionary = dictionaryName(result.dictionaryId);
+    item->setData(Qt::ToolTipRole, dictionary);
+    item->setData(Qt::AccessibleTextRole, QString(result.word + QLatin1String(", ") + dictionary));
+    return item;
+}
+
+// A suggestion searches for its text when activated; a notice does nothing.
+QListWidgetItem *textItem(ResultRowKind kind, const QString &line, const QString &preview,
+                          const QString &search = QString())
+{
+    auto *item = new QListWidgetItem;
+    item->setData(ResultKindRole, int(kind));
+    item->setData(ResultWordRole, line);
+    item->setData(ResultPreviewRole, preview);
+    if (!search.isEmpty())
+        item->setData(ResultLinkRole, QString(searchLinkPrefix + search));
+    if (kind == ResultRowKind::Notice)
+        item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+ResultList::ResultList(QWidget *parent) : QListWidget(parent)
+{
+    setItemDelegate(new SearchResultDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setIconSize(QSize(36, 36));
+    setAccessibleName(tr("Search results"));
+}
+
+void ResultList::showSearch(const QList<SearchResult> &hits, const SearchRescue &rescue,
+                            const QString &typed)
+{
+    clear();
+    for (const ResultRow &row : resultRows(hits, rescue)) {
+        switch (row.kind) {
+        case ResultRowKind::Hit:
+            addItem(hitItem(row.hit));
+            break;
+        case ResultRowKind::Notice:
+            addItem(textItem(row.kind, tr("Showing results for %1").arg(row.text),
+                             tr("No words found for %1").arg(typed)));
+            break;
+        case ResultRowKind::Suggestion:
+            addItem(textItem(row.kind, tr("Did you mean %1?").arg(row.text),
+                             row.besideHits ? tr("Search for %1 instead").arg(row.text)
+                                            : tr("Search for %1").arg(row.text),
+                             row.text));
+            break;
+        }
+    }
+    scrollToTop();
+}
+
+int ResultList::firstActiveRow() const
+{
+    int row = 0;
+    while (row + 1 < count() && !(item(row)->flags() & Qt::ItemIsSelectable))
+        ++row;
+    return row;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "search/resultrows.h"
+
+#include <QListWidget>
+
+// The search result list: one item per row of resultRows, dressed with the dictionary's icon,
+// the texts the painter reads (SearchResultDelegate's roles) and the texts a screen reader says.
+// A notice row can be neither selected nor activated; a suggestion row carries a search link.
+class ResultList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ResultList(QWidget *parent = nullptr);
+
+    // Replaces the rows with those of a search for typed (as the user wrote it).
+    void showSearch(const QList<SearchResult> &hits, const SearchRescue &rescue,
+                    const QString &typed);
+    // The first row that opens something, skipping notices; 0 when every row is a notice.
+    int firstActiveRow() const;
+};
