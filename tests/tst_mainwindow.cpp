@@ -706,6 +706,69 @@ private slots:
         QCOMPARE(status(), QString("Found 1 word"));
     }
 
+    // A text with hits of its own, none of them itself, whose keys on the other layout spell a
+    // headword: the offer to search for that headword stands above the hits, and takes it.
+    void didYouMeanAboveHits()
+    {
+        FixtureDatabase own({{1, "table"}, {2, "таблетка"}},
+                            {{1, 5, "a piece of furniture"}, {2, 2, "tablet"}});
+        QVERIFY(own.isValid());
+        closeDatabase();
+        QVERIFY(own.open());
+        const auto restore = qScopeGuard([this] {
+            closeDatabase();
+            fixture->open();
+        });
+        searchEdit()->setText("табле"); // table, typed with the phonetic layout active
+        QCOMPARE(resultList()->count(), 2);
+        QCOMPARE(resultList()->item(0)->data(ResultWordRole).toString(),
+                 QString("Did you mean table?"));
+        QCOMPARE(resultList()->item(0)->data(ResultPreviewRole).toString(),
+                 QString("Search for table instead"));
+        QCOMPARE(resultList()->item(1)->data(ResultWordRole).toString(), QString("таблетка"));
+        QCOMPARE(status(), QString("Found 1 word"));
+        // The offer is a row the keyboard reaches first.
+        QTest::keyClick(searchEdit(), Qt::Key_Down);
+        QCOMPARE(resultList()->currentRow(), 0);
+        QTest::keyClick(resultList(), Qt::Key_Return);
+        QCOMPARE(searchEdit()->text(), QString("table"));
+        QCOMPARE(resultList()->item(0)->data(ResultWordRole).toString(), QString("table"));
+    }
+
+    // Cut and Paste act on the search box: what is cut leaves the box and reaches the clipboard,
+    // and a paste searches for what it puts in. Neither touches the page view.
+    void editCutAndPaste()
+    {
+        QMenu *edit = window->menuBar()->actions().at(0)->menu();
+        QAction *cut = edit->actions().at(0);
+        QAction *paste = edit->actions().at(2);
+        type("dog");
+        searchEdit()->selectAll();
+        QGuiApplication::clipboard()->clear();
+        cut->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("dog"));
+        QCOMPARE(searchEdit()->text(), QString());
+        QCOMPARE(screen(), QString("home"));
+
+        QGuiApplication::clipboard()->setText("house");
+        paste->trigger();
+        QCOMPARE(searchEdit()->text(), QString("house"));
+        QCOMPARE(screen(), QString("results"));
+        QCOMPARE(status(), QString("Found 1 word"));
+
+        // In the page view neither changes the page nor the clipboard.
+        emit resultList()->itemActivated(resultList()->item(0));
+        QCOMPARE(screen(), QString("word:house"));
+        webView()->setFocus();
+        webView()->selectAll();
+        QGuiApplication::clipboard()->setText("pole");
+        cut->trigger();
+        paste->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("pole"));
+        QCOMPARE(screen(), QString("word:house"));
+        QCOMPARE(searchEdit()->text(), QString("house"));
+    }
+
     void formRowNamesItsLemma()
     {
         type("cats");
