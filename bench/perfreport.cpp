@@ -116,9 +116,8 @@ int main(int argc, char **argv)
     std::vector<double> pages;
     int built = 0;
     for (const QString &key : keys) {
-        QStringList links;
         timer.start();
-        const QString page = buildWordPage(key, &links);
+        const QString page = buildWordPage(key).html;
         browser->setPage(page);
         pages.push_back(timer.nsecsElapsed() / 1e6);
         built += page.isEmpty() ? 0 : 1;

@@ -48,10 +48,9 @@ int exercise()
             if (count != results.size())
                 return -1;
             for (const SearchResult &result : results) {
-                QStringList links;
-                pages +=
-                    buildWordPage(result.link.mid(wordLinkPrefix.size()), &links).isEmpty() ? 0 : 1;
-                for (const QString &link : links)
+                const WordPage page = buildWordPage(result.link.mid(wordLinkPrefix.size()));
+                pages += page.html.isEmpty() ? 0 : 1;
+                for (const QString &link : page.dictionaryLinks)
                     buildWordPage(link.mid(wordLinkPrefix.size()));
             }
         }

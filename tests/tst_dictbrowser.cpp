@@ -1,5 +1,5 @@
 // The page view loads embedded resources only: markup in stored text must never make it open a
-// file, a pipe or a device.
+// file, a pipe or a device. It asks the window for speech through a signal.
 #include "ui/dictbrowser.h"
 
 #include <QImage>
@@ -95,6 +95,24 @@ private slots:
         browser.setPage("<p><img src=\"logo.png\" /></p>");
         browser.document()->adjustSize();
         QVERIFY(browser.document()->size().height() >= 70);
+    }
+
+    // Say asks whoever listens, with the selection as plain trimmed text; with no window in the
+    // process it still works, and a blank selection asks nothing.
+    void sayAsksThroughItsSignal()
+    {
+        DictBrowser browser;
+        QSignalSpy said(&browser, &DictBrowser::sayRequested);
+        browser.setPage("<p>  the pole </p><p>star</p>");
+        browser.selectAll();
+        browser.saySelected();
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toString(), QString("the pole \nstar"));
+
+        browser.setPage("<p>   </p>");
+        browser.selectAll();
+        browser.saySelected();
+        QCOMPARE(said.size(), 1);
     }
 };
 

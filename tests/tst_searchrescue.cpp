@@ -431,7 +431,7 @@ private slots:
 
         QCOMPARE(formAndLemma("went", "go"), QString("went → go"));
         QCOMPARE(formAndLemma("go", QString()), QString("go"));
-        const QString page = buildWordPage(hits.first().link.mid(wordLinkPrefix.size()));
+        const QString page = buildWordPage(hits.first().link.mid(wordLinkPrefix.size())).html;
         QVERIFY(page.contains("<h1 class=\"word_big\">маси → маса&nbsp;"));
     }
 };

@@ -343,7 +343,8 @@ private slots:
                                  {3, 3, "животно"}});
         QVERIFY(fixture.open());
         const int wordId = linkRowId <= 2 ? 1 : linkRowId <= 4 ? 2 : 3;
-        const QString page = buildWordPage(wordLink(wordId, linkRowId).mid(wordLinkPrefix.size()));
+        const QString page =
+            buildWordPage(wordLink(wordId, linkRowId).mid(wordLinkPrefix.size())).html;
         closeDatabase();
 
         // The headword heading ends with the button, whose link and tooltip follow.

@@ -49,15 +49,16 @@ private slots:
     void noPage()
     {
         QFETCH(QString, keyText);
-        QStringList links;
-        QCOMPARE(buildWordPage(keyText, &links), QString());
-        QVERIFY(links.isEmpty());
+        const WordPage page = buildWordPage(keyText);
+        QCOMPARE(page.html, QString());
+        QVERIFY(page.sayLink.isEmpty());
+        QVERIFY(page.dictionaryLinks.isEmpty());
     }
 
     void fullEntry()
     {
-        QStringList links;
-        const QString page = buildWordPage(key(1, 1), &links);
+        const WordPage built = buildWordPage(key(1, 1));
+        const QString &page = built.html;
         QVERIFY(page.contains("<td align=\"left\"><img width=\"48\" height=\"48\" "
                               "src=\"qrc:/assets/dict5_48.png\" title=\"English Dictionary "
                               "(Ctrl+3)\" alt=\"English Dictionary (Ctrl+3)\" /></td>"));
@@ -75,34 +76,36 @@ private slots:
                               "src=\"qrc:/assets/dict3_36.png\" title=\"Bulgarian Dictionary "
                               "(Ctrl+2)\" alt=\"Bulgarian Dictionary (Ctrl+2)\" /></a>&nbsp;"));
         QVERIFY(!page.contains("dict5_36.png"));
-        QCOMPARE(links, (QStringList{wordLink(1, 2), wordLink(1, 3), wordLink(1, 1)}));
-        QCOMPARE(buildWordPage(key(1, 1)), page); // without the list the page is the same
+        QCOMPARE(built.dictionaryLinks,
+                 (QStringList{wordLink(1, 2), wordLink(1, 3), wordLink(1, 1)}));
+        // The window says the headword through this link, the one of the speaker button.
+        QCOMPARE(built.sayLink, QString("vellox://say?dict=5&text=run"));
     }
 
     void otherDictionariesMatchOnlyUpperCase()
     {
-        const QString page = buildWordPage(key(1, 2));
+        const QString page = buildWordPage(key(1, 2)).html;
         QVERIFY(page.contains("<span class=\"sense_num\">1. </span>тичам; "
                               "<span class=\"headword\">RUN</span> away"));
-        QVERIFY(buildWordPage(key(1, 3)).contains("<p class=\"meaning\">run</p>"));
+        QVERIFY(buildWordPage(key(1, 3)).html.contains("<p class=\"meaning\">run</p>"));
     }
 
     void singleDictionaryWithoutTranscription()
     {
-        QStringList links{"kept"};
-        const QString page = buildWordPage(key(3, 4), &links);
+        const WordPage built = buildWordPage(key(3, 4));
+        const QString &page = built.html;
         QVERIFY(page.contains("<td align=\"right\" valign=\"top\"></td>"));
         const QString slot = "<!--TEMPLATE:TRANSCRIPTION<p class=\"transcription\">/|/</p>-->";
         QVERIFY(page.contains(slot));
         QVERIFY(!QString(page).remove(slot).contains("transcription"));
-        QCOMPARE(links, (QStringList{"kept", wordLink(3, 4)}));
+        QCOMPARE(built.dictionaryLinks, (QStringList{wordLink(3, 4)}));
     }
 
     void inflectedFormShowsLemmaMeaning()
     {
         // The search pairs the form's id with its lemma's link.
-        QStringList links;
-        const QString page = buildWordPage(key(2, 1), &links);
+        const WordPage built = buildWordPage(key(2, 1));
+        const QString &page = built.html;
         QVERIFY(page.contains(
             "<h1 class=\"word_big\">ran → run&nbsp;<a href=\"vellox://say?dict=5&text=ran\""));
         QVERIFY(page.contains("<p class=\"transcription\">/ræn/</p>"));
@@ -112,15 +115,42 @@ private slots:
         QVERIFY(page.contains("vellox://word?id=200000005"));
         // The page's own icon counts as the entry of its link row: the lemma's, fourth.
         QVERIFY(page.contains("dict5_48.png\" title=\"English Dictionary (Ctrl+4)\""));
-        QCOMPARE(links,
+        QCOMPARE(built.dictionaryLinks,
                  (QStringList{wordLink(1, 2), wordLink(1, 3), wordLink(2, 5), wordLink(1, 1)}));
     }
 
     void emptyMeaningStillAPage()
     {
-        const QString page = buildWordPage(key(4, 6));
+        const QString page = buildWordPage(key(4, 6)).html;
         QVERIFY(page.contains("<h1 class=\"word_big\">bare&nbsp;<a href=\"vellox://say?dict="));
         QVERIFY(page.contains("<p class=\"meaning\"></p>"));
+    }
+
+    // Stored text is shown, never taken as markup: the header escapes the headword, the lemma it
+    // reached and the transcription as the meaning escapes its text. The say link carries the
+    // headword percent-encoded.
+    void headerShowsMarkupLiterally()
+    {
+        FixtureDatabase marked({{1, "AT&T <i>x</i>", 0, "<b>ei</b> & \"ti\""}, {2, "<form>", 1}},
+                               {{1, 5, "a company"}});
+        QVERIFY(marked.isValid());
+        closeDatabase();
+        QVERIFY(marked.open());
+        const WordPage lemma = buildWordPage(key(1, 1));
+        const WordPage form = buildWordPage(key(2, 1));
+        closeDatabase();
+        QVERIFY(fixture->open());
+
+        QVERIFY(
+            lemma.html.contains("<h1 class=\"word_big\">AT&amp;T &lt;i&gt;x&lt;/i&gt;&nbsp;<a "
+                                "href=\"vellox://say?dict=5&text=AT%26T%20%3Ci%3Ex%3C%2Fi%3E\""));
+        QVERIFY(lemma.html.contains(
+            "<p class=\"transcription\">/&lt;b&gt;ei&lt;/b&gt; &amp; &quot;ti&quot;/</p>"));
+        QVERIFY(!lemma.html.contains("<i>"));
+        QVERIFY(!lemma.html.contains("<b>"));
+        QVERIFY(form.html.contains(
+            "<h1 class=\"word_big\">&lt;form&gt; → AT&amp;T &lt;i&gt;x&lt;/i&gt;&nbsp;<a "));
+        QVERIFY(!form.html.contains("<form>"));
     }
 };
 

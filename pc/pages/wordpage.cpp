@@ -34,17 +34,16 @@ QString iconTitle(int dictionaryId, int position)
     return QStringLiteral(" title=\"%1\" alt=\"%1\"").arg(title);
 }
 
-// The headword as shown, followed by the button that says it. The button rides in the WORD slot so
-// that the template stays as it is; it is a say link, which the navigation runs and never records.
-QString headwordWithSpeaker(const QString &shown, const QString &headword,
-                            const QString &transcription, int dictionaryId)
+// The headword as shown (escaped), followed by the button that says it. The button rides in the
+// WORD slot so that the template stays as it is; it is a say link, which the navigation runs and
+// never records. The link is percent-encoded, so it is safe inside the attribute.
+QString headwordWithSpeaker(const QString &shown, const QString &link)
 {
     const QString tip = QCoreApplication::translate("WordPage", "Say the word aloud (%1)")
                             .arg(QLatin1String(sayHeadwordShortcut));
-    return shown + QStringLiteral("&nbsp;<a href=\"%1\" title=\"%2\"><img "
-                                  "src=\"qrc:/assets/speaker_24.png\" /></a>")
-                       .arg(sayLink(spokenHeadword(headword, transcription), dictionaryId),
-                            tip.toHtmlEscaped());
+    return shown.toHtmlEscaped() + QStringLiteral("&nbsp;<a href=\"%1\" title=\"%2\"><img "
+                                                  "src=\"qrc:/assets/speaker_24.png\" /></a>")
+                                       .arg(link, tip.toHtmlEscaped());
 }
 
 } // namespace
@@ -54,11 +53,11 @@ QString formAndLemma(const QString &word, const QString &lemma)
     return lemma.isEmpty() ? word : word + QStringLiteral(" \u2192 ") + lemma;
 }
 
-QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
+WordPage buildWordPage(const QString &keyText)
 {
     const WordKey key = decodeWordKey(keyText);
     if (key == 0)
-        return QString();
+        return WordPage();
     const int wordId = wordIdOf(key);
 
     QString headword, transcription;
@@ -68,7 +67,7 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
         const StatementGuard guard(prepareEntry(key));
         sqlite3_stmt *entry = guard.get();
         if (!entry || sqlite3_step(entry) != SQLITE_ROW)
-            return QString();
+            return WordPage();
         headword = columnText(entry, EntryWord);
         lemmaId = sqlite3_column_int(entry, EntryInflectionOf);
         transcription = columnText(entry, EntryTranscription);
@@ -83,11 +82,11 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
 
     // Every entry of the headword in dictionary order: the n-th is what Ctrl+n opens, which
     // the icons' tooltips tell.
-    QStringList allLinks;
+    WordPage result;
     QList<int> allRowIds;
     const StatementGuard all(prepareAllEntries(wordId, lemmaId));
     while (all && sqlite3_step(all.get()) == SQLITE_ROW) {
-        allLinks.append(
+        result.dictionaryLinks.append(
             wordLink(sqlite3_column_int(all.get(), 0), sqlite3_column_int(all.get(), 2)));
         allRowIds.append(sqlite3_column_int(all.get(), 2));
     }
@@ -98,11 +97,11 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
                                 "src=\"qrc:/assets/dict%1_48.png\"%2 />")
                      .arg(dictionaryId)
                      .arg(iconTitle(dictionaryId, allRowIds.indexOf(linkRowIdOf(key)))));
-    fillTemplate(
-        page, QStringLiteral("WORD"),
-        headwordWithSpeaker(formAndLemma(headword, lemma), headword, transcription, dictionaryId));
+    result.sayLink = sayLink(spokenHeadword(headword, transcription), dictionaryId);
+    fillTemplate(page, QStringLiteral("WORD"),
+                 headwordWithSpeaker(formAndLemma(headword, lemma), result.sayLink));
     if (!transcription.isEmpty())
-        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription);
+        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription.toHtmlEscaped());
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
     fillTemplate(page, QStringLiteral("MEANING"),
                  renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)));
@@ -123,7 +122,9 @@ QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks)
     }
     fillTemplate(page, QStringLiteral("SIMILAR"), similar);
 
-    if (dictionaryLinks)
-        dictionaryLinks->append(allLinks);
-    return page;
+    // An unreadable template is no page at all.
+    if (page.isEmpty())
+        return WordPage();
+    result.html = page;
+    return result;
 }

@@ -6,10 +6,19 @@
 // The key that says the headword of the page on show; the speaker button's tooltip names it.
 inline constexpr char sayHeadwordShortcut[] = "F4";
 
-// The HTML of the entry named by a word link's key text, or an empty string when there is no
-// such entry. When dictionaryLinks is given, the word links of the headword in every dictionary
-// (by dictionary id) are appended to it; it is never cleared here.
-QString buildWordPage(const QString &keyText, QStringList *dictionaryLinks = nullptr);
+// One entry's page and what the window needs beside it.
+struct WordPage
+{
+    QString html;    // the whole page; empty when there is no such entry
+    QString sayLink; // the speaker button's link, which says the headword
+    // The word links of the headword in every dictionary, by dictionary id: the n-th is what
+    // Ctrl+n opens.
+    QStringList dictionaryLinks;
+};
+
+// The page of the entry named by a word link's key text, or an empty page when there is none.
+// Every text from the database is escaped: the page shows it, it never becomes markup.
+WordPage buildWordPage(const QString &keyText);
 
 // A word form with the lemma whose entry it reached, "went → go"; the word alone when the lemma
 // is empty.

@@ -135,8 +135,9 @@ void DictBrowser::searchSelected()
 
 void DictBrowser::saySelected()
 {
-    if (MainWindow *window = mainWindow())
-        window->sayText(selectedText().trimmed());
+    const QString text = selectedText().trimmed();
+    if (!text.isEmpty())
+        emit sayRequested(text);
 }
 
 void DictBrowser::contextMenuEvent(QContextMenuEvent *event)

@@ -33,8 +33,13 @@ public:
     QString pageHtml() const { return html; }
 
 public slots:
+    // Puts the selection into the window's search box: the view's one use of the window itself.
     void searchSelected();
     void saySelected();
+
+signals:
+    // The selection, to be said aloud; never empty.
+    void sayRequested(const QString &text);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

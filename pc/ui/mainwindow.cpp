@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::searchTextChanged);
     connect(modeCombo, &QComboBox::currentIndexChanged, this, &MainWindow::currentIndexChanged);
     connect(ui->webView, &QTextBrowser::anchorClicked, this, &MainWindow::linkClicked);
+    connect(ui->webView, &DictBrowser::sayRequested, this, &MainWindow::sayText);
     connect(resultList, &QListWidget::itemActivated, this, &MainWindow::resultActivated);
 
     qApp->installEventFilter(this);
@@ -220,10 +221,12 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
     WaitCursorGuard busy;
     if (link.startsWith(wordLinkPrefix)) {
         dictionaryLinks.clear();
-        const QString page = buildWordPage(link.mid(wordLinkPrefix.size()), &dictionaryLinks);
-        if (page.isEmpty())
+        const WordPage page = buildWordPage(link.mid(wordLinkPrefix.size()));
+        if (page.html.isEmpty())
             return;
-        ui->webView->setPage(page);
+        dictionaryLinks = page.dictionaryLinks;
+        pageSayLink = page.sayLink;
+        ui->webView->setPage(page.html);
         showBrowserPage();
         ui->statusBar->showMessage(QString());
         if (addToHistory) {
@@ -238,6 +241,7 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         }
     } else if (!licencePageUrl(link).isEmpty()) {
         dictionaryLinks.clear();
+        pageSayLink.clear();
         ui->webView->showResource(QUrl(licencePageUrl(link)));
         showBrowserPage();
         ui->statusBar->showMessage(QString());
@@ -279,6 +283,7 @@ void MainWindow::switchToDictionary(int n)
 void MainWindow::showHomePage()
 {
     dictionaryLinks.clear();
+    pageSayLink.clear();
     ui->webView->showResource(QUrl(QLatin1String(homePageUrl)));
     showBrowserPage();
     ui->statusBar->showMessage(QString());
@@ -503,15 +508,8 @@ void MainWindow::sayHeadword()
         sayText(selection);
         return;
     }
-    const QString html = ui->webView->pageHtml();
-    const QString attribute = QStringLiteral("href=\"");
-    const qsizetype start = html.indexOf(attribute + sayLinkPrefix);
-    if (start < 0)
-        return;
-    const qsizetype from = start + attribute.size();
-    const qsizetype end = html.indexOf(QLatin1Char('"'), from);
-    if (end > from)
-        sayFromLink(html.mid(from, end - from));
+    if (!pageSayLink.isEmpty())
+        sayFromLink(pageSayLink);
 }
 
 void MainWindow::sayFromLink(const QString &link)

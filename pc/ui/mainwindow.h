@@ -88,6 +88,7 @@ private:
     WindowAppearance *appearance = nullptr;
     QStringList history;
     QStringList dictionaryLinks;
+    QString pageSayLink; // the speaker button's link of the word page on show; empty elsewhere
     bool pendingSearch = false;
     QAction *cutAction = nullptr;
     QAction *copyAction = nullptr;
