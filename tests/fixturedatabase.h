@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,8 +24,10 @@ struct FixtureEntry
 class FixtureDatabase
 {
 public:
-    // Writes the words and entries; entry i gets meaning id i + 1 and link row id i + 1.
-    FixtureDatabase(const QList<FixtureWord> &words, const QList<FixtureEntry> &entries);
+    // Writes the words and entries; entry i gets meaning id i + 1 and link row id i + 1. With
+    // frequencies (word, rank), the database gets the table of word frequencies too.
+    FixtureDatabase(const QList<FixtureWord> &words, const QList<FixtureEntry> &entries,
+                    const QList<QPair<QString, int>> &frequencies = {});
     QString path() const { return filePath; }
     bool isValid() const { return valid; }
     // openDatabase on the file; closes any connection a previous test left open.

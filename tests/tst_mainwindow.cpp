@@ -62,6 +62,8 @@ class TestMainWindow : public QObject
             return "licence";
         if (html.contains("Contact us"))
             return "home";
+        if (html.contains("No words found for"))
+            return "nothing found";
         // The heading holds the headword, then the speaker button.
         const QRegularExpression heading(
             "<h1 class=\"word_big\">([^<&]*)(?:&nbsp;<a [^>]*><img [^>]*></a>)?</h1>");
@@ -100,14 +102,16 @@ private slots:
                                        {3, "house"},
                                        {4, "cats", 1},
                                        {5, "pole"},
-                                       {6, "capital"}},
+                                       {6, "capital"},
+                                       {7, "книга"}},
                                       {{1, 5, "I. n.\n1. a small animal"},
                                        {1, 1, "котка"},
                                        {1, 3, "котка (бълг.)"},
                                        {2, 5, "an animal that barks"},
                                        {3, 5, "a building"},
                                        {5, 5, "a long rod"},
-                                       {6, 5, "a city"}});
+                                       {6, 5, "a city"},
+                                       {7, 2, "book"}});
         QVERIFY(fixture->isValid());
         QVERIFY(fixture->open());
     }
@@ -196,24 +200,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("screen");
         QTest::newRow("one") << "dog"
-                             << "Found 1 word" << 1;
+                             << "Found 1 word" << 1 << "results";
         QTest::newRow("lemma with its form") << "cat"
-                                             << "Found 6 words" << 6;
+                                             << "Found 6 words" << 6 << "results";
         QTest::newRow("prefix") << "ca"
-                                << "Found 7 words" << 7;
+                                << "Found 7 words" << 7 << "results";
         QTest::newRow("none") << "zzz"
-                              << "Found 0 words" << 0;
+                              << "Found 0 words" << 0 << "nothing found";
     }
     void statusTexts()
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
         QFETCH(int, rows);
+        QFETCH(QString, screen);
         type(text);
         QCOMPARE(status(), message);
         QCOMPARE(resultList()->count(), rows);
-        QCOMPARE(screen(), QString("results"));
+        QCOMPARE(this->screen(), screen);
     }
 
     void exactlyTwoHits()
@@ -807,6 +813,129 @@ private slots:
         QVERIFY(alone > 8);
         item->setData(ResultLemmaRole, "go");
         QVERIFY(rightmostInk() > alone + 10);
+    }
+
+    // Wherever nothing is found, in every mode, the page says so and offers the way on.
+    void nothingFoundPage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("offer"); // the offer of all dictionaries, or none
+        QTest::addColumn<QString>("tried");
+        QTest::addColumn<QString>("found"); // the first hit once the offer is taken
+        QTest::newRow("all, no word anywhere") << 0 << "qzxvw"
+                                               << ""
+                                               << "words spelt a letter or two differently"
+                                               << "";
+        QTest::newRow("english only, a bulgarian word")
+            << 1 << "книга"
+            << "1 word in other dictionaries"
+            << "the same keys on the other keyboard layouts"
+            << "книга";
+        QTest::newRow("bulgarian related, an english word") << 2 << "dog"
+                                                            << "1 word in other dictionaries"
+                                                            << "Bulgarian written in Latin letters"
+                                                            << "dog";
+        QTest::newRow("english only, several words") << 1 << "книга и"
+                                                     << "1 word in other dictionaries"
+                                                     << "each word on its own"
+                                                     << "Results for each word";
+        QTest::newRow("bulgarian related, markup typed") << 2 << "<b>qq</b>"
+                                                         << ""
+                                                         << ""
+                                                         << "";
+    }
+    void nothingFoundPage()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, offer);
+        QFETCH(QString, tried);
+        QFETCH(QString, found);
+        modeCombo()->setCurrentIndex(mode);
+        searchEdit()->setText(typed); // the test's keys type Latin letters only
+        QCOMPARE(screen(), QString("nothing found"));
+        QCOMPARE(status(), QString("Found 0 words"));
+        const QString html = webView()->pageHtml();
+        QVERIFY(html.contains("No words found for “" + typed.toHtmlEscaped() + "”"));
+        QVERIFY(!html.contains("<b>")); // the typed text is text, never markup
+        QVERIFY(html.contains(tried));
+        const QRegularExpression link("<a href=\"([^\"]*)\">([^<]*)</a>");
+        const QRegularExpressionMatch match = link.match(html);
+        QCOMPARE(match.hasMatch() ? match.captured(2) : QString(), offer);
+        if (offer.isEmpty()) {
+            QVERIFY(html.contains("Check the spelling"));
+            return;
+        }
+        emit webView()->anchorClicked(QUrl(match.captured(1)));
+        QCOMPARE(modeCombo()->currentIndex(), 0);
+        QCOMPARE(searchEdit()->text(), typed);
+        QCOMPARE(screen(), QString("results"));
+        QCOMPARE(resultList()->item(0)->data(ResultWordRole).toString(), found);
+    }
+
+    // The page of nothing found is a page like the others: the theme's colours and the zoom.
+    void nothingFoundPageFollowsZoom()
+    {
+        type("qzxvw");
+        const qreal normal = webView()->document()->defaultFont().pointSizeF();
+        webView()->zoomBy(1);
+        QCOMPARE(screen(), QString("nothing found"));
+        QVERIFY(webView()->document()->defaultFont().pointSizeF() > normal);
+        QVERIFY(webView()->document()->defaultStyleSheet().contains(".word_big"));
+    }
+
+    // Searching the page's selection shows its results even when the box holds that text.
+    void searchSameTextAgain_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("F3") << "F3";
+        QTest::newRow("the page's Search") << "search";
+        QTest::newRow("typing the same letter") << "letter";
+    }
+    void searchSameTextAgain()
+    {
+        QFETCH(QString, how);
+        const QString text = how == "letter" ? "d" : "dog";
+        type(text);
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
+        QTest::keyClick(resultList(), Qt::Key_Return);
+        QCOMPARE(screen(), QString("word:dog"));
+        QCOMPARE(searchEdit()->text(), text);
+        webView()->setFocus();
+        if (how == "letter") {
+            QTest::keyClick(webView(), Qt::Key_D);
+        } else {
+            webView()->setTextCursor(webView()->document()->find("dog"));
+            if (how == "F3")
+                QTest::keyClick(webView(), Qt::Key_F3);
+            else
+                webView()->searchSelected();
+        }
+        QCOMPARE(searchEdit()->text(), text);
+        QCOMPARE(screen(), QString("results"));
+        QCOMPARE(resultList()->item(0)->data(ResultWordRole).toString(), QString("dog"));
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+    }
+
+    // A pasted sentence: each of its words under a line that says so.
+    void severalWordsListEachWord()
+    {
+        type("\"Cats, dog.\"");
+        QCOMPARE(screen(), QString("results"));
+        QListWidgetItem *notice = resultList()->item(0);
+        QCOMPARE(notice->data(ResultWordRole).toString(), QString("Results for each word"));
+        QVERIFY(!(notice->flags() & Qt::ItemIsSelectable));
+        QStringList words;
+        for (int row = 1; row < resultList()->count(); ++row)
+            words.append(resultList()->item(row)->data(ResultWordRole).toString());
+        QCOMPARE(words, (QStringList{"cats", "cats", "cats", "dog"}));
+        QCOMPARE(resultList()->item(1)->data(ResultLemmaRole).toString(), QString("cat"));
+        QCOMPARE(status(), QString("No words found for \"Cats, dog.\"; showing results for each "
+                                   "word"));
+        // Quotes and a full stop around one word are no part of it.
+        type("\"dog.\"");
+        QCOMPARE(status(), QString("Found 1 word"));
     }
 };
 

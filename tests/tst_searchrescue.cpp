@@ -1,11 +1,13 @@
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
+#include "search/commonwords.h"
 #include "search/headwordindex.h"
 #include "search/keyboardlayout.h"
 #include "search/search.h"
 #include "search/searchrescue.h"
 #include "search/spellingsuggest.h"
+#include "search/textwords.h"
 #include "search/transliteration.h"
 
 #include <QRandomGenerator>
@@ -44,8 +46,55 @@ QString kindName(RescueKind kind)
         return "did you mean";
     case RescueKind::Suggestions:
         return "suggestions";
+    case RescueKind::EachWord:
+        return "each word";
     }
     return QString();
+}
+
+// Everyday words of both languages as a reader meets them, with a rare headword beside several
+// of them that begins like a typo of a common one. Ids: English in dictionary 5 (Tehran in 1),
+// Bulgarian in 2; forms point at their lemmas.
+const QList<FixtureWord> everydayWords = {
+    {1, "the"},        {2, "Tehran"},     {3, "their"},     {4, "Chateau-Thierry"},
+    {5, "which"},      {6, "with"},       {7, "Wichita"},   {8, "house"},
+    {9, "hour"},       {10, "houses", 8}, {11, "човек"},    {12, "човка"},
+    {13, "you"},       {14, "go"},        {15, "went", 14}, {16, "home"},
+    {17, "I"},         {18, "ще"},        {19, "отида"},    {20, "отидох", 19},
+    {21, "вкъщи"},     {22, "take off"},  {23, "take"},     {24, "off"},
+    {25, "казвам се"}, {26, "казвам"},    {27, "се"},       {28, "homestead"}};
+
+QList<FixtureEntry> everydayEntries()
+{
+    QList<FixtureEntry> entries;
+    for (const FixtureWord &word : everydayWords)
+        if (word.inflectionOf == 0)
+            entries.append({word.id,
+                            word.word.at(0).script() == QChar::Script_Cyrillic ? 2
+                            : word.word == "Tehran"                            ? 1
+                                                                               : 5,
+                            "meaning of " + word.word});
+    return entries;
+}
+
+// Ranks as in a subtitle corpus; Tehran, Chateau-Thierry, човка and homestead are on no list.
+const QList<QPair<QString, int>> everydayRanks = {
+    {"you", 1},       {"i", 2},          {"the", 3},    {"се", 4},       {"ще", 9},
+    {"with", 12},     {"go", 40},        {"take", 80},  {"off", 90},     {"home", 100},
+    {"човек", 116},   {"their", 185},    {"went", 200}, {"house", 220},  {"which", 244},
+    {"вкъщи", 351},   {"отида", 371},    {"hour", 556}, {"казвам", 900}, {"отидох", 1446},
+    {"houses", 2000}, {"wichita", 10712}};
+
+// The words a list of rows leads to: each row's lemma, or its word when it is a lemma.
+QStringList rowWords(const QList<SearchResult> &rows)
+{
+    QStringList words;
+    for (const SearchResult &row : rows) {
+        const QString word = (row.lemma.isEmpty() ? row.word : row.lemma).toCaseFolded();
+        if (!words.contains(word))
+            words.append(word);
+    }
+    return words;
 }
 
 } // namespace
@@ -433,6 +482,178 @@ private slots:
         QCOMPARE(formAndLemma("go", QString()), QString("go"));
         const QString page = buildWordPage(hits.first().link.mid(wordLinkPrefix.size())).html;
         QVERIFY(page.contains("<h1 class=\"word_big\">маси → маса&nbsp;"));
+    }
+
+    void surroundingMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("quotes and comma") << "«книга»,"
+                                          << "книга" << QStringList{"книга"};
+        QTest::newRow("sentence") << "\"I went home.\""
+                                  << "I went home" << QStringList{"I", "went", "home"};
+        QTest::newRow("inner marks stay") << "don't x-ray"
+                                          << "don't x-ray" << QStringList{"don't", "x-ray"};
+        QTest::newRow("spaces alone stay") << "  cat"
+                                           << "  cat" << QStringList{"cat"};
+        QTest::newRow("marks alone stay") << "?!"
+                                          << "?!" << QStringList{};
+        QTest::newRow("repeats and dashes dropped") << "Go — go, GO!"
+                                                    << "Go — go, GO" << QStringList{"Go"};
+    }
+    void surroundingMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, inner);
+        QFETCH(QStringList, words);
+        QCOMPARE(withoutSurroundingMarks(text), inner);
+        QCOMPARE(textWords(text), words);
+    }
+
+    void commonWords()
+    {
+        const CommonWords common({{"The", 3},
+                                  {"their", 185},
+                                  {"there", 40},
+                                  {"the", 9},
+                                  {"theirs", 30000},
+                                  {"tehran", 0}});
+        QCOMPARE(common.rank(u"the"), 3); // folded, the best rank of a repeat
+        QCOMPARE(common.rank(u"tehran"), 0);
+        QCOMPARE(common.rank(u"thei"), 0);
+        QCOMPARE(common.bestRankStartingWith(u"thei"), 185);
+        QCOMPARE(common.bestRankStartingWith(u"the"), 3);
+        QCOMPARE(common.bestRankStartingWith(u"tha"), 0);
+        // One edit from "thier": their, and theirs is too rare to be offered.
+        QCOMPARE(common.near("thier", 1, 5), QStringList{"their"});
+        QCOMPARE(common.near("thre", 1, 5), (QStringList{"the", "there"}));
+        QVERIFY(CommonWords().isEmpty());
+    }
+
+    // The weak hits of a typo hide nothing when a common word is an edit away; the start of a
+    // common word gets no suggestion; without frequency lists nothing is common.
+    void weakHits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("withLists");
+        QTest::newRow("a rare headword begins like the typo") << "teh" << 0 << "the";
+        QTest::newRow("a hyphenated headword holds the typo") << "thier" << 0 << "their";
+        QTest::newRow("cyrillic, a rare continuation") << "човк" << 0 << "човек";
+        QTest::newRow("two common words, commoner first") << "wich" << 0 << "with which";
+        QTest::newRow("half-typed") << "hous" << 0 << "";
+        QTest::newRow("half-typed, shorter") << "hou" << 0 << "";
+        QTest::newRow("the word itself") << "house" << 0 << "";
+        QTest::newRow("the suggestion outside the mode") << "teh" << 2 << "";
+        QTest::newRow("several words, half-typed") << "take of" << 0 << "";
+    }
+    void weakHits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QFETCH(QString, withLists);
+        const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
+        const FixtureDatabase unlisted(everydayWords, everydayEntries());
+        QVERIFY(listed.open());
+        int count = 0;
+        QList<SearchResult> hits = searchWords(typed, &count, SearchMode(mode));
+        SearchRescue rescue = rescueSearch(typed, hits, SearchMode(mode));
+        QCOMPARE(rescue.suggestions.join(' '), withLists);
+        QCOMPARE(kindName(rescue.kind), withLists.isEmpty() ? "none" : "did you mean");
+        QCOMPARE(rescue.text, rescue.suggestions.value(0));
+
+        QVERIFY(unlisted.open());
+        hits = searchWords(typed, &count, SearchMode(mode));
+        rescue = rescueSearch(typed, hits, SearchMode(mode));
+        QCOMPARE(kindName(rescue.kind), QString("none"));
+        QVERIFY(fixture->open());
+    }
+
+    // No prefix of a listed word, typed letter by letter, gets a suggestion row.
+    void prefixesOfCommonWordsGetNone()
+    {
+        const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
+        QVERIFY(listed.open());
+        for (const auto &[word, rank] : everydayRanks) {
+            if (rank > 5000)
+                continue;
+            for (qsizetype length = 1; length < word.size(); ++length) {
+                const QString typed = word.left(length);
+                int count = 0;
+                const QList<SearchResult> hits = searchWords(typed, &count, SearchMode::All);
+                QVERIFY2(weakHitSuggestions(typed, SearchMode::All).isEmpty(), qPrintable(typed));
+                QVERIFY2(rescueSearch(typed, hits, SearchMode::All).kind != RescueKind::DidYouMean,
+                         qPrintable(typed));
+            }
+        }
+        QVERIFY(fixture->open());
+    }
+
+    // Spelling suggestions for a text without hits put the common words first.
+    void suggestionsCommonFirst()
+    {
+        const FixtureDatabase listed({{1, "hose"}, {2, "house"}, {3, "horse"}},
+                                     {{1, 5, "a pipe"}, {2, 5, "a building"}, {3, 5, "an animal"}},
+                                     {{"house", 220}, {"horse", 900}});
+        QVERIFY(listed.open());
+        int count = 0;
+        const SearchRescue rescue =
+            rescueSearch("hoxse", searchWords("hoxse", &count, SearchMode::All), SearchMode::All);
+        QCOMPARE(rescue.suggestions, (QStringList{"house", "horse", "hose"}));
+        QVERIFY(rescue.tried.spelling);
+        QVERIFY(fixture->open());
+    }
+
+    // A text of several words without hits as a whole shows each word's entries, its lemma's
+    // first; a phrase that is a headword is found whole.
+    void severalWords_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("words"); // the words the rescued rows lead to, in order
+        QTest::addColumn<QString>("first");     // the text's own first hit
+        QTest::newRow("a form leads to its lemma")
+            << "I went home" << 0 << "each word" << QStringList{"i", "go", "home"} << "";
+        QTest::newRow("pasted with quotes and a full stop")
+            << "\"I went home.\"" << 0 << "each word" << QStringList{"i", "go", "home"} << "";
+        QTest::newRow("bulgarian")
+            << "ще отида" << 0 << "each word" << QStringList{"ще", "отида"} << "";
+        QTest::newRow("bulgarian form")
+            << "отидох вкъщи" << 0 << "each word" << QStringList{"отида", "вкъщи"} << "";
+        QTest::newRow("a typo among the words")
+            << "teh house" << 0 << "each word" << QStringList{"the", "house"} << "";
+        QTest::newRow("the mode's dictionaries only")
+            << "ще went" << 1 << "each word" << QStringList{"go"} << "";
+        QTest::newRow("a phrase headword whole")
+            << "take off" << 0 << "none" << QStringList{} << "take off";
+        QTest::newRow("a bulgarian phrase headword whole")
+            << "казвам се" << 0 << "none" << QStringList{} << "казвам се";
+        QTest::newRow("no word is known") << "qzx qzy" << 0 << "none" << QStringList{} << "";
+    }
+    void severalWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, words);
+        QFETCH(QString, first);
+        const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
+        QVERIFY(listed.open());
+        int count = 0;
+        const QString query = typed.toLower();
+        const QList<SearchResult> hits = searchWords(query, &count, SearchMode(mode));
+        QCOMPARE(hits.isEmpty() ? QString() : hits.first().word, first);
+        const SearchRescue rescue = rescueSearch(query, hits, SearchMode(mode));
+        QCOMPARE(kindName(rescue.kind), kind);
+        QCOMPARE(rowWords(rescue.results), words);
+        QCOMPARE(rescue.tried.eachWord, first.isEmpty());
+        QSet<QString> links;
+        for (const SearchResult &row : rescue.results)
+            links.insert(row.link);
+        QCOMPARE(links.size(), rescue.results.size()); // no entry twice
+        QVERIFY(fixture->open());
     }
 };
 

@@ -65,6 +65,9 @@ const char wordSql[] = "SELECT word FROM words WHERE _id=?1";
 // which costs less than having SQLite find them.
 const char headwordsSql[] = "SELECT words.word FROM links, words WHERE words._id = links.word_id";
 
+// Absent from older databases: preparing fails there, which reads as "no word is common".
+const char wordFrequencySql[] = "SELECT word, rank FROM word_frequency";
+
 const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words_fts MATCH ?1 "
                             "AND words._id = words_fts.rowid LIMIT ?2";
 
@@ -203,6 +206,11 @@ sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit)
 sqlite3_stmt *prepareHeadwords()
 {
     return prepare(headwordsSql);
+}
+
+sqlite3_stmt *prepareWordFrequencies()
+{
+    return prepare(wordFrequencySql);
 }
 
 QString wordText(int wordId)

@@ -99,6 +99,10 @@ sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit);
 // The words that have an entry of their own, once per entry. Row columns: 0 words.word.
 sqlite3_stmt *prepareHeadwords();
 
+// Every word of the frequency lists with its rank (1 the commonest of its language); null when
+// the database has no such table. Row columns: 0 word, 1 rank.
+sqlite3_stmt *prepareWordFrequencies();
+
 // The text of one word; empty when there is none.
 QString wordText(int wordId);
 

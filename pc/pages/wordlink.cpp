@@ -61,3 +61,15 @@ SayRequest decodeSayLink(const QString &link)
         return {};
     return {QUrl::fromPercentEncoding(link.mid(textAt + textField.size()).toUtf8()), dictionaryId};
 }
+
+QString searchAllLink(const QString &text)
+{
+    return searchAllLinkPrefix + QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString decodeSearchAllLink(const QString &link)
+{
+    if (!link.startsWith(searchAllLinkPrefix))
+        return QString();
+    return QUrl::fromPercentEncoding(link.mid(searchAllLinkPrefix.size()).toUtf8());
+}

@@ -7,6 +7,8 @@
 
 inline constexpr QLatin1String wordLinkPrefix("vellox://word?id=");
 inline constexpr QLatin1String searchLinkPrefix("vellox://search?id=");
+// Searches the text in all dictionaries, whatever the search mode.
+inline constexpr QLatin1String searchAllLinkPrefix("vellox://search-all?text=");
 inline constexpr QLatin1String licenceLinkPrefix("vellox://wordnet_lic");
 // Says a text aloud; a command, never a page, so it never enters the history.
 inline constexpr QLatin1String sayLinkPrefix("vellox://say?");
@@ -22,6 +24,11 @@ QString wordLink(int wordId, int linkRowId);
 // "vellox://say?dict=" + the dictionary id + "&text=" + the text, percent-encoded so that the
 // link is safe inside an HTML attribute.
 QString sayLink(const QString &text, int dictionaryId);
+
+// "vellox://search-all?text=" + the text, percent-encoded like a say link's.
+QString searchAllLink(const QString &text);
+// The text of a search-all link; empty when the link is not one.
+QString decodeSearchAllLink(const QString &link);
 
 // The text and dictionary id of a say link; an empty text when the link is not one.
 struct SayRequest

@@ -25,7 +25,8 @@ QList<ResultRow> resultRows(const QList<SearchResult> &hits, const SearchRescue 
     QList<ResultRow> rows;
     rows.reserve(hits.size() + rescue.results.size() + rescue.suggestions.size() + 1);
     if (rescue.kind == RescueKind::DidYouMean)
-        rows.append(textRow(ResultRowKind::Suggestion, rescue.text, true));
+        for (const QString &suggestion : rescue.suggestions)
+            rows.append(textRow(ResultRowKind::Suggestion, suggestion, true));
     for (const SearchResult &hit : hits)
         rows.append(hitRow(hit));
     switch (rescue.kind) {
@@ -37,6 +38,14 @@ QList<ResultRow> resultRows(const QList<SearchResult> &hits, const SearchRescue 
         for (const SearchResult &hit : rescue.results)
             rows.append(hitRow(hit));
         break;
+    case RescueKind::EachWord: {
+        ResultRow notice = textRow(ResultRowKind::Notice, rescue.suggestions.join(QLatin1Char(' ')));
+        notice.eachWord = true;
+        rows.append(notice);
+        for (const SearchResult &hit : rescue.results)
+            rows.append(hitRow(hit));
+        break;
+    }
     case RescueKind::Suggestions:
         for (const QString &suggestion : rescue.suggestions)
             rows.append(textRow(ResultRowKind::Suggestion, suggestion));

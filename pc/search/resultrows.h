@@ -22,9 +22,11 @@ struct ResultRow
     QString text;
     // A Suggestion above hits of the typed text itself, offered instead of them.
     bool besideHits = false;
+    // A Notice above the hits of each word of the typed text, which has none as a whole.
+    bool eachWord = false;
 };
 
-// The rows of a search in the order the list shows them: a "did you mean" above the typed
-// text's own hits, then the hits, then the rescue's notice with the hits of its reading, or its
-// suggestions. The window and the benches both read the list through this order.
+// The rows of a search in the order the list shows them: the "did you mean" rows above the typed
+// text's own hits, then the hits, then the rescue's notice with the hits of its reading or of
+// each word, or its suggestions. The window and the benches both read the list through this order.
 QList<ResultRow> resultRows(const QList<SearchResult> &hits, const SearchRescue &rescue);

@@ -1,12 +1,16 @@
 #include "searchrescue.h"
 
+#include "commonwords.h"
 #include "headwordindex.h"
 #include "keyboardlayout.h"
 #include "spellingsuggest.h"
+#include "textwords.h"
 #include "transliteration.h"
 
+#include <QSet>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -17,17 +21,33 @@ constexpr int searchesPerTier = 3;    // readings searched before giving up on a
 constexpr int formReadings = 8;       // readings looked up as forms in the database
 constexpr int suggestionCount = 5;    // spelling suggestions shown
 constexpr int minimumOfferLength = 3; // shorter texts read as too many words by chance
+constexpr int halfTypedRank = 5000;   // a text that begins a word this common is half-typed
+constexpr int weakHitRows = 2;        // "Did you mean" rows above weak hits
+constexpr int twoEditLength = 6;      // shorter texts are two edits from too many words
+constexpr int rowsPerWord = 3;        // hits shown for each word of a text
+constexpr int wordsSearched = 8;      // words of a text searched one by one
 
-// The index of the open database, built on first use and again after another open.
-const HeadwordIndex &headwordIndex()
+// What is built from the open database: built on first use and again after another open.
+template <typename Value> const Value &ofOpenDatabase(Value (*build)())
 {
-    static std::unique_ptr<HeadwordIndex> index;
+    static std::unique_ptr<Value> value;
     static int generation = -1;
-    if (!index || generation != databaseGeneration()) {
-        index = std::make_unique<HeadwordIndex>(HeadwordIndex::fromDatabase());
+    if (!value || generation != databaseGeneration()) {
+        value = std::make_unique<Value>(build());
         generation = databaseGeneration();
     }
-    return *index;
+    return *value;
+}
+
+const HeadwordIndex &headwordIndex()
+{
+    return ofOpenDatabase(&HeadwordIndex::fromDatabase);
+}
+
+// The frequency lists; empty for a database without them.
+const CommonWords &commonWords()
+{
+    return ofOpenDatabase(&CommonWords::fromDatabase);
 }
 
 // Whether one of the statement's rows is the text, case aside. Finalizes the statement.
@@ -53,6 +73,48 @@ bool isWordInMode(const QString &text, SearchMode mode)
     return rowsHoldWord(prepareSearch(query.constData(), mode, 50), folded);
 }
 
+// The hits that are the word itself, case aside, the entries its lemma reaches first.
+QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult> &hits)
+{
+    const QString folded = word.toCaseFolded();
+    QList<SearchResult> exact;
+    for (const SearchResult &hit : hits)
+        if (hit.word.toCaseFolded() == folded)
+            exact.append(hit);
+    std::stable_partition(exact.begin(), exact.end(),
+                          [](const SearchResult &hit) { return !hit.lemma.isEmpty(); });
+    return exact.mid(0, rowsPerWord);
+}
+
+// The rows that stand for one word of a text with several: its entries, else what its rescue
+// finds, else its first hits.
+QList<SearchResult> rowsOfWord(const QString &word, SearchMode mode)
+{
+    const QString query = word.toLower();
+    int count = 0;
+    const QList<SearchResult> hits = searchWords(query, &count, mode);
+    QList<SearchResult> rows = entriesOfWord(query, hits);
+    if (!rows.isEmpty())
+        return rows;
+    const SearchRescue rescue = rescueSearch(query, hits, mode);
+    switch (rescue.kind) {
+    case RescueKind::ShowingResultsFor:
+        rows = entriesOfWord(rescue.text, rescue.results);
+        return rows.isEmpty() ? rescue.results.mid(0, rowsPerWord) : rows;
+    case RescueKind::DidYouMean:
+    case RescueKind::Suggestions:
+        rows = entriesOfWord(rescue.suggestions.first(),
+                             searchWords(rescue.suggestions.first(), &count, mode));
+        if (!rows.isEmpty())
+            return rows;
+        break;
+    case RescueKind::None:
+    case RescueKind::EachWord:
+        break;
+    }
+    return hits.mid(0, rowsPerWord);
+}
+
 } // namespace
 
 bool hitsIncludeText(const QList<SearchResult> &hits, const QString &text)
@@ -73,6 +135,45 @@ QStringList typedTextReadings(const QString &text, int transliterationLimit)
     return readings;
 }
 
+QStringList weakHitSuggestions(const QString &text, SearchMode mode)
+{
+    const QString folded = text.toCaseFolded();
+    if (folded.size() < minimumOfferLength || textWords(folded) != QStringList{folded})
+        return {};
+    const CommonWords &common = commonWords();
+    // Whoever has typed the start of a common word is still typing it ("hous" is no typo of
+    // "hour"); a rarer word that begins so ("tehran" for "teh") does not stop the suggestion.
+    const int started = common.bestRankStartingWith(folded);
+    if (common.isEmpty() || (started > 0 && started <= halfTypedRank))
+        return {};
+    QStringList near = common.near(folded, 1, 4 * weakHitRows);
+    if (near.isEmpty() && folded.size() >= twoEditLength)
+        near = common.near(folded, 2, 4 * weakHitRows);
+    QStringList words;
+    for (const QString &word : near) {
+        if (words.size() >= weakHitRows)
+            break;
+        if ((started == 0 || common.rank(word) < started) && isWordInMode(word, mode))
+            words.append(word);
+    }
+    return words;
+}
+
+QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode)
+{
+    QList<SearchResult> results;
+    QSet<QString> links;
+    for (const QString &word : words.mid(0, wordsSearched)) {
+        for (SearchResult &row : rowsOfWord(word, mode)) {
+            if (links.contains(row.link))
+                continue;
+            links.insert(row.link);
+            results.append(std::move(row));
+        }
+    }
+    return results;
+}
+
 SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode)
 {
     SearchRescue rescue;
@@ -88,11 +189,32 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
             if (isWordInMode(reading, mode)) {
                 rescue.kind = RescueKind::DidYouMean;
                 rescue.text = reading;
+                rescue.suggestions = QStringList{reading};
                 return rescue;
             }
         }
+        rescue.suggestions = weakHitSuggestions(text, mode);
+        if (!rescue.suggestions.isEmpty()) {
+            rescue.kind = RescueKind::DidYouMean;
+            rescue.text = rescue.suggestions.first();
+        }
         return rescue;
     }
+
+    // Several words: each is looked up alone; readings and spellings of the whole text would
+    // only find some other phrase by chance.
+    const QStringList words = textWords(text);
+    if (words.size() >= 2) {
+        rescue.tried.eachWord = true;
+        rescue.results = eachWordResults(words, mode);
+        if (!rescue.results.isEmpty()) {
+            rescue.kind = RescueKind::EachWord;
+            rescue.suggestions = words;
+        }
+        return rescue;
+    }
+    rescue.tried.layouts = !keyboardLayoutReadings(text).isEmpty();
+    rescue.tried.transliteration = !cyrillicReadings(text, 1).isEmpty();
 
     const HeadwordIndex &index = headwordIndex();
     const QStringList readings = typedTextReadings(text, missReadings);
@@ -131,7 +253,10 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
         return rescue;
 
     const QString folded = text.toCaseFolded();
-    for (const QString &word : spellingSuggestions(index, folded, 2, 4 * suggestionCount)) {
+    rescue.tried.spelling = true;
+    QStringList near = spellingSuggestions(index, folded, 2, 4 * suggestionCount);
+    commonWords().orderCommonFirst(near, folded);
+    for (const QString &word : near) {
         if (rescue.suggestions.size() >= suggestionCount)
             break;
         if (isWordInMode(word, mode))

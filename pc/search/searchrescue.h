@@ -10,8 +10,20 @@
 enum class RescueKind {
     None,              // the text's own hits, as they are
     ShowingResultsFor, // no hits; results are the hits of text, a reading of the typed keys
-    DidYouMean,        // the text has hits, none of them itself; text is a headword it reads as
+    DidYouMean,        // the text has only weak hits; suggestions (text the first) are headwords
+                       // it reads as on another layout, or common words an edit or two away
     Suggestions,       // no hits and no reading; suggestions are headwords a few edits away
+    EachWord,          // no hits for a text of several words; results are the hits of each of
+                       // them (suggestions), its lemma's entries first
+};
+
+// What the rescue looked for when the text had no hits, for a page that says so.
+struct RescueTries
+{
+    bool layouts = false;         // the same keys on another keyboard layout
+    bool transliteration = false; // Bulgarian spelt in Latin letters
+    bool spelling = false;        // headwords a few edits away
+    bool eachWord = false;        // the words of the text one by one
 };
 
 struct SearchRescue
@@ -20,6 +32,7 @@ struct SearchRescue
     QString text;
     QStringList suggestions;
     QList<SearchResult> results;
+    RescueTries tried;
 };
 
 // True when a hit is the text itself, case aside.
@@ -30,8 +43,19 @@ bool hitsIncludeText(const QList<SearchResult> &hits, const QString &text);
 // transliterationLimit of those).
 QStringList typedTextReadings(const QString &text, int transliterationLimit);
 
+// The common words that a text with only weak hits may stand for: an edit away (two for a text
+// of six letters or more), in the mode's dictionaries, at most two. None for a text that begins
+// a common word, as a half-typed word does, nor without frequency lists in the database.
+QStringList weakHitSuggestions(const QString &text, SearchMode mode);
+
+// The hits of each word of a text: for each, its entries (the lemma's first, at most three), or
+// when it has none those of its rescue, or its first hits. No entry comes twice.
+QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode);
+
 // The rescue for a text and its hits in a search mode. A text whose hits include itself gets
-// None at once; with other hits only the readings are looked up, exactly; with no hits the
-// first reading that finds something is searched, else the spelling suggestions that find
-// something are given. The words of the database are read into memory on the first miss.
+// None at once; with other hits only the readings are looked up, exactly, then the common words
+// an edit away (weakHitSuggestions); with no hits, a text of several words is searched word by
+// word, and a single word gets the first reading that finds something, else the spelling
+// suggestions that find something. The words of the database are read into memory on the first
+// miss, the frequency lists on the first text with hits.
 SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode);

@@ -168,6 +168,64 @@
         <source>No sound output is available</source>
         <translation>Няма достъпен звуков изход</translation>
     </message>
+    <message>
+        <source>Results for each word</source>
+        <translation>Резултати за всяка дума</translation>
+    </message>
+    <message>
+        <source>No words found for %1 as a whole</source>
+        <translation>Не са намерени думи за %1 като цяло</translation>
+    </message>
+    <message>
+        <source>No words found for %1; showing results for each word</source>
+        <translation>Не са намерени думи за %1; показани са резултатите за всяка дума</translation>
+    </message>
+</context>
+<context>
+    <name>NoResultsPage</name>
+    <message>
+        <source>1 word in other dictionaries</source>
+        <translation>1 дума в другите речници</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in other dictionaries</source>
+        <translation>
+            <numerusform>%n дума в другите речници</numerusform>
+            <numerusform>%n думи в другите речници</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the same keys on the other keyboard layouts</source>
+        <translation>същите клавиши на другите клавиатурни подредби</translation>
+    </message>
+    <message>
+        <source>Bulgarian written in Latin letters</source>
+        <translation>български, написан на латиница</translation>
+    </message>
+    <message>
+        <source>words spelt a letter or two differently</source>
+        <translation>думи, написани с една-две букви различно</translation>
+    </message>
+    <message>
+        <source>each word on its own</source>
+        <translation>всяка дума поотделно</translation>
+    </message>
+    <message>
+        <source>No words found for “%1”</source>
+        <translation>Не са намерени думи за „%1“</translation>
+    </message>
+    <message>
+        <source>Check the spelling, or type fewer letters.</source>
+        <translation>Проверете правописа или въведете по-малко букви.</translation>
+    </message>
+    <message>
+        <source>Also tried: %1.</source>
+        <translation>Опитано беше още: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ResultList</name>

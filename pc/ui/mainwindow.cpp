@@ -3,12 +3,14 @@
 #include "dictbrowser.h"
 #include "mainwindowform.h"
 #include "pages/navigationhistory.h"
+#include "pages/noresultspage.h"
 #include "pages/pagezoom.h"
 #include "pages/stressmarks.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "product.h"
 #include "resultlist.h"
+#include "search/textwords.h"
 #include "searchresultdelegate.h"
 #include "waitcursorguard.h"
 #include "windowappearance.h"
@@ -122,7 +124,11 @@ void MainWindow::setSearchText(const QString &text)
     // The box takes the focus before the list covers the page, so that the focus stays where
     // the search can be refined instead of falling into the list.
     searchEdit->setFocus(Qt::OtherFocusReason);
-    searchEdit->setText(text);
+    // The same text changes nothing in the box, yet the reader asked for its results.
+    if (searchEdit->text() == text)
+        searchTextChanged(text);
+    else
+        searchEdit->setText(text);
 }
 
 bool MainWindow::isDark() const
@@ -171,7 +177,8 @@ void MainWindow::searchTextChanged(const QString &text)
 {
     WaitCursorGuard busy;
     dictionaryLinks.clear();
-    const QString query = text.toLower();
+    // A pasted text's quotes and full stop are no part of what is looked up.
+    const QString query = withoutSurroundingMarks(text).toLower();
     if (query.isEmpty()) {
         showHomePage();
     } else {
@@ -182,7 +189,14 @@ void MainWindow::searchTextChanged(const QString &text)
         resultList->showSearch(results, rescue, text);
         pendingSearch = true;
         ui->statusBar->showMessage(searchStatus(found, rescue, text));
-        showResultsPage();
+        if (resultList->count() > 0) {
+            showResultsPage();
+        } else {
+            // Never a blank pane: the page says that nothing was found and offers the way on.
+            dictionaryLinks.clear();
+            ui->webView->setPage(NoResultsPage::forSearch(text, mode, rescue.tried).html());
+            showBrowserPage();
+        }
     }
     updateBackAction();
 }
@@ -191,6 +205,8 @@ QString MainWindow::searchStatus(int found, const SearchRescue &rescue, const QS
 {
     if (rescue.kind == RescueKind::ShowingResultsFor)
         return tr("No words found for %1; showing results for %2").arg(typed, rescue.text);
+    if (rescue.kind == RescueKind::EachWord)
+        return tr("No words found for %1; showing results for each word").arg(typed);
     if (rescue.kind == RescueKind::Suggestions)
         return tr("No words found for %1; did you mean %2?")
             .arg(typed, rescue.suggestions.join(tr(", ")));
@@ -232,6 +248,17 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         if (addToHistory) {
             NavigationHistory::recordPage(history, pendingSearch, link, searchEdit->text());
             updateBackAction();
+        }
+    } else if (link.startsWith(searchAllLinkPrefix)) {
+        // The reader asked for the hits the mode hides: the mode becomes all dictionaries, which
+        // runs the search again; the box text is the one the offer was made for.
+        const QString text = decodeSearchAllLink(link);
+        if (!text.isEmpty()) {
+            searchEdit->setText(text);
+            if (modeCombo->currentIndex() != int(SearchMode::All))
+                modeCombo->setCurrentIndex(int(SearchMode::All));
+            else
+                searchClicked();
         }
     } else if (link.startsWith(searchLinkPrefix)) {
         const QString query = link.mid(searchLinkPrefix.size()).toLower();
@@ -413,8 +440,7 @@ bool MainWindow::typeToSearch(QKeyEvent *event)
     if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace() ||
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    searchEdit->setFocus(Qt::OtherFocusReason);
-    searchEdit->setText(text);
+    setSearchText(text);
     return true;
 }
 

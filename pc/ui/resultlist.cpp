@@ -72,8 +72,12 @@ void ResultList::showSearch(const QList<SearchResult> &hits, const SearchRescue 
             addItem(hitItem(row.hit));
             break;
         case ResultRowKind::Notice:
-            addItem(textItem(row.kind, tr("Showing results for %1").arg(row.text),
-                             tr("No words found for %1").arg(typed)));
+            if (row.eachWord)
+                addItem(textItem(row.kind, tr("Results for each word"),
+                                 tr("No words found for %1 as a whole").arg(typed)));
+            else
+                addItem(textItem(row.kind, tr("Showing results for %1").arg(row.text),
+                                 tr("No words found for %1").arg(typed)));
             break;
         case ResultRowKind::Suggestion:
             addItem(textItem(row.kind, tr("Did you mean %1?").arg(row.text),

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "headwordindex.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+// How common words are, from the frequency lists of the content database (rank 1 the commonest
+// word of its language). A database without the lists, or a word on none, means "not common".
+// Built once per database; reading allocates nothing but the answers.
+class CommonWords
+{
+public:
+    // The ranks beyond which a word is no longer common enough to be suggested in place of the
+    // text the reader typed.
+    static constexpr int suggestedRank = 20000;
+
+    CommonWords() = default;
+    // Words with their ranks; words are case-folded, a repeat keeps its best rank.
+    explicit CommonWords(const QList<QPair<QString, int>> &ranked);
+    // The lists of the open database; empty when it has none.
+    static CommonWords fromDatabase();
+
+    bool isEmpty() const { return words.empty(); }
+    // The rank of a case-folded word; 0 when no list holds it.
+    int rank(QStringView folded) const;
+    // The best rank among the listed words that begin with the case-folded text, the text
+    // itself included; 0 when none does.
+    int bestRankStartingWith(QStringView folded) const;
+    // The words of rank up to suggestedRank within maxEdits edits of the case-folded text:
+    // fewer edits first, then the same first letter, then the commoner. At most limit words.
+    QStringList near(const QString &folded, int maxEdits, int limit) const;
+    // Orders spelling suggestions for the case-folded text: fewer edits first, then the same
+    // first letter, then the commoner, the words on no list last in their given order.
+    void orderCommonFirst(QStringList &suggestions, const QString &folded) const;
+
+private:
+    std::vector<std::u16string> words; // sorted
+    std::vector<int> ranks;            // of words, in the same order
+    HeadwordIndex suggestable;         // the words of rank up to suggestedRank
+};
