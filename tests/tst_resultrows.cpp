@@ -6,7 +6,8 @@ Q_DECLARE_METATYPE(RescueKind)
 
 namespace {
 
-// Rows in a compact notation: a hit by its word, a notice as "[text]", a suggestion as "?text",
+// Rows in a compact notation: a hit by its word, a notice as "[text]" ("[each word]" above the
+// hits of each word), a suggestion as "?text",
 // with "!" after it when it is offered instead of hits of the typed text.
 QString notation(const QList<ResultRow> &rows)
 {
@@ -17,7 +18,7 @@ QString notation(const QList<ResultRow> &rows)
             parts.append(row.hit.word);
             break;
         case ResultRowKind::Notice:
-            parts.append('[' + row.text + ']');
+            parts.append('[' + (row.eachWord ? "each word" : row.text) + ']');
             break;
         case ResultRowKind::Suggestion:
             parts.append('?' + row.text + (row.besideHits ? "!" : ""));
@@ -70,6 +71,15 @@ private slots:
         QTest::newRow("suggestions") << "" << RescueKind::Suggestions << "house,horse"
                                      << ""
                                      << "?house ?horse";
+        // Common words an edit away from a typo with weak hits, each a row above them.
+        QTest::newRow("two did you mean rows above hits")
+            << "wichita" << RescueKind::DidYouMean << "with,which"
+            << ""
+            << "?with! ?which! wichita";
+        QTest::newRow("one line above the hits of each word")
+            << "" << RescueKind::EachWord << "i,went,home"
+            << "I went home"
+            << "[each word] I went home";
     }
 
     void order()
@@ -82,10 +92,10 @@ private slots:
 
         SearchRescue rescue;
         rescue.kind = kind;
-        if (kind == RescueKind::Suggestions)
+        // The rescue names its first suggestion as its text too.
+        if (kind != RescueKind::ShowingResultsFor && !text.isEmpty())
             rescue.suggestions = text.split(',');
-        else
-            rescue.text = text;
+        rescue.text = text.section(',', 0, 0);
         rescue.results = hitsOf(rescued);
         QCOMPARE(notation(resultRows(hitsOf(hits), rescue)), rows);
     }

@@ -39,7 +39,8 @@ QList<ResultRow> resultRows(const QList<SearchResult> &hits, const SearchRescue 
             rows.append(hitRow(hit));
         break;
     case RescueKind::EachWord: {
-        ResultRow notice = textRow(ResultRowKind::Notice, rescue.suggestions.join(QLatin1Char(' ')));
+        ResultRow notice =
+            textRow(ResultRowKind::Notice, rescue.suggestions.join(QLatin1Char(' ')));
         notice.eachWord = true;
         rows.append(notice);
         for (const SearchResult &hit : rescue.results)

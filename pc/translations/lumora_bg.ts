@@ -169,14 +169,6 @@
         <translation>Няма достъпен звуков изход</translation>
     </message>
     <message>
-        <source>Results for each word</source>
-        <translation>Резултати за всяка дума</translation>
-    </message>
-    <message>
-        <source>No words found for %1 as a whole</source>
-        <translation>Не са намерени думи за %1 като цяло</translation>
-    </message>
-    <message>
         <source>No words found for %1; showing results for each word</source>
         <translation>Не са намерени думи за %1; показани са резултатите за всяка дума</translation>
     </message>
@@ -252,6 +244,14 @@
     <message>
         <source>Search for %1</source>
         <translation>Търсене на %1</translation>
+    </message>
+    <message>
+        <source>Results for each word</source>
+        <translation>Резултати за всяка дума</translation>
+    </message>
+    <message>
+        <source>No words found for %1 as a whole</source>
+        <translation>Не са намерени думи за %1 като цяло</translation>
     </message>
 </context>
 <context>
