@@ -98,10 +98,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, dark);
         QFETCH(QString, colour);
-        QCOMPARE(Accent::cssRules(name, dark),
-                 QString(".roman { color:%1; }\n.sense_num { color:%1; }\n.headword { color:%1; "
-                         "}\n.example_headword { color:%1; }\n")
-                     .arg(colour));
+        QCOMPARE(
+            Accent::cssRules(name, dark),
+            QString(".roman { color:%1; }\n.sense_num { color:%1; }\n.headword { color:%1; "
+                    "}\n.example_headword { color:%1; }\n.match { color:%1; font-weight:bold; }\n")
+                .arg(colour));
         QCOMPARE(Accent::defaultName(), QString("Crimson"));
         QCOMPARE(Accent::all().size(), 6);
     }

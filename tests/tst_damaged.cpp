@@ -4,6 +4,7 @@
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
+#include "search/definitionsearch.h"
 #include "search/search.h"
 
 #include <QCryptographicHash>
@@ -57,6 +58,14 @@ int exercise()
     }
     for (int id = -2; id < 12; ++id)
         buildWordPage(wordLink(id, id).mid(wordLinkPrefix.size()));
+    for (const char *text : {"a", "first", "word a", "ябъ", "\"", "*", " "}) {
+        const DefinitionResults results = searchDefinitions(QString::fromUtf8(text));
+        if (results.total < results.hits.size())
+            return -1;
+        for (const DefinitionHit &hit : results.hits)
+            pages +=
+                buildWordPage(hit.result.link.mid(wordLinkPrefix.size())).html.isEmpty() ? 0 : 1;
+    }
     return pages;
 }
 
@@ -96,6 +105,14 @@ private slots:
         QTest::newRow("links table missing") << "DROP TABLE links;";
         QTest::newRow("meanings table missing") << "DROP TABLE meanings;";
         QTest::newRow("fts table missing") << "DROP TABLE words_fts;";
+        QTest::newRow("definitions index missing") << "DROP TABLE definitions_fts;";
+        QTest::newRow("definitions index data scribbled")
+            << "UPDATE definitions_fts_data SET block = randomblob(length(block)) WHERE id > 10;";
+        QTest::newRow("definitions index data lost") << "DELETE FROM definitions_fts_data;";
+        QTest::newRow("definitions index rows without entries")
+            << "INSERT INTO definitions_fts(rowid, first, other, extra) VALUES(77, 'first', '', "
+               "'');"
+               "DELETE FROM links WHERE rowid = 1;";
         QTest::newRow("null columns")
             // The writer's schema refuses NULLs; a damaged file need not.
             << "CREATE TABLE w AS SELECT * FROM words; DROP TABLE words;"

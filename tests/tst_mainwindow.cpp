@@ -683,7 +683,7 @@ private slots:
     {
         searchEdit()->setText("ъьш"); // cat, typed with the Bulgarian standard layout active
         QCOMPARE(searchEdit()->text(), QString("ъьш"));
-        QCOMPARE(resultList()->count(), 7);
+        QCOMPARE(resultList()->count(), 8); // the last offers a search in the definitions
         QListWidgetItem *notice = resultList()->item(0);
         QCOMPARE(notice->data(ResultWordRole).toString(), QString("Showing results for cat"));
         QVERIFY(notice->data(ResultLinkRole).toString().isEmpty());
@@ -701,7 +701,7 @@ private slots:
     void suggestionRowSearches()
     {
         type("hosue");
-        QCOMPARE(resultList()->count(), 1);
+        QCOMPARE(resultList()->count(), 2); // and the offer of a search in the definitions
         QListWidgetItem *item = resultList()->item(0);
         QCOMPARE(item->data(ResultWordRole).toString(), QString("Did you mean house?"));
         QCOMPARE(status(), QString("No words found for hosue; did you mean house?"));
@@ -860,11 +860,25 @@ private slots:
         QVERIFY(html.contains("No words found for “" + typed.toHtmlEscaped() + "”"));
         QVERIFY(!html.contains("<b>")); // the typed text is text, never markup
         QVERIFY(html.contains(tried));
+        // Every such page offers to search the meanings, last.
+        const QString definitions = "<a href=\"vellox://definitions\">Find " +
+                                    typed.toHtmlEscaped() +
+                                    " in the meanings of all dictionaries (Ctrl+Return)</a>";
+        QVERIFY(html.contains(definitions));
         const QRegularExpression link("<a href=\"([^\"]*)\">([^<]*)</a>");
         const QRegularExpressionMatch match = link.match(html);
-        QCOMPARE(match.hasMatch() ? match.captured(2) : QString(), offer);
+        QCOMPARE(match.hasMatch() && !match.captured(0).startsWith(definitions.left(30))
+                     ? match.captured(2)
+                     : QString(),
+                 offer);
         if (offer.isEmpty()) {
-            QVERIFY(html.contains("Check the spelling"));
+            // With a way on, the page no longer only asks to check the spelling.
+            QVERIFY(!html.contains("Check the spelling"));
+            emit webView()->anchorClicked(QUrl("vellox://definitions"));
+            QCOMPARE(modeCombo()->currentIndex(), 3);
+            QCOMPARE(searchEdit()->text(), typed);
+            QCOMPARE(screen(), QString("results"));
+            QCOMPARE(status(), QString("Found 0 entries"));
             return;
         }
         emit webView()->anchorClicked(QUrl(match.captured(1)));
@@ -929,7 +943,7 @@ private slots:
         QStringList words;
         for (int row = 1; row < resultList()->count(); ++row)
             words.append(resultList()->item(row)->data(ResultWordRole).toString());
-        QCOMPARE(words, (QStringList{"cats", "cats", "cats", "dog"}));
+        QCOMPARE(words, (QStringList{"cats", "cats", "cats", "dog", "Search in definitions"}));
         QCOMPARE(resultList()->item(1)->data(ResultLemmaRole).toString(), QString("cat"));
         QCOMPARE(status(), QString("No words found for \"Cats, dog.\"; showing results for each "
                                    "word"));

@@ -3,6 +3,7 @@
 #include "fixturedatabase.h"
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
+#include "ui/searchresultdelegate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -192,7 +193,11 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QString, bulgarian);
         searchEdit()->setText(text);
-        QCOMPARE(resultList()->count(), hits);
+        // Without hits the list offers a search in the definitions, a row that is no hit.
+        int hitRows = 0;
+        for (int i = 0; i < resultList()->count(); ++i)
+            hitRows += resultList()->item(i)->data(ResultKindRole).toInt() == 0 ? 1 : 0;
+        QCOMPARE(hitRows, hits);
         QCOMPARE(window->statusBar()->currentMessage(), this->bulgarian ? bulgarian : english);
     }
 

@@ -46,7 +46,8 @@ QString cssRules(const QString &name, bool dark)
 {
     const Entry &entry = find(name);
     return QStringLiteral(".roman { color:%1; }\n.sense_num { color:%1; }\n"
-                          ".headword { color:%1; }\n.example_headword { color:%1; }\n")
+                          ".headword { color:%1; }\n.example_headword { color:%1; }\n"
+                          ".match { color:%1; font-weight:bold; }\n")
         .arg(dark ? entry.darkColor : entry.lightColor);
 }
 

@@ -71,6 +71,25 @@ const char wordFrequencySql[] = "SELECT word, rank FROM word_frequency";
 const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words_fts MATCH ?1 "
                             "AND words._id = words_fts.rowid LIMIT ?2";
 
+// The best hits first: a word in the headword or a first sense weighs most, one in an example or
+// a relation least. Only the first candidates in link order (?3 of them, shorter headwords
+// first) are weighed, so that a common word costs no more than a rare one; ties keep the link
+// order, so that the same text lists the same rows.
+const char definitionSearchSql[] =
+    "SELECT hits.entry, links.word_id, words.word, links.dictionary_id, meanings._id, "
+    "meanings.meaning_blob FROM (SELECT entry, score FROM (SELECT rowid AS entry, "
+    "bm25(definitions_fts, 8.0, 3.0, 1.0) AS score FROM definitions_fts WHERE definitions_fts "
+    "MATCH ?1 ORDER BY rowid LIMIT ?3) ORDER BY score, entry LIMIT ?2) AS hits JOIN links ON "
+    "links.rowid = hits.entry JOIN words ON words._id = links.word_id JOIN meanings ON "
+    "meanings._id = links.meaning_id ORDER BY hits.score, hits.entry";
+
+// Counts up to ?2 matches, which bounds the cost of a common word.
+const char definitionCountSql[] = "SELECT count(*) FROM (SELECT rowid FROM definitions_fts WHERE "
+                                  "definitions_fts MATCH ?1 LIMIT ?2)";
+
+const char definitionsIndexSql[] =
+    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'definitions_fts'";
+
 sqlite3_stmt *prepare(const char *sql)
 {
     sqlite3_stmt *statement = nullptr;
@@ -211,6 +230,23 @@ sqlite3_stmt *prepareHeadwords()
 sqlite3_stmt *prepareWordFrequencies()
 {
     return prepare(wordFrequencySql);
+}
+
+sqlite3_stmt *prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates)
+{
+    return bindInts(bindQueryAndLimit(prepare(definitionSearchSql), ftsQuery, limit), {candidates},
+                    3);
+}
+
+sqlite3_stmt *prepareDefinitionCount(const char *ftsQuery, int limit)
+{
+    return bindQueryAndLimit(prepare(definitionCountSql), ftsQuery, limit);
+}
+
+bool hasDefinitionsIndex()
+{
+    const StatementGuard statement(prepare(definitionsIndexSql));
+    return statement && sqlite3_step(statement.get()) == SQLITE_ROW;
 }
 
 QString wordText(int wordId)

@@ -15,11 +15,14 @@ enum class DictionaryId : int {
     EnglishDictionary = 5,
 };
 
-// The index of the main window's mode selector. Any value other than 1 and 2 searches like All.
+// The index of the main window's mode selector. Any value other than 1 and 2 searches the
+// headwords like All; 3 searches the definitions instead (which a build without that mode reads
+// as All).
 enum class SearchMode : int {
     All = 0,
     EnglishOnly = 1,
     BulgarianRelated = 2,
+    InDefinitions = 3,
 };
 
 // One entry: the word id (words._id) in the high 32 bits, the link row id (links.rowid) in the
@@ -102,6 +105,23 @@ sqlite3_stmt *prepareHeadwords();
 // Every word of the frequency lists with its rank (1 the commonest of its language); null when
 // the database has no such table. Row columns: 0 word, 1 rank.
 sqlite3_stmt *prepareWordFrequencies();
+
+// The columns of a definition hit, in the order of the definition search's SELECT.
+enum DefinitionColumn : int {
+    DefinitionLinkRowId = 0,
+    DefinitionWordId = 1,
+    DefinitionWord = 2,
+    DefinitionDictionaryId = 3,
+    DefinitionMeaningId = 4,
+    DefinitionMeaningBlob = 5,
+};
+// The entries whose meanings hold every word of the FTS query, best first, at most limit of
+// them, chosen among the first candidates matches in link order.
+sqlite3_stmt *prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates);
+// How many entries the query matches, counting no further than limit. Row columns: 0 the count.
+sqlite3_stmt *prepareDefinitionCount(const char *ftsQuery, int limit);
+// Whether the database has a definitions index: one built before it had none.
+bool hasDefinitionsIndex();
 
 // The text of one word; empty when there is none.
 QString wordText(int wordId);

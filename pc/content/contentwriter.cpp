@@ -1,6 +1,7 @@
 #include "contentwriter.h"
 
 #include "contentstore.h"
+#include "definitionsindex.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -34,10 +35,12 @@ const char schemaSql[] =
     "meaning_id INTEGER NOT NULL);"
     "BEGIN;";
 
-const char finishSql[] = "CREATE INDEX links_word_id ON links(word_id);"
-                         "COMMIT;"
+const char indexSql[] = "CREATE INDEX links_word_id ON links(word_id);";
+
+const char finishSql[] = "COMMIT;"
                          "INSERT INTO words_fts(words_fts) VALUES('rebuild');"
                          "INSERT INTO words_fts(words_fts) VALUES('optimize');"
+                         "INSERT INTO definitions_fts(definitions_fts) VALUES('optimize');"
                          "VACUUM;";
 
 } // namespace
@@ -141,7 +144,7 @@ bool ContentWriter::finish()
         return false;
     delete statements;
     statements = nullptr;
-    if (!exec(finishSql))
+    if (!exec(indexSql) || !writeDefinitionsIndex(db, &error) || !exec(finishSql))
         return false;
     const bool closed = sqlite3_close(db) == SQLITE_OK;
     db = nullptr;

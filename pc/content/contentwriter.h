@@ -6,8 +6,9 @@
 struct sqlite3;
 
 // Writes a fresh content database: the schema, then words, meanings and links in one
-// transaction, then the FTS index. Used by the content tool and by tests that need fixtures;
-// the program itself never writes. Every call returns false once anything has failed.
+// transaction, then the FTS indexes of the headwords and of the definitions. Used by the content
+// tool and by tests that need fixtures; the program itself never writes. Every call returns false
+// once anything has failed.
 class ContentWriter
 {
 public:
@@ -27,7 +28,7 @@ public:
     // Returns the new link row id, or 0 on failure.
     int addLink(int wordId, int dictionaryId, int meaningId);
 
-    // Commits, builds the FTS index and closes the file.
+    // Builds the definitions index, commits, builds the headword index and closes the file.
     bool finish();
 
     QString errorMessage() const { return error; }

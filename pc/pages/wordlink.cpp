@@ -14,6 +14,25 @@ QString wordLink(int wordId, int linkRowId)
     return wordLinkPrefix + QLatin1String(key, length);
 }
 
+namespace {
+
+const QLatin1String findField("&find=");
+
+} // namespace
+
+QString wordLinkFinding(int wordId, int linkRowId, const QString &text)
+{
+    return wordLink(wordId, linkRowId) + findField +
+           QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString findTextOf(const QString &keyText)
+{
+    const qsizetype at = keyText.indexOf(findField);
+    return at < 0 ? QString()
+                  : QUrl::fromPercentEncoding(keyText.mid(at + findField.size()).toUtf8());
+}
+
 QString licencePageUrl(const QString &link)
 {
     if (link.startsWith(licenceLinkPrefix))
@@ -32,7 +51,9 @@ QString licencePageUrl(const QString &link)
 WordKey decodeWordKey(const QString &keyText)
 {
     bool ok = false;
-    const WordKey key = keyText.toULongLong(&ok, 16);
+    const qsizetype fields = keyText.indexOf(findField);
+    const WordKey key =
+        QStringView(keyText).left(fields < 0 ? keyText.size() : fields).toULongLong(&ok, 16);
     return ok ? key : 0;
 }
 

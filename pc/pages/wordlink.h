@@ -21,6 +21,12 @@ QString licencePageUrl(const QString &link);
 // "vellox://word?id=" + the word id in hex + the link row id in hex padded to 8 digits.
 QString wordLink(int wordId, int linkRowId);
 
+// A word link whose page marks the words of a search in the definitions: the word link, then
+// "&find=" and the search text, percent-encoded.
+QString wordLinkFinding(int wordId, int linkRowId, const QString &text);
+// The search text of such a link's payload (the text after the prefix); empty for any other.
+QString findTextOf(const QString &keyText);
+
 // "vellox://say?dict=" + the dictionary id + "&text=" + the text, percent-encoded so that the
 // link is safe inside an HTML attribute.
 QString sayLink(const QString &text, int dictionaryId);
@@ -38,5 +44,6 @@ struct SayRequest
 };
 SayRequest decodeSayLink(const QString &link);
 
-// The key of a word link's payload; 0 when the text is not hexadecimal or is 0.
+// The key of a word link's payload (up to a "&find=" field); 0 when the text is not hexadecimal
+// or is 0.
 WordKey decodeWordKey(const QString &keyText);

@@ -6,6 +6,7 @@
 #include "meaning/meaningrenderer.h"
 #include "pages/stressmarks.h"
 #include "pagetemplate.h"
+#include "search/termmatch.h"
 #include "wordlink.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,36 @@ QString headwordWithSpeaker(const QString &shown, const QString &link)
     return shown.toHtmlEscaped() + QStringLiteral("&nbsp;<a href=\"%1\" title=\"%2\"><img "
                                                   "src=\"qrc:/assets/speaker_24.png\" /></a>")
                                        .arg(link, tip.toHtmlEscaped());
+}
+
+// The rendered meaning with the words of a search in the definitions marked, so that the reader
+// sees why the entry was found. Only the text between tags is searched, and entities count as
+// separators.
+QString markFoundWords(const QString &html, const QString &findText)
+{
+    const TypedTerms terms = typedTerms(findText);
+    if (terms.words.isEmpty())
+        return html;
+    QString text = html;
+    bool inTag = false, inEntity = false;
+    for (QChar &c : text) {
+        const bool hide = inTag || inEntity || c == QLatin1Char('<') || c == QLatin1Char('&');
+        inTag = (inTag || c == QLatin1Char('<')) && c != QLatin1Char('>');
+        inEntity = (inEntity || c == QLatin1Char('&')) && c != QLatin1Char(';');
+        if (hide)
+            c = QLatin1Char(' ');
+    }
+    QString marked;
+    qsizetype done = 0;
+    for (const TermSpan &span : findTerms(text, terms)) {
+        marked += QStringView(html).mid(done, span.start - done);
+        marked += QStringView(u"<span class=\"match\">");
+        marked += QStringView(html).mid(span.start, span.length);
+        marked += QStringView(u"</span>");
+        done = span.start + span.length;
+    }
+    marked += QStringView(html).mid(done);
+    return marked;
 }
 
 } // namespace
@@ -103,8 +134,10 @@ WordPage buildWordPage(const QString &keyText)
     if (!transcription.isEmpty())
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription.toHtmlEscaped());
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
-    fillTemplate(page, QStringLiteral("MEANING"),
-                 renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)));
+    fillTemplate(
+        page, QStringLiteral("MEANING"),
+        markFoundWords(renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)),
+                       findTextOf(keyText)));
 
     QString similar;
     const StatementGuard otherEntries(prepareOtherEntries(wordId, lemmaId, dictionaryId));

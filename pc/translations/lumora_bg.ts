@@ -29,6 +29,51 @@
     </message>
 </context>
 <context>
+    <name>DefinitionRows</name>
+    <message>
+        <source>This database cannot search in the definitions</source>
+        <translation>Тази база данни не може да търси в определенията</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln entries</source>
+        <translation>
+            <numerusform>%1 от %Ln статия</numerusform>
+            <numerusform>%1 от %Ln статии</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Found 1 entry</source>
+        <translation>Намерена е 1 статия</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %Ln entries</source>
+        <translation>
+            <numerusform>Намерена е %Ln статия</numerusform>
+            <numerusform>Намерени са %Ln статии</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No index of the definitions</source>
+        <translation>Няма указател на определенията</translation>
+    </message>
+    <message>
+        <source>This database was built without one; install a newer content database to search in the meanings</source>
+        <translation>Тази база данни е създадена без него; инсталирайте по-нова база данни, за да търсите в значенията</translation>
+    </message>
+    <message>
+        <source>Search in definitions</source>
+        <translation>Търсене в определенията</translation>
+    </message>
+    <message>
+        <source>Find %1 in the meanings of all dictionaries (Ctrl+Return)</source>
+        <translation>Търсене на %1 в значенията на всички речници (Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>%1 of more than %2 entries</source>
+        <translation>%1 от над %2 статии</translation>
+    </message>
+</context>
+<context>
     <name>DictBrowser</name>
     <message>
         <source>Copy</source>
@@ -171,6 +216,10 @@
     <message>
         <source>No words found for %1; showing results for each word</source>
         <translation>Не са намерени думи за %1; показани са резултатите за всяка дума</translation>
+    </message>
+    <message>
+        <source>In definitions</source>
+        <translation>В определенията</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "definitionrows.h"
 #include "dictbrowser.h"
 #include "mainwindowform.h"
 #include "pages/navigationhistory.h"
@@ -10,6 +11,7 @@
 #include "pages/wordpage.h"
 #include "product.h"
 #include "resultlist.h"
+#include "search/definitionsearch.h"
 #include "search/textwords.h"
 #include "searchresultdelegate.h"
 #include "waitcursorguard.h"
@@ -181,6 +183,12 @@ void MainWindow::searchTextChanged(const QString &text)
     const QString query = withoutSurroundingMarks(text).toLower();
     if (query.isEmpty()) {
         showHomePage();
+    } else if (modeCombo->currentIndex() == int(SearchMode::InDefinitions)) {
+        const DefinitionResults found = searchDefinitions(query);
+        resultList->showDefinitions(found);
+        pendingSearch = true;
+        ui->statusBar->showMessage(DefinitionRows::status(found));
+        showResultsPage();
     } else {
         int found = 0;
         const SearchMode mode = SearchMode(modeCombo->currentIndex());
@@ -189,12 +197,18 @@ void MainWindow::searchTextChanged(const QString &text)
         resultList->showSearch(results, rescue, text);
         pendingSearch = true;
         ui->statusBar->showMessage(searchStatus(found, rescue, text));
+        // No headword holds the text: perhaps a meaning does.
+        if (results.isEmpty() && resultList->count() > 0)
+            resultList->addOffer(DefinitionRows::offerLine(), DefinitionRows::offerText(text),
+                                 DefinitionRows::offerLink);
         if (resultList->count() > 0) {
             showResultsPage();
         } else {
             // Never a blank pane: the page says that nothing was found and offers the way on.
             dictionaryLinks.clear();
-            ui->webView->setPage(NoResultsPage::forSearch(text, mode, rescue.tried).html());
+            NoResultsPage page = NoResultsPage::forSearch(text, mode, rescue.tried);
+            page.addOffer(DefinitionRows::offerText(text), DefinitionRows::offerLink);
+            ui->webView->setPage(page.html());
             showBrowserPage();
         }
     }
@@ -226,12 +240,26 @@ void MainWindow::resultActivated(QListWidgetItem *item)
         navigateTo(link, true);
 }
 
+// The text in the box, searched in the definitions: the mode selector shows that mode, and its
+// change runs the search.
+void MainWindow::searchInDefinitions()
+{
+    if (modeCombo->currentIndex() == int(SearchMode::InDefinitions))
+        searchClicked();
+    else
+        modeCombo->setCurrentIndex(int(SearchMode::InDefinitions));
+}
+
 // Navigation and history
 
 void MainWindow::navigateTo(const QString &link, bool addToHistory)
 {
     if (link.startsWith(sayLinkPrefix)) {
         sayFromLink(link);
+        return;
+    }
+    if (link == DefinitionRows::offerLink) { // a command, never a page of the history
+        searchInDefinitions();
         return;
     }
     WaitCursorGuard busy;
@@ -468,6 +496,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (key == Qt::Key_Tab) {
             modeCombo->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            keyEvent->modifiers() & Qt::ControlModifier) {
+            searchInDefinitions();
             return true;
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&

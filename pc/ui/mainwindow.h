@@ -67,6 +67,7 @@ private:
     void showBrowserPage();
     void showResultsPage();
     QString searchStatus(int found, const SearchRescue &rescue, const QString &typed) const;
+    void searchInDefinitions();
     void navigateTo(const QString &link, bool addToHistory);
     void showHomePage();
     void updateBackAction();

@@ -88,7 +88,8 @@ void MainWindowForm::setupUi(QMainWindow *window)
     // In SearchMode order.
     for (const char *mode : {QT_TRANSLATE_NOOP("MainWindow", "Search All"),
                              QT_TRANSLATE_NOOP("MainWindow", "English only"),
-                             QT_TRANSLATE_NOOP("MainWindow", "Bulgarian related")})
+                             QT_TRANSLATE_NOOP("MainWindow", "Bulgarian related"),
+                             QT_TRANSLATE_NOOP("MainWindow", "In definitions")})
         modeCombo->addItem(QIcon(), QCoreApplication::translate("MainWindow", mode));
     mainToolBar->addWidget(modeCombo);
 

@@ -1,6 +1,7 @@
 #include "resultlist.h"
 
 #include "content/dictionaryname.h"
+#include "definitionrows.h"
 #include "pages/wordlink.h"
 #include "searchresultdelegate.h"
 
@@ -88,6 +89,30 @@ void ResultList::showSearch(const QList<SearchResult> &hits, const SearchRescue 
         }
     }
     scrollToTop();
+}
+
+void ResultList::showDefinitions(const DefinitionResults &results)
+{
+    clear();
+    for (const DefinitionHit &hit : results.hits) {
+        QListWidgetItem *item = hitItem(hit.result);
+        QList<int> marks;
+        for (const TermSpan &span : hit.marks)
+            marks << int(span.start) << int(span.length);
+        item->setData(ResultMarksRole, QVariant::fromValue(marks));
+        addItem(item);
+    }
+    if (results.indexMissing)
+        addItem(textItem(ResultRowKind::Notice, DefinitionRows::missingIndexLine(),
+                         DefinitionRows::missingIndexText()));
+    scrollToTop();
+}
+
+void ResultList::addOffer(const QString &line, const QString &preview, const QString &link)
+{
+    QListWidgetItem *item = textItem(ResultRowKind::Suggestion, line, preview);
+    item->setData(ResultLinkRole, link);
+    addItem(item);
 }
 
 int ResultList::firstActiveRow() const

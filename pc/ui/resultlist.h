@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/definitionsearch.h"
 #include "search/resultrows.h"
 
 #include <QListWidget>
@@ -17,6 +18,11 @@ public:
     // Replaces the rows with those of a search for typed (as the user wrote it).
     void showSearch(const QList<SearchResult> &hits, const SearchRescue &rescue,
                     const QString &typed);
+    // Replaces the rows with the hits of a search in the definitions, their snippets' words
+    // marked; for a database without the index, one notice that says so.
+    void showDefinitions(const DefinitionResults &results);
+    // Appends a row that runs a command link when activated.
+    void addOffer(const QString &line, const QString &preview, const QString &link);
     // The first row that opens something, skipping notices; 0 when every row is a notice.
     int firstActiveRow() const;
 };

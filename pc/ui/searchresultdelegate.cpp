@@ -11,6 +11,42 @@ constexpr int rowHeight = 48;
 constexpr int iconSize = 36;
 constexpr int margin = 8;
 
+// Draws the preview's text cut to the rectangle's width, its marked words in markFont and
+// markColor: piece by piece, each one after the last, clipped at the rectangle's right edge.
+void drawMarkedLine(QPainter *painter, const QRect &rect, const QString &line,
+                    const QList<int> &marks, const QFont &font, const QColor &color,
+                    const QColor &markColor)
+{
+    QFont markFont = font;
+    markFont.setWeight(QFont::Bold);
+    const QFontMetrics metrics(font);
+    const QFontMetrics markMetrics(markFont);
+    const QString shown = metrics.elidedText(line, Qt::ElideRight, rect.width());
+    // The elided text keeps the start of the line; a mark past its end is not drawn.
+    const qsizetype kept = shown == line ? line.size() : qMax(qsizetype(0), shown.size() - 1);
+    painter->setClipRect(rect);
+    int x = rect.left();
+    qsizetype done = 0;
+    const auto draw = [&](qsizetype from, qsizetype to, bool marked) {
+        if (to <= from)
+            return;
+        const QString piece = shown.mid(from, to - from);
+        painter->setFont(marked ? markFont : font);
+        painter->setPen(marked ? markColor : color);
+        painter->drawText(QRect(x, rect.top(), rect.right() - x + 1, rect.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, piece);
+        x += (marked ? markMetrics : metrics).horizontalAdvance(piece);
+    };
+    for (qsizetype i = 0; i + 1 < marks.size(); i += 2) {
+        const qsizetype start = qBound(done, qsizetype(marks.at(i)), kept);
+        const qsizetype end = qBound(start, qsizetype(marks.at(i) + marks.at(i + 1)), kept);
+        draw(done, start, false);
+        draw(start, end, true);
+        done = end;
+    }
+    draw(done, shown.size(), false);
+}
+
 } // namespace
 
 SearchResultDelegate::SearchResultDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
@@ -72,11 +108,16 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
                                              Qt::ElideRight, width));
 
     const QFontMetrics previewMetrics(option.font);
-    painter->setFont(option.font);
-    painter->setPen(previewColor);
-    painter->drawText(
-        QRect(textLeft, top + 4 + wordHeight + 1, width, previewMetrics.height()),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        previewMetrics.elidedText(index.data(ResultPreviewRole).toString(), Qt::ElideRight, width));
+    const QRect previewRect(textLeft, top + 4 + wordHeight + 1, width, previewMetrics.height());
+    const QString preview = index.data(ResultPreviewRole).toString();
+    const QList<int> marks = index.data(ResultMarksRole).value<QList<int>>();
+    if (marks.isEmpty()) {
+        painter->setFont(option.font);
+        painter->setPen(previewColor);
+        painter->drawText(previewRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          previewMetrics.elidedText(preview, Qt::ElideRight, width));
+    } else {
+        drawMarkedLine(painter, previewRect, preview, marks, option.font, previewColor, base);
+    }
     painter->restore();
 }

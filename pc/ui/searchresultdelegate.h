@@ -11,10 +11,13 @@ enum ResultRole {
     ResultLinkRole = Qt::UserRole + 3,
     ResultLemmaRole = Qt::UserRole + 4, // the lemma a form reached, painted after the word
     ResultKindRole = Qt::UserRole + 5,  // a ResultRowKind
+    ResultMarksRole = Qt::UserRole + 6, // QList<int>: start and length of each word of the
+                                        // preview to mark, in order
 };
 
 // Paints a result row 48 pixels high: the dictionary icon, the headword in bold and a dimmer
-// one-line preview. A selected row is filled with the palette's Highlight colour.
+// one-line preview, whose marked words are bold in the headword's colour. A selected row is
+// filled with the palette's Highlight colour.
 class SearchResultDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -1,0 +1,98 @@
+// The search in the definitions on the real content database, keystroke by keystroke: every
+// prefix of texts of one to four words, English and Bulgarian, common and rare words. Each
+// benchmark reports the median and the 99th percentile of one keystroke's search.
+#include "benchsupport.h"
+#include "content/contentstore.h"
+#include "search/definitionsearch.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+const QStringList englishCommon = {"water",           "the",
+                                   "a person who",    "part of the body",
+                                   "used for making", "natural stream of water"};
+const QStringList englishRare = {"carnivorous",       "ornithology",    "hoots at night",
+                                 "two wheels pedals", "zygomatic bone", "roasted beans"};
+const QStringList bulgarianCommon = {"вода",        "на",       "голям",
+                                     "човек който", "за да се", "който е на"};
+const QStringList bulgarianRare = {"чадър",    "ябълка",     "прозорец",
+                                   "часовник", "бяла врана", "остър нож за"};
+
+// Every text the box holds while the texts are typed: their prefixes, one letter at a time.
+QStringList keystrokesOf(const QStringList &texts)
+{
+    QStringList typed;
+    for (const QString &text : texts)
+        for (qsizetype length = 1; length <= text.size(); ++length)
+            typed.append(text.left(length));
+    return typed;
+}
+
+void runKeystrokes(benchmark::State &state, const QStringList &texts)
+{
+    const QStringList typed = keystrokesOf(texts);
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const QString &text : typed) {
+            QElapsedTimer timer;
+            timer.start();
+            const DefinitionResults results = searchDefinitions(text);
+            benchmark::DoNotOptimize(results.total);
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    const Percentiles p = percentilesOf(times);
+    state.counters["keystrokes"] = double(typed.size());
+    state.counters["median_ms"] = p.median;
+    state.counters["p99_ms"] = p.p99;
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+}
+
+void EnglishCommon(benchmark::State &state)
+{
+    runKeystrokes(state, englishCommon);
+}
+void EnglishRare(benchmark::State &state)
+{
+    runKeystrokes(state, englishRare);
+}
+void BulgarianCommon(benchmark::State &state)
+{
+    runKeystrokes(state, bulgarianCommon);
+}
+void BulgarianRare(benchmark::State &state)
+{
+    runKeystrokes(state, bulgarianRare);
+}
+void AllKeystrokes(benchmark::State &state)
+{
+    runKeystrokes(state, englishCommon + englishRare + bulgarianCommon + bulgarianRare);
+}
+
+BENCHMARK(EnglishCommon)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EnglishRare)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BulgarianCommon)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BulgarianRare)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AllKeystrokes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const char *path = std::getenv("VELLOX_DB") ? std::getenv("VELLOX_DB") : LUMORA_DATABASE;
+    if (!QFileInfo::exists(QString::fromUtf8(path)) || !openDatabase(path)) {
+        std::fprintf(stderr, "No content database at %s\n", path);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    closeDatabase();
+    return 0;
+}

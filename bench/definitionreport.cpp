@@ -1,0 +1,49 @@
+// How often the search in the definitions brings the intended word among its first five rows,
+// for the descriptions of definitionsamples.tsv, on the real content database.
+#include "content/contentstore.h"
+#include "search/definitionsearch.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main()
+{
+    const char *path = std::getenv("VELLOX_DB") ? std::getenv("VELLOX_DB") : LUMORA_DATABASE;
+    QFile samples(QStringLiteral(DEFINITION_SAMPLES));
+    if (!QFileInfo::exists(QString::fromUtf8(path)) || !openDatabase(path) ||
+        !samples.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Needs the content database at %s and %s\n", path, DEFINITION_SAMPLES);
+        return 1;
+    }
+    int total = 0;
+    int inFirstFive = 0;
+    for (const QString &line : QString::fromUtf8(samples.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString text = line.section(QLatin1Char('\t'), 0, 0);
+        const QStringList intended =
+            line.section(QLatin1Char('\t'), 1).toLower().split(QLatin1Char('|'));
+        const DefinitionResults results = searchDefinitions(text);
+        int rank = 0;
+        for (int i = 0; i < results.hits.size() && i < 5 && rank == 0; ++i) {
+            if (intended.contains(results.hits.at(i).result.word.toLower()))
+                rank = i + 1;
+        }
+        ++total;
+        inFirstFive += rank > 0 ? 1 : 0;
+        QStringList firstRows;
+        for (int i = 0; i < results.hits.size() && i < 5; ++i)
+            firstRows.append(results.hits.at(i).result.word);
+        std::printf("%s  %-45s -> %s [%d of %d] %s\n", rank > 0 ? "ok  " : "MISS", qPrintable(text),
+                    qPrintable(intended.join(QLatin1Char('|'))), rank, results.total,
+                    qPrintable(firstRows.join(QStringLiteral(", "))));
+    }
+    std::printf("\nIntended word in the first five rows: %d of %d (%.0f %%)\n", inFirstFive, total,
+                total ? 100.0 * inFirstFive / total : 0.0);
+    closeDatabase();
+    return 0;
+}

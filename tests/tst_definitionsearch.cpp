@@ -1,0 +1,303 @@
+// The search in the definitions over a small database written by the real writer: ranking,
+// prefixes, folding, both scripts, the row cap, snippets, the marked page, and databases whose
+// index is damaged or from before there was one.
+#include "content/contentstore.h"
+#include "content/definitionsindex.h"
+#include "fixturedatabase.h"
+#include "pages/wordlink.h"
+#include "pages/wordpage.h"
+#include "search/definitionsearch.h"
+#include "search/search.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+QList<FixtureWord> fixtureWords()
+{
+    QList<FixtureWord> words = {{1, "river"},    {2, "stream"},       {3, "dog"},    {4, "table"},
+                                {5, "маса"},     {6, "umbrella"},     {7, "чадър"},  {8, "desk"},
+                                {9, "sunshade"}, {10, "coffeehouse"}, {11, "rhythm"}};
+    for (int i = 0; i < 150; ++i)
+        words.append({100 + i, QString("zebra%1").arg(i)});
+    return words;
+}
+
+QList<FixtureEntry> fixtureEntries()
+{
+    QList<FixtureEntry> entries = {
+        {1, 5, "I. n.\n1. a large natural stream of water [= watercourse]\n2. a flow"},
+        {2, 5, "I. n.\n1. a natural body of running water"},
+        {3, 5, "I. n.\n1. a domesticated carnivorous mammal"},
+        {4, 1, "1. маса\n2. таблица"},
+        {5, 2, "1. table\n2. board"},
+        {6, 1, "1. чадър"},
+        {7, 2, "1. umbrella, parasol"},
+        {8, 1, "1. бюро\n2. маса за писане"},
+        {9, 5, "I. n.\n1. a shade from the sun; \"she opened her parasol\""},
+        {10, 5, "I. n.\n1. a small CAFÉ selling drinks"},
+        {11, 5, "I. n.\n1. rhythm & blues amplified"},
+    };
+    for (int i = 0; i < 150; ++i)
+        entries.append({100 + i, 5, "I. n.\n1. a striped horse"});
+    return entries;
+}
+
+QStringList hitWords(const DefinitionResults &results)
+{
+    QStringList words;
+    for (const DefinitionHit &hit : results.hits)
+        words.append(hit.result.word + "/" + QString::number(hit.result.dictionaryId));
+    return words;
+}
+
+bool exec(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+QByteArray hashOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+} // namespace
+
+class TestDefinitionSearch : public QObject
+{
+    Q_OBJECT
+
+    FixtureDatabase *fixture = nullptr;
+    QTemporaryDir dir;
+
+    // A copy of the fixture changed by sql, opened.
+    bool openChanged(const QString &name, const char *sql)
+    {
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        return QFile::copy(fixture->path(), path) &&
+               QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+               exec(path, sql) && (closeDatabase(), openDatabase(path.toUtf8().constData()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fixture = new FixtureDatabase(fixtureWords(), fixtureEntries());
+        QVERIFY(fixture->isValid());
+    }
+    void init() { QVERIFY(fixture->open()); }
+    void cleanupTestCase()
+    {
+        closeDatabase();
+        delete fixture;
+    }
+
+    void hits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        // A word in the headword or a first sense ranks above one in another sense or example.
+        QTest::newRow("first sense before second")
+            << "маса" << QStringList{"table/1", "маса/2", "desk/1"};
+        QTest::newRow("first sense before example")
+            << "parasol" << QStringList{"чадър/2", "sunshade/5"};
+        QTest::newRow("english finds the bulgarian entry")
+            << "table " << QStringList{"table/1", "маса/2"};
+        QTest::newRow("cyrillic finds the english entry")
+            << "чадър" << QStringList{"umbrella/1", "чадър/2"};
+        QTest::newRow("all words must occur")
+            << "natural water" << QStringList{"river/5", "stream/5"};
+        QTest::newRow("all words, one missing") << "natural tea" << QStringList{};
+        QTest::newRow("last word a prefix") << "natural str" << QStringList{"river/5", "stream/5"};
+        QTest::newRow("finished word no prefix") << "riv " << QStringList{};
+        QTest::newRow("a word being typed") << "riv" << QStringList{"river/5"};
+        QTest::newRow("relation in brackets") << "watercourse" << QStringList{"river/5"};
+        QTest::newRow("capitals and accents") << "cafe" << QStringList{"coffeehouse/5"};
+        QTest::newRow("typed with accent") << "CAFÉ " << QStringList{"coffeehouse/5"};
+        QTest::newRow("operators are words") << "water AND" << QStringList{};
+        QTest::newRow("quotes and stars only") << "\"*\"" << QStringList{};
+        QTest::newRow("no text") << "" << QStringList{};
+    }
+    void hits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        const DefinitionResults results = searchDefinitions(text);
+        QCOMPARE(hitWords(results), words);
+        QCOMPARE(results.total, int(words.size()));
+        QVERIFY(!results.indexMissing);
+    }
+
+    void hundredRowsWithTheFullCount()
+    {
+        const DefinitionResults results = searchDefinitions("striped horse");
+        QCOMPARE(results.hits.size(), 100);
+        QCOMPARE(results.total, 150);
+        // Equal scores keep the order of the entries.
+        QCOMPARE(results.hits.first().result.word, QString("zebra0"));
+    }
+
+    void hitCarriesSnippetAndLink()
+    {
+        const DefinitionResults results = searchDefinitions("natural str");
+        QCOMPARE(results.hits.size(), 2);
+        const DefinitionHit &river = results.hits.first();
+        QCOMPARE(river.result.preview,
+                 QString("I. n. 1. a large natural stream of water [= watercourse] 2. a flow"));
+        QCOMPARE(river.marks.size(), 2);
+        QCOMPARE(river.result.preview.mid(river.marks.at(0).start, river.marks.at(0).length),
+                 QString("natural"));
+        QCOMPARE(river.result.preview.mid(river.marks.at(1).start, river.marks.at(1).length),
+                 QString("stream"));
+        QVERIFY(river.result.link.startsWith(wordLink(1, 1)));
+        QCOMPARE(findTextOf(river.result.link.mid(wordLinkPrefix.size())), QString("natural str"));
+    }
+
+    void pageMarksTheWords_data()
+    {
+        QTest::addColumn<int>("wordId");
+        QTest::addColumn<int>("rowId");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("two words") << 1 << 1 << "natural str" << QStringList{"natural", "stream"};
+        QTest::newRow("not inside an entity") << 11 << 11 << "amp" << QStringList{"amplified"};
+        QTest::newRow("plain link") << 1 << 1 << "" << QStringList{};
+    }
+    void pageMarksTheWords()
+    {
+        QFETCH(int, wordId);
+        QFETCH(int, rowId);
+        QFETCH(QString, find);
+        QFETCH(QStringList, marked);
+        const QString link =
+            find.isEmpty() ? wordLink(wordId, rowId) : wordLinkFinding(wordId, rowId, find);
+        const QString page = buildWordPage(link.mid(wordLinkPrefix.size())).html;
+        QVERIFY(!page.isEmpty());
+        QStringList found;
+        const QRegularExpression span("<span class=\"match\">([^<]*)</span>");
+        for (auto it = span.globalMatch(page); it.hasNext();)
+            found.append(it.next().captured(1));
+        QCOMPARE(found, marked);
+        if (wordId == 11)
+            QVERIFY(page.contains(" &amp; blues <span class=\"match\">amplified</span>"));
+    }
+
+    void snippet_data()
+    {
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("snippet");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("lines joined") << "1. a stream\n2. of water"
+                                      << "wat"
+                                      << "1. a stream 2. of water" << QStringList{"water"};
+        QTest::newRow("far in: starts near the word")
+            << QString(60, 'x') + " one two three four five six seven stream"
+            << "stream"
+            << "\u2026two three four five six seven stream" << QStringList{"stream"};
+        QTest::newRow("where the most words meet")
+            << "water here; " + QString(150, 'y') + " water and wind"
+            << "wind water"
+            << "\u2026" + QString(29, 'y') + " water and wind" << QStringList{"water", "wind"};
+        QTest::newRow("matched only by the headword") << "a flow"
+                                                      << "river"
+                                                      << "a flow" << QStringList{};
+        QTest::newRow("folded") << "a CAFÉ"
+                                << "cafe "
+                                << "a CAFÉ" << QStringList{"CAFÉ"};
+    }
+    void snippet()
+    {
+        QFETCH(QString, meaning);
+        QFETCH(QString, typed);
+        QFETCH(QString, snippet);
+        QFETCH(QStringList, marked);
+        const DefinitionSnippet result = definitionSnippet(meaning, typedTerms(typed));
+        QCOMPARE(result.text, snippet);
+        QStringList words;
+        for (const TermSpan &span : result.marks)
+            words.append(result.text.mid(span.start, span.length));
+        QCOMPARE(words, marked);
+    }
+
+    void query_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("one word being typed") << "river" << QByteArray("\"river\"*");
+        QTest::newRow("finished word") << "river " << QByteArray("\"river\"");
+        QTest::newRow("operators quoted") << "a AND b" << QByteArray("\"a\" \"and\" \"b\"*");
+        QTest::newRow("punctuation separates") << "don't" << QByteArray("\"don\" \"t\"*");
+        QTest::newRow("quotes only") << "\"\"" << QByteArray();
+        QTest::newRow("folded") << "Café Über" << QByteArray("\"cafe\" \"uber\"*");
+        QTest::newRow("cyrillic keeps й") << "Йод" << QByteArray("\"йод\"*");
+    }
+    void query()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, query);
+        QCOMPARE(ftsDefinitionQuery(typedTerms(typed)), query);
+    }
+
+    void columns()
+    {
+        const DefinitionText text = definitionText(
+            "I. n.\n1. a large stream [= watercourse] \"the river flows\"\n2. a flow", "river",
+            true);
+        QCOMPARE(text.first, QString("river a large stream"));
+        QCOMPARE(text.other, QString("a flow"));
+        QCOMPARE(text.extra, QString("the river flows = watercourse"));
+    }
+
+    void databaseWithoutIndex()
+    {
+        QVERIFY(openChanged("old.db", "DROP TABLE definitions_fts;"));
+        const DefinitionResults results = searchDefinitions("water");
+        QVERIFY(results.indexMissing);
+        QVERIFY(results.hits.isEmpty());
+        QCOMPARE(results.total, 0);
+        int count = 0;
+        QCOMPARE(searchWords("river", &count, SearchMode::All).size(), 1);
+    }
+
+    void damagedIndex_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("blocks lost") << QByteArray("DELETE FROM definitions_fts_data;");
+        QTest::newRow("blocks scribbled")
+            << QByteArray("UPDATE definitions_fts_data SET block = zeroblob(length(block));");
+        QTest::newRow("structure record gone")
+            << QByteArray("DELETE FROM definitions_fts_data WHERE id = 10;");
+    }
+    void damagedIndex()
+    {
+        QFETCH(QByteArray, damage);
+        QVERIFY(openChanged(QString(QTest::currentDataTag()).replace(' ', '_') + ".db",
+                            damage.constData()));
+        const DefinitionResults results = searchDefinitions("water");
+        QVERIFY(results.hits.isEmpty());
+        QVERIFY(!results.indexMissing);
+    }
+
+    void sameContentSameFile()
+    {
+        FixtureDatabase again(fixtureWords(), fixtureEntries());
+        QVERIFY(again.isValid());
+        QCOMPARE(hashOf(again.path()), hashOf(fixture->path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDefinitionSearch)
+#include "tst_definitionsearch.moc"
