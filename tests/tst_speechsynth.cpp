@@ -1,5 +1,6 @@
 #include "content/contentstore.h"
 #include "fixturedatabase.h"
+#include "loudness.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "speech/speechsynth.h"
@@ -10,39 +11,6 @@
 #include <cmath>
 
 namespace {
-
-struct Loudness
-{
-    double seconds = 0;
-    double rms = 0;    // over the whole buffer, of full scale 32768
-    double voiced = 0; // share of 10 ms frames louder than -40 dBFS
-};
-
-Loudness measure(const QByteArray &pcm, int rate)
-{
-    Loudness result;
-    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
-    const qsizetype count = pcm.size() / 2;
-    if (count == 0 || rate <= 0)
-        return result;
-    result.seconds = double(count) / rate;
-    double sum = 0;
-    const qsizetype frame = rate / 100;
-    int frames = 0;
-    int loud = 0;
-    for (qsizetype start = 0; start + frame <= count; start += frame) {
-        double frameSum = 0;
-        for (qsizetype i = start; i < start + frame; ++i)
-            frameSum += double(samples[i]) * samples[i];
-        sum += frameSum;
-        ++frames;
-        if (std::sqrt(frameSum / frame) / 32768.0 > 0.01)
-            ++loud;
-    }
-    result.rms = std::sqrt(sum / count) / 32768.0;
-    result.voiced = frames ? double(loud) / frames : 0;
-    return result;
-}
 
 // Where in the buffer, from 0 to 1, the centre of its sound energy lies.
 double energyCentre(const QByteArray &pcm)
@@ -269,6 +237,32 @@ private slots:
                              });
         QVERIFY(ok);
         QCOMPARE(pieces, 1);
+    }
+
+    // A long text goes to the synthesiser a part at a time, and between parts the sink is asked
+    // whether to go on: a no there ends the synthesis before the next part makes any sound.
+    void longTextStopsBetweenParts()
+    {
+        const QString text = QString("The water runs over the stones. ").repeated(100);
+        int pieces = 0;
+        int questions = 0;
+        QVERIFY(synthesizeSpeech(text, "en-us", [&](const qint16 *samples, int count) {
+            if (count == 0) {
+                ++questions;
+                return false;
+            }
+            pieces += samples ? 1 : 0;
+            return true;
+        }));
+        QCOMPARE(questions, 1);
+        QVERIFY(pieces > 0);
+        // All of the text, asked on at every part, says ten times as much as its first part.
+        int allPieces = 0;
+        QVERIFY(synthesizeSpeech(text, "en-us", [&allPieces](const qint16 *, int count) {
+            allPieces += count > 0 ? 1 : 0;
+            return true;
+        }));
+        QVERIFY2(allPieces > 2 * pieces, qPrintable(QString("%1 %2").arg(pieces).arg(allPieces)));
     }
 
     void sayLinkRoundTrip_data()

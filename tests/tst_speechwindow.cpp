@@ -1,6 +1,5 @@
-#include "content/contentstore.h"
-#include "fixturedatabase.h"
 #include "pages/wordlink.h"
+#include "speechwindowfixture.h"
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
 
@@ -12,75 +11,32 @@
 #include <QListWidget>
 #include <QMediaDevices>
 #include <QMenu>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
-// The say button, its shortcut and the page's Say on a machine without a sound device, as on CI.
+// The say button, its shortcut and the page's Say without a sound device (the sound server named
+// is not there).
 class TestSpeechWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir settingsDir;
-    FixtureDatabase *fixture = nullptr;
-    MainWindow *window = nullptr;
-
-    QLineEdit *searchEdit() { return window->findChild<QLineEdit *>(); }
-    QListWidget *resultList() { return window->findChild<QListWidget *>(); }
-    QStackedWidget *pageStack() { return window->findChild<QStackedWidget *>(); }
-    DictBrowser *webView() { return window->findChild<DictBrowser *>("webView"); }
-    QString status() { return window->statusBar()->currentMessage(); }
-
-    void openWord(const QString &word)
-    {
-        searchEdit()->setFocus();
-        searchEdit()->setText(word);
-        QVERIFY(resultList()->count() > 0);
-        emit resultList()->itemActivated(resultList()->item(0));
-        QCOMPARE(pageStack()->currentIndex(), 0);
-    }
-
-    QString sayHref()
-    {
-        static const QRegularExpression href("href=\"(vellox://say\\?[^\"]*)\"");
-        return href.match(webView()->pageHtml()).captured(1);
-    }
+    SpeechWindowFixture *f = nullptr;
 
 private slots:
     void initTestCase()
     {
-        if (!QMediaDevices::audioOutputs().isEmpty())
-            QSKIP("this machine has a sound output; these tests need one without");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        fixture = new FixtureDatabase({{1, "water", 0, "ˈwɔtɚ"}, {2, "вода", 0, "вода\u0301"}},
-                                      {{1, 5, "a liquid"}, {2, 2, "water"}});
-        QVERIFY(fixture->isValid());
-        QVERIFY(fixture->open());
+        f = new SpeechWindowFixture;
+        // A sound server that is not there, whatever the machine has.
+        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + f->settingsPath() + "/no-server"));
+        QVERIFY(QMediaDevices::audioOutputs().isEmpty());
+        QVERIFY(f->openDictionary());
     }
-    void init()
-    {
-        QSettings(LUMORA_TEST_ORG, "Lumora").clear();
-        window = new MainWindow;
-        setMainWindow(window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-    void cleanup()
-    {
-        setMainWindow(nullptr);
-        delete window;
-        window = nullptr;
-    }
-    void cleanupTestCase()
-    {
-        closeDatabase();
-        delete fixture;
-    }
+    void init() { QVERIFY(f->showWindow()); }
+    void cleanup() { f->closeWindow(); }
+    void cleanupTestCase() { delete f; }
 
     // Pressing the button tells that there is no sound, at once, and changes nothing else: the
     // page, the history and the back button stay as the word page left them.
@@ -93,60 +49,60 @@ private slots:
     void buttonWithoutSound()
     {
         QFETCH(QString, word);
-        openWord(word);
-        const QString link = sayHref();
+        QVERIFY(f->openWord(word));
+        const QString link = f->sayHref();
         QVERIFY(!link.isEmpty());
-        const QString page = webView()->pageHtml();
-        const QStringList history = window->historyEntries();
+        const QString page = f->webView()->pageHtml();
+        const QStringList history = f->window()->historyEntries();
         QCOMPARE(history.size(), 2);
 
         QElapsedTimer clock;
         clock.start();
-        emit webView()->anchorClicked(QUrl(link));
-        QCOMPARE(status(), QString("No sound output is available"));
+        emit f->webView()->anchorClicked(QUrl(link));
+        QCOMPARE(f->status(), QString("No sound output is available"));
         QVERIFY2(clock.elapsed() < 2000, "the press must not hang");
 
-        QCOMPARE(webView()->pageHtml(), page);
-        QCOMPARE(window->historyEntries(), history);
-        QCOMPARE(pageStack()->currentIndex(), 0);
+        QCOMPARE(f->webView()->pageHtml(), page);
+        QCOMPARE(f->window()->historyEntries(), history);
+        QCOMPARE(f->pageStack()->currentIndex(), 0);
         // A second press says the same again, and back still goes to the search.
-        window->statusBar()->clearMessage();
-        emit webView()->anchorClicked(QUrl(link));
-        QCOMPARE(status(), QString("No sound output is available"));
-        QObject *player = window->findChild<QObject *>("speechPlayer");
+        f->window()->statusBar()->clearMessage();
+        emit f->webView()->anchorClicked(QUrl(link));
+        QCOMPARE(f->status(), QString("No sound output is available"));
+        QObject *player = f->player();
         QVERIFY(player);
         QVERIFY(!player->property("speaking").toBool());
-        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(pageStack()->currentIndex(), 1);
+        QTest::keyClick(f->window(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(f->pageStack()->currentIndex(), 1);
     }
 
     void shortcutSaysTheHeadword()
     {
-        openWord("water");
-        QVERIFY(status().isEmpty());
-        QTest::keyClick(searchEdit(), Qt::Key_F4);
-        QCOMPARE(status(), QString("No sound output is available"));
-        QCOMPARE(window->historyEntries().size(), 2);
+        QVERIFY(f->openWord("water"));
+        QVERIFY(f->status().isEmpty());
+        QTest::keyClick(f->searchEdit(), Qt::Key_F4);
+        QCOMPARE(f->status(), QString("No sound output is available"));
+        QCOMPARE(f->window()->historyEntries().size(), 2);
     }
 
     void shortcutDoesNothingWithoutAPage()
     {
         // The home page, then a result list: neither has a headword to say.
-        QTest::keyClick(searchEdit(), Qt::Key_F4);
-        QVERIFY(status().isEmpty());
-        QTest::keyClicks(searchEdit(), "wa");
-        QCOMPARE(pageStack()->currentIndex(), 1);
-        const QString found = status();
-        QTest::keyClick(searchEdit(), Qt::Key_F4);
-        QCOMPARE(status(), found);
+        QTest::keyClick(f->searchEdit(), Qt::Key_F4);
+        QVERIFY(f->status().isEmpty());
+        QTest::keyClicks(f->searchEdit(), "wa");
+        QCOMPARE(f->pageStack()->currentIndex(), 1);
+        const QString found = f->status();
+        QTest::keyClick(f->searchEdit(), Qt::Key_F4);
+        QCOMPARE(f->status(), found);
         // Nothing was asked, so the speech module was never loaded.
-        QVERIFY(!window->findChild<QObject *>("speechPlayer"));
+        QVERIFY(!f->player());
     }
 
     void contextMenuSay()
     {
-        openWord("вода");
-        webView()->selectAll();
+        QVERIFY(f->openWord("вода"));
+        f->webView()->selectAll();
         QAction *say = nullptr;
         // Read the menu while it is open, then close it.
         QTimer::singleShot(0, this, [&say] {
@@ -162,18 +118,18 @@ private slots:
             }
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                webView()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(webView()->viewport(), &event);
+                                f->webView()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(f->webView()->viewport(), &event);
         QVERIFY(say);
-        QCOMPARE(status(), QString("No sound output is available"));
+        QCOMPARE(f->status(), QString("No sound output is available"));
     }
 
     // The button's tooltip, as the page view shows it, names the shortcut.
     void speakerTooltipNamesTheShortcut()
     {
-        openWord("water");
+        QVERIFY(f->openWord("water"));
         QString tip;
-        for (QTextBlock block = webView()->document()->begin(); block.isValid();
+        for (QTextBlock block = f->webView()->document()->begin(); block.isValid();
              block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat format = it.fragment().charFormat();

@@ -47,38 +47,6 @@ QList<Letter> lettersOf(const QString &text)
 
 } // namespace
 
-QString voiceForDictionary(int dictionaryId)
-{
-    switch (dictionaryId) {
-    case 1:
-    case 5:
-        return QLatin1String(englishVoice);
-    case 2:
-    case 3:
-    case 4:
-        return QLatin1String(bulgarianVoice);
-    default:
-        return QString();
-    }
-}
-
-QString voiceForText(const QString &text)
-{
-    int cyrillic = 0;
-    int other = 0;
-    for (QChar c : text) {
-        if (!c.isLetter())
-            continue;
-        if (isCyrillic(c))
-            ++cyrillic;
-        else
-            ++other;
-    }
-    if (cyrillic == 0 && other == 0)
-        return QString();
-    return QLatin1String(cyrillic > other ? bulgarianVoice : englishVoice);
-}
-
 QList<int> stressedVowels(const QString &word)
 {
     QList<int> positions;

@@ -3,19 +3,7 @@
 #include <QList>
 #include <QString>
 
-// Which voice reads a text, and where the text marks its stress: letters only, no engine.
-
-// espeak-ng voice names: General American English and Bulgarian.
-inline constexpr char englishVoice[] = "en-us";
-inline constexpr char bulgarianVoice[] = "bg";
-
-// The voice that reads a dictionary's headwords: English for dictionaries 1 and 5, Bulgarian for
-// 2 to 4; empty for any other id.
-QString voiceForDictionary(int dictionaryId);
-
-// The voice for a text by its letters: Bulgarian when it has more Cyrillic letters than Latin
-// ones, English otherwise; empty when it has no letters at all.
-QString voiceForText(const QString &text);
+// Where a text marks its stress, and what the word page's speaker button says: letters only.
 
 // Stress as the sources write it: a combining acute or grave accent after a Cyrillic vowel letter
 // (also when composed into it, as in ѝ). The positions, counted among the word's vowel letters from

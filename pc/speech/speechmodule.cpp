@@ -1,10 +1,22 @@
-#include "speechplayer.h"
+#include "speech/speechinterface.h"
+#include "speech/speechplayer.h"
 
-// The entry point of the speech module, which the main window loads on the first request: a
-// SpeechPlayer, reached through its meta-object (toggle, noSoundOutput, speaking).
-extern "C" Q_DECL_EXPORT QObject *lumoraCreateSpeechPlayer(QObject *parent)
+// The speech module's root object, made by the window's plug-in loader on the first request.
+class SpeechModule final : public QObject, public SpeechModuleInterface
 {
-    auto *player = new SpeechPlayer(parent);
-    player->setObjectName(QStringLiteral("speechPlayer"));
-    return player;
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SpeechModuleInterface_iid)
+    Q_INTERFACES(SpeechModuleInterface)
+
+public:
+    SpeechOutput *createOutput(QObject *parent, SpeechListener *listener) override
+    {
+        auto *player = new SpeechPlayer(parent);
+        player->setObjectName(QStringLiteral("speechPlayer"));
+        connect(player, &SpeechPlayer::failed, player,
+                [listener](SpeechFailure failure) { listener->speechFailed(failure); });
+        return player;
+    }
+};
+
+#include "speechmodule.moc"

@@ -12,17 +12,48 @@ bool isWordCharacter(QChar c)
     return c.isLetter() || c.category() == QChar::Mark_NonSpacing;
 }
 
+// A long text goes to the synthesiser a part at a time: the input of a part is prepared only
+// when the sound before it has been taken, and a stop is heard between parts as well.
+constexpr qsizetype partLength = 1000;
+
 // The engine, its current voice and the sink of the synthesis that runs; all under engineMutex.
 QMutex engineMutex;
 int engineRate = -1; // -1: not started yet; 0: cannot start
 QByteArray engineVoice;
 const SpeechSink *currentSink = nullptr;
+bool sinkStopped = false;
 
 int synthCallback(short *samples, int count, espeak_EVENT *)
 {
     if (!samples || count <= 0 || !currentSink)
         return 0;
-    return (*currentSink)(samples, count) ? 0 : 1;
+    if (!(*currentSink)(samples, count))
+        sinkStopped = true;
+    return sinkStopped ? 1 : 0;
+}
+
+// Where the part of text that begins at from ends: at the last space after a sentence or clause
+// (or the last line break) within partLength characters, else at the last space, else at
+// partLength itself, never between the halves of a surrogate pair.
+qsizetype partEnd(const QString &text, qsizetype from)
+{
+    const qsizetype limit = from + partLength;
+    if (limit >= text.size())
+        return text.size();
+    static const QString clauseEnds = QStringLiteral(".!?;:");
+    qsizetype space = -1;
+    for (qsizetype i = limit; i > from + 1; --i) {
+        const QChar c = text.at(i - 1);
+        if (!c.isSpace())
+            continue;
+        if (c == QLatin1Char('\n') || clauseEnds.contains(text.at(i - 2)))
+            return i;
+        if (space < 0)
+            space = i;
+    }
+    if (space > 0)
+        return space;
+    return text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
 }
 
 // Starts the engine on first use; the voices load when they are chosen.
@@ -146,13 +177,20 @@ bool synthesizeSpeech(const QString &text, const QString &voice, const SpeechSin
     QMutexLocker lock(&engineMutex);
     if (!selectVoiceLocked(voice))
         return false;
-    const QByteArray input = speechInputLocked(text, voice).toUtf8();
     currentSink = &sink;
-    const espeak_ERROR error =
-        espeak_Synth(input.constData(), size_t(input.size()) + 1, 0, POS_CHARACTER, 0,
-                     espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr);
+    sinkStopped = false;
+    bool ok = true;
+    for (qsizetype from = 0; ok && !sinkStopped && from < text.size();) {
+        if (from > 0 && !sink(nullptr, 0))
+            break;
+        const qsizetype end = partEnd(text, from);
+        const QByteArray input = speechInputLocked(text.mid(from, end - from), voice).toUtf8();
+        ok = espeak_Synth(input.constData(), size_t(input.size()) + 1, 0, POS_CHARACTER, 0,
+                          espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr) == EE_OK;
+        from = end;
+    }
     currentSink = nullptr;
-    return error == EE_OK;
+    return ok;
 }
 
 QByteArray synthesizeSpeech(const QString &text, const QString &voice)

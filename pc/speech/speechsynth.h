@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/stressmarks.h"
+#include "speech/speechvoice.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +26,10 @@ QString speechInput(const QString &text, const QString &voice);
 int speechSampleRate();
 
 // Synthesises the text, handing each piece of sound to sink as it is made; sink returns false to
-// stop early. Returns false when the engine or the voice is not available.
+// stop early. A long text is synthesised a part at a time, its input prepared part by part;
+// between parts sink is asked with no samples (count 0) whether to go on. The call returns when
+// the sound is made or stopped, so sink may hold it back by taking its time. Returns false when
+// the engine or the voice is not available or the synthesiser fails.
 using SpeechSink = std::function<bool(const qint16 *samples, int count)>;
 bool synthesizeSpeech(const QString &text, const QString &voice, const SpeechSink &sink);
 

@@ -206,14 +206,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Speech is not available</source>
-        <translation>Произнасянето не е достъпно</translation>
-    </message>
-    <message>
-        <source>No sound output is available</source>
-        <translation>Няма достъпен звуков изход</translation>
-    </message>
-    <message>
         <source>No words found for %1; showing results for each word</source>
         <translation>Не са намерени думи за %1; показани са резултатите за всяка дума</translation>
     </message>
@@ -301,6 +293,25 @@
     <message>
         <source>No words found for %1 as a whole</source>
         <translation>Не са намерени думи за %1 като цяло</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechControl</name>
+    <message>
+        <source>Speech is not available</source>
+        <translation>Произнасянето не е достъпно</translation>
+    </message>
+    <message>
+        <source>No sound output is available</source>
+        <translation>Няма достъпен звуков изход</translation>
+    </message>
+    <message>
+        <source>The text could not be turned into speech</source>
+        <translation>Текстът не може да бъде превърнат в реч</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>Звуковият изход отказа</translation>
     </message>
 </context>
 <context>

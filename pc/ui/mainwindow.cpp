@@ -6,7 +6,6 @@
 #include "pages/navigationhistory.h"
 #include "pages/noresultspage.h"
 #include "pages/pagezoom.h"
-#include "pages/stressmarks.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "product.h"
@@ -14,6 +13,7 @@
 #include "search/definitionsearch.h"
 #include "search/textwords.h"
 #include "searchresultdelegate.h"
+#include "speechcontrol.h"
 #include "waitcursorguard.h"
 #include "windowappearance.h"
 
@@ -24,7 +24,6 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -87,7 +86,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
                                       settings, this);
     setupDictionaryShortcuts();
     setupZoomShortcuts();
-    setupSpeechShortcut();
+    setupSpeech();
 
     auto *backShortcut =
         new QShortcut(QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
@@ -255,7 +254,7 @@ void MainWindow::searchInDefinitions()
 void MainWindow::navigateTo(const QString &link, bool addToHistory)
 {
     if (link.startsWith(sayLinkPrefix)) {
-        sayFromLink(link);
+        speech->sayLink(link);
         return;
     }
     if (link == DefinitionRows::offerLink) { // a command, never a page of the history
@@ -546,10 +545,13 @@ void MainWindow::changeEvent(QEvent *event)
         appearance->paletteChanged();
 }
 
-// Speech: say links run here and never reach the history.
+// Speech: say links run here and never reach the history; its failures go to the status bar.
 
-void MainWindow::setupSpeechShortcut()
+void MainWindow::setupSpeech()
 {
+    speech = new SpeechControl(this);
+    connect(speech, &SpeechControl::failed, ui->statusBar,
+            [this](const QString &message) { ui->statusBar->showMessage(message); });
     auto *shortcut = new QShortcut(
         QKeySequence(QLatin1String(sayHeadwordShortcut), QKeySequence::NativeText), this);
     shortcut->setContext(Qt::WindowShortcut);
@@ -568,44 +570,10 @@ void MainWindow::sayHeadword()
         return;
     }
     if (!pageSayLink.isEmpty())
-        sayFromLink(pageSayLink);
-}
-
-void MainWindow::sayFromLink(const QString &link)
-{
-    const SayRequest request = decodeSayLink(link);
-    if (QObject *player = speechPlayer())
-        QMetaObject::invokeMethod(player, "toggle", Q_ARG(QString, request.text),
-                                  Q_ARG(QString, voiceForDictionary(request.dictionaryId)));
+        speech->sayLink(pageSayLink);
 }
 
 void MainWindow::sayText(const QString &text)
 {
-    if (QObject *player = speechPlayer())
-        QMetaObject::invokeMethod(player, "toggle", Q_ARG(QString, text),
-                                  Q_ARG(QString, voiceForText(text)));
-}
-
-// The synthesiser and the audio libraries live in a module beside the program, loaded here on
-// the first request, so that they cost start-up nothing.
-QObject *MainWindow::speechPlayer()
-{
-    if (speech)
-        return speech;
-    QLibrary module(QCoreApplication::applicationDirPath() +
-                    QStringLiteral("/../" LUMORA_SPEECH_MODULE));
-    using Create = QObject *(*)(QObject *);
-    const auto create = reinterpret_cast<Create>(module.resolve("lumoraCreateSpeechPlayer"));
-    if (!create) {
-        ui->statusBar->showMessage(tr("Speech is not available"));
-        return nullptr;
-    }
-    speech = create(this);
-    connect(speech, SIGNAL(noSoundOutput()), this, SLOT(showNoSoundOutput()));
-    return speech;
-}
-
-void MainWindow::showNoSoundOutput()
-{
-    ui->statusBar->showMessage(tr("No sound output is available"));
+    speech->sayText(text);
 }

@@ -12,6 +12,7 @@ class QListWidgetItem;
 class QSettings;
 class QStackedWidget;
 class ResultList;
+class SpeechControl;
 class WindowAppearance;
 struct MainWindowForm;
 
@@ -61,7 +62,6 @@ private slots:
     void updateEditActions();
     void switchToDictionary(int n);
     void sayHeadword();
-    void showNoSoundOutput();
 
 private:
     void showBrowserPage();
@@ -76,9 +76,7 @@ private:
     void setupDictionaryShortcuts();
     void setupZoomShortcuts();
     bool typeToSearch(QKeyEvent *event);
-    void setupSpeechShortcut();
-    void sayFromLink(const QString &link);
-    QObject *speechPlayer();
+    void setupSpeech();
 
     MainWindowForm *ui = nullptr;
     QLineEdit *searchEdit = nullptr;
@@ -94,7 +92,7 @@ private:
     QAction *cutAction = nullptr;
     QAction *copyAction = nullptr;
     QAction *pasteAction = nullptr;
-    QObject *speech = nullptr; // the speech module's player, loaded on the first request
+    SpeechControl *speech = nullptr;
 };
 
 // The process-wide window, set by start-up right after it is built; null before.
