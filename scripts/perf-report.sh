@@ -21,8 +21,22 @@ echo
 echo "== Typing: share of letters typed before a word shows among the first 8 hits"
 ./build-release/bench/typingreport "$database"
 echo
-echo "== Speech: press to first sound, memory of the voices"
-QT_QPA_PLATFORM=offscreen ./build-release/bench/speechreport 2>/dev/null
+echo "== Speech: press to first sound, memory of the voices, a 1 MB text (output: a null sink)"
+# A sound server of the report's own, so that the playback is measured on any machine.
+sound=$(mktemp -d)
+HOME=$sound XDG_RUNTIME_DIR=$sound pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    --use-pid-file=no --log-level=error --load=module-null-sink \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$sound/native" &
+sound_pid=$!
+for _ in $(seq 100); do
+    if [ -S "$sound/native" ]; then break; fi
+    sleep 0.1
+done
+PULSE_SERVER=unix:$sound/native QT_QPA_PLATFORM=offscreen ./build-release/bench/speechreport \
+    2>/dev/null
+kill "$sound_pid" 2>/dev/null
+wait "$sound_pid" 2>/dev/null
+rm -rf "$sound"
 echo
 
 echo "== Start-up: process start to the window mapped and first drawn, peak RSS one second later"
