@@ -7,6 +7,7 @@
 #include "meaningtext.h"
 #include "pronunciation.h"
 #include "thesaurussource.h"
+#include "wordfrequency.h"
 #include "wordnetsource.h"
 
 #include <QCryptographicHash>
@@ -248,6 +249,36 @@ private slots:
         QVERIFY(!parseMeaning(meaning, QString::fromUtf8("маса"), false).isEmpty());
     }
 
+    // Ranks count only real words of the list's own script, lower-cased as the search box
+    // text is, and a word listed twice (You, you) keeps its better rank.
+    void frequencyRanks()
+    {
+        WordFrequency frequency;
+        const QByteArray english =
+            "[{\"word\":\"you\",\"count\":9},{\"word\":\"I\",\"count\":8},"
+            "{\"word\":\"s\",\"count\":7},{\"word\":\"You\",\"count\":6},"
+            "{\"word\":\"don\",\"count\":5},{\"word\":\"x-ray\"},"
+            "{\"word\":\"3d\"},{\"word\":\"ok'\"},{\"word\":\"\u043d\u0435\"},"
+            "{\"word\":\"Zo\u00eb\"}]";
+        QCOMPARE(frequency.addEnglish(english), 4);
+        QCOMPARE(frequency.addBulgarian(QString::fromUtf8("да\nе\n\nok\nДа\nНе\nтой-то\n")), 4);
+        QCOMPARE(frequency.rank("you"), 1);
+        QCOMPARE(frequency.rank("i"), 2);
+        QCOMPARE(frequency.rank("I"), 2);
+        QCOMPARE(frequency.rank("x-ray"), 3);
+        QCOMPARE(frequency.rank("zoë"), 4);
+        for (const char *absent : {"s", "don", "3d", "ok'", "ok", "unknown"})
+            QVERIFY2(frequency.rank(absent) == 0, absent);
+        // Bulgarian counts from 1 again; "не" from the English list was not taken there.
+        QCOMPARE(frequency.rank(QString::fromUtf8("да")), 1);
+        QCOMPARE(frequency.rank(QString::fromUtf8("е")), 2);
+        QCOMPARE(frequency.rank(QString::fromUtf8("не")), 3);
+        QCOMPARE(frequency.rank(QString::fromUtf8("той-то")), 4);
+        QCOMPARE(frequency.all().size(), 8);
+        WordFrequency broken;
+        QCOMPARE(broken.addEnglish("not json"), 0);
+    }
+
     void idOrderAndDeterminism()
     {
         auto build = [](const QString &path) {
@@ -260,6 +291,7 @@ private slots:
             model.addForm("runs", "run");
             model.addForm("run", "run"); // a lemma is not its own form
             model.addForm("x", "missing lemma");
+            model.setFrequencies({{"run", 2}, {"ran", 9}, {QString::fromUtf8("да"), 1}});
             ContentWriter writer;
             writer.create(path);
             model.write(writer);
@@ -287,9 +319,18 @@ private slots:
                             .arg(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)))
                             .arg(sqlite3_column_int(statement, 2)));
         sqlite3_finalize(statement);
-        sqlite3_close(db);
         QCOMPARE(rows, (QStringList{"1 ran 0", "2 Run 0", "3 run 0", "4 ran 3", "5 runs 3",
                                     "6 running 0"}));
+        sqlite3_prepare_v2(db, "SELECT word, rank FROM word_frequency ORDER BY rank", -1,
+                           &statement, nullptr);
+        QStringList ranks;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            ranks.append(QString::fromUtf8(
+                             reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))) +
+                         QString::number(sqlite3_column_int(statement, 1)));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        QCOMPARE(ranks, (QStringList{QString::fromUtf8("да1"), "run2", "ran9"}));
     }
 };
 

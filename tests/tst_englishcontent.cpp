@@ -383,6 +383,9 @@ private slots:
         QTest::newRow("taxon") << "ptilonorhynchidaes" << false;
         QTest::newRow("proper noun CMUdict knows") << "americans" << true;
         QTest::newRow("ordinary noun") << "cats" << true;
+        QTest::newRow("comparative") << "bigger" << true;
+        QTest::newRow("a noun, no comparative of custom") << "customer" << false;
+        QTest::newRow("a noun that is also the comparative") << "cooler" << true;
     }
     void englishForms()
     {
@@ -405,9 +408,18 @@ private slots:
             "00000008 05 n 01 cat 0 000 | feline mammal\n"
             "00000009 18 n 01 seaman 0 000 | a man who serves as a sailor\n");
         wordNet.addExceptions("noun", "genii genius\n");
+        wordNet.addPartOfSpeech("noun", "customer n 1 0 1 0 00000010\ncooler n 1 0 1 0 00000011\n",
+                                "00000010 18 n 01 customer 0 000 | someone who pays\n"
+                                "00000011 06 n 01 cooler 0 000 | a refrigerator\n");
+        wordNet.addPartOfSpeech("adj",
+                                "custom a 1 0 1 0 00000020\ncool a 1 0 1 0 00000021\n"
+                                "big a 1 0 1 0 00000022\n",
+                                "00000020 00 a 01 custom 0 000 | made to order\n"
+                                "00000021 00 a 01 cool 0 000 | neither warm nor very cold\n"
+                                "00000022 00 a 01 big 0 000 | large\n");
         Pronunciation cmu;
         for (const char *word : {"women", "englishmen", "humans", "geniuses", "americans", "seamen",
-                                 "seamans", "sheeps"})
+                                 "seamans", "sheeps", "bigger", "customer", "cooler"})
             cmu.addCmuLine(word, "AH0");
         QStringList forms;
         for (const WordNetSource::Form &f : wordNet.forms(cmu))
@@ -474,7 +486,8 @@ private slots:
                  QStringList{QString::fromUtf8("тип. антиква")});
     }
 
-    // The Bulgarian word's own sense first, common English words before rare ones; no bare "I.".
+    // The English words whose first sense gives the Bulgarian word first, common ones before
+    // rare ones; no bare "I.".
     void bulgarianEnglishOrder()
     {
         FreeDictSource freeDict;
@@ -484,8 +497,16 @@ private slots:
         freeDict.addEntryText(QString::fromUtf8("bulk <n>\n1. обем, маса\nvolume\n"));
         freeDict.addEntryText(QString::fromUtf8("least\n1. най-малко\n"));
         freeDict.addEntryText(QString::fromUtf8("leastwise <adv>\n1. най-малко\n"));
+        // маса is the everyday word: it comes first in table's senses and in bulk's.
+        freeDict.orderByUse([](const QString &, const QString &) { return 0; },
+                            [](const QString &word) {
+                                return word == QString::fromUtf8("маса")      ? 300
+                                       : word == QString::fromUtf8("таблица") ? 1200
+                                       : word == QString::fromUtf8("обем")    ? 2000
+                                                                              : 0;
+                            });
         ContentModel model;
-        freeDict.writeBulgarianEnglish(model, {{"table", 50}, {"array", 3}, {"bulk", 9}});
+        freeDict.writeBulgarianEnglish(model, {{"table", 500}, {"array", 3000}, {"bulk", 4000}});
         QCOMPARE(model.entry(QString::fromUtf8("маса"), DictionaryId::BulgarianEnglish),
                  QString::fromUtf8("I. същ.\n1. (item of furniture) table\n"
                                    "2. (large collection) array\n3. (volume) bulk"));
@@ -522,6 +543,147 @@ private slots:
             QVERIFY2(!entry.sections.isEmpty() &&
                          !entry.sections.first().senses.first().translations.isEmpty(),
                      qPrintable(entry.headword));
+    }
+
+    // The English dictionary opens with the part of speech the concordance tagged most (go is a
+    // verb first), a proper noun's senses stand under its own capitalised headword with a
+    // pointer at the end of the lower-case one, and a disparaging sense follows the neutral one.
+    void wordNetFirstLine()
+    {
+        WordNetSource wordNet;
+        wordNet.addPartOfSpeech("noun",
+                                "go n 1 0 1 0 00000001\nnice n 1 0 1 0 00000002\n"
+                                "fairy n 2 1 ;u 2 0 00000003 00000004\n"
+                                "disparagement n 1 0 1 0 00000009\n",
+                                "00000001 04 n 01 go 0 000 | a board game\n"
+                                "00000002 15 n 01 Nice 0 000 | a city in southern France\n"
+                                "00000003 18 n 01 fairy 0 001 ;u 00000009 n 0000 | a term for a "
+                                "homosexual man\n"
+                                "00000004 18 n 01 fairy 1 000 | a small being, human in form\n"
+                                "00000009 10 n 01 disparagement 0 000 | a belittling remark\n");
+        wordNet.addPartOfSpeech("verb", "go v 1 0 1 1 00000005\n",
+                                "00000005 38 v 01 go 0 000 00 | change location; move\n");
+        wordNet.addPartOfSpeech("adj", "nice a 1 0 1 1 00000006\n",
+                                "00000006 00 a 01 nice 0 000 | pleasant or (usually followed by "
+                                "`to') kind\n");
+        wordNet.addTagCounts("go%2:38:00:: 1 100\ngo%1:04:00:: 1 2\nnice%3:00:00:: 1 9\n"
+                             "nice%1:15:00:: 1 30\n");
+        ContentModel model;
+        const QStringList written = wordNet.writeEntries(model);
+        QVERIFY(written.contains("Nice") && written.contains("nice"));
+        QCOMPARE(model.entry("go", DictionaryId::EnglishDictionary),
+                 QString("I. v.\n1. change location; move\nII. n.\n1. a board game"));
+        // The city's tags do not make nouns come first in the adjective's entry.
+        QCOMPARE(model.entry("nice", DictionaryId::EnglishDictionary),
+                 QString::fromUtf8("I. adj.\n1. pleasant or (usually followed by ‘to’) kind\n"
+                                   "II.\n1. (proper noun) Nice — a city in southern France"));
+        QCOMPARE(model.entry("Nice", DictionaryId::EnglishDictionary),
+                 QString("I. n.\n1. a city in southern France"));
+        QCOMPARE(model.entry("fairy", DictionaryId::EnglishDictionary),
+                 QString("I. n.\n1. a small being, human in form\n2. a term for a homosexual man "
+                         "[usage: disparagement]"));
+    }
+
+    // English / Bulgarian: the main part of speech first, the everyday translation first, a
+    // neutral sense before a slur, affixes under their own hyphenated headword, no wiki markup,
+    // no "(attr)" standing as a sense.
+    void freeDictFirstLine()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("see <n>\n1. епархия\ndiocese\n"));
+        freeDict.addEntryText(QString::fromUtf8(
+            "see <v>\n1. виждам\nperceive with the eyes\n2. разбирам\nunderstand\n"));
+        freeDict.addEntryText(QString::fromUtf8(
+            "fairy <n>\n1. педераст\n(derogatory slang) effeminate man\n2. фея\nmythical being\n"));
+        freeDict.addEntryText(QString::fromUtf8(
+            "write <v>\n1. записвам\nrecord (data)\n2. съчинявам, пиша\nto be the author of\n"));
+        freeDict.addEntryText(QString::fromUtf8("ship /ʃɪp/ <suffix>\nство\nstate of being\n"));
+        freeDict.addEntryText(QString::fromUtf8("ship <n>\nкораб\nvessel\n"));
+        freeDict.addEntryText(QString::fromUtf8(
+            "comecon <n>\n[[съвет|Съвет]] за [[взаимопомощ]]\ntransliteration of }}\n"));
+        freeDict.addComputerTerms(QString::fromUtf8("friend\n(attr)\nприятелски\n"));
+        const QHash<QString, int> bulgarian = {{QString::fromUtf8("пиша"), 400},
+                                               {QString::fromUtf8("записвам"), 6000},
+                                               {QString::fromUtf8("виждам"), 900},
+                                               {QString::fromUtf8("разбирам"), 700},
+                                               {QString::fromUtf8("педераст"), 9000}};
+        freeDict.orderByUse(
+            [](const QString &, const QString &mark) { return mark == "v." ? 10 : 1; },
+            [&](const QString &word) { return bulgarian.value(word); });
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model);
+        const auto entry = [&](const char *word) {
+            return model.entry(QString::fromUtf8(word), DictionaryId::EnglishBulgarian);
+        };
+        // разбирам is a little commoner, not enough to move ahead of the first sense.
+        QCOMPARE(entry("see"), QString::fromUtf8("I. v.\n1. (perceive with the eyes) виждам\n"
+                                                 "2. (understand) разбирам\n"
+                                                 "II. n.\n1. (diocese) епархия"));
+        // пиша is far commoner than записвам: its later sense comes first.
+        QCOMPARE(entry("write"), QString::fromUtf8("I. v.\n1. (to be the author of) пиша, "
+                                                   "съчинявам\n2. записвам — record (data)"));
+        QVERIFY(entry("fairy").startsWith(QString::fromUtf8("I. n.\n1. (mythical being) фея\n")));
+        QCOMPARE(entry("-ship"), QString::fromUtf8("1. (state of being) -ство"));
+        QCOMPARE(entry("ship"), QString::fromUtf8("I. n.\n1. (vessel) кораб"));
+        QCOMPARE(entry("comecon"),
+                 QString::fromUtf8("I. n.\n1. (transliteration of) Съвет за взаимопомощ"));
+        QCOMPARE(entry("friend"), QString::fromUtf8("I. adj.\n1. (comp.) приятелски"));
+    }
+
+    // WordNet's TeX quotes become typographic ones; the plain quote stays the example mark.
+    void typographicQuotes_data()
+    {
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("single") << "(followed by `to') able"
+                                << QString::fromUtf8("(followed by ‘to’) able");
+        QTest::newRow("double") << "say ``stop'' now" << QString::fromUtf8("say “stop” now");
+        QTest::newRow("stray") << "`s and more" << QString::fromUtf8("‘s and more");
+        QTest::newRow("example kept") << "fast; \"he ran fast\""
+                                      << "fast; \"he ran fast\"";
+    }
+    void typographicQuotes()
+    {
+        QFETCH(QString, gloss);
+        QFETCH(QString, shown);
+        QCOMPARE(::typographicQuotes(gloss), shown);
+    }
+
+    // Our own Bulgarian / English entries replace the inverted ones: нали is a particle, not
+    // the verb "does" our English entry once gave it.
+    void ownBulgarianEntries()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("does <v>\n1. нали\nauxiliary\n2. прави\ndoes\n"));
+        freeDict.addOwnBulgarianEntries(QString::fromUtf8(
+            "# comment\n\nнали <част.>\n1. isn't it, right\nquestion tag\n2. after all\n\n"
+            "кажа <гл.>\n1. say, tell\n"));
+        ContentModel model;
+        freeDict.writeBulgarianEnglish(model);
+        QCOMPARE(model.entry(QString::fromUtf8("нали"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. част.\n1. isn't it, right — question tag\n2. after all"));
+        QCOMPARE(model.entry(QString::fromUtf8("кажа"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. гл.\n1. say, tell"));
+        QVERIFY(model.entry(QString::fromUtf8("прави"), DictionaryId::BulgarianEnglish)
+                    .contains("does"));
+
+        // The shipped file: every entry parses, with a part of speech the parser knows.
+        const QString text = resourceText(qEnvironmentVariable("LUMORA_SOURCE_DIR") +
+                                          "/tools/contenttool/bulgarianenglish.txt");
+        QVERIFY(!text.isEmpty());
+        FreeDictSource own;
+        own.addOwnBulgarianEntries(text);
+        ContentModel ownModel;
+        own.writeBulgarianEnglish(ownModel);
+        const int blocks = int(text.count(QRegularExpression("(^|\\n\\n)[^#\\n][^\\n]*<")));
+        QCOMPARE(ownModel.entryCount(DictionaryId::BulgarianEnglish), blocks);
+        for (const QString &word : ownModel.headwords()) {
+            const ParsedMeaning parsed =
+                parseMeaning(ownModel.entry(word, DictionaryId::BulgarianEnglish), word, false);
+            QVERIFY2(!parsed.isEmpty() && !parsed.first().partOfSpeech.isEmpty() &&
+                         !parsed.first().senses.isEmpty(),
+                     qPrintable(word));
+        }
     }
 
     // Each dictionary on the home page leads to a page that names its sources and licences.

@@ -11,9 +11,11 @@ struct ContentWriter::Statements
     sqlite3_stmt *word = nullptr;
     sqlite3_stmt *meaning = nullptr;
     sqlite3_stmt *link = nullptr;
+    sqlite3_stmt *frequency = nullptr;
 
     ~Statements()
     {
+        sqlite3_finalize(frequency);
         sqlite3_finalize(word);
         sqlite3_finalize(meaning);
         sqlite3_finalize(link);
@@ -33,6 +35,7 @@ const char schemaSql[] =
     "CREATE TABLE meanings(_id INTEGER PRIMARY KEY, meaning_blob BLOB NOT NULL);"
     "CREATE TABLE links(word_id INTEGER NOT NULL, dictionary_id INTEGER NOT NULL, "
     "meaning_id INTEGER NOT NULL);"
+    "CREATE TABLE word_frequency(word TEXT PRIMARY KEY, rank INTEGER NOT NULL) WITHOUT ROWID;"
     "BEGIN;";
 
 const char indexSql[] = "CREATE INDEX links_word_id ON links(word_id);";
@@ -84,7 +87,9 @@ bool ContentWriter::create(const QString &path)
         sqlite3_prepare_v2(db, "INSERT INTO meanings VALUES(?1, ?2)", -1, &statements->meaning,
                            nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db, "INSERT INTO links VALUES(?1, ?2, ?3)", -1, &statements->link,
-                           nullptr) != SQLITE_OK)
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "INSERT INTO word_frequency VALUES(?1, ?2)", -1,
+                           &statements->frequency, nullptr) != SQLITE_OK)
         return fail();
     return true;
 }
@@ -136,6 +141,19 @@ int ContentWriter::addLink(int wordId, int dictionaryId, int meaningId)
         return 0;
     }
     return int(sqlite3_last_insert_rowid(db));
+}
+
+bool ContentWriter::addFrequency(const QString &word, int rank)
+{
+    if (!statements || !error.isEmpty())
+        return false;
+    sqlite3_stmt *s = statements->frequency;
+    const QByteArray wordUtf8 = word.toUtf8();
+    sqlite3_bind_text(s, 1, wordUtf8.constData(), int(wordUtf8.size()), SQLITE_STATIC);
+    sqlite3_bind_int(s, 2, rank);
+    const bool ok = sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_reset(s);
+    return ok || fail();
 }
 
 bool ContentWriter::finish()

@@ -27,6 +27,8 @@ public:
     bool addMeaning(int id, const QByteArray &text);
     // Returns the new link row id, or 0 on failure.
     int addLink(int wordId, int dictionaryId, int meaningId);
+    // How common a word is: rank 1 is the commonest of its language; word lower-cased.
+    bool addFrequency(const QString &word, int rank);
 
     // Builds the definitions index, commits, builds the headword index and closes the file.
     bool finish();

@@ -131,5 +131,10 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
         }
         ++counts.words;
     }
+    // In word order, so that the same data gives the same file.
+    QStringList frequent = frequencies.keys();
+    frequent.sort();
+    for (const QString &word : frequent)
+        writer.addFrequency(word, frequencies.value(word));
     return counts;
 }

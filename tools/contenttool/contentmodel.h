@@ -26,9 +26,14 @@ public:
     // Keeps the first transcription given for a form; every row of that form carries it.
     void setFormTranscription(const QString &form, const QString &transcription);
 
+    // How common words are (lower-cased word -> rank, 1 the commonest); written as they are.
+    void setFrequencies(const QHash<QString, int> &ranks) { frequencies = ranks; }
+
     QStringList headwords() const;
     int entryCount(DictionaryId dictionaryId) const;
     int formCount() const { return int(forms.size()); }
+    // Every form added, with its lemma (plain words), in the order added.
+    const QList<QPair<QString, QString>> &formList() const { return forms; }
 
     struct Counts
     {
@@ -48,4 +53,5 @@ private:
     QHash<QString, Headword> entries;
     QList<QPair<QString, QString>> forms; // form, lemma
     QHash<QString, QString> formTranscriptions;
+    QHash<QString, int> frequencies;
 };

@@ -3,12 +3,14 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
+#include "usageorder.h"
 #include "utf8literals.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <zlib.h>
 
 namespace {
@@ -26,6 +28,7 @@ QString englishMark(const QString &tag)
         {"verb", "v."},
         {"adj", "adj."},
         {"adjective", "adj."},
+        {"attr", "adj."}, // the computer terms' attributive use of a noun
         {"adv", "adv."},
         {"adverb", "adv."},
         {"prep", "prep."},
@@ -154,14 +157,23 @@ QByteArray gunzip(const QByteArray &compressed)
     return result == Z_STREAM_END ? out : QByteArray();
 }
 
+QString FreeDictSource::withoutWikiMarkup(QString text)
+{
+    // Wiktionary's links keep their shown text ([[съвет|Съвет]]: Съвет); templates, stray
+    // brackets and bold or italic quotes go.
+    static const QRegularExpression templates(QStringLiteral("\\{\\{[^}]*\\}\\}"));
+    static const QRegularExpression pipedLink(QStringLiteral("\\[\\[[^\\]|]*\\|([^\\]]*)\\]\\]"));
+    text.remove(templates);
+    text.replace(pipedLink, QStringLiteral("\\1"));
+    for (const char *mark : {"[[", "]]", "{{", "}}", "''"})
+        text.remove(QLatin1String(mark));
+    return oneLine(text);
+}
+
 QString FreeDictSource::cleanTranslation(QString text)
 {
-    static const QRegularExpression templates(QStringLiteral("\\{\\{[^}]*\\}\\}"));
     static const QRegularExpression trailingNumber(QStringLiteral("\\s+\\d+\\.$"));
-    text.remove(templates);
-    text.remove(QStringLiteral("[["));
-    text.remove(QStringLiteral("]]"));
-    text.remove(QStringLiteral("''"));
+    text = withoutWikiMarkup(text);
     text.remove(trailingNumber);
     return repairLookAlikes(oneLine(text));
 }
@@ -225,9 +237,17 @@ void FreeDictSource::addEntryText(const QString &text)
     static const QRegularExpression headerPattern(
         QStringLiteral("^(.*?)\\s*(/[^<]*)?\\s*(<([^>]*)>)?$"));
     const QRegularExpressionMatch match = headerPattern.match(header);
-    const QString headword = plainWord(match.captured(1));
+    QString headword = plainWord(match.captured(1));
     if (headword.isEmpty())
         return;
+    // Affixes are headwords of their own, written with their hyphen: -ship is no sense of ship.
+    const QString tag = match.captured(4).toLower();
+    const bool suffix = tag == QLatin1String("suffix");
+    const bool prefix = tag == QLatin1String("prefix");
+    if (suffix && !headword.startsWith(QLatin1Char('-')))
+        headword.prepend(QLatin1Char('-'));
+    if (prefix && !headword.endsWith(QLatin1Char('-')))
+        headword.append(QLatin1Char('-'));
 
     Entry &entry = byHeadword[headword];
     entry.headword = headword;
@@ -254,7 +274,12 @@ void FreeDictSource::addEntryText(const QString &text)
             Sense sense;
             sense.usage = usage;
             for (const QString &part : translations.split(QLatin1Char(','))) {
-                const QString clean = cleanTranslation(part);
+                QString clean = cleanTranslation(part);
+                // The Bulgarian affix is one too (-ство), never a word of its own.
+                if (suffix && !clean.isEmpty() && !clean.startsWith(QLatin1Char('-')))
+                    clean.prepend(QLatin1Char('-'));
+                if (prefix && !clean.isEmpty() && !clean.endsWith(QLatin1Char('-')))
+                    clean.append(QLatin1Char('-'));
                 if (!clean.isEmpty())
                     sense.translations.append(clean);
             }
@@ -263,10 +288,10 @@ void FreeDictSource::addEntryText(const QString &text)
             expectTranslations = false;
             continue;
         }
-        if (current)
-            current->gloss = current->gloss.isEmpty() ? repairLookAlikes(line.trimmed())
-                                                      : current->gloss + QLatin1String("; ") +
-                                                            repairLookAlikes(line.trimmed());
+        const QString gloss = repairLookAlikes(withoutWikiMarkup(line));
+        if (current && !gloss.isEmpty())
+            current->gloss =
+                current->gloss.isEmpty() ? gloss : current->gloss + QLatin1String("; ") + gloss;
     }
     entry.sections.removeIf([](const Section &s) { return s.senses.isEmpty(); });
     if (entry.sections.isEmpty())
@@ -290,7 +315,7 @@ void FreeDictSource::addDictd(const QByteArray &index, const QByteArray &dict)
 void FreeDictSource::addComputerTerms(const QString &text)
 {
     static const QRegularExpression posLine(
-        QStringLiteral("^\\((n|v|adj|adv|prep|conj|pron)\\)\\s*(.*)$"));
+        QStringLiteral("^\\((n|v|adj|adv|prep|conj|pron|attr)\\)\\s*(.*)$"));
     static const QRegularExpression number(QStringLiteral("^\\d+\\.\\s*"));
     for (const QString &block : text.split(QChar(0))) {
         QStringList lines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -358,21 +383,82 @@ QMap<QString, QStringList> FreeDictSource::englishEquivalents() const
     return equivalents;
 }
 
+void FreeDictSource::orderByUse(
+    const std::function<int(const QString &, const QString &)> &partWeight,
+    const std::function<int(const QString &)> &bulgarianRank)
+{
+    const auto rankOf = [&](const QString &translation) {
+        // A phrase is ranked by nothing: its little words (за, на) are the commonest of all.
+        const QString word = plainWord(translation).toLower();
+        return sortableRank(word.contains(QLatin1Char(' ')) ? 0 : bulgarianRank(word));
+    };
+    for (Entry &entry : byHeadword) {
+        std::stable_sort(entry.sections.begin(), entry.sections.end(),
+                         [&](const Section &a, const Section &b) {
+                             return partWeight(entry.headword, a.partOfSpeech) >
+                                    partWeight(entry.headword, b.partOfSpeech);
+                         });
+        for (Section &section : entry.sections) {
+            struct Keyed
+            {
+                int group;
+                double weight; // smaller first
+                double mean;
+                Sense sense;
+            };
+            QList<Keyed> keyed;
+            for (Sense &sense : section.senses) {
+                std::stable_sort(
+                    sense.translations.begin(), sense.translations.end(),
+                    [&](const QString &a, const QString &b) { return rankOf(a) < rankOf(b); });
+                double best = sortableRank(0);
+                double sum = 0;
+                for (const QString &translation : std::as_const(sense.translations)) {
+                    best = qMin(best, double(rankOf(translation)));
+                    sum += rankOf(translation);
+                }
+                const int group = isMarkedRegister(sense.gloss)               ? 2
+                                  : sense.computing || !sense.usage.isEmpty() ? 1
+                                                                              : 0;
+                // The sources' order counts too: each later place needs a word about three
+                // times commoner to come first (see: виждам before разбирам), and the
+                // commonest few dozen words (на, за) count as no commoner than the rest.
+                const double weight = std::log(qMax(best, 50.0)) + double(keyed.size());
+                keyed.append({group, weight, sum / qMax(1, int(sense.translations.size())), sense});
+            }
+            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+                if (a.group != b.group)
+                    return a.group < b.group;
+                if (a.weight != b.weight)
+                    return a.weight < b.weight;
+                return a.mean < b.mean;
+            });
+            section.senses.clear();
+            for (const Keyed &k : std::as_const(keyed))
+                section.senses.append(k.sense);
+        }
+    }
+}
+
 void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
-                                           const QHash<QString, int> &frequency) const
+                                           const QHash<QString, int> &englishRanks) const
 {
     struct Ranked
     {
-        int place;     // the Bulgarian word's place among the sense's translations
-        int frequency; // how common the English word is
-        int rank;      // its place among all the English entry's translations
+        int tier;        // 0 the English word's first sense, 1 its main section or a section's
+                         // first sense, 2 any other
+        int place;       // the Bulgarian word's place among the sense's translations
+        int englishRank; // how common the English word is, smaller first
+        int rank;        // its place among all the English entry's translations
         SenseText sense;
         bool operator<(const Ranked &other) const
         {
+            if (tier != other.tier)
+                return tier < other.tier;
             if (place != other.place)
                 return place < other.place;
-            if (frequency != other.frequency)
-                return frequency > other.frequency;
+            if (englishRank != other.englishRank)
+                return englishRank < other.englishRank;
             return rank < other.rank;
         }
     };
@@ -385,11 +471,14 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
     QMap<QString, Inverse> inverse;
     for (const Entry &entry : byHeadword) {
         int rank = 0;
-        const int common = frequency.value(entry.headword.toLower());
-        for (const Section &section : entry.sections) {
-            for (const Sense &sense : section.senses) {
+        const int common = sortableRank(englishRanks.value(entry.headword.toLower()));
+        for (int s = 0; s < entry.sections.size(); ++s) {
+            const Section &section = entry.sections.at(s);
+            for (int n = 0; n < section.senses.size(); ++n) {
+                const Sense &sense = section.senses.at(n);
                 if (sense.computing)
                     continue;
+                const int tier = s == 0 && n == 0 ? 0 : s == 0 || n == 0 ? 1 : 2;
                 int place = 0;
                 for (const QString &translation : uniqueTranslations(sense.translations)) {
                     ++rank;
@@ -412,14 +501,20 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                     QString text = entry.headword;
                     if (label.isEmpty() && !gloss.isEmpty())
                         text += QStringLiteral(" — ") + gloss;
-                    target.sections[mark].append({place, common, rank, {label, text}});
+                    // Vulgar, offensive, slang and archaic senses after the neutral ones.
+                    const int marked = isMarkedRegister(gloss) ? 3 : 0;
+                    target.sections[mark].append(
+                        {tier + marked, place, common, rank, {label, text}});
                 }
             }
         }
     }
+    for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own)
+        model.setEntry(own.key(), DictionaryId::BulgarianEnglish, own.value());
     for (auto it = inverse.constBegin(); it != inverse.constEnd(); ++it) {
-        // English words that give this one first in a sense come first, the common ones before
-        // the rare (table before congeries for маса); sections follow their best sense.
+        if (ownBulgarian.contains(it.key()))
+            continue;
+        // Sections follow their best sense.
         QList<QPair<Ranked, SectionText>> ordered;
         for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s) {
             QList<Ranked> senses = s.value();
@@ -432,7 +527,7 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<SectionText> sections;
-        for (const auto &[rank, section] : ordered)
+        for (const auto &[first, section] : ordered)
             sections.append(section);
         model.setEntry(it.key(), DictionaryId::BulgarianEnglish, composeUnmarkedFirst(sections));
         if (!it->stressed.isEmpty())
@@ -460,6 +555,43 @@ void FreeDictSource::addOwnEntries(const QString &text)
             flush();
         else
             block.append(line);
+    }
+    flush();
+}
+
+void FreeDictSource::addOwnBulgarianEntries(const QString &text)
+{
+    static const QRegularExpression header(QStringLiteral("^(\\S.*?)\\s*<([^>]+)>$"));
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.\\s+(.*)$"));
+    QString headword;
+    QList<SectionText> sections;
+    const auto flush = [&] {
+        if (!headword.isEmpty() && !sections.isEmpty())
+            ownBulgarian.insert(headword, composeUnmarkedFirst(sections));
+        headword.clear();
+        sections.clear();
+    };
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.trimmed().isEmpty()) {
+            flush();
+            continue;
+        }
+        const QRegularExpressionMatch head = header.match(line.trimmed());
+        if (headword.isEmpty() && head.hasMatch()) {
+            headword = plainWord(head.captured(1));
+            sections.append({head.captured(2).trimmed(), {}});
+            continue;
+        }
+        if (headword.isEmpty())
+            continue;
+        const QRegularExpressionMatch sense = numbered.match(line.trimmed());
+        QList<SenseText> &senses = sections.last().senses;
+        if (sense.hasMatch())
+            senses.append({QString(), oneLine(sense.captured(2))});
+        else if (!senses.isEmpty())
+            senses.last().text += QStringLiteral(" — ") + oneLine(line);
     }
     flush();
 }

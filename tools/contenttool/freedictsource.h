@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ContentModel;
 
 // English / Bulgarian from the FreeDict dictd files and the bgoffice computer terms, and
@@ -46,18 +48,35 @@ public:
     // sources lack.
     void addOwnEntries(const QString &text);
 
+    // Puts the everyday meaning first in every entry: sections by partWeight(headword, mark),
+    // higher first; in a section, neutral senses before computing terms, phrases and proverbs,
+    // and those before vulgar, offensive, slang or archaic ones; then senses, and the
+    // translations inside each, by how common their Bulgarian words are (bulgarianRank: rank 1
+    // the commonest, 0 for a word on no list). Ties keep the sources' order.
+    void orderByUse(const std::function<int(const QString &, const QString &)> &partWeight,
+                    const std::function<int(const QString &)> &bulgarianRank);
+
+    // Our own Bulgarian / English entries (bulgarianenglish.txt): "headword <mark>" with a
+    // Bulgarian part-of-speech mark (гл., част., ...), numbered senses of English words, each
+    // optionally followed by one line of explanation; blank lines between entries. Each replaces
+    // the inverted entry of its headword (нали is no verb), or fills a gap (кажа, видя).
+    void addOwnBulgarianEntries(const QString &text);
+
     // Dictionary 1; the transcriptions are set with the other English ones.
     void writeEnglishBulgarian(ContentModel &model) const;
-    // Dictionary 2: every translation becomes a headword whose senses are English words, ordered
-    // by how early each English sense gives it, then by the English word's frequency (lower-case
-    // headword -> count, as WordNet's tag counts).
+    // Dictionary 2: every translation becomes a headword whose senses are English words. The
+    // English words whose first sense gives it come first, then those whose main part of speech
+    // or a section's first sense gives it, then the rest; among these, by the Bulgarian word's
+    // place in the sense, then by the English word's rank (lower-case headword -> rank, 1 the
+    // commonest; absent words after all ranked ones).
     void writeBulgarianEnglish(ContentModel &model,
-                               const QHash<QString, int> &frequency = {}) const;
+                               const QHash<QString, int> &englishRanks = {}) const;
     // Bulgarian word -> English headwords that translate to it.
     QMap<QString, QStringList> englishEquivalents() const;
 
     static QString decodeDictd(const QByteArray &bytes, bool *ok);
     static QString cleanTranslation(QString text);
+    static QString withoutWikiMarkup(QString text);
     // Words mixing Latin and Cyrillic look-alike letters written in one script: the one with
     // letters of its own, else Cyrillic in Bulgarian text and Latin in English text.
     static QString repairLookAlikes(const QString &text, bool bulgarian = true);
@@ -65,6 +84,7 @@ public:
 private:
     Section &sectionFor(Entry &entry, const QString &partOfSpeech);
     QMap<QString, Entry> byHeadword;
+    QMap<QString, QString> ownBulgarian; // headword -> composed meaning
 };
 
 // Zlib's gzip reader over a whole .dz file (dictzip is gzip with an index in its header).

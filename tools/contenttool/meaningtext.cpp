@@ -101,3 +101,15 @@ QString composeUnmarkedFirst(const QList<SectionText> &sections)
         return composeMeaning(unmarked.senses.isEmpty() ? marked : QList<SectionText>{unmarked});
     return composeMeaning({unmarked}) + QLatin1Char('\n') + composeMeaning(marked);
 }
+
+QString typographicQuotes(const QString &text)
+{
+    if (!text.contains(QLatin1Char('`')))
+        return text;
+    static const QRegularExpression doubled(QStringLiteral("``([^`']*)''"));
+    static const QRegularExpression single(QStringLiteral("`([^`']*)'"));
+    QString out = text;
+    out.replace(doubled, QStringLiteral("\u201C\\1\u201D"));
+    out.replace(single, QStringLiteral("\u2018\\1\u2019"));
+    return out.replace(QLatin1Char('`'), QChar(0x2018));
+}

@@ -31,3 +31,7 @@ bool hasStressMark(const QString &word);
 
 // Text on one line, with runs of white space folded.
 QString oneLine(const QString &text);
+
+// WordNet's TeX-style quotes (`to', ``so'') as typographic ones (‘to’, “so”); the plain double
+// quote stays the mark of examples.
+QString typographicQuotes(const QString &text);

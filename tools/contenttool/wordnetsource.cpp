@@ -3,6 +3,7 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
+#include "usageorder.h"
 #include "wordnetrelations.h"
 
 #include <QRegularExpression>
@@ -185,6 +186,11 @@ void WordNetSource::addTagCounts(const QByteArray &cntlist)
         const int count = fields.at(2).toInt();
         tags[lemma] += count;
         tagsByPos[lemma][QString::fromLatin1(types[type])] += count;
+        // lemma%type:lexicographer file:lexical id; satellites count as adjectives.
+        const QList<QByteArray> key = fields.at(0).mid(percent + 1).split(':');
+        if (key.size() >= 3)
+            senseTags[senseKey(lemma, type == 5 ? 3 : type, key.at(1).toInt(),
+                               key.at(2).toInt())] += count;
     }
 }
 
@@ -218,63 +224,147 @@ QString WordNetSource::displayOf(const QString &lemma) const
     return display.isEmpty() ? lemma : display;
 }
 
+QString WordNetSource::senseKey(const QString &lemma, int type, int lexFile, int lexId)
+{
+    return lemma.toLower() + QLatin1Char('%') + QString::number(type) + QLatin1Char(':') +
+           QString::number(lexFile) + QLatin1Char(':') + QString::number(lexId);
+}
+
+int WordNetSource::senseTagCount(const QString &pos, const Synset &synset, int wordNumber) const
+{
+    if (wordNumber < 1 || wordNumber > synset.lexIds.size())
+        return 0;
+    const int type = int(partOrder.indexOf(pos)) + 1;
+    return senseTags.value(senseKey(synset.words.at(wordNumber - 1), type, synset.lexFile,
+                                    synset.lexIds.at(wordNumber - 1)));
+}
+
+QString WordNetSource::senseText(const QString &pos, const Synset &synset, const QString &lemma,
+                                 bool *marked) const
+{
+    const int wordNumber = wordNumberOf(synset, lemma);
+    QString label;
+    if (!synset.domainOffset.isEmpty())
+        label = labelOrEmpty(
+            synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
+    QString text = dropRepeatedLabel(repairGloss(typographicQuotes(synset.gloss)), label);
+    const QStringList examples = verbSentences(synset, wordNumber);
+    if (!examples.isEmpty())
+        text += QLatin1String("; \"") + examples.join(QLatin1String("\"; \"")) + QLatin1Char('"');
+    QStringList others;
+    for (const QString &word : synset.words) {
+        if (word.compare(lemma, Qt::CaseInsensitive) != 0 && !others.contains(word))
+            others.append(word);
+    }
+    if (!others.isEmpty())
+        text += QLatin1String(" [= ") + others.join(QLatin1String(", ")) + QLatin1Char(']');
+    *marked = false;
+    for (const RelationKind &kind : relationKinds()) {
+        const QStringList words = relationWords(synset, wordNumber, kind.symbol);
+        QPair<int, int> &count = counts[QString::fromLatin1(kind.name)];
+        if (words.isEmpty())
+            continue;
+        if (qstrcmp(kind.symbol, ";u") == 0) {
+            for (const QString &usage : words)
+                *marked = *marked || isMarkedRegister(usage);
+        }
+        ++count.first;
+        const QString bracket = relationBracket(QString::fromLatin1(kind.name), words);
+        if (!bracket.contains(QLatin1Char('"'))) {
+            text += QLatin1Char(' ') + bracket;
+            ++count.second;
+        }
+    }
+    QPair<int, int> &sentenceCount = counts[QStringLiteral("sentences")];
+    sentenceCount.first += examples.isEmpty() ? 0 : 1;
+    sentenceCount.second += examples.isEmpty() ? 0 : 1;
+    Q_UNUSED(pos);
+    return text;
+}
+
 QStringList WordNetSource::writeEntries(ContentModel &model) const
 {
     counts.clear();
     QStringList written;
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString &lemma = it.key();
-        const QString display = displayOf(lemma);
-
-        QList<SectionText> sections;
-        for (const QString &pos : partOrder) {
-            SectionText section{markFor(pos), {}};
-            for (const auto &[sensePos, offset] : it->senses) {
-                if (sensePos != pos)
+        // Senses by the form their synset writes: the capitalised ones (Nice, China, August)
+        // are the proper noun's own entry, not senses of the lower-case word.
+        struct Sense
+        {
+            SenseText text;
+            bool marked = false;
+        };
+        struct Part
+        {
+            QList<Sense> senses;
+            int tags = 0;
+        };
+        QMap<QString, QMap<QString, Part>> byForm; // form -> pos -> senses in index order
+        for (const auto &[pos, offset] : it->senses) {
+            const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
+            const int wordNumber = wordNumberOf(synset, lemma);
+            const QString form = synset.words.value(wordNumber - 1, displayOf(lemma));
+            QString label;
+            if (!synset.domainOffset.isEmpty())
+                label = labelOrEmpty(
+                    synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
+            Sense sense;
+            sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
+            Part &part = byForm[form][pos];
+            part.senses.append(sense);
+            part.tags += senseTagCount(pos, synset, wordNumber);
+        }
+        // The definition alone of a form's first sense, for the pointer to it.
+        const auto firstGloss = [](const QMap<QString, Part> &parts) {
+            for (const QString &pos : partOrder) {
+                const QList<Sense> senses = parts.value(pos).senses;
+                if (!senses.isEmpty())
+                    return senses.first()
+                        .text.text.section(QLatin1Char(';'), 0, 0)
+                        .section(QLatin1String(" ["), 0, 0);
+            }
+            return QString();
+        };
+        QStringList capitalised;
+        for (auto f = byForm.constBegin(); f != byForm.constEnd(); ++f) {
+            if (f.key() != f.key().toLower())
+                capitalised.append(f.key());
+        }
+        for (auto f = byForm.constBegin(); f != byForm.constEnd(); ++f) {
+            // The part of speech the concordance tagged most often first, WordNet's usual
+            // order among equals; in a part, WordNet's frequency order, with vulgar, offensive,
+            // slang and archaic senses after the neutral ones.
+            QStringList order = partOrder;
+            std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
+                return f->value(a).tags > f->value(b).tags;
+            });
+            QList<SectionText> sections;
+            for (const QString &pos : std::as_const(order)) {
+                const QList<Sense> senses = f->value(pos).senses;
+                if (senses.isEmpty())
                     continue;
-                const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
-                QString label;
-                if (!synset.domainOffset.isEmpty())
-                    label = labelOrEmpty(
-                        synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
-                QString text = dropRepeatedLabel(repairGloss(synset.gloss), label);
-                const int wordNumber = wordNumberOf(synset, lemma);
-                const QStringList examples = verbSentences(synset, wordNumber);
-                if (!examples.isEmpty())
-                    text += QLatin1String("; \"") + examples.join(QLatin1String("\"; \"")) +
-                            QLatin1Char('"');
-                QStringList others;
-                for (const QString &word : synset.words) {
-                    if (word.compare(lemma, Qt::CaseInsensitive) != 0 && !others.contains(word))
-                        others.append(word);
-                }
-                if (!others.isEmpty())
-                    text +=
-                        QLatin1String(" [= ") + others.join(QLatin1String(", ")) + QLatin1Char(']');
-                for (const RelationKind &kind : relationKinds()) {
-                    const QStringList words = relationWords(synset, wordNumber, kind.symbol);
-                    QPair<int, int> &count = counts[QString::fromLatin1(kind.name)];
-                    if (words.isEmpty())
-                        continue;
-                    ++count.first;
-                    const QString bracket = relationBracket(QString::fromLatin1(kind.name), words);
-                    if (!bracket.contains(QLatin1Char('"'))) {
-                        text += QLatin1Char(' ') + bracket;
-                        ++count.second;
+                SectionText section{markFor(pos), {}};
+                for (bool marked : {false, true}) {
+                    for (const Sense &sense : senses) {
+                        if (sense.marked == marked)
+                            section.senses.append(sense.text);
                     }
                 }
-                QPair<int, int> &sentenceCount = counts[QStringLiteral("sentences")];
-                sentenceCount.first += examples.isEmpty() ? 0 : 1;
-                sentenceCount.second += examples.isEmpty() ? 0 : 1;
-                section.senses.append({label, text});
-            }
-            if (!section.senses.isEmpty())
                 sections.append(section);
+            }
+            // The lower-case word points at the proper nouns written like it, at its end.
+            if (f.key() == f.key().toLower() && !capitalised.isEmpty()) {
+                SectionText names{QString(), {}};
+                for (const QString &name : std::as_const(capitalised))
+                    names.senses.append(
+                        {QStringLiteral("proper noun"),
+                         name + QStringLiteral(" — ") + firstGloss(byForm.value(name))});
+                sections.append(names);
+            }
+            model.setEntry(f.key(), DictionaryId::EnglishDictionary, composeMeaning(sections));
+            written.append(f.key());
         }
-        if (sections.isEmpty())
-            continue;
-        model.setEntry(display, DictionaryId::EnglishDictionary, composeMeaning(sections));
-        written.append(display);
     }
     written.sort();
     return written;
@@ -437,6 +527,30 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
     const auto known = [&](const QString &word) {
         return !pronunciation.fromCmu(word).isEmpty();
     };
+    // An -er or -est word that WordNet knows only as a noun or verb (customer, offer, forest,
+    // shutter) is no comparative of the adjective it starts with; CMUdict knowing the string
+    // proves nothing. These everyday comparatives are nouns too and stay.
+    static const QSet<QString> comparativeNouns = {
+        QStringLiteral("balder"),   QStringLiteral("blinder"),  QStringLiteral("cleaner"),
+        QStringLiteral("closer"),   QStringLiteral("commoner"), QStringLiteral("cooler"),
+        QStringLiteral("damper"),   QStringLiteral("dearest"),  QStringLiteral("faster"),
+        QStringLiteral("fresher"),  QStringLiteral("fuller"),   QStringLiteral("graver"),
+        QStringLiteral("idler"),    QStringLiteral("leaner"),   QStringLiteral("lighter"),
+        QStringLiteral("longer"),   QStringLiteral("lower"),    QStringLiteral("rounder"),
+        QStringLiteral("sharper"),  QStringLiteral("slacker"),  QStringLiteral("slicker"),
+        QStringLiteral("smoother"), QStringLiteral("sounder"),  QStringLiteral("steeper"),
+        QStringLiteral("stranger"), QStringLiteral("tamer"),    QStringLiteral("thinner"),
+        QStringLiteral("warmer"),   QStringLiteral("wilder")};
+    const auto otherWord = [&](const QString &form) {
+        const auto found = lemmas.constFind(form);
+        if (found == lemmas.constEnd() || comparativeNouns.contains(form))
+            return false;
+        for (const auto &sense : found->senses) {
+            if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
+                return false;
+        }
+        return true;
+    };
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString display = displayOf(it.key());
         // Proper nouns and the Latin names of taxa have no plural of their own.
@@ -447,6 +561,8 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
         for (const QString &pos : parts) {
             for (const QString &form : regularForms(pos, it.key(), known)) {
                 if (pos == QLatin1String("noun") && unchangingPlural(it.key()))
+                    continue;
+                if (pos == QLatin1String("adj") && otherWord(form))
                     continue;
                 const bool doubtful =
                     proper || filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +

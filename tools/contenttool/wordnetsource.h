@@ -43,6 +43,11 @@ public:
     QMap<QString, QPair<int, int>> relationCounts() const { return counts; }
     // The part of speech (noun, verb, adj, adv) with the most tagged senses, for a lemma.
     QString mainPartOfSpeech(const QString &lemma) const;
+    // A lemma's concordance tags by part of speech (noun, verb, adj, adv); empty when untagged.
+    QHash<QString, int> partOfSpeechTags(const QString &lemma) const
+    {
+        return tagsByPos.value(lemma.toLower());
+    }
 
     // cntlist.rev: how often each sense was tagged in WordNet's concordance texts.
     void addTagCounts(const QByteArray &cntlist);
@@ -78,6 +83,13 @@ private:
     // The words a sense shows for one relation of relationKinds().
     QStringList relationWords(const Synset &synset, int wordNumber, const char *symbol) const;
     QStringList verbSentences(const Synset &synset, int wordNumber) const;
+    // One sense's text: gloss, sample sentences, synonyms and relation brackets; marked tells
+    // whether its usage labels it vulgar, offensive, slang or archaic.
+    QString senseText(const QString &pos, const Synset &synset, const QString &lemma,
+                      bool *marked) const;
+    static QString senseKey(const QString &lemma, int type, int lexFile, int lexId);
+    // How often the concordance tagged this word of the synset.
+    int senseTagCount(const QString &pos, const Synset &synset, int wordNumber) const;
 
     struct Lemma
     {
@@ -87,6 +99,7 @@ private:
     QHash<QString, Lemma> lemmas;   // lower-case lemma with spaces
     QHash<QString, int> tags;
     QHash<QString, QHash<QString, int>> tagsByPos; // lemma -> pos -> concordance tags
+    QHash<QString, int> senseTags;                 // senseKey -> concordance tags
     QHash<QString, QList<int>> sentenceIndex;      // verb sense key -> sentence numbers
     QHash<int, QString> sentences;
     mutable QMap<QString, QPair<int, int>> counts;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// What a page shows first: the everyday part of speech, sense and translation, with data on how
+// common each is rather than the sources' order.
+
+// A sense whose label or opening note marks it vulgar, offensive, slang, archaic, obsolete or
+// euphemistic; such senses follow the neutral ones (their labels stay).
+bool isMarkedRegister(const QString &note);
+
+// How common a part of speech (an English mark: n., v., adj., adv., prep., ...) is for one
+// word, higher first: WordNet's concordance tags by part of speech (noun, verb, adj, adv) decide
+// among the four open classes; the closed classes (prepositions, conjunctions, pronouns,
+// determiners) and the modal verbs, which WordNet lacks or tags rarely, lead for words among
+// the commonest thousands (like, for, over, that, can, may); interjections and abbreviations
+// come after the tagged parts. englishRank is 0 for a word on no frequency list.
+int partOfSpeechWeight(const QString &word, const QString &mark,
+                       const QHash<QString, int> &wordNetTags, int englishRank);
+
+// A rank to sort by: the rank itself, or a value after every ranked word for 0 (not listed).
+int sortableRank(int rank);
