@@ -3,7 +3,7 @@
 
 lumora_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libsqlite3-dev sqlite3 zlib1g-dev
+    qt6-base-dev qt6-base-dev-tools libsqlite3-dev sqlite3 zlib1g-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-noto-core libbenchmark-dev libhunspell-dev hunspell-en-us
     wordnet-base dict-freedict-eng-bul bgoffice-computer-terms mythes-bg hunspell-bg espeak-ng

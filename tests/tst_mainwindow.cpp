@@ -354,6 +354,60 @@ private slots:
         QCOMPARE(searchEdit()->text(), QString("a city"));
     }
 
+    // A look-up from another program: the word's own page when the first hit is the word,
+    // the list otherwise, the box ready for the next word either way.
+    void lookUp_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("historySize");
+        QTest::newRow("word") << "cat"
+                              << "cat"
+                              << "word:cat" << 2;
+        QTest::newRow("framed, other case") << "  \u201cHouse,\u201d\n"
+                                            << "House"
+                                            << "word:house" << 2;
+        QTest::newRow("prefix of headwords") << "ca"
+                                             << "ca"
+                                             << "results" << 0;
+        QTest::newRow("no hit") << "zebra"
+                                << "zebra"
+                                << "results" << 0;
+        QTest::newRow("only punctuation") << " -- "
+                                          << ""
+                                          << "home" << 0;
+    }
+    void lookUp()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, box);
+        QFETCH(QString, screen);
+        QFETCH(int, historySize);
+        resultList()->setFocus();
+        window->lookUp(selection);
+        QCOMPARE(this->screen(), screen);
+        QCOMPARE(searchEdit()->text(), box);
+        QCOMPARE(window->historyEntries().size(), historySize);
+        QCOMPARE(QApplication::focusWidget(), searchEdit());
+        QCOMPARE(searchEdit()->selectedText(), box);
+        if (box.isEmpty())
+            QCOMPARE(status(), QString("No text is selected to look up"));
+        else if (historySize == 2)
+            QCOMPARE(window->historyEntries().at(1), "vellox://search?id=" + box);
+    }
+
+    void lookUpSameWordAgain()
+    {
+        window->lookUp("dog");
+        QCOMPARE(screen(), QString("word:dog"));
+        backAction()->trigger();
+        QCOMPARE(screen(), QString("results"));
+        // The box already holds the word: the look-up searches and opens the page again.
+        window->lookUp("dog");
+        QCOMPARE(screen(), QString("word:dog"));
+    }
+
     void links()
     {
         emit webView()->anchorClicked(QUrl("vellox://wordnet_lic"));

@@ -1,10 +1,14 @@
+#include "app/applicationrequests.h"
 #include "app/startup.h"
 #include "content/contentstore.h"
 #include "content/databasepath.h"
+#include "desktop/applicationbus.h"
+#include "desktop/applicationservice.h"
+#include "desktop/sessionbus.h"
 #include "ui/mainwindow.h"
-#include "ui/sessionbus.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
@@ -31,13 +35,37 @@ int addResourceFont(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    // The focus permit of this start, read before Qt's platform plug-in takes it for the window.
+    const QVariantMap platformData = ApplicationBus::platformDataFromEnvironment();
     // Without a session bus, Qt's accessibility bridge and menu bar still ask for one, and
     // libdbus then forks a launcher for a bus of its own at every start (about 10 ms before the
     // window shows). An address of no known transport makes those requests fail at once.
-    if (!sessionBusAvailable())
+    const bool bus = sessionBusAvailable();
+    if (!bus)
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     auto *app = new QApplication(argc, argv);
     installTranslations(app);
+
+    // One Lumora per session: a second start raises the first one's window and ends, so that
+    // one window and one writer of the settings remain.
+    ApplicationService *service = nullptr;
+    if (bus) {
+        service = new ApplicationService(QDBusConnection::sessionBus(), app);
+        const ApplicationService::Claim claim = service->claim();
+        if (claim == ApplicationService::Claim::HeldByAnother) {
+            const QString error =
+                ApplicationBus::activate(QDBusConnection::sessionBus(), platformData);
+            if (error.isEmpty()) {
+                delete app;
+                return 0;
+            }
+            qWarning("Lumora: %s; this one runs on its own", qPrintable(error));
+        }
+        if (claim != ApplicationService::Claim::Owned) {
+            delete service;
+            service = nullptr;
+        }
+    }
 
     for (const char *font :
          {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
@@ -59,6 +87,8 @@ int main(int argc, char *argv[])
     auto *window = new MainWindow;
     setMainWindow(window);
     window->show();
+    if (service)
+        serveApplicationRequests(service, window);
     const int result = app->exec();
 
     closeDatabase();

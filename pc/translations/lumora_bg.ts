@@ -294,6 +294,10 @@
         <source>No words found for %1 as a whole</source>
         <translation>Не са намерени думи за %1 като цяло</translation>
     </message>
+    <message>
+        <source>No text is selected to look up</source>
+        <translation>Няма избран текст за търсене</translation>
+    </message>
 </context>
 <context>
     <name>SpeechControl</name>

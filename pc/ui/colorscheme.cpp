@@ -1,6 +1,6 @@
 #include "colorscheme.h"
 
-#include "sessionbus.h"
+#include "desktop/sessionbus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "definitionrows.h"
+#include "desktop/lookuptext.h"
 #include "dictbrowser.h"
 #include "mainwindowform.h"
 #include "pages/navigationhistory.h"
@@ -140,6 +141,27 @@ bool MainWindow::isDark() const
 QString MainWindow::accentName() const
 {
     return appearance->accentName();
+}
+
+void MainWindow::lookUp(const QString &selection)
+{
+    const QString text = lookupText(selection);
+    if (text.isEmpty()) {
+        focusSearch();
+        ui->statusBar->showMessage(tr("No text is selected to look up"));
+        return;
+    }
+    if (searchEdit->text() == text)
+        searchClicked();
+    else
+        setSearchText(text);
+    QListWidgetItem *first = resultList->item(resultList->firstActiveRow());
+    if (first && (first->flags() & Qt::ItemIsSelectable) &&
+        isLookupHit(first->data(ResultWordRole).toString(), text)) {
+        resultList->setCurrentItem(first);
+        resultActivated(first);
+    }
+    focusSearch();
 }
 
 QMenu *MainWindow::createPopupMenu()

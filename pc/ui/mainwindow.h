@@ -30,6 +30,10 @@ public:
 
     // Puts a non-empty text into the search box, which runs the search; empty text is ignored.
     void setSearchText(const QString &text);
+    // Looks up a text from another program: the search box gets it (trimmed of the white space
+    // and punctuation around it) and searches, and when the first hit is that very word its
+    // page opens, as Down and Return would; the search box keeps the focus.
+    void lookUp(const QString &selection);
     // Says a text aloud in the voice of its letters; a second call while it speaks stops it.
     void sayText(const QString &text);
 

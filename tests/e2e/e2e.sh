@@ -19,28 +19,13 @@ cleanup() { [ -n "${LUMORA_E2E_SHOTS:-}" ] && cp "$work"/*.png "$LUMORA_E2E_SHOT
 trap cleanup EXIT
 lumora_start_xvfb
 
-passed=0
-failed=0
-check() { # name, condition...
-    local name=$1; shift
-    if "$@"; then passed=$((passed + 1)); echo "PASS: $name"
-    else failed=$((failed + 1)); echo "FAIL: $name"; fi
-}
+source "$(dirname "$0")/checks.sh"
 
-shot() { import -window root "$work/$1.png"; }
 # The colour of one pixel as rrggbb.
 pixel() { convert "$work/$1.png" -format '%[hex:p{'"$2,$3"'}]' info: | cut -c1-6 | tr 'A-F' 'a-f'; }
-# Share (0..1) of a rectangle's pixels within 6 % of a colour.
-share() { # shot colour w h x y
-    convert "$work/$1.png" -crop "$3x$4+$5+$6" +repage -fuzz 6% -fill black -opaque "$2" \
-        -fill white +opaque black -format '%[fx:1-mean]' info:
-}
-more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-same_image() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
 wait_exit() { # pid -> exit code in $rc
     rc=0; wait "$1" || rc=$?
 }
-differs() { ! same_image "$@"; }
 # Result rows start under the tool bar: the dictionary icons' tiles fill the icon column.
 shows_results() { more_than "$(share "$1" '#2F3B52' 36 200 $((wx + 8)) $((wy + 60)))" 0.05; }
 geometry() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }

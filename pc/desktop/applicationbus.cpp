@@ -1,0 +1,118 @@
+#include "applicationbus.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+
+#include <algorithm>
+
+namespace ApplicationBus {
+
+namespace {
+
+// A running program answers at once; one that does not within this is stuck.
+constexpr int answerTimeoutMs = 3000;
+// A start on a loaded machine, with a cold disk.
+constexpr int startTimeoutMs = 20000;
+constexpr qsizetype maxTokenLength = 512;
+
+QDBusMessage applicationCall(const QString &method)
+{
+    return QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, method);
+}
+
+QString busError(const QDBusError &error)
+{
+    return QStringLiteral("the session bus refused (%1: %2)").arg(error.name(), error.message());
+}
+
+// The answer of a running program, or of one that the bus starts for the call; either answers
+// as soon as it holds the name, before its window is built.
+QString answer(const QDBusConnection &bus, const QDBusMessage &call, int timeoutMs)
+{
+    const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return QString();
+    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        return QStringLiteral("Lumora does not answer");
+    return QStringLiteral("Lumora refused (%1: %2)").arg(reply.errorName(), reply.errorMessage());
+}
+
+// Sends call to the running program; when it does not run and autoStart, has the bus start it.
+// The caller stays connected until the answer: the bus drops a call whose sender has gone
+// before the program it started owns the name.
+QString deliver(const QDBusConnection &bus, QDBusMessage call, bool autoStart)
+{
+    if (!bus.isConnected())
+        return QStringLiteral("no D-Bus session bus");
+    QDBusConnectionInterface *daemon = bus.interface();
+    const QDBusReply<bool> running = daemon->isServiceRegistered(serviceName);
+    if (!running.isValid())
+        return busError(running.error());
+    call.setAutoStartService(!running.value() && autoStart);
+    if (running.value())
+        return answer(bus, call, answerTimeoutMs);
+    if (!autoStart)
+        return QStringLiteral("Lumora is not running");
+    const QDBusReply<QStringList> activatable = daemon->activatableServiceNames();
+    if (!activatable.isValid())
+        return busError(activatable.error());
+    if (!activatable.value().contains(serviceName))
+        return QStringLiteral("Lumora is not running and the session bus cannot start it "
+                              "(no D-Bus service file for %1 is installed)")
+            .arg(serviceName);
+    return answer(bus, call, startTimeoutMs);
+}
+
+} // namespace
+
+QVariantMap platformDataFromEnvironment()
+{
+    QVariantMap data;
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (!token.isEmpty())
+        data.insert(activationTokenKey, token);
+    const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    if (!startupId.isEmpty())
+        data.insert(startupIdKey, startupId);
+    return data;
+}
+
+QByteArray activationToken(const QVariantMap &platformData)
+{
+    for (const QLatin1String key : {activationTokenKey, startupIdKey}) {
+        QVariant value = platformData.value(key);
+        if (value.userType() == qMetaTypeId<QDBusVariant>())
+            value = value.value<QDBusVariant>().variant();
+        if (value.userType() != QMetaType::QString)
+            continue;
+        const QString text = value.toString();
+        if (text.isEmpty() || text.size() > maxTokenLength)
+            continue;
+        const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.unicode() > 0x20 && c.unicode() < 0x7f;
+        });
+        if (plain)
+            return text.toLatin1();
+    }
+    return QByteArray();
+}
+
+QString activate(const QDBusConnection &bus, const QVariantMap &platformData)
+{
+    QDBusMessage call = applicationCall(QStringLiteral("Activate"));
+    call << platformData;
+    return deliver(bus, call, false);
+}
+
+QString lookUp(const QDBusConnection &bus, const QString &text, const QVariantMap &platformData)
+{
+    QDBusMessage call = applicationCall(QStringLiteral("ActivateAction"));
+    call << QString(lookUpAction) << QVariantList{QVariant::fromValue(QDBusVariant(text))}
+         << platformData;
+    return deliver(bus, call, true);
+}
+
+} // namespace ApplicationBus

@@ -1,0 +1,166 @@
+// The program's side of the session bus and the callers' side, on a private bus.
+#include "desktop/applicationbus.h"
+#include "desktop/applicationservice.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <future>
+
+class TestApplicationService : public QObject
+{
+    Q_OBJECT
+
+    QProcess daemon;
+    QString address;
+    int connections = 0;
+
+    QDBusConnection bus()
+    {
+        return QDBusConnection::connectToBus(address, QString("test%1").arg(++connections));
+    }
+
+    // The callers block until the program answers, and the program answers from this thread's
+    // event loop: the call runs beside it.
+    template <typename Call> QString callBeside(Call call)
+    {
+        std::future<QString> result = std::async(std::launch::async, call);
+        while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        return result.get();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        QVERIFY2(daemon.waitForReadyRead(5000), "dbus-daemon did not start");
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        QVERIFY(!address.isEmpty());
+    }
+    void cleanupTestCase()
+    {
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+
+    void oneOwner()
+    {
+        ApplicationService first(bus());
+        QCOMPARE(first.claim(), ApplicationService::Claim::Owned);
+        ApplicationService second(bus());
+        QCOMPARE(second.claim(), ApplicationService::Claim::HeldByAnother);
+        ApplicationService none(QDBusConnection::connectToBus("unix:path=/nonexistent", "none"));
+        QCOMPARE(none.claim(), ApplicationService::Claim::Failed);
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariantMap>("platformData");
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("text and startup id")
+            << "cat" << QVariantMap{{"desktop-startup-id", "kde-lookup_TIME1234"}}
+            << QByteArray("kde-lookup_TIME1234");
+        QTest::newRow("Wayland token first")
+            << "котка"
+            << QVariantMap{{"activation-token", "wl-42"}, {"desktop-startup-id", "x_TIME1"}}
+            << QByteArray("wl-42");
+        QTest::newRow("no text: the selection") << "" << QVariantMap() << QByteArray();
+        QTest::newRow("token with spaces is no token")
+            << "dog" << QVariantMap{{"activation-token", "a b"}} << QByteArray();
+        QTest::newRow("token not a text")
+            << "dog" << QVariantMap{{"activation-token", 7}} << QByteArray();
+        QTest::newRow("overlong token")
+            << "dog" << QVariantMap{{"activation-token", QString(600, 'x')}} << QByteArray();
+    }
+    void requests()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariantMap, platformData);
+        QFETCH(QByteArray, token);
+        ApplicationService service(bus());
+        QCOMPARE(service.claim(), ApplicationService::Claim::Owned);
+        service.startServing();
+        QSignalSpy lookUps(&service, &ApplicationService::lookUpRequested);
+        QSignalSpy activations(&service, &ApplicationService::activateRequested);
+        const QDBusConnection caller = bus();
+        QCOMPARE(callBeside([&] { return ApplicationBus::lookUp(caller, text, platformData); }),
+                 QString());
+        QCOMPARE(lookUps.size(), 1);
+        QCOMPARE(lookUps.first().at(0).toString(), text);
+        QCOMPARE(lookUps.first().at(1).toByteArray(), token);
+        QCOMPARE(callBeside([&] { return ApplicationBus::activate(caller, platformData); }),
+                 QString());
+        QCOMPARE(activations.size(), 1);
+        QCOMPARE(activations.first().at(0).toByteArray(), token);
+    }
+
+    // A request that comes with the start, before the window exists, waits for it.
+    void heldUntilServing()
+    {
+        ApplicationService service(bus());
+        QCOMPARE(service.claim(), ApplicationService::Claim::Owned);
+        QSignalSpy lookUps(&service, &ApplicationService::lookUpRequested);
+        QSignalSpy activations(&service, &ApplicationService::activateRequested);
+        const QDBusConnection caller = bus();
+        QCOMPARE(callBeside([&] { return ApplicationBus::lookUp(caller, "cat", {}); }), QString());
+        QCOMPARE(callBeside([&] { return ApplicationBus::activate(caller, {}); }), QString());
+        QCOMPARE(lookUps.size() + activations.size(), 0);
+        service.startServing();
+        QCOMPARE(lookUps.size(), 1);
+        QCOMPARE(activations.size(), 1);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QVariantList>("parameter");
+        QTest::newRow("unknown action") << "quit" << QVariantList();
+        QTest::newRow("two texts") << "look-up"
+                                   << QVariantList{QVariant::fromValue(QDBusVariant("a")),
+                                                   QVariant::fromValue(QDBusVariant("b"))};
+        QTest::newRow("a number") << "look-up"
+                                  << QVariantList{QVariant::fromValue(QDBusVariant(5))};
+    }
+    void refusals()
+    {
+        QFETCH(QString, action);
+        QFETCH(QVariantList, parameter);
+        ApplicationService service(bus());
+        QCOMPARE(service.claim(), ApplicationService::Claim::Owned);
+        service.startServing();
+        QSignalSpy lookUps(&service, &ApplicationService::lookUpRequested);
+        const QDBusConnection caller = bus();
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(ApplicationBus::serviceName, ApplicationBus::objectPath,
+                                           ApplicationBus::interfaceName, "ActivateAction");
+        call << action << parameter << QVariantMap();
+        QDBusMessage reply;
+        callBeside([&] {
+            reply = caller.call(call, QDBus::Block, 3000);
+            return QString();
+        });
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
+        QCOMPARE(lookUps.size(), 0);
+    }
+
+    void nobodyToReach()
+    {
+        // Not running, and this bus has no service file to start it with.
+        const QString lookUp = ApplicationBus::lookUp(bus(), "cat", {});
+        QVERIFY2(lookUp.contains("no D-Bus service file"), qPrintable(lookUp));
+        QCOMPARE(ApplicationBus::activate(bus(), {}), QString("Lumora is not running"));
+        const QDBusConnection none = QDBusConnection::connectToBus("unix:path=/nonexistent", "n2");
+        QCOMPARE(ApplicationBus::lookUp(none, "cat", {}), QString("no D-Bus session bus"));
+    }
+};
+
+QTEST_MAIN(TestApplicationService)
+#include "tst_applicationservice.moc"
