@@ -373,7 +373,7 @@ private slots:
                                              << "results" << 0;
         QTest::newRow("no hit") << "zebra"
                                 << "zebra"
-                                << "results" << 0;
+                                << "nothing found" << 0;
         QTest::newRow("only punctuation") << " -- "
                                           << ""
                                           << "home" << 0;

@@ -213,6 +213,10 @@
         <source>In definitions</source>
         <translation>В определенията</translation>
     </message>
+    <message>
+        <source>No text is selected to look up</source>
+        <translation>Няма избран текст за търсене</translation>
+    </message>
 </context>
 <context>
     <name>NoResultsPage</name>
@@ -293,10 +297,6 @@
     <message>
         <source>No words found for %1 as a whole</source>
         <translation>Не са намерени думи за %1 като цяло</translation>
-    </message>
-    <message>
-        <source>No text is selected to look up</source>
-        <translation>Няма избран текст за търсене</translation>
     </message>
 </context>
 <context>

@@ -151,10 +151,7 @@ void MainWindow::lookUp(const QString &selection)
         ui->statusBar->showMessage(tr("No text is selected to look up"));
         return;
     }
-    if (searchEdit->text() == text)
-        searchClicked();
-    else
-        setSearchText(text);
+    setSearchText(text);
     QListWidgetItem *first = resultList->item(resultList->firstActiveRow());
     if (first && (first->flags() & Qt::ItemIsSelectable) &&
         isLookupHit(first->data(ResultWordRole).toString(), text)) {
