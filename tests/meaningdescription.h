@@ -28,6 +28,17 @@ inline QString describeMeaning(const ParsedMeaning &parsed)
     for (const MeaningSection &section : parsed) {
         out += "[" + section.roman + "|" + section.partOfSpeech + "]";
         for (const MeaningSense &sense : section.senses) {
+            if (!sense.table.isEmpty()) {
+                out += "{#";
+                for (const QList<MeaningCell> &row : sense.table) {
+                    QStringList cells;
+                    for (const MeaningCell &cell : row)
+                        cells.append(describeRuns(cell));
+                    out += "(" + cells.join(";") + ")";
+                }
+                out += "}";
+                continue;
+            }
             out += "{" + (sense.numbered ? QString::number(sense.number) : QString("-")) + "|" +
                    sense.label + "|" + describeRuns(sense.items) + "}";
         }

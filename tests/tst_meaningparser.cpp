@@ -91,6 +91,19 @@ private slots:
                                           << "[|]{1||T[go ]E{T[go home]}}";
         QTest::newRow("numbers out of order kept") << "3. c\n1. a"
                                                    << "[|]{3||T[c]}{1||T[a]}";
+        // Paradigm tables: a heading row "||", rows "|"; the text around them stays senses.
+        QTest::newRow("table between senses")
+            << "I. v.\nnote\n|| tense | sg. | pl.\n| 1st | HEADWORD | we\n1. (gerund) going"
+            << "[I.|v.]{-||T[note]}{#(T[tense];T[sg.];T[pl.])(T[1st];H[HEADWORD];T[we])}"
+               "{1|gerund|T[going]}";
+        QTest::newRow("two tables, empty cell") << "|| a | b\n| c |\n|| d\n| e"
+                                                << "[|]{#(T[a];T[b])(T[c];)}{#(T[d])(T[e])}";
+        QTest::newRow("text after a table") << "|| a\n| b\nmore\n2. two"
+                                            << "[|]{#(T[a])(T[b])}{-||T[more]}{2||T[two]}";
+        QTest::newRow("row without a heading is text") << "a\n| b | c"
+                                                       << "[|]{-||T[a\n| b | c]}";
+        QTest::newRow("bars inside a line are text") << "1. a || b | c"
+                                                     << "[|]{1||T[a || b | c]}";
     }
     void parse()
     {

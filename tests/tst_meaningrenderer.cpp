@@ -88,6 +88,26 @@ private slots:
                    rq + "</span>";
         QTest::newRow("line feed stays")
             << ParsedMeaning{{"", "", {unnumbered({text("a\nb")})}}} << "a\nb";
+        QTest::newRow("word link")
+            << ParsedMeaning{{"", "", {unnumbered({text("pair: {{a&b}}, {{}} and {{open")})}}}
+            << "pair: <a href=\"vellox://search?id=a&amp;b\">a&amp;b</a>, {{}} and {{open";
+        MeaningSense table;
+        table.table = {{{text("tense")}, {text("sg.")}}, {{text("1st")}, {headword("GO")}}};
+        QTest::newRow("table between senses")
+            << ParsedMeaning{{"I.", "v.", {unnumbered({text("note")}), table, numbered(1, {})}}}
+            << "<span class=\"roman\">I.</span><br><span class=\"pos\">v.</span><br>note"
+               "<table class=\"paradigm\" cellspacing=\"0\" cellpadding=\"3\">"
+               "<tr><th class=\"paradigm_heading\">tense</th>"
+               "<th class=\"paradigm_heading\">sg.</th></tr>"
+               "<tr><td class=\"paradigm_label\">1st</td><td><span class=\"headword\">GO"
+               "</span></td></tr></table><span class=\"sense_num\">1. </span>";
+        QTest::newRow("table first")
+            << ParsedMeaning{{"", "", {table}}}
+            << "<table class=\"paradigm\" cellspacing=\"0\" cellpadding=\"3\">"
+               "<tr><th class=\"paradigm_heading\">tense</th>"
+               "<th class=\"paradigm_heading\">sg.</th></tr>"
+               "<tr><td class=\"paradigm_label\">1st</td><td><span class=\"headword\">GO"
+               "</span></td></tr></table>";
     }
     void render()
     {

@@ -134,6 +134,15 @@ struct SenseBuilder
     }
 };
 
+// The cells of a table line after its leading "||" or "|", each trimmed and split into runs.
+QList<MeaningCell> tableRow(QStringView line, qsizetype markLength, const SenseSplitter &splitter)
+{
+    QList<MeaningCell> cells;
+    for (const QStringView cell : line.mid(markLength).split(QLatin1Char('|')))
+        cells.append(splitter.split(cell.trimmed()));
+    return cells;
+}
+
 } // namespace
 
 ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, bool wordNet)
@@ -188,8 +197,30 @@ ParsedMeaning parseMeaning(const QString &meaningText, const QString &headword, 
         SenseBuilder builder{splitter, {}, {}, false, 0};
         builder.senses.reserve(blockLines.size() - firstLine); // at most a sense a line
         bool started = false;
+        bool inTable = false;
         for (qsizetype i = firstLine; i < blockLines.size(); ++i) {
             const QStringView line = blockLines.at(i);
+            // A table opens with its heading row "||" and goes on while rows "|" follow; it is
+            // a sense of its own, between the text before it and the text after it.
+            const QStringView trimmed = line.trimmed();
+            if (trimmed.startsWith(QLatin1String("||"))) {
+                if (started)
+                    builder.finishSense();
+                MeaningSense table;
+                table.table.append(tableRow(trimmed, 2, splitter));
+                builder.senses.append(std::move(table));
+                builder.numbered = false;
+                builder.number = 0;
+                builder.pending.resize(0);
+                started = false;
+                inTable = true;
+                continue;
+            }
+            if (inTable && trimmed.startsWith(QLatin1Char('|'))) {
+                builder.senses.last().table.append(tableRow(trimmed, 1, splitter));
+                continue;
+            }
+            inTable = false;
             const SenseLine sense = senseLineOf(line);
             if (sense.isSense) {
                 if (started)

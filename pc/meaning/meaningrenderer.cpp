@@ -1,5 +1,7 @@
 #include "meaningrenderer.h"
 
+#include "pages/wordlink.h"
+
 namespace {
 
 // The same escaping as QString::toHtmlEscaped, written straight into the output.
@@ -41,11 +43,33 @@ void appendNumber(QString &html, qint32 number)
         html += QChar(digits[--count]);
 }
 
+// Text with the word links of the paradigms' notes: {{пиша}} shows пиша and searches for it.
+void appendText(QString &html, const QString &text)
+{
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(QLatin1String("{{"), start);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1String("}}"), open + 2);
+        if (close < 0 || close == open + 2) {
+            appendEscaped(html, start == 0 ? text : text.mid(start));
+            return;
+        }
+        appendEscaped(html, text.mid(start, open - start));
+        const QString word = text.mid(open + 2, close - open - 2);
+        html += QStringView(u"<a href=\"");
+        appendEscaped(html, searchLinkPrefix + word);
+        html += QStringView(u"\">");
+        appendEscaped(html, word);
+        html += QStringView(u"</a>");
+        start = close + 2;
+    }
+}
+
 void appendRun(QString &html, const MeaningItem &item)
 {
     switch (item.kind) {
     case MeaningItemKind::Text:
-        appendEscaped(html, item.text);
+        appendText(html, item.text);
         break;
     case MeaningItemKind::Headword:
         html += QStringView(u"<span class=\"headword\">");
@@ -95,6 +119,26 @@ qsizetype estimatedSize(const ParsedMeaning &parsed)
     return size + size / 16;
 }
 
+// A paradigm table: the first row the heading, the first cell of each later row that row's
+// label (1 л., членувана форма).
+void appendTable(QString &html, const QList<QList<MeaningCell>> &rows)
+{
+    html += QStringView(u"<table class=\"paradigm\" cellspacing=\"0\" cellpadding=\"3\">");
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        html += QStringView(u"<tr>");
+        for (qsizetype c = 0; c < rows.at(r).size(); ++c) {
+            html += r == 0   ? QStringView(u"<th class=\"paradigm_heading\">")
+                    : c == 0 ? QStringView(u"<td class=\"paradigm_label\">")
+                             : QStringView(u"<td>");
+            for (const MeaningItem &item : rows.at(r).at(c))
+                appendRun(html, item);
+            html += r == 0 ? QStringView(u"</th>") : QStringView(u"</td>");
+        }
+        html += QStringView(u"</tr>");
+    }
+    html += QStringView(u"</table>");
+}
+
 } // namespace
 
 QString renderMeaning(const ParsedMeaning &parsed)
@@ -121,8 +165,17 @@ QString renderMeaning(const ParsedMeaning &parsed)
             result += QStringView(u"</span>");
             headerWritten = true;
         }
+        bool afterTable = false;
         for (const MeaningSense &sense : section.senses) {
-            if (result.size() > sectionStart)
+            // A table is a block of its own: no line break leads or follows it.
+            if (!sense.table.isEmpty()) {
+                appendTable(result, sense.table);
+                afterTable = true;
+                continue;
+            }
+            if (afterTable) {
+                afterTable = false;
+            } else if (result.size() > sectionStart)
                 result += (!sense.numbered || headerWritten) ? QStringView(u"<br>")
                                                              : QStringView(u"<br><br>");
             if (sense.numbered) {

@@ -57,8 +57,9 @@ int searchScore(const QString &word, const QString &text)
 
 QString meaningPreview(const QString &meaning)
 {
-    // Every run of line feeds, commas and carriage returns becomes one space. Writing stops
-    // one character past the limit: that is all the cut needs to know.
+    // Every run of line feeds, commas, carriage returns and table bars becomes one space, and
+    // the braces of word links go. Writing stops one character past the limit: that is all the
+    // cut needs to know.
     QString preview(qMin(meaning.size(), qsizetype(previewLength + 1)), Qt::Uninitialized);
     QChar *out = preview.data();
     qsizetype length = 0;
@@ -66,7 +67,10 @@ QString meaningPreview(const QString &meaning)
     for (const QChar c : meaning) {
         if (length > previewLength)
             break;
-        if (c == QLatin1Char('\n') || c == QLatin1Char(',') || c == QLatin1Char('\r')) {
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+            continue;
+        if (c == QLatin1Char('\n') || c == QLatin1Char(',') || c == QLatin1Char('\r') ||
+            c == QLatin1Char('|')) {
             if (!inRun)
                 out[length++] = QLatin1Char(' ');
             inRun = true;
