@@ -1,3 +1,4 @@
+#include "bulgarianaspect.h"
 #include "bulgariangrammar.h"
 #include "bulgarianirregulars.h"
 #include "content/contentwriter.h"
@@ -25,6 +26,7 @@ class TestBulgarianGrammar : public QObject
     ThesaurusSource thesaurus;
     QHash<QString, QString> flagsOf;
     QSet<QString> loneWords;
+    BulgarianAspect aspects;
 
     static QString readText(const QString &path)
     {
@@ -81,6 +83,31 @@ class TestBulgarianGrammar : public QObject
         return rows;
     }
 
+    void addToAspects(const QString &lemma, const BulgarianParadigm &paradigm)
+    {
+        QString aoristStem;
+        for (const GrammarSlot &slot : paradigm.places) {
+            if (slot.label == QStringLiteral("мин. св. вр. ед.ч.") &&
+                !slot.forms.value(0).isEmpty())
+                aoristStem = slot.forms.value(0).chopped(1);
+        }
+        aspects.addVerb(lemma, paradigm.places.first().forms.value(1), aoristStem);
+    }
+
+    static QStringList split(const QString &field) { return field.split(QLatin1Char(',')); }
+
+    // The six forms of a tense from its 1st and 2nd-3rd person singular, with the endings
+    // every tense shares (-хме, -хте, -ха after the -х of the 1st person).
+    static QStringList pastRow(const QString &first, const QString &other)
+    {
+        return {first,
+                other,
+                other,
+                first + QStringLiteral("ме"),
+                first + QStringLiteral("те"),
+                first + QStringLiteral("а")};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -103,6 +130,25 @@ private slots:
             else
                 loneWords.insert(line);
         }
+        // The aspects need every verb of the list, as the content build has them.
+        for (auto it = flagsOf.constBegin(); it != flagsOf.constEnd(); ++it) {
+            const QString &lemma = it.key();
+            if (!lemma.endsWith(QChar(u'а')) && !lemma.endsWith(QChar(u'я')) &&
+                !lemma.endsWith(QChar(u'м')))
+                continue;
+            const QStringList forms = hunspell.expand(lemma, it.value());
+            const QSet<QString> own(forms.begin(), forms.end());
+            const BulgarianParadigm paradigm = verbParadigm(lemma, forms, [&](const QString &form) {
+                return own.contains(form) || loneWords.contains(form);
+            });
+            if (!paradigm.isEmpty())
+                addToAspects(lemma, paradigm);
+        }
+        for (const BulgarianIrregular &word : bulgarianIrregulars()) {
+            if (word.paradigm.partOfSpeech == QStringLiteral("гл.") && !word.bound)
+                addToAspects(word.lemma, word.paradigm);
+        }
+        aspects.resolve();
     }
 
     void everydayParadigms_data()
@@ -768,6 +814,258 @@ private slots:
         QCOMPARE(shown(lemma), expected);
     }
 
+    // Our own table of verbs, at least ten of each class: the first conjugation, the second,
+    // the third, the vowel stems in -ая/-ея, the verbs stressed on the ending, the prefixed
+    // perfectives and the irregular ones; written from the standard grammar, not from the
+    // code. Fields: class | lemma | 2nd person singular (or the six present forms) | aorist
+    // 1st, 2nd-3rd person | imperfect 1st, 2nd-3rd person[, the common variant] | aorist
+    // participle masculine, plural, full articled masculine ("-": none) | passive participle |
+    // imperative singular | aspect. Place for place, what the dictionary shows must be this.
+    void verbTable_data()
+    {
+        QTest::addColumn<QString>("row");
+        const QString table = QString::fromUtf8(
+            R"(first|пиша|пишеш|писах,писа|пишех,пишеше|писал,писали,писалият|писан|пиши|несв.
+first|кажа|кажеш|казах,каза|кажех,кажеше|казал,казали,казалият|казан|кажи|св.
+first|режа|режеш|рязах,ряза|режех,режеше|рязал,рязали,рязалият|рязан|режи|несв.
+first|плача|плачеш|плаках,плака|плачех,плачеше|плакал,плакали,плакалият|-|плачи|несв.
+first|мажа|мажеш|мазах,маза|мажех,мажеше|мазал,мазали,мазалият|мазан|мажи|несв.
+first|лъжа|лъжеш|лъгах,лъга|лъжех,лъжеше|лъгал,лъгали,лъгалият|лъган|лъжи|несв.
+first|вържа|вържеш|вързах,върза|вържех,вържеше|вързал,вързали,вързалият|вързан|вържи|св.
+first|ближа|ближеш|близах,близа|ближех,ближеше|близал,близали,близалият|близан|ближи|несв.
+first|гриза|гризеш|гризах,гриза|гризех,гризеше|гризал,гризали,гризалият|гризан|гризи|несв.
+first|чеша|чешеш|чесах,чеса|чешех,чешеше|чесал,чесали,чесалият|чесан|чеши|несв.
+first|сипя|сипеш|сипах,сипа|сипех,сипеше|сипал,сипали,сипалият|сипан|сипи|несв.
+first|бода|бодеш|бодох,боде|бодях,бодеше|бол,боли,болият|боден|боди|несв.
+first|скубя|скубеш|скубах,скуба|скубех,скубеше|скубал,скубали,скубалият|скубан|скуби|несв.
+first|стрижа|стрижеш|стригах,стрига|стрижех,стрижеше|стригал,стригали,стригалият|стриган|стрижи|несв.
+first|лижа|лижеш|лизах,лиза|лижех,лижеше|лизал,лизали,лизалият|лизан|лижи|несв.
+first|плюя|плюеш|плюх,плю|плюех,плюеше|плюл,плюли,плюлият|плют|плюй|несв.
+first|трия|триеш|трих,три|триех,триеше|трил,трили,трилият|трит|трий|несв.
+first|мия|миеш|мих,ми|миех,миеше|мил,мили,милият|мит|мий|несв.
+first|шия|шиеш|ших,ши|шиех,шиеше|шил,шили,шилият|шит|ший|несв.
+first|крия|криеш|крих,кри|криех,криеше|крил,крили,крилият|крит|крий|несв.
+second|ходя|ходиш|ходих,ходи|ходех,ходеше|ходил,ходили,ходилият|ходен|ходи|несв.
+second|нося|носиш|носих,носи|носех,носеше|носил,носили,носилият|носен|носи|несв.
+second|правя|правиш|правих,прави|правех,правеше|правил,правили,правилият|правен|прави|несв.
+second|мисля|мислиш|мислих,мисли|мислех,мислеше|мислил,мислили,мислилият|мислен|мисли|несв.
+second|говоря|говориш|говорих,говори|говорех,говореше|говорил,говорили,говорилият|говорен|говори|несв.
+second|работя|работиш|работих,работи|работех,работеше|работил,работили,работилият|работен|работи|несв.
+second|уча|учиш|учих,учи|учех,учеше|учил,учили,училият|учен|учи|несв.
+second|купя|купиш|купих,купи|купех,купеше|купил,купили,купилият|купен|купи|св.
+second|варя|вариш|варих,вари|варях,вареше|варил,варили,варилият|варен|вари|несв.
+second|деля|делиш|делих,дели|делях,делеше|делил,делили,делилият|делен|дели|несв.
+second|безпокоя|безпокоиш|безпокоих,безпокои|безпокоях,безпокоеше|безпокоил,безпокоили,безпокоилият|безпокоен|безпокой|несв.
+second|броя|броиш|броих,брои|броях,броеше|броил,броили,броилият|броен|брой|несв.
+second|хваля|хвалиш|хвалих,хвали|хвалех,хвалеше|хвалил,хвалили,хвалилият|хвален|хвали|несв.
+second|моля|молиш|молих,моли|молех,молеше|молил,молили,молилият|молен|моли|несв.
+second|гоня|гониш|гоних,гони|гонех,гонеше|гонил,гонили,гонилият|гонен|гони|несв.
+second|пуша|пушиш|пуших,пуши|пушех,пушеше|пушил,пушили,пушилият|пушен|пуши|несв.
+second|меря|мериш|мерих,мери|мерех,мереше|мерил,мерили,мерилият|мерен|мери|несв.
+second|топя|топиш|топих,топи|топях,топеше|топил,топили,топилият|топен|топи|несв.
+second|ловя|ловиш|лових,лови|ловях,ловеше|ловил,ловили,ловилият|ловен|лови|несв.
+second|садя|садиш|садих,сади|садях,садеше|садил,садили,садилият|саден|сади|несв.
+third|чакам|чакаш|чаках,чака|чаках,чакаше|чакал,чакали,чакалият|чакан|чакай|несв.
+third|питам|питаш|питах,пита|питах,питаше|питал,питали,питалият|питан|питай|несв.
+third|обичам|обичаш|обичах,обича|обичах,обичаше|обичал,обичали,обичалият|обичан|обичай|несв.
+third|казвам|казваш|казвах,казва|казвах,казваше|казвал,казвали,казвалият|казван|казвай|несв.
+third|давам|даваш|давах,дава|давах,даваше|давал,давали,давалият|даван|давай|несв.
+third|купувам|купуваш|купувах,купува|купувах,купуваше|купувал,купували,купувалият|купуван|купувай|несв.
+third|слушам|слушаш|слушах,слуша|слушах,слушаше|слушал,слушали,слушалият|слушан|слушай|несв.
+third|гледам|гледаш|гледах,гледа|гледах,гледаше|гледал,гледали,гледалият|гледан|гледай|несв.
+third|хвърлям|хвърляш|хвърлях,хвърля|хвърлях,хвърляше|хвърлял,хвърляли,хвърлялият|хвърлян|хвърляй|несв.
+third|разбирам|разбираш|разбирах,разбира|разбирах,разбираше|разбирал,разбирали,разбиралият|разбиран|разбирай|несв.
+third|пресичам|пресичаш|пресичах,пресича|пресичах,пресичаше|пресичал,пресичали,пресичалият|пресичан|пресичай|несв.
+third|изпращам|изпращаш|изпращах,изпраща|изпращах,изпращаше|изпращал,изпращали,изпращалият|изпращан|изпращай|несв.
+third|пускам|пускаш|пусках,пуска|пусках,пускаше|пускал,пускали,пускалият|пускан|пускай|несв.
+third|решавам|решаваш|решавах,решава|решавах,решаваше|решавал,решавали,решавалият|решаван|решавай|несв.
+third|отварям|отваряш|отварях,отваря|отварях,отваряше|отварял,отваряли,отварялият|отварян|отваряй|несв.
+vowel|играя|играеш|играх,игра|играех,играеше|играл,играли,игралият|игран|играй|несв.
+vowel|копая|копаеш|копах,копа|копаех,копаеше|копал,копали,копалият|копан|копай|несв.
+vowel|желая|желаеш|желах,жела|желаех,желаеше|желал,желали,желалият|желан|желай|несв.
+vowel|дълбая|дълбаеш|дълбах,дълба|дълбаех,дълбаеше|дълбал,дълбали,дълбалият|дълбан|дълбай|несв.
+vowel|зная|знаеш|знах,зна|знаех,знаеше|знал,знали,зналият|знан|знай|несв.
+vowel|живея|живееш|живях,живя|живеех,живееше|живял,живели,живелият|-|живей|несв.
+vowel|пея|пееш|пях,пя|пеех,пееше|пял,пели,пелият|пят|пей|несв.
+vowel|сея|сееш|сях,ся|сеех,сееше|сял,сели,селият|сят|сей|несв.
+vowel|смея|смееш|смях,смя|смеех,смееше|смял,смели,смелият|-|смей|несв.
+vowel|вея|вееш|вях,вя|веех,вееше|вял,вели,велият|вят|вей|несв.
+vowel|грея|грееш|грях,гря|греех,грееше|грял,грели,грелият|грят|грей|несв.
+vowel|лея|лееш|лях,ля|леех,лееше|лял,лели,лелият|лят|лей|несв.
+stressed|пека|печеш|пекох,пече|печах,печеше,печех|пекъл,пекли,пеклият|печен|печи|несв.
+stressed|сека|сечеш|сякох,сече|сечах,сечеше,сечех|сякъл,секли,секлият|сечен|сечи|несв.
+stressed|влека|влечеш|влякох,влече|влечах,влечеше,влечех|влякъл,влекли,влеклият|влечен|влечи|несв.
+stressed|тека|течеш|текох,тече|течах,течеше,течех|текъл,текли,теклият|-|течи|несв.
+stressed|лежа|лежиш|лежах,лежа|лежах,лежеше,лежех|лежал,лежали,лежалият|-|лежи|несв.
+stressed|държа|държиш|държах,държа|държах,държеше,държех|държал,държали,държалият|държан|дръж|несв.
+stressed|мълча|мълчиш|мълчах,мълча|мълчах,мълчеше,мълчех|мълчал,мълчали,мълчалият|-|мълчи|несв.
+stressed|тъка|тъчеш|тъках,тъка|тъчах,тъчеше,тъчех|тъкал,тъкали,тъкалият|тъкан|тъчи|несв.
+stressed|чета|четеш|четох,чете|четях,четеше|чел,чели,челият|четен|чети|несв.
+stressed|плета|плетеш|плетох,плете|плетях,плетеше|плел,плели,плелият|плетен|плети|несв.
+stressed|вървя|вървиш|вървях,вървя|вървях,вървеше|вървял,вървели,вървелият|-|върви|несв.
+stressed|летя|летиш|летях,летя|летях,летеше|летял,летели,летелият|-|лети|несв.
+stressed|седя|седиш|седях,седя|седях,седеше|седял,седели,седелият|-|седи|несв.
+stressed|търпя|търпиш|търпях,търпя|търпях,търпеше|търпял,търпели,търпелият|търпян|търпи|несв.
+stressed|бера|береш|брах,бра|берях,береше|брал,брали,бралият|бран|бери|несв.
+stressed|мета|метеш|метох,мете|метях,метеше|мел,мели,мелият|метен|мети|несв.
+stressed|ора|ореш|орах,ора|орях,ореше|орал,орали,оралият|оран|ори|несв.
+stressed|зова|зовеш|зовах,зова|зовях,зовеше|зовал,зовали,зовалият|зован|зови|несв.
+stressed|пера|переш|прах,пра|перях,переше|прал,прали,пралият|пран|пери|несв.
+stressed|кова|ковеш|ковах,кова|ковях,ковеше|ковал,ковали,ковалият|кован|кови|несв.
+prefixed|напиша|напишеш|написах,написа|напишех,напишеше|написал,написали,написалият|написан|напиши|св.
+prefixed|прочета|прочетеш|прочетох,прочете|прочетях,прочетеше|прочел,прочели,прочелият|прочетен|прочети|св.
+prefixed|изпия|изпиеш|изпих,изпи|изпиех,изпиеше|изпил,изпили,изпилият|изпит|изпий|св.
+prefixed|разкажа|разкажеш|разказах,разказа|разкажех,разкажеше|разказал,разказали,разказалият|разказан|разкажи|св.
+prefixed|отнеса|отнесеш|отнесох,отнесе|отнесях,отнесеше|отнесъл,отнесли,отнеслият|отнесен|отнеси|св.
+prefixed|донеса|донесеш|донесох,донесе|донесях,донесеше|донесъл,донесли,донеслият|донесен|донеси|св.
+prefixed|преведа|преведеш|преведох,преведе|преведях,преведеше|превел,превели,превелият|преведен|преведи|св.
+prefixed|събера|събереш|събрах,събра|съберях,събереше|събрал,събрали,събралият|събран|събери|св.
+prefixed|разбера|разбереш|разбрах,разбра|разберях,разбереше|разбрал,разбрали,разбралият|разбран|разбери|св.
+prefixed|облека|облечеш|облякох,облече|облечах,облечеше,облечех|облякъл,облекли,облеклият|облечен|облечи|св.
+prefixed|направя|направиш|направих,направи|направех,направеше|направил,направили,направилият|направен|направи|св.
+prefixed|изпека|изпечеш|изпекох,изпече|изпечах,изпечеше,изпечех|изпекъл,изпекли,изпеклият|изпечен|изпечи|св.
+prefixed|почакам|почакаш|почаках,почака|почаках,почакаше|почакал,почакали,почакалият|почакан|почакай|св.
+prefixed|запиша|запишеш|записах,записа|запишех,запишеше|записал,записали,записалият|записан|запиши|св.
+prefixed|преброя|преброиш|преброих,преброи|преброях,преброеше|преброил,преброили,преброилият|преброен|преброй|св.
+prefixed|сготвя|сготвиш|сготвих,сготви|сготвех,сготвеше|сготвил,сготвили,сготвилият|сготвен|сготви|св.
+prefixed|измия|измиеш|измих,изми|измиех,измиеше|измил,измили,измилият|измит|измий|св.
+irregular|съм|съм,си,е,сме,сте,са|бях,беше|бях,беше|бил,били,-|-|бъди|несв.
+irregular|дам|дам,дадеш,даде,дадем,дадете,дадат|дадох,даде|дадях,дадеше|дал,дали,далият|даден|дай|св.
+irregular|ям|ям,ядеш,яде,ядем,ядете,ядат|ядох,яде|ядях,ядеше|ял,яли,ялият|яден|яж|несв.
+irregular|видя|видиш|видях,видя|видех,видеше|видял,видели,виделият|видян|виж|св.
+irregular|дойда|дойдеш|дойдох,дойде|дойдех,дойдеше|дошъл,дошли,дошлият|-|ела|св.
+irregular|отида|отидеш|отидох,отиде|отидех,отидеше|отишъл,отишли,отишлият|-|иди|св.
+irregular|взема|вземеш|взех,взе|вземех,вземеше|взел,взели,взелият|взет|вземи|св.
+irregular|мога|можеш|можах,можа|можех,можеше|могъл,могли,моглият|-|-|несв.
+irregular|река|речеш|рекох,рече|речах,речеше,речех|рекъл,рекли,реклият|речен|речи|св.
+irregular|умра|умреш|умрях,умря|умрях,умреше,умрех|умрял,умрели,умрелият|-|умри|св.
+irregular|спя|спиш|спах,спа|спях,спеше|спал,спали,спалият|-|спи|несв.
+irregular|пия|пиеш|пих,пи|пиех,пиеше|пил,пили,пилият|пит|пий|несв.
+irregular|чуя|чуеш|чух,чу|чуех,чуеше|чул,чули,чулият|чут|чуй|св.
+irregular|стоя|стоиш|стоях,стоя|стоях,стоеше|стоял,стояли,стоялият|-|стой|несв.
+irregular|ида|идеш|идох,иде|идех,идеше|ишъл,ишли,ишлият|-|иди|несв.
+irregular|раста|растеш|растох,расте|растях,растеше|расъл,расли,раслият|-|расти|несв.)");
+        for (const QString &row : table.split(QLatin1Char('\n')))
+            QTest::newRow(qPrintable(row.section(QLatin1Char('|'), 0, 1))) << row;
+    }
+
+    void verbTable()
+    {
+        QFETCH(QString, row);
+        const QStringList f = row.split(QLatin1Char('|'));
+        QCOMPARE(f.size(), 9);
+        const QString &lemma = f.at(1);
+        const QString flags = flagsOf.value(lemma);
+        const QStringList forms = flags.isEmpty() ? QStringList() : hunspell.expand(lemma, flags);
+        const QSet<QString> own(forms.begin(), forms.end());
+        const FormTest confirmed = [&](const QString &form) {
+            return form == lemma || own.contains(form) || loneWords.contains(form);
+        };
+        QList<BulgarianParadigm> found;
+        if (flags.isEmpty() && findBulgarianIrregulars(lemma).isEmpty())
+            found.append(prefixedParadigm(lemma));
+        if (found.isEmpty() || found.first().isEmpty())
+            found =
+                HunspellSource::paradigms(lemma, forms, thesaurus.partsOfSpeech(lemma), confirmed);
+        // река is a noun too: the verb's paradigm is the one checked.
+        const auto verbAt = std::find_if(found.cbegin(), found.cend(), [](const auto &paradigm) {
+            return paradigm.partOfSpeech == QStringLiteral("гл.");
+        });
+        QVERIFY(verbAt != found.cend());
+        const BulgarianParadigm &verb = *verbAt;
+        QHash<QString, GrammarSlot> shown;
+        for (const GrammarSlot &slot : verb.places)
+            shown.insert(slot.label, slot);
+
+        QStringList present = split(f.at(2));
+        if (present.size() == 1) {
+            const QString second = present.first();
+            const QString third = second.chopped(1);
+            const bool thirdConjugation =
+                second.endsWith(QStringLiteral("аш")) || second.endsWith(QStringLiteral("яш"));
+            present = {lemma,
+                       second,
+                       third,
+                       third + (thirdConjugation ? QStringLiteral("ме") : QStringLiteral("м")),
+                       third + QStringLiteral("те"),
+                       thirdConjugation ? third + QStringLiteral("т")
+                                        : lemma + QStringLiteral("т")};
+        }
+        QCOMPARE(shown.value(QStringLiteral("сег. вр. ед.ч.")).forms, present.mid(0, 3));
+        QCOMPARE(shown.value(QStringLiteral("сег. вр. мн.ч.")).forms, present.mid(3, 3));
+        const QStringList aorist = split(f.at(3));
+        const QStringList aoristRow = pastRow(aorist.at(0), aorist.at(1));
+        QCOMPARE(shown.value(QStringLiteral("мин. св. вр. ед.ч.")).forms, aoristRow.mid(0, 3));
+        QCOMPARE(shown.value(QStringLiteral("мин. св. вр. мн.ч.")).forms, aoristRow.mid(3, 3));
+        const QStringList imperfect = split(f.at(4));
+        const QStringList imperfectRow = pastRow(imperfect.at(0), imperfect.at(1));
+        const GrammarSlot singular = shown.value(QStringLiteral("мин. несв. вр. ед.ч."));
+        const GrammarSlot plural = shown.value(QStringLiteral("мин. несв. вр. мн.ч."));
+        QCOMPARE(singular.forms, imperfectRow.mid(0, 3));
+        QCOMPARE(plural.forms, imperfectRow.mid(3, 3));
+        const QString variant = imperfect.value(2);
+        QCOMPARE(singular.variants.value(0), variant);
+        QCOMPARE(plural.variants.value(2),
+                 variant.isEmpty() ? QString() : variant + QStringLiteral("а"));
+
+        const QStringList participle = split(f.at(5));
+        const QStringList active = shown.value(QStringLiteral("мин. деят. св. прич.")).forms;
+        QCOMPARE(active.value(0), participle.at(0));
+        QCOMPARE(active.value(3), participle.at(1));
+        QCOMPARE(active.value(5),
+                 participle.at(2) == QLatin1String("-") ? QString() : participle.at(2));
+        // The imperfect participle has its four forms and never an article.
+        QVERIFY(shown.value(QStringLiteral("мин. деят. несв. прич.")).forms.size() <= 4);
+        const GrammarSlot passive = shown.value(QStringLiteral("мин. страд. прич."));
+        QCOMPARE(passive.forms.value(0), f.at(6) == QLatin1String("-") ? QString() : f.at(6));
+        const GrammarSlot imperative = shown.value(QStringLiteral("повелително наклонение"));
+        QCOMPARE(imperative.forms.value(0), f.at(7) == QLatin1String("-") ? QString() : f.at(7));
+        QCOMPARE(aspects.of(lemma).label, f.at(8) + QStringLiteral(" вид"));
+    }
+
+    // The pair a learner looks for, both ways where the pair is one to one; a pair found by
+    // the shape of the word (стана: ставам, хвърля: хвърлям) as well as the table's.
+    void aspectPairs_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("aspect");
+        QTest::addColumn<QString>("pair");
+        const char *const pairs[][3] = {{"отида", "св. вид", "отивам"},
+                                        {"отивам", "несв. вид", "отида"},
+                                        {"кажа", "св. вид", "казвам"},
+                                        {"казвам", "несв. вид", "кажа"},
+                                        {"видя", "св. вид", "виждам"},
+                                        {"виждам", "несв. вид", "видя"},
+                                        {"купя", "св. вид", "купувам"},
+                                        {"купувам", "несв. вид", "купя"},
+                                        {"напиша", "св. вид", "пиша"},
+                                        {"пиша", "несв. вид", "напиша"},
+                                        {"дам", "св. вид", "давам"},
+                                        {"давам", "несв. вид", "дам"},
+                                        {"хвърля", "св. вид", "хвърлям"},
+                                        {"стана", "св. вид", "ставам"},
+                                        {"пристигна", "св. вид", "пристигам"},
+                                        {"изпратя", "св. вид", "изпращам"},
+                                        {"изпращам", "несв. вид", "изпратя"},
+                                        {"разкажа", "св. вид", "разказвам"},
+                                        {"отговоря", "св. вид", "отговарям"},
+                                        {"почакам", "св. вид", "почаквам"},
+                                        {"организирам", "несв. и св. вид", ""},
+                                        {"ходя", "несв. вид", ""}};
+        for (const auto &[verb, aspect, pair] : pairs)
+            QTest::newRow(verb) << QString::fromUtf8(verb) << QString::fromUtf8(aspect)
+                                << QString::fromUtf8(pair);
+    }
+
+    void aspectPairs()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QString, aspect);
+        QFETCH(QString, pair);
+        QCOMPARE(aspects.of(verb).label, aspect);
+        QCOMPARE(aspects.of(verb).pair, pair);
+    }
+
     // The table: enough words, each place labelled so the meaning parser takes the label back,
     // the lemma first, no empty form.
     void irregularTable()
@@ -790,8 +1088,61 @@ private slots:
         }
         QVERIFY2(words >= 300, qPrintable(QString::number(words)));
         QCOMPARE(invariablePartOfSpeech(QStringLiteral("защото")), QStringLiteral("съюз."));
-        QCOMPARE(prefixedLemmaOf(QStringLiteral("поизтъчелия")), QStringLiteral("поизтъка"));
+        QCOMPARE(prefixedLemmaOf(QStringLiteral("поизтъкал")), QStringLiteral("поизтъка"));
         QVERIFY(prefixedLemmaOf(QStringLiteral("чуя")).isEmpty()); // ч- is no prefix
+    }
+
+    // The table as the tool carries it is sound, and each kind of slip in a line is caught
+    // with its line number rather than read into a wrong paradigm.
+    void irregularTableFormat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("faults");
+        QFile file(QStringLiteral(":/contenttool/bulgarianirregulars.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow("the table") << QString::fromUtf8(file.readAll()) << QStringList();
+        const QString verb =
+            QStringLiteral("verb\tпиша\tпишеш\tписах,писа\tпишех\tписал,писала,писали\tписан\t"
+                           "пиши,пишете\tпишещ\tпишейки\tписане\tнесв.\t+");
+        QTest::newRow("sound verb, comment, blank")
+            << QStringLiteral("# a comment\n\n") + verb << QStringList();
+        QTest::newRow("unknown kind")
+            << QStringLiteral("\nverbs\tпиша")
+            << QStringList{QStringLiteral("line 2: unknown kind \"verbs\"")};
+        QTest::newRow("missing field")
+            << QString(verb).replace(QStringLiteral("\t+"), QString())
+            << QStringList{QStringLiteral("line 1: 12 fields, 13 expected")};
+        QTest::newRow("space in a form")
+            << QString(verb).replace(QStringLiteral("писан"), QStringLiteral("пи сан"))
+            << QStringList{QStringLiteral("line 1: field 7 holds a space")};
+        QTest::newRow("empty form")
+            << QString(verb).replace(QStringLiteral("пиши,пишете"), QStringLiteral("пиши,"))
+            << QStringList{QStringLiteral("line 1: field 8 has an empty form")};
+        QTest::newRow("aspect") << QString(verb).replace(QStringLiteral("несв."),
+                                                         QStringLiteral("п"))
+                                << QStringList{
+                                       QStringLiteral("line 1: the aspect must be св. or несв.")};
+        QTest::newRow("aorist")
+            << QString(verb).replace(QStringLiteral("писах,писа"), QStringLiteral("писах"))
+            << QStringList{QStringLiteral("line 1: the aorist needs its 1st and 2nd-3rd person")};
+        QTest::newRow("prefix on no verb")
+            << QStringLiteral("prefixed\tна\tпиша")
+            << QStringList{QStringLiteral("line 1: no verb \"пиша\" to prefix")};
+        QTest::newRow("prefix on a verb")
+            << verb + QStringLiteral("\nprefixed\tна\tпиша") << QStringList();
+        QTest::newRow("closed place")
+            << QStringLiteral("closed\tмест.\tсам\tж.р.сама")
+            << QStringList{QStringLiteral("line 1: field 4 is no label:forms place")};
+        QTest::newRow("adjective degrees")
+            << QStringLiteral("adjective\tнов\tнова\tново\tнови\tда")
+            << QStringList{QStringLiteral("line 1: degrees must be + or -")};
+    }
+
+    void irregularTableFormat()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, faults);
+        QCOMPARE(bulgarianIrregularFaults(text), faults);
     }
 
     // Lone words of the list: forms of a lemma become its words rows, a surname gathers its
@@ -804,7 +1155,16 @@ private slots:
         fixture.addWords(QStringLiteral("12\nмаса/K\nмасичка\nден\nдни\nдните\nзалъжа\n"
                                         "залъжеш\nзалъжем\nИванов\nИванова\nИванови\nзащото\n"));
         ContentModel model;
+        // The Bulgarian / English entries get the same note under their heading.
+        model.setEntry(QStringLiteral("маса"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("I. същ.\n1. table\nII. гл.\n1. mass"));
+        model.setEntry(QStringLiteral("залъжа"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("1. to deceive"));
         fixture.write(model, ThesaurusSource(), {});
+        QCOMPARE(model.entry(QStringLiteral("маса"), DictionaryId::BulgarianEnglish),
+                 QStringLiteral("I. същ.\nж. р.\n1. table\nII. гл.\n1. mass"));
+        QCOMPARE(model.entry(QStringLiteral("залъжа"), DictionaryId::BulgarianEnglish),
+                 QStringLiteral("св. вид\n1. to deceive"));
         QTemporaryDir dir;
         ContentWriter writer;
         QVERIFY(writer.create(dir.filePath(QStringLiteral("a.db"))));
@@ -826,9 +1186,15 @@ private slots:
                                 "3. (мн.ч.) Иванови"));
         QCOMPARE(model.entry(QStringLiteral("защото"), DictionaryId::BulgarianDictionary),
                  QStringLiteral("I. съюз.\n1. (неизменяема дума) ЗАЩОТО"));
-        QVERIFY(model.entry(QStringLiteral("залъжа"), DictionaryId::BulgarianDictionary)
-                    .startsWith(QStringLiteral("I. гл.\n1. (сег. вр. ед.ч.) ЗАЛЪЖА, залъжеш, —\n"
-                                               "2. (сег. вр. мн.ч.) залъжем, —, —")));
+        // A prefixed verb on a verb of our table is perfective; the present a table of persons.
+        QCOMPARE(model.entry(QStringLiteral("залъжа"), DictionaryId::BulgarianDictionary),
+                 QStringLiteral("I. гл.\nсв. вид\n|| сег. вр. | ед.ч. | мн.ч.\n"
+                                "| 1 л. | ЗАЛЪЖА | залъжем\n| 2 л. | залъжеш | —\n| 3 л. | — | —"));
+        // A noun's gender heads its section; the table holds number by article.
+        QCOMPARE(model.entry(QStringLiteral("маса"), DictionaryId::BulgarianDictionary),
+                 QStringLiteral(
+                     "I. същ.\nж. р.\n|| | ед.ч. | мн.ч.\n"
+                     "| нечленувана форма | МАСА | маси\n| членувана форма | масата | масите"));
         // Nothing here is left without its lemma: масичка is a word of its own.
         QCOMPARE(model.entry(QStringLiteral("масичка"), DictionaryId::BulgarianDictionary),
                  QStringLiteral("1. (форми) МАСИЧКА"));

@@ -76,11 +76,12 @@ QString imperfectThirdStem(const QString &stem, bool thirdConjugation)
 
 // The nine forms of a word that agrees in gender, number and article: м.р., ж.р., ср.р., мн.ч.,
 // then the short and full masculine articles and the articled feminine, neuter and plural.
+// The articled masculine is built on the plural's stem, so я turns into е there as in the plural
+// (видели -> виделият, видени -> виденият).
 QStringList agreementForms(const QString &masculine, const QString &feminine, const QString &neuter,
                            const QString &plural)
 {
-    const bool keepsYat = endsWithAny(masculine, {"ял", "ян", "ят"});
-    const QString base = keepsYat || plural.isEmpty() ? masculine : plural.chopped(1);
+    const QString base = plural.isEmpty() ? masculine : plural.chopped(1);
     return {masculine,
             feminine,
             neuter,
@@ -102,6 +103,16 @@ QStringList keepConfirmed(const QStringList &forms, const FormTest &confirmed)
     return kept;
 }
 
+// Agreeing forms in their places (м.р., ж.р., ср.р., мн.ч., then the articled ones), a form the
+// sources do not confirm left empty so that the places stay where a table expects them.
+QStringList inPlace(const QStringList &forms, const FormTest &confirmed)
+{
+    QStringList kept;
+    for (const QString &form : forms)
+        kept.append(!form.isEmpty() && confirmed(form) ? form : QString());
+    return kept;
+}
+
 // A row of persons: gaps stay as empty strings, but a row with nothing confirmed is no row.
 QStringList personRow(const QStringList &forms, const FormTest &confirmed)
 {
@@ -115,13 +126,44 @@ QStringList personRow(const QStringList &forms, const FormTest &confirmed)
     return any ? row : QStringList();
 }
 
-void addSlot(BulgarianParadigm &paradigm, const QString &label, const QStringList &forms)
+void addSlot(BulgarianParadigm &paradigm, const QString &label, const QStringList &forms,
+             const QStringList &variants = {})
 {
     bool any = false;
     for (const QString &form : forms)
         any = any || !form.isEmpty();
+    bool anyVariant = false;
+    for (const QString &form : variants)
+        anyVariant = anyVariant || !form.isEmpty();
     if (any)
-        paradigm.places.append({label, forms});
+        paradigm.places.append({label, forms, anyVariant ? variants : QStringList()});
+}
+
+// The imperfect's two rows from its 1st person, with the variant's beside them; the 2nd and 3rd
+// person singular of a variant are those of the norm (печах, печех: печеше).
+void addImperfect(BulgarianParadigm &paradigm, const QString &first, const QString &variant,
+                  bool thirdConjugation, const FormTest &confirmed)
+{
+    const QString stem = first.chopped(1);
+    const QString third = imperfectThirdStem(stem, thirdConjugation) + QStringLiteral("ше");
+    const QString other = variant.isEmpty() ? QString() : variant.chopped(1);
+    auto row = [&confirmed](const QStringList &forms) {
+        QStringList kept;
+        for (const QString &form : forms)
+            kept.append(!form.isEmpty() && confirmed(form) ? form : QString());
+        return kept;
+    };
+    const QStringList singular = personRow({first, third, third}, confirmed);
+    const QStringList plural = personRow(
+        {stem + QStringLiteral("хме"), stem + QStringLiteral("хте"), stem + QStringLiteral("ха")},
+        confirmed);
+    addSlot(paradigm, QStringLiteral("мин. несв. вр. ед.ч."), singular,
+            other.isEmpty() || singular.isEmpty() ? QStringList() : row({variant, {}, {}}));
+    addSlot(paradigm, QStringLiteral("мин. несв. вр. мн.ч."), plural,
+            other.isEmpty() || plural.isEmpty()
+                ? QStringList()
+                : row({other + QStringLiteral("хме"), other + QStringLiteral("хте"),
+                       other + QStringLiteral("ха")}));
 }
 
 // Count forms belong to things, not to people: два стола, but двама учители.
@@ -137,9 +179,11 @@ QStringList BulgarianParadigm::forms() const
 {
     QStringList all;
     for (const GrammarSlot &slot : places) {
-        for (const QString &form : slot.forms) {
-            if (!form.isEmpty() && !all.contains(form))
-                all.append(form);
+        for (const QStringList *list : {&slot.forms, &slot.variants}) {
+            for (const QString &form : *list) {
+                if (!form.isEmpty() && !all.contains(form))
+                    all.append(form);
+            }
         }
     }
     return all;
@@ -155,8 +199,12 @@ QString BulgarianParadigm::describe() const
     QStringList lines;
     for (const GrammarSlot &slot : places) {
         QStringList shown;
-        for (const QString &form : slot.forms)
-            shown.append(form.isEmpty() ? QStringLiteral("—") : form);
+        for (qsizetype i = 0; i < slot.forms.size(); ++i) {
+            const QString &form = slot.forms.at(i);
+            const QString variant = slot.variants.value(i);
+            shown.append((form.isEmpty() ? QStringLiteral("—") : form) +
+                         (variant.isEmpty() ? QString() : QStringLiteral(" (") + variant + u')'));
+        }
         lines.append(slot.label + QLatin1String(": ") + shown.join(QLatin1String(", ")));
     }
     return lines.join(QLatin1Char('|'));
@@ -222,9 +270,16 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
         }
     } else if (consonantFeminine)
         proposals = {lemma + u("и")};
-    else if (feminineVowel)
+    else if (feminineVowel) {
         proposals = {stem + u("и")};
-    else
+        // я turns into е before the plural и: вяра -> вери, бяла -> ...
+        const qsizetype yat = stem.lastIndexOf(QChar(u'я'));
+        if (yat > 0) {
+            QString eStem = stem;
+            eStem[yat] = QChar(u'е');
+            proposals.append(eStem + u("и"));
+        }
+    } else
         proposals = {stem + u("а"), lemma + u("та"), stem + u("ена"), stem + u("я"),
                      lemma + u("на")};
     // The sources' own forms only where the class endings give no plural, and only forms of
@@ -299,7 +354,10 @@ BulgarianParadigm adjectiveParadigm(const QString &lemma, const QStringList &can
                                     const FormTest &confirmed)
 {
     BulgarianParadigm paradigm{adjective, {}};
-    if (lemma.size() < 2 || !lemma.at(0).isLower())
+    // A masculine ends in a consonant or in -и; a lemma in another vowel is a verb's (ходя) or
+    // a noun's, whose participles and articles only look like an adjective's.
+    if (lemma.size() < 2 || !lemma.at(0).isLower() ||
+        (isVowel(lemma.back()) && lemma.back() != u'и'))
         return paradigm;
     QString feminine, neuter, plural;
     if (lemma.endsWith(QChar(u'и'))) {
@@ -392,55 +450,96 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
                   lemma,         present + u("ш"), present, present + u("м"), present + u("те"),
                   lemma + u("т")};
 
-    // Imperfect: пишех/пишеше, четях/четеше, исках/искаше.
-    const QString imperfectStem =
-        conjugation == 3
-            ? stem
-            : firstConfirmed({stem + u("ех"), stem + u("ях"), stem + u("ах")}, confirmed)
-                  .chopped(1);
-    const QString imperfectFirst = imperfectStem.isEmpty() ? QString() : imperfectStem + u("х");
-
-    // Aorist: the class endings, then the sources' own (пиша -> писах).
-    QStringList aoristProposals;
-    if (conjugation == 3)
-        aoristProposals = {stem + u("х")};
-    else
-        aoristProposals = {stem + u("ах"), stem + u("ях"), stem + u("их"), stem + u("ох"),
-                           stem + u("ъх")};
-    // -ея verbs drop their е: живея -> живях, оглушея -> оглушах.
-    if (conjugation == 1 && stem.endsWith(QChar(u'е')))
-        aoristProposals.append({stem.chopped(1) + u("ях"), stem.chopped(1) + u("ах")});
-    QStringList found;
-    for (const QString &form : candidates) {
-        if (form.endsWith(QChar(u'х')) && !aoristProposals.contains(form))
-            found.append(form);
-    }
-    // The closer to the lemma, the likelier the aorist of this verb and not a stray one.
-    std::stable_sort(found.begin(), found.end(), [&lemma](const QString &a, const QString &b) {
-        auto shared = [&lemma](const QString &s) {
-            int n = 0;
-            while (n < s.size() && n < lemma.size() && s.at(n) == lemma.at(n))
-                ++n;
-            return n;
-        };
-        return shared(a) > shared(b);
-    });
-    aoristProposals.append(found);
     auto thirdOfAorist = [](const QString &base) {
         return base.endsWith(QChar(u'о')) ? softened(base.chopped(1)) + u("е") : base;
     };
+    const QString eImperfect = stem + u("ех");
     QString aoristBase;
-    for (const QString &form : std::as_const(aoristProposals)) {
-        if (!confirmed(form))
-            continue;
-        const QString base = form.chopped(1);
-        // An aorist in -ях shares its 1st person with the imperfect only when its 3rd person
-        // (стоя, вървя) is there too.
-        if (form == imperfectFirst && conjugation != 3 && !confirmed(thirdOfAorist(base)))
-            continue;
-        aoristBase = base;
-        break;
+    if (conjugation == 3) {
+        if (confirmed(stem + u("х")))
+            aoristBase = stem;
+    } else if (conjugation == 2) {
+        // The 2nd conjugation: -их (варих, ходих), or -ах/-ях when the stress falls on the
+        // ending in the aorist too (мълчах, вървях). A list that has -их, -ях and -ех for one
+        // verb gives the -ях aorist with both imperfects (вървях; вървях, вървех).
+        // The list gives some verbs both sets of its own (вървя, буча): then the -ях aorist
+        // shows by its passive participle in -ян, the -ах one after ж, ч, ш by itself (бучах,
+        // задължах), while -ях beside -их and -ех alone is an imperfect (заваля: завалих,
+        // завалях).
+        const QString stressedAorist = firstConfirmed({stem + u("ях"), stem + u("ах")}, confirmed);
+        const bool own = candidates.contains(stressedAorist) && candidates.contains(eImperfect) &&
+                         candidates.contains(stem + u("их"));
+        const bool bothSets =
+            own && (stressedAorist.endsWith(u("ах")) || candidates.contains(stem + u("ян")));
+        if (confirmed(stem + u("их")) && !bothSets)
+            aoristBase = stem + u("и");
+        else if (!stressedAorist.isEmpty())
+            aoristBase = stressedAorist.chopped(1);
+    } else {
+        // The 1st conjugation: the class endings, the vowel stems (играх, влиях, пих), the -ея
+        // verbs without their е (живях, оглушах), then the sources' own (пиша -> писах). An
+        // aorist in -ах/-ях needs its 3rd person too, or it is the imperfect (четях).
+        QStringList proposals;
+        if (stem.endsWith(QChar(u'е')))
+            proposals.append({stem.chopped(1) + u("ях"), stem.chopped(1) + u("ах")});
+        proposals.append(
+            {stem + u("ах"), stem + u("ях"), stem + u("их"), stem + u("ох"), stem + u("ъх")});
+        if (isVowel(stem.back()) && !stem.endsWith(QChar(u'е')))
+            proposals.append(stem + u("х"));
+        QStringList found;
+        for (const QString &form : candidates) {
+            if (form.endsWith(QChar(u'х')) && form != eImperfect && !proposals.contains(form))
+                found.append(form);
+        }
+        // The closer to the lemma, the likelier the aorist of this verb and not a stray one.
+        std::stable_sort(found.begin(), found.end(), [&lemma](const QString &a, const QString &b) {
+            auto shared = [&lemma](const QString &s) {
+                int n = 0;
+                while (n < s.size() && n < lemma.size() && s.at(n) == lemma.at(n))
+                    ++n;
+                return n;
+            };
+            return shared(a) > shared(b);
+        });
+        proposals.append(found);
+        for (const QString &form : std::as_const(proposals)) {
+            if (form == eImperfect || !confirmed(form))
+                continue;
+            const QString base = form.chopped(1);
+            const bool stressedEnding = form == stem + u("ях") || form == stem + u("ах");
+            if (stressedEnding && !confirmed(thirdOfAorist(base)))
+                continue;
+            aoristBase = base;
+            break;
+        }
     }
+    const QString aoristFirst = aoristBase.isEmpty() ? QString() : aoristBase + u("х");
+
+    // Imperfect: the stressed -ях/-ах of the end-stressed verbs is the norm, -ех their common
+    // variant (четях, вървях, мълчах; мълчех); -ех alone for the others (пишех, ходех). A
+    // 2nd conjugation verb whose aorist is stressed on the ending has that form as its
+    // imperfect too; in the 1st, a form equal to the aorist is the aorist (станах, станех).
+    QString imperfectFirst;
+    QString imperfectVariant;
+    if (conjugation == 3) {
+        imperfectFirst = confirmed(stem + u("х")) ? stem + u("х") : QString();
+    } else {
+        QString stressed;
+        if (conjugation == 2 && !aoristBase.isEmpty() && !aoristBase.endsWith(QChar(u'и')))
+            stressed = aoristFirst;
+        for (const QString &form : QStringList{stem + u("ях"), stem + u("ах")}) {
+            if (stressed.isEmpty() && confirmed(form) && (conjugation == 2 || form != aoristFirst))
+                stressed = form;
+        }
+        if (!stressed.isEmpty()) {
+            imperfectFirst = stressed;
+            if (confirmed(eImperfect))
+                imperfectVariant = eImperfect;
+        } else if (confirmed(eImperfect)) {
+            imperfectFirst = eImperfect;
+        }
+    }
+    const QString imperfectStem = imperfectFirst.isEmpty() ? QString() : imperfectFirst.chopped(1);
 
     addSlot(paradigm, u("сег. вр. ед.ч."), personRow(presentForms.mid(0, 3), confirmed));
     addSlot(paradigm, u("сег. вр. мн.ч."), personRow(presentForms.mid(3, 3), confirmed));
@@ -452,15 +551,8 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
                 personRow({aoristBase + u("хме"), aoristBase + u("хте"), aoristBase + u("ха")},
                           confirmed));
     }
-    if (!imperfectStem.isEmpty()) {
-        const QString third = imperfectThirdStem(imperfectStem, conjugation == 3) + u("ше");
-        addSlot(paradigm, u("мин. несв. вр. ед.ч."),
-                personRow({imperfectFirst, third, third}, confirmed));
-        addSlot(
-            paradigm, u("мин. несв. вр. мн.ч."),
-            personRow({imperfectStem + u("хме"), imperfectStem + u("хте"), imperfectStem + u("ха")},
-                      confirmed));
-    }
+    if (!imperfectStem.isEmpty())
+        addImperfect(paradigm, imperfectFirst, imperfectVariant, conjugation == 3, confirmed);
     const bool vowelStem = isVowel(stem.back());
     if (conjugation == 3 || vowelStem)
         addSlot(paradigm, u("повелително наклонение"),
@@ -487,15 +579,16 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
                                                aoristBase + u("ли")},
                                               confirmed));
         }
-        addSlot(paradigm, u("мин. деят. св. прич."), keepConfirmed(participle, confirmed));
+        addSlot(paradigm, u("мин. деят. св. прич."), inPlace(participle, confirmed));
     }
+    // The imperfect participle never takes the article (пишел, but no пишелият).
     if (!imperfectStem.isEmpty()) {
         const QStringList participle = agreementForms(
             imperfectStem + u("л"), imperfectStem + u("ла"), imperfectStem + u("ло"),
             firstConfirmed({imperfectThirdStem(imperfectStem, conjugation == 3) + u("ли"),
                             imperfectStem + u("ли")},
                            confirmed));
-        addSlot(paradigm, u("мин. деят. несв. прич."), keepConfirmed(participle, confirmed));
+        addSlot(paradigm, u("мин. деят. несв. прич."), inPlace(participle.mid(0, 4), confirmed));
     }
     if (!aoristBase.isEmpty()) {
         QStringList proposals;
@@ -508,14 +601,17 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
             proposals = {aoristBase + u("н"), aoristBase + u("т")};
         else
             proposals = {aoristBase + u("т"), aoristBase + u("н")};
+        // A form in -ят/-ат that is the 3rd person plural (видят, лежат) is no participle; only
+        // the -на verbs share the two (почнат).
+        if (!(conjugation == 1 && lemma.endsWith(u("на"))))
+            proposals.removeAll(presentForms.at(5));
         const QString masculine = firstConfirmed(proposals, confirmed);
         if (!masculine.isEmpty()) {
             const QString plural = passivePlural(masculine);
             addSlot(paradigm, u("мин. страд. прич."),
-                    keepConfirmed(
-                        agreementForms(masculine, masculine + u("а"), masculine + u("о"),
-                                       firstConfirmed({plural, masculine + u("и")}, confirmed)),
-                        confirmed));
+                    inPlace(agreementForms(masculine, masculine + u("а"), masculine + u("о"),
+                                           firstConfirmed({plural, masculine + u("и")}, confirmed)),
+                            confirmed));
         }
     }
     const QString presentParticiple = firstConfirmed(
@@ -523,11 +619,10 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
                          : QStringList{stem + u("ещ"), stem + u("ящ"), stem + u("ащ")},
         confirmed);
     if (!presentParticiple.isEmpty())
-        addSlot(
-            paradigm, u("сег. деят. прич."),
-            keepConfirmed(agreementForms(presentParticiple, presentParticiple + u("а"),
-                                         presentParticiple + u("о"), presentParticiple + u("и")),
-                          confirmed));
+        addSlot(paradigm, u("сег. деят. прич."),
+                inPlace(agreementForms(presentParticiple, presentParticiple + u("а"),
+                                       presentParticiple + u("о"), presentParticiple + u("и")),
+                        confirmed));
     addSlot(paradigm, u("деепричастие"),
             keepConfirmed({conjugation == 3 ? stem + u("йки") : stem + u("ейки")}, confirmed));
     QStringList nounProposals;
@@ -572,30 +667,25 @@ BulgarianParadigm verbFromParts(const VerbPrincipalParts &parts)
     paradigm.places.append(
         {u("мин. св. вр. мн.ч."), {aorist + u("хме"), aorist + u("хте"), aorist + u("ха")}});
     const QString imperfect = parts.imperfect.chopped(1);
-    // бях keeps its own 2nd and 3rd person: беше.
-    const bool thirdConjugation = parts.lemma.endsWith(QChar(u'м')) &&
-                                  parts.present.at(1).size() > 1 &&
-                                  !parts.present.at(1).endsWith(u("еш"));
-    const QString imperfectThird = parts.imperfect == u("бях")
-                                       ? u("беше")
-                                       : imperfectThirdStem(imperfect, thirdConjugation) + u("ше");
-    paradigm.places.append(
-        {u("мин. несв. вр. ед.ч."), {parts.imperfect, imperfectThird, imperfectThird}});
-    paradigm.places.append({u("мин. несв. вр. мн.ч."),
-                            {imperfect + u("хме"), imperfect + u("хте"), imperfect + u("ха")}});
+    const bool thirdConjugation =
+        parts.present.at(1).endsWith(u("аш")) || parts.present.at(1).endsWith(u("яш"));
+    addImperfect(paradigm, parts.imperfect, parts.imperfectVariant, thirdConjugation,
+                 [](const QString &) { return true; });
     addSlot(paradigm, u("повелително наклонение"), parts.imperative);
     const QStringList &a = parts.aoristParticiple;
     if (a.size() == 3)
         paradigm.places.append(
             {u("мин. деят. св. прич."),
-             agreementForms(a.at(0), a.at(1), a.at(1).chopped(1) + u("о"), a.at(2))});
+             agreementForms(a.at(0), a.at(1), a.at(1).chopped(1) + u("о"), a.at(2))
+                 .mid(0, parts.articledParticiple ? 9 : 4)});
     // съм has no imperfect participle of its own (бил serves both).
     if (parts.imperfect != parts.aorist || parts.aoristParticiple.isEmpty() ||
         parts.aoristParticiple.first().startsWith(imperfect))
         paradigm.places.append(
             {u("мин. деят. несв. прич."),
              agreementForms(imperfect + u("л"), imperfect + u("ла"), imperfect + u("ло"),
-                            imperfectThirdStem(imperfect, thirdConjugation) + u("ли"))});
+                            imperfectThirdStem(imperfect, thirdConjugation) + u("ли"))
+                 .mid(0, 4)});
     const QString &passive = parts.passiveParticiple;
     if (!passive.isEmpty()) {
         const QString plural = passivePlural(passive);
@@ -620,10 +710,42 @@ BulgarianParadigm withPrefix(const BulgarianParadigm &paradigm, const QString &p
 {
     BulgarianParadigm prefixed = paradigm;
     for (GrammarSlot &slot : prefixed.places) {
-        for (QString &form : slot.forms) {
-            if (!form.isEmpty())
-                form.prepend(prefix);
+        for (QStringList *list : {&slot.forms, &slot.variants}) {
+            for (QString &form : *list) {
+                if (!form.isEmpty())
+                    form.prepend(prefix);
+            }
         }
     }
     return prefixed;
+}
+
+QString nounGender(const QString &lemma, const BulgarianParadigm &noun, bool masculineInVowel)
+{
+    if (lemma.isEmpty())
+        return QString();
+    const QString masculine = u("м. р.");
+    QString plural;
+    QString article;
+    bool shortArticle = false;
+    for (const GrammarSlot &slot : noun.places) {
+        if (slot.label == u("мн.ч."))
+            plural = slot.forms.value(0);
+        else if (slot.label == u("членувана форма"))
+            article = slot.forms.value(0);
+        else if (slot.label == u("кратък член"))
+            shortArticle = true;
+    }
+    // чичо, дядо: чичовци; баща, съдия: the list's own mark.
+    if (masculineInVowel || plural.endsWith(u("овци")) || plural.endsWith(u("евци")))
+        return masculine;
+    const QChar last = lemma.back();
+    if (last == u'а' || last == u'я')
+        return u("ж. р.");
+    if (isVowel(last))
+        return u("ср. р.");
+    // A consonant: masculine, unless it takes the feminine -та (нощта, радостта).
+    if (!shortArticle && article.endsWith(u("та")))
+        return u("ж. р.");
+    return masculine;
 }

@@ -12,6 +12,9 @@ struct GrammarSlot
 {
     QString label;
     QStringList forms;
+    // A common variant after the norm, place by place; empty, or as long as forms with empty
+    // strings where the norm has none (печах: печех).
+    QStringList variants = {};
 };
 
 // A lemma's forms named by the place its class rule gives them; empty when the rule does not fit.
@@ -25,7 +28,7 @@ struct BulgarianParadigm
     QStringList forms() const;
     // Forms besides the lemma: how much of the paradigm the sources confirm.
     int weight() const;
-    // "label: form, form|label: ..." with "—" for a gap; what the tests compare.
+    // "label: form, form (variant)|label: ..." with "—" for a gap; what the tests compare.
     QString describe() const;
 };
 
@@ -54,14 +57,21 @@ struct VerbPrincipalParts
     QString aorist;               // 1st person singular
     QString aoristThird;          // 2nd and 3rd person singular
     QString imperfect;            // 1st person singular
+    QString imperfectVariant;     // a common variant of it, or empty (печах: печех)
     QStringList aoristParticiple; // masculine, feminine, plural
     QString passiveParticiple;    // masculine; empty when the verb has none
     QStringList imperative;       // 2nd person singular and plural; empty when none
     QString presentParticiple;    // masculine; empty for perfective verbs
     QString gerund;
     QString verbalNoun;
+    bool articledParticiple = true; // съм has no билият
 };
 BulgarianParadigm verbFromParts(const VerbPrincipalParts &parts);
 
 // The forms a paradigm gets when a prefix is put before each (ида -> отида).
 BulgarianParadigm withPrefix(const BulgarianParadigm &paradigm, const QString &prefix);
+
+// A noun's gender as a learner's dictionary writes it: "м. р.", "ж. р.", "ср. р.", or "мн. ч." for
+// a noun that has only the plural. masculineInVowel: the word list counts the lemma among the
+// masculine nouns in -а, -я or -о (баща, съдия, дядо); the rest follows from the paradigm.
+QString nounGender(const QString &lemma, const BulgarianParadigm &noun, bool masculineInVowel);

@@ -7,7 +7,8 @@
 #include <QString>
 
 // Our own table of the frequent Bulgarian words whose paradigms no ending rule gives (ден/дни,
-// дете/деца, видя/виж, дойда/дошъл), written out from their principal parts.
+// дете/деца, видя/виж, дойда/дошъл), written out from their principal parts in
+// bulgarianirregulars.tsv, which the tool carries as a resource.
 struct BulgarianIrregular
 {
     QString lemma;
@@ -15,7 +16,12 @@ struct BulgarianIrregular
     // A root that is no word by itself (-ема in приема, -несa in донеса): it only lends its
     // forms to the prefixed verbs the word list has.
     bool bound = false;
+    // A verb of the perfective aspect (кажа, отнеса).
+    bool perfective = false;
 };
+
+// The faults of a table text, "line N: what", in line order; empty for a sound table.
+QStringList bulgarianIrregularFaults(const QString &text);
 
 // The table, parsed once; lemmas are unique.
 const QList<BulgarianIrregular> &bulgarianIrregulars();
@@ -30,6 +36,16 @@ QString prefixedLemmaOf(const QString &form);
 // The paradigm of a prefixed verb built on a root of the table (отнеса = от + неса), with the
 // places a perfective verb lacks left out; empty when word is no such verb.
 BulgarianParadigm prefixedParadigm(const QString &word);
+
+// The aspect our table gives a verb ("св.", "несв." or "двувид.") and the other member of its
+// pair where the table names it; empty when the table does not know the verb.
+QPair<QString, QString> tableAspect(const QString &verb);
+
+// Whether a noun has only the plural (пари, очила).
+bool isPluralOnlyNoun(const QString &noun);
+
+// Whether prefix is a verbal prefix, alone or two together (по-, поиз-).
+bool isBulgarianVerbPrefix(const QString &prefix);
 
 // The part of speech of a word that never inflects (и, на, ли, ах, тук), or empty.
 QString invariablePartOfSpeech(const QString &word);

@@ -1,8 +1,10 @@
 #include "hunspellsource.h"
 
+#include "bulgarianaspect.h"
 #include "bulgarianirregulars.h"
 #include "contentmodel.h"
 #include "meaningtext.h"
+#include "paradigmtext.h"
 #include "thesaurussource.h"
 
 #include <QSet>
@@ -87,20 +89,30 @@ int confirmedWeight(const BulgarianParadigm &paradigm, const QString &lemma,
     return weight;
 }
 
-SectionText sectionOf(const BulgarianParadigm &paradigm, const QString &lemma)
+// The places a perfective verb lacks: it forms no present participle, gerund or verbal noun.
+bool perfectiveLacks(const QString &label)
 {
-    SectionText section{paradigm.partOfSpeech, {}};
-    for (const GrammarSlot &slot : paradigm.places) {
-        QStringList shown;
-        for (const QString &form : slot.forms) {
-            // Dictionaries 1 to 4 mark the headword where it is written in capitals.
-            shown.append(form.isEmpty()  ? QStringLiteral("—")
-                         : form == lemma ? form.toUpper()
-                                         : form);
+    return label == QStringLiteral("сег. деят. прич.") || label == QStringLiteral("деепричастие") ||
+           label == QStringLiteral("отглаголно същ.");
+}
+
+// The meaning of a dictionary 2 entry with note put under the heading of its part of speech
+// (I. същ. / м. р.), or first when it has no such heading.
+QString withNote(const QString &meaning, const QString &partOfSpeech, const QString &note)
+{
+    QStringList lines = meaning.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (!line.isEmpty() && !line.at(0).isDigit() &&
+            line.section(QLatin1Char(' '), 0, 0).endsWith(QLatin1Char('.')) &&
+            line.section(QLatin1Char(' '), 1) == partOfSpeech) {
+            lines.insert(i + 1, note);
+            return lines.join(QLatin1Char('\n'));
         }
-        section.senses.append({slot.label, shown.join(QLatin1String(", "))});
     }
-    return section;
+    if (meaning.startsWith(QStringLiteral("I. ")))
+        return meaning;
+    return note + QLatin1Char('\n') + meaning;
 }
 
 } // namespace
@@ -111,6 +123,14 @@ QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
                                                    const FormTest &confirmed)
 {
     QList<BulgarianParadigm> result;
+    if (isPluralOnlyNoun(lemma)) {
+        const QString articled =
+            lemma + (lemma.endsWith(QChar(u'а')) ? QStringLiteral("та") : QStringLiteral("те"));
+        result.append({nounMark,
+                       {{QStringLiteral("мн.ч."), {lemma}},
+                        {QStringLiteral("членувана форма за мн.ч."), {articled}}}});
+        return result;
+    }
     for (const BulgarianIrregular *word : findBulgarianIrregulars(lemma)) {
         if (!word->bound)
             result.append(word->paradigm);
@@ -161,7 +181,8 @@ QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
             present = present || paradigm.partOfSpeech == mark;
             known.append(paradigm.forms());
         }
-        if (present || weights.at(i) < 0)
+        // A verb's participles agree like an adjective; they make no adjective of the verb.
+        if (present || weights.at(i) < 0 || (mark == adjectiveMark && firstMark == verbMark))
             continue;
         int novel = 0;
         for (const QString &form : fits.at(i).forms())
@@ -212,9 +233,12 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             listedForms.insert(form);
     }
     QSet<QString> flagged;
+    QHash<QString, QString> flagsOf;
     for (const auto &[lemma, flags] : words) {
-        if (!flags.isEmpty())
+        if (!flags.isEmpty()) {
             flagged.insert(lemma);
+            flagsOf.insert(lemma, flags);
+        }
     }
     QSet<QString> claimed; // lone words that became forms of a lemma
     QSet<QString> lemmas;
@@ -244,9 +268,7 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                     lemmaOfForm.insert(form, lemma);
             }
         }
-        QList<SectionText> sections;
         for (const BulgarianParadigm &paradigm : found) {
-            sections.append(sectionOf(paradigm, lemma));
             for (const QString &form : paradigm.forms()) {
                 model.addForm(form, lemma);
                 // A lone word that is a form here has no entry of its own, unless it is a word
@@ -258,7 +280,8 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                     claimed.insert(form);
             }
         }
-        addEntry(lemma, sections);
+        // The entry is written at the end, when every verb is known for the aspects.
+        lemmas.insert(lemma);
     };
 
     // Lemmas with flags: their own forms, and the lone words that fill their places.
@@ -410,9 +433,11 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                 for (const char *genderEnding : {"а", "о", "и"})
                     stems.append(stem + QString::fromUtf8(genderEnding));
             }
+            // ... or is the whole plural stem, as in the adjectives in -и (лястовичи).
             for (const QString &masculine :
                  {base, QString(base.chopped(1) + QChar(u'е') + base.back()),
-                  QString(base.chopped(1) + QChar(u'ъ') + base.back())})
+                  QString(base.chopped(1) + QChar(u'ъ') + base.back()),
+                  QString(base + QChar(u'и'))})
                 proposals.append({masculine, adjectiveParadigm(masculine, stems, stillLone)});
         }
         for (const auto &[lemma, paradigm] : std::as_const(proposals)) {
@@ -425,8 +450,14 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                 continue;
             QList<BulgarianParadigm> found = built.value(lemma);
             bool samePart = false;
-            for (const BulgarianParadigm &known : std::as_const(found))
+            bool verbAlready = false;
+            for (const BulgarianParadigm &known : std::as_const(found)) {
                 samePart = samePart || known.partOfSpeech == paradigm.partOfSpeech;
+                verbAlready = verbAlready || known.partOfSpeech == verbMark;
+            }
+            // A verb's articled participles (дадения) make no adjective of the verb.
+            if (verbAlready && paradigm.partOfSpeech == adjectiveMark)
+                break;
             if (samePart) {
                 // The entry stays as it is; the forms still reach it.
                 for (const QString &form : paradigm.forms()) {
@@ -461,6 +492,11 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                                  built.value(base).value(0).partOfSpeech == nounMark))
                 continue;
             lemma = lemmaOfForm.value(base);
+            // An articled form of a lone word with no paradigm (деди, дедите; лястовичи,
+            // лястовичите) is a form of that word, not an entry of its own.
+            if (lemma.isEmpty() && length >= 2 &&
+                ((loneWords.contains(base) && !claimed.contains(base)) || lemmas.contains(base)))
+                lemma = base;
         }
         if (lemma.isEmpty()) {
             const QString prefixed = prefixedLemmaOf(word);
@@ -504,5 +540,70 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                                                           : QStringLiteral("форми"),
                                word.toUpper()});
         addEntry(word, {section});
+    }
+
+    // The paradigms' entries, with the gender of each noun and the aspect of each verb at the
+    // top of its section, and the same note in the Bulgarian / English entry.
+    BulgarianAspect aspects;
+    for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
+        for (const BulgarianParadigm &paradigm : it.value()) {
+            if (paradigm.partOfSpeech != verbMark || paradigm.places.isEmpty())
+                continue;
+            QString aoristStem;
+            for (const GrammarSlot &slot : paradigm.places) {
+                if (slot.label == QStringLiteral("мин. св. вр. ед.ч.") &&
+                    !slot.forms.value(0).isEmpty())
+                    aoristStem = slot.forms.value(0).chopped(1);
+            }
+            aspects.addVerb(it.key(), paradigm.places.first().forms.value(1), aoristStem);
+        }
+    }
+    aspects.resolve();
+    QStringList builtLemmas = built.keys();
+    std::sort(builtLemmas.begin(), builtLemmas.end());
+    for (const QString &lemma : std::as_const(builtLemmas)) {
+        QList<SectionText> sections;
+        for (BulgarianParadigm paradigm : built.value(lemma)) {
+            QString note;
+            if (paradigm.partOfSpeech == nounMark) {
+                const QString flags = flagsOf.value(lemma);
+                // People take no count form (двама студенти): the list's classes of persons
+                // (абат, австриец, аптекар, бегач), and a noun that has a vocative.
+                bool person = false;
+                for (const GrammarSlot &slot : std::as_const(paradigm.places))
+                    person = person || slot.label == QStringLiteral("звателна форма");
+                for (QChar flag : {u'F', u'M', u'E', u'G'})
+                    person = person || flags.contains(flag);
+                if (person && findBulgarianIrregulars(lemma).isEmpty())
+                    paradigm.places.removeIf([](const GrammarSlot &slot) {
+                        return slot.label == QStringLiteral("бройна форма");
+                    });
+                note = isPluralOnlyNoun(lemma)
+                           ? QStringLiteral("мн. ч.")
+                           : nounGender(lemma, paradigm,
+                                        (flags.contains(QLatin1Char('L')) ||
+                                         flags.contains(QLatin1Char('M')) ||
+                                         flags.contains(QLatin1Char('O'))) &&
+                                            !flags.contains(QLatin1Char('K')) &&
+                                            QStringLiteral("аяо").contains(lemma.back()));
+            } else if (paradigm.partOfSpeech == verbMark) {
+                const VerbAspect aspect = aspects.of(lemma);
+                note = aspect.label;
+                if (!aspect.pair.isEmpty())
+                    note += QStringLiteral("; ") +
+                            (aspect.label == QStringLiteral("св. вид") ? QStringLiteral("несв.")
+                                                                       : QStringLiteral("св.")) +
+                            QStringLiteral(" вид: ") + wordLinkText(aspect.pair);
+                if (aspect.label == QStringLiteral("св. вид"))
+                    paradigm.places.removeIf(
+                        [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
+            }
+            sections.append(paradigmSection(paradigm, lemma, note));
+            if (!note.isEmpty() && model.hasEntry(lemma, DictionaryId::BulgarianEnglish))
+                model.setEntry(lemma, DictionaryId::BulgarianEnglish,
+                               withNote(model.entry(lemma, DictionaryId::BulgarianEnglish),
+                                        paradigm.partOfSpeech, note));
+        }
+        addEntry(lemma, sections);
     }
 }

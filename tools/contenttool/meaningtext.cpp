@@ -53,7 +53,7 @@ QString composeMeaning(const QList<SectionText> &input)
 {
     QList<SectionText> sections;
     for (const SectionText &section : input) {
-        if (section.senses.isEmpty() && section.partOfSpeech.isEmpty())
+        if (section.senses.isEmpty() && section.partOfSpeech.isEmpty() && section.lead.isEmpty())
             continue;
         // Only ten headings exist; anything beyond joins the tenth section.
         if (sections.size() == maxSections)
@@ -73,6 +73,8 @@ QString composeMeaning(const QList<SectionText> &input)
                 heading += QLatin1Char(' ') + section.partOfSpeech;
             lines.append(heading);
         }
+        for (const QString &line : section.lead)
+            lines.append(oneLine(line));
         int number = 0;
         for (const SenseText &sense : section.senses) {
             number = qMin(number + 1, maxSenseNumber);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Writes meanings in the markup the program's meaning parser reads: Roman headings with a
 // part-of-speech line, numbered senses, a parenthesised label of at most 24 code units.
@@ -15,6 +16,9 @@ struct SectionText
 {
     QString partOfSpeech; // one of the parser's marks, or empty
     QList<SenseText> senses;
+    // Lines written as they are between the heading and the first sense: a grammatical note
+    // (м. р.) and paradigm tables ("|| heading | cell", then "| cell | cell" rows).
+    QStringList lead = {};
 };
 
 QString composeMeaning(const QList<SectionText> &sections);

@@ -1,0 +1,209 @@
+#include "bulgarianaspect.h"
+
+#include "bulgarianirregulars.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString perfective = QStringLiteral("св. вид");
+const QString imperfective = QStringLiteral("несв. вид");
+const QString both = QStringLiteral("несв. и св. вид");
+
+bool isVowel(QChar c)
+{
+    return QStringLiteral("аеиоуъюя").contains(c);
+}
+
+bool thirdConjugation(const QString &secondPerson)
+{
+    return secondPerson.endsWith(QStringLiteral("аш")) ||
+           secondPerson.endsWith(QStringLiteral("яш"));
+}
+
+// The stem with its last vowel v turned into to (скоч- -> скач-, сед- -> сяд-), or empty.
+QString alternated(const QString &stem, QChar from, QChar to)
+{
+    const qsizetype at = stem.lastIndexOf(from);
+    if (at < 0)
+        return QString();
+    for (qsizetype i = at + 1; i < stem.size(); ++i) {
+        if (isVowel(stem.at(i)))
+            return QString();
+    }
+    QString changed = stem;
+    changed[at] = to;
+    return changed;
+}
+
+QString labelOf(const QString &tableLabel)
+{
+    if (tableLabel == QStringLiteral("св."))
+        return perfective;
+    if (tableLabel == QStringLiteral("двувид."))
+        return both;
+    return imperfective;
+}
+
+} // namespace
+
+void BulgarianAspect::addVerb(const QString &lemma, const QString &secondPerson,
+                              const QString &aoristStem)
+{
+    verbs.insert(lemma, {secondPerson, aoristStem});
+}
+
+QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb &verb) const
+{
+    const QString stem = lemma.chopped(1);
+    // A simple verb of the list takes only the commonest endings: it is imperfective as a rule
+    // (ловя, not ловувам; ближа, not близвам), with the exceptions in our table.
+    const bool prefixed = !prefixedBase(lemma).isEmpty();
+    QStringList proposals;
+    if (verb.secondPerson.endsWith(QStringLiteral("иш")) && !prefixed) {
+        // хвърля: хвърлям, реша: решавам, получа: получавам.
+        for (const char *ending : {"ям", "авам", "явам"})
+            proposals.append(stem + QString::fromUtf8(ending));
+    } else if (verb.secondPerson.endsWith(QStringLiteral("иш"))) {
+        // изпълня: изпълнявам, изкупя: изкупувам.
+        for (const char *ending : {"ям", "ам", "авам", "явам", "увам"})
+            proposals.append(stem + QString::fromUtf8(ending));
+        // отговоря: отговарям, скоча: скачам; видя: виждам, родя: раждам; пратя: пращам.
+        const QString a = alternated(stem, QChar(u'о'), QChar(u'а'));
+        for (const QString &base : {stem, a}) {
+            if (base.isEmpty())
+                continue;
+            proposals.append({base + QStringLiteral("ям"), base + QStringLiteral("ам")});
+            if (base.endsWith(QChar(u'д')))
+                proposals.append(base.chopped(1) + QStringLiteral("ждам"));
+            if (base.endsWith(QChar(u'т')))
+                proposals.append(base.chopped(1) + QStringLiteral("щам"));
+        }
+    } else {
+        // From the aorist: казах: казвам, подписах: подписвам, изпих: изпивам, пренесох:
+        // пренасям.
+        const QString aorist = prefixed ? verb.aoristStem : QString();
+        if (aorist.endsWith(QChar(u'а')))
+            proposals.append(aorist.chopped(1) + QStringLiteral("вам"));
+        if (aorist.endsWith(QChar(u'и')) || aorist.endsWith(QChar(u'у')))
+            proposals.append(aorist + QStringLiteral("вам"));
+        if (aorist.endsWith(QChar(u'о'))) {
+            const QString a = alternated(aorist.chopped(1), QChar(u'е'), QChar(u'а'));
+            if (!a.isEmpty())
+                proposals.append({a + QStringLiteral("ям"), a + QStringLiteral("ам")});
+        }
+        // A single act in -на: стана: ставам, легна: лягам, пусна: пускам, мина: минавам,
+        // помогна: помагам.
+        if (lemma.endsWith(QStringLiteral("на"))) {
+            const QString base = lemma.chopped(2);
+            proposals.append({base + QStringLiteral("вам"), base + QStringLiteral("ам"),
+                              base + QStringLiteral("кам"), stem + QStringLiteral("авам")});
+            for (const QString &changed : {alternated(base, QChar(u'е'), QChar(u'я')),
+                                           alternated(base, QChar(u'о'), QChar(u'а'))}) {
+                if (!changed.isEmpty())
+                    proposals.append(changed + QStringLiteral("ам"));
+            }
+        }
+    }
+    for (const QString &proposal : std::as_const(proposals)) {
+        const auto found = verbs.constFind(proposal);
+        if (proposal != lemma && found != verbs.constEnd() && thirdConjugation(found->secondPerson))
+            return proposal;
+    }
+    return QString();
+}
+
+QString BulgarianAspect::prefixedBase(const QString &lemma) const
+{
+    for (int cut = 1; cut + 3 <= lemma.size(); ++cut) {
+        const QString base = lemma.mid(cut);
+        if (!isBulgarianVerbPrefix(lemma.left(cut)))
+            continue;
+        if (verbs.contains(base) || !findBulgarianIrregulars(base).isEmpty())
+            return base;
+    }
+    return QString();
+}
+
+void BulgarianAspect::resolve()
+{
+    QStringList lemmas = verbs.keys();
+    std::sort(lemmas.begin(), lemmas.end());
+    // The secondary imperfectives (казвам, пращам): a prefix before one of them keeps the
+    // aspect (изпращам), while a prefix before a simple verb in -ам makes a perfective
+    // (почакам, изслушам).
+    QSet<QString> secondary;
+    for (const QString &lemma : std::as_const(lemmas)) {
+        const auto [tableLabel, tablePair] = tableAspect(lemma);
+        if (tableLabel == QStringLiteral("св.") && !tablePair.isEmpty())
+            secondary.insert(tablePair);
+        if (tableLabel.isEmpty() && !thirdConjugation(verbs[lemma].secondPerson)) {
+            const QString found = secondaryImperfective(lemma, verbs[lemma]);
+            if (!found.isEmpty())
+                secondary.insert(found);
+        }
+    }
+    // Pairs by a secondary imperfective, to be given back to the imperfective.
+    QHash<QString, QString> perfectiveOf;
+    for (const QString &lemma : std::as_const(lemmas)) {
+        const Verb &verb = verbs[lemma];
+        const auto [tableLabel, tablePair] = tableAspect(lemma);
+        VerbAspect aspect;
+        if (!tableLabel.isEmpty()) {
+            aspect = {labelOf(tableLabel), tablePair};
+            // A perfective of the table without a pair there may still show its own (разкажа:
+            // разказвам).
+            if (aspect.label == perfective && aspect.pair.isEmpty())
+                aspect.pair = secondaryImperfective(lemma, verb);
+        } else if (thirdConjugation(verb.secondPerson)) {
+            // дам and its prefixed verbs are the only perfective verbs in -м of the list;
+            // the borrowed verbs in -ирам serve both aspects (организирам).
+            const QString prefix = lemma.chopped(3);
+            if (lemma.endsWith(QStringLiteral("дам")) && isBulgarianVerbPrefix(prefix))
+                aspect = {perfective,
+                          verbs.contains(prefix + QStringLiteral("давам"))
+                              ? prefix + QStringLiteral("давам")
+                              : QString()};
+            else if (lemma.endsWith(QStringLiteral("ирам")))
+                aspect = {both, QString()};
+            else
+                aspect = {imperfective, QString()};
+            const QString base = prefixedBase(lemma);
+            const bool derived = lemma.endsWith(QStringLiteral("вам")) || secondary.contains(lemma);
+            if (aspect.label == imperfective && !base.isEmpty() && !derived &&
+                !secondary.contains(base) && verbs.contains(base) &&
+                thirdConjugation(verbs[base].secondPerson) && !base.endsWith(QStringLiteral("вам"))) {
+                const QString own = lemma.chopped(2) + QStringLiteral("вам");
+                aspect = {perfective, verbs.contains(own) ? own : base};
+            }
+        } else {
+            const QString secondary = secondaryImperfective(lemma, verb);
+            const QString base = prefixedBase(lemma);
+            const bool singleAct = lemma.endsWith(QStringLiteral("на")) && lemma.size() >= 4 &&
+                                   !isVowel(lemma.at(lemma.size() - 3)) &&
+                                   verb.secondPerson.endsWith(QStringLiteral("еш"));
+            if (!secondary.isEmpty()) {
+                aspect = {perfective, secondary};
+                if (!perfectiveOf.contains(secondary))
+                    perfectiveOf.insert(secondary, lemma);
+            } else if (!base.isEmpty() || singleAct) {
+                aspect = {perfective, QString()};
+                // A prefix that adds only the aspect: the base is the pair (напиша: пиша).
+                const auto [baseLabel, basePair] = tableAspect(base);
+                if (!base.isEmpty() && baseLabel == QStringLiteral("несв.") && basePair == lemma)
+                    aspect.pair = base;
+            } else {
+                aspect = {imperfective, QString()};
+            }
+        }
+        aspects.insert(lemma, aspect);
+    }
+    for (auto it = perfectiveOf.constBegin(); it != perfectiveOf.constEnd(); ++it) {
+        VerbAspect &aspect = aspects[it.key()];
+        if (aspect.pair.isEmpty() && aspect.label == imperfective)
+            aspect.pair = it.value();
+    }
+}
