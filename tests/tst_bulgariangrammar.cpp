@@ -36,7 +36,9 @@ class TestBulgarianGrammar : public QObject
 
     // What the content build shows for a lemma, "||" between sections; of a participle only
     // the masculine, feminine, neuter and plural (its articles follow from them).
-    QString shown(const QString &lemma) const
+    // The paradigms the content build gives a lemma of the list, or a prefixed verb on a root
+    // of our table.
+    QList<BulgarianParadigm> paradigmsOf(const QString &lemma) const
     {
         const QString flags = flagsOf.value(lemma);
         const QStringList forms = flags.isEmpty() ? QStringList() : hunspell.expand(lemma, flags);
@@ -44,15 +46,17 @@ class TestBulgarianGrammar : public QObject
         const FormTest confirmed = [&](const QString &form) {
             return form == lemma || own.contains(form) || loneWords.contains(form);
         };
-        QList<BulgarianParadigm> found;
         if (flags.isEmpty() && findBulgarianIrregulars(lemma).isEmpty()) {
             const BulgarianParadigm prefixed = prefixedParadigm(lemma);
             if (!prefixed.isEmpty())
-                found.append(prefixed);
+                return {prefixed};
         }
-        if (found.isEmpty())
-            found =
-                HunspellSource::paradigms(lemma, forms, thesaurus.partsOfSpeech(lemma), confirmed);
+        return HunspellSource::paradigms(lemma, forms, thesaurus.partsOfSpeech(lemma), confirmed);
+    }
+
+    QString shown(const QString &lemma) const
+    {
+        const QList<BulgarianParadigm> found = paradigmsOf(lemma);
         QStringList sections;
         for (BulgarianParadigm paradigm : std::as_const(found)) {
             for (GrammarSlot &slot : paradigm.places) {
@@ -955,18 +959,7 @@ irregular|раста|растеш|растох,расте|растях,раст�
         const QStringList f = row.split(QLatin1Char('|'));
         QCOMPARE(f.size(), 9);
         const QString &lemma = f.at(1);
-        const QString flags = flagsOf.value(lemma);
-        const QStringList forms = flags.isEmpty() ? QStringList() : hunspell.expand(lemma, flags);
-        const QSet<QString> own(forms.begin(), forms.end());
-        const FormTest confirmed = [&](const QString &form) {
-            return form == lemma || own.contains(form) || loneWords.contains(form);
-        };
-        QList<BulgarianParadigm> found;
-        if (flags.isEmpty() && findBulgarianIrregulars(lemma).isEmpty())
-            found.append(prefixedParadigm(lemma));
-        if (found.isEmpty() || found.first().isEmpty())
-            found =
-                HunspellSource::paradigms(lemma, forms, thesaurus.partsOfSpeech(lemma), confirmed);
+        const QList<BulgarianParadigm> found = paradigmsOf(lemma);
         // река is a noun too: the verb's paradigm is the one checked.
         const auto verbAt = std::find_if(found.cbegin(), found.cend(), [](const auto &paradigm) {
             return paradigm.partOfSpeech == QStringLiteral("гл.");

@@ -244,7 +244,8 @@ private slots:
         hunspell.write(model, ThesaurusSource(), {{QString::fromUtf8("маса"), {"table"}}});
         const QString meaning =
             model.entry(QString::fromUtf8("маса"), DictionaryId::BulgarianDictionary);
-        QVERIFY(meaning.startsWith(QString::fromUtf8("I. същ.\n1. (ед.ч.) МАСА\n")));
+        QVERIFY(meaning.startsWith(QString::fromUtf8(
+            "I. същ.\nж. р.\n|| | ед.ч. | мн.ч.\n| нечленувана форма | МАСА | маси\n")));
         QVERIFY(meaning.endsWith(QString::fromUtf8("(англ.) table")));
         QVERIFY(!parseMeaning(meaning, QString::fromUtf8("маса"), false).isEmpty());
     }

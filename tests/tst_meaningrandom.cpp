@@ -21,7 +21,8 @@ QString randomText(QRandomGenerator &random, int length)
         "RUN",   "run",    "Run",    "МАСА",   "маса",   "<",
         ">",     "&",      "&amp;",  "|",      "-->",    "<!--TEMPLATE:WORD|-->",
         "a+b",   "(?<!",   "\\p{L}", "[",      "]",      "*",
-        "$",     "^",      "\u2029", "\u0301", "\ufffd", "\u201c"};
+        "$",     "^",      "\u2029", "\u0301", "\ufffd", "\u201c",
+        "||",    "{{",     "}}"};
     QString text;
     while (text.size() < length) {
         if (random.bounded(4) == 0)
@@ -47,7 +48,10 @@ QString joinedRuns(const QList<MeaningItem> &items)
 QString withoutOwnMarkup(QString html)
 {
     static const QRegularExpression own(
-        "<span class=\"(roman|pos|sense_num|headword|example|example_headword)\">|</span>|<br>");
+        "<span class=\"(roman|pos|sense_num|headword|example|example_headword)\">|</span>|<br>|"
+        "<table class=\"paradigm\" cellspacing=\"0\" cellpadding=\"3\">|</table>|</?tr>|"
+        "<th class=\"paradigm_heading\">|</th>|<td class=\"paradigm_label\">|<td>|</td>|"
+        "<a href=\"[^\"<>]*\">|</a>");
     return html.remove(own);
 }
 

@@ -163,10 +163,9 @@ void BulgarianAspect::resolve()
             // the borrowed verbs in -ирам serve both aspects (организирам).
             const QString prefix = lemma.chopped(3);
             if (lemma.endsWith(QStringLiteral("дам")) && isBulgarianVerbPrefix(prefix))
-                aspect = {perfective,
-                          verbs.contains(prefix + QStringLiteral("давам"))
-                              ? prefix + QStringLiteral("давам")
-                              : QString()};
+                aspect = {perfective, verbs.contains(prefix + QStringLiteral("давам"))
+                                          ? prefix + QStringLiteral("давам")
+                                          : QString()};
             else if (lemma.endsWith(QStringLiteral("ирам")))
                 aspect = {both, QString()};
             else
@@ -175,7 +174,8 @@ void BulgarianAspect::resolve()
             const bool derived = lemma.endsWith(QStringLiteral("вам")) || secondary.contains(lemma);
             if (aspect.label == imperfective && !base.isEmpty() && !derived &&
                 !secondary.contains(base) && verbs.contains(base) &&
-                thirdConjugation(verbs[base].secondPerson) && !base.endsWith(QStringLiteral("вам"))) {
+                thirdConjugation(verbs[base].secondPerson) &&
+                !base.endsWith(QStringLiteral("вам"))) {
                 const QString own = lemma.chopped(2) + QStringLiteral("вам");
                 aspect = {perfective, verbs.contains(own) ? own : base};
             }

@@ -8,7 +8,7 @@
 struct VerbAspect
 {
     QString label; // "св. вид", "несв. вид" or "несв. и св. вид"; empty when unknown
-    QString pair;  // the other member of the aspect pair, or empty
+    QString pair; // the other member of the aspect pair, or empty
 };
 
 // The aspects of the verbs of the word list, from their shape: a secondary imperfective in

@@ -83,9 +83,8 @@ SectionText paradigmSection(const BulgarianParadigm &paradigm, const QString &le
         const GrammarSlot *imperative = byLabel.value(QStringLiteral("повелително наклонение"));
         if (imperative && imperative->forms.size() == 2) {
             take(imperative->label);
-            section.lead.append(headingRow(
-                {QStringLiteral("повелително наклонение"), QStringLiteral("ед.ч."),
-                 QStringLiteral("мн.ч.")}));
+            section.lead.append(headingRow({QStringLiteral("повелително наклонение"),
+                                            QStringLiteral("ед.ч."), QStringLiteral("мн.ч.")}));
             section.lead.append(row({QStringLiteral("2 л."), cell(imperative, 0, 1, lemma),
                                      cell(imperative, 1, 1, lemma)}));
         }
@@ -97,20 +96,19 @@ SectionText paradigmSection(const BulgarianParadigm &paradigm, const QString &le
             if (!participle)
                 continue;
             if (!participleHeading) {
-                section.lead.append(headingRow({QStringLiteral("причастия"),
-                                                QStringLiteral("м.р."), QStringLiteral("ж.р."),
-                                                QStringLiteral("ср.р."), QStringLiteral("мн.ч.")}));
+                section.lead.append(headingRow({QStringLiteral("причастия"), QStringLiteral("м.р."),
+                                                QStringLiteral("ж.р."), QStringLiteral("ср.р."),
+                                                QStringLiteral("мн.ч.")}));
                 participleHeading = true;
             }
-            section.lead.append(row({name, cell(participle, 0, 1, lemma),
-                                     cell(participle, 1, 1, lemma), cell(participle, 2, 1, lemma),
-                                     cell(participle, 3, 1, lemma)}));
+            section.lead.append(
+                row({name, cell(participle, 0, 1, lemma), cell(participle, 1, 1, lemma),
+                     cell(participle, 2, 1, lemma), cell(participle, 3, 1, lemma)}));
             if (participle->forms.size() > 4)
-                section.lead.append(row({QStringLiteral("членувано"),
-                                         cell(participle, 4, 2, lemma),
-                                         cell(participle, 6, 1, lemma),
-                                         cell(participle, 7, 1, lemma),
-                                         cell(participle, 8, 1, lemma)}));
+                section.lead.append(
+                    row({QStringLiteral("членувано"), cell(participle, 4, 2, lemma),
+                         cell(participle, 6, 1, lemma), cell(participle, 7, 1, lemma),
+                         cell(participle, 8, 1, lemma)}));
         }
     } else if (paradigm.partOfSpeech == QStringLiteral("същ.")) {
         const GrammarSlot *singular = take(QStringLiteral("ед.ч."));
@@ -122,18 +120,18 @@ SectionText paradigmSection(const BulgarianParadigm &paradigm, const QString &le
         if (singular) {
             section.lead.append(
                 headingRow({QString(), QStringLiteral("ед.ч."), QStringLiteral("мн.ч.")}));
-            section.lead.append(row({QStringLiteral("нечленувана форма"), cell(singular, 0, 9, lemma),
-                                     cell(plural, 0, 9, lemma)}));
+            section.lead.append(row({QStringLiteral("нечленувана форма"),
+                                     cell(singular, 0, 9, lemma), cell(plural, 0, 9, lemma)}));
             if (shortArticle || fullArticle) {
-                section.lead.append(row({QStringLiteral("кратък член"),
-                                         cell(shortArticle, 0, 9, lemma),
-                                         cell(articledPlural, 0, 9, lemma)}));
-                section.lead.append(row({QStringLiteral("пълен член"),
-                                         cell(fullArticle, 0, 9, lemma), QString()}));
+                section.lead.append(
+                    row({QStringLiteral("кратък член"), cell(shortArticle, 0, 9, lemma),
+                         cell(articledPlural, 0, 9, lemma)}));
+                section.lead.append(
+                    row({QStringLiteral("пълен член"), cell(fullArticle, 0, 9, lemma), QString()}));
             } else {
-                section.lead.append(row({QStringLiteral("членувана форма"),
-                                         cell(article, 0, 9, lemma),
-                                         cell(articledPlural, 0, 9, lemma)}));
+                section.lead.append(
+                    row({QStringLiteral("членувана форма"), cell(article, 0, 9, lemma),
+                         cell(articledPlural, 0, 9, lemma)}));
             }
         }
     } else if (paradigm.partOfSpeech == QStringLiteral("прил.")) {
@@ -144,9 +142,9 @@ SectionText paradigmSection(const BulgarianParadigm &paradigm, const QString &le
             articled.append(take(name + QStringLiteral(" членувана форма")));
         }
         if (plain.first()) {
-            section.lead.append(headingRow({QString(), QStringLiteral("м.р."),
-                                            QStringLiteral("ж.р."), QStringLiteral("ср.р."),
-                                            QStringLiteral("мн.ч.")}));
+            section.lead.append(
+                headingRow({QString(), QStringLiteral("м.р."), QStringLiteral("ж.р."),
+                            QStringLiteral("ср.р."), QStringLiteral("мн.ч.")}));
             QStringList plainRow{QStringLiteral("нечленувана форма")};
             QStringList articledRow{QStringLiteral("членувана форма")};
             for (int i = 0; i < 4; ++i) {
