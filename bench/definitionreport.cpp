@@ -1,5 +1,6 @@
-// How often the search in the definitions brings the intended word among its first five rows,
-// for the descriptions of definitionsamples.tsv, on the real content database.
+// How often the search in the definitions brings the intended word among its first five rows
+// (the notice above the entries that lack a word not counted), for the descriptions of
+// definitionsamples.tsv, on the real content database.
 #include "content/contentstore.h"
 #include "search/definitionsearch.h"
 
@@ -28,16 +29,18 @@ int main()
         const QStringList intended =
             line.section(QLatin1Char('\t'), 1).toLower().split(QLatin1Char('|'));
         const DefinitionResults results = searchDefinitions(text);
+        // The rows the reader sees: the hits with every word, then those that lack one.
+        const QList<DefinitionHit> rows = results.hits + results.nearHits;
         int rank = 0;
-        for (int i = 0; i < results.hits.size() && i < 5 && rank == 0; ++i) {
-            if (intended.contains(results.hits.at(i).result.word.toLower()))
+        for (int i = 0; i < rows.size() && i < 5 && rank == 0; ++i) {
+            if (intended.contains(rows.at(i).result.word.toLower()))
                 rank = i + 1;
         }
         ++total;
         inFirstFive += rank > 0 ? 1 : 0;
         QStringList firstRows;
-        for (int i = 0; i < results.hits.size() && i < 5; ++i)
-            firstRows.append(results.hits.at(i).result.word);
+        for (int i = 0; i < rows.size() && i < 5; ++i)
+            firstRows.append(rows.at(i).result.word);
         std::printf("%s  %-45s -> %s [%d of %d] %s\n", rank > 0 ? "ok  " : "MISS", qPrintable(text),
                     qPrintable(intended.join(QLatin1Char('|'))), rank, results.total,
                     qPrintable(firstRows.join(QStringLiteral(", "))));

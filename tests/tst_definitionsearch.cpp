@@ -19,9 +19,9 @@ namespace {
 
 QList<FixtureWord> fixtureWords()
 {
-    QList<FixtureWord> words = {{1, "river"},    {2, "stream"},       {3, "dog"},    {4, "table"},
-                                {5, "маса"},     {6, "umbrella"},     {7, "чадър"},  {8, "desk"},
-                                {9, "sunshade"}, {10, "coffeehouse"}, {11, "rhythm"}};
+    QList<FixtureWord> words = {{1, "river"},    {2, "stream"},       {3, "dog"},     {4, "table"},
+                                {5, "маса"},     {6, "umbrella"},     {7, "чадър"},   {8, "desk"},
+                                {9, "sunshade"}, {10, "coffeehouse"}, {11, "rhythm"}, {12, "dog"}};
     for (int i = 0; i < 150; ++i)
         words.append({100 + i, QString("zebra%1").arg(i)});
     return words;
@@ -41,6 +41,7 @@ QList<FixtureEntry> fixtureEntries()
         {9, 5, "I. n.\n1. a shade from the sun; \"she opened her parasol\""},
         {10, 5, "I. n.\n1. a small CAFÉ selling drinks"},
         {11, 5, "I. n.\n1. rhythm & blues amplified"},
+        {12, 1, "1. (animal) пес, ку\u0301че"},
     };
     for (int i = 0; i < 150; ++i)
         entries.append({100 + i, 5, "I. n.\n1. a striped horse"});
@@ -109,12 +110,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("words");
         // A word in the headword or a first sense ranks above one in another sense or example.
-        QTest::newRow("first sense before second")
-            << "маса" << QStringList{"table/1", "маса/2", "desk/1"};
+        // The headword counts as little as an example.
+        QTest::newRow("first sense, second, headword")
+            << "маса" << QStringList{"table/1", "desk/1", "маса/2"};
         QTest::newRow("first sense before example")
             << "parasol" << QStringList{"чадър/2", "sunshade/5"};
         QTest::newRow("english finds the bulgarian entry")
-            << "table " << QStringList{"table/1", "маса/2"};
+            << "table " << QStringList{"маса/2", "table/1"};
         QTest::newRow("cyrillic finds the english entry")
             << "чадър" << QStringList{"umbrella/1", "чадър/2"};
         QTest::newRow("all words must occur")
@@ -124,6 +126,7 @@ private slots:
         QTest::newRow("finished word no prefix") << "riv " << QStringList{};
         QTest::newRow("a word being typed") << "riv" << QStringList{"river/5"};
         QTest::newRow("relation in brackets") << "watercourse" << QStringList{"river/5"};
+        QTest::newRow("a stress mark inside the word") << "куче" << QStringList{"dog/1"};
         QTest::newRow("capitals and accents") << "cafe" << QStringList{"coffeehouse/5"};
         QTest::newRow("typed with accent") << "CAFÉ " << QStringList{"coffeehouse/5"};
         QTest::newRow("operators are words") << "water AND" << QStringList{};
@@ -138,6 +141,23 @@ private slots:
         QCOMPARE(hitWords(results), words);
         QCOMPARE(results.total, int(words.size()));
         QVERIFY(!results.indexMissing);
+    }
+
+    // With fewer than five entries that hold every word, those that lack one follow.
+    void allButOneWord()
+    {
+        const DefinitionResults results = searchDefinitions("natural running stream");
+        QCOMPARE(hitWords(results), QStringList{"stream/5"});
+        QStringList near;
+        for (const DefinitionHit &hit : results.nearHits)
+            near.append(hit.result.word);
+        QCOMPARE(near, QStringList{"river"});
+        QCOMPARE(results.total, 1);
+        // Two words are too few to leave one out.
+        QVERIFY(searchDefinitions("running flow").nearHits.isEmpty());
+        QCOMPARE(ftsAllButOneQuery(typedTerms(u"a b c")),
+                 QByteArray("(\"b\" AND (\"c\" OR \"c\"*)) OR (\"a\" AND (\"c\" OR \"c\"*)) OR "
+                            "(\"a\" AND \"b\")"));
     }
 
     void hundredRowsWithTheFullCount()
@@ -236,13 +256,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("query");
-        QTest::newRow("one word being typed") << "river" << QByteArray("\"river\"*");
+        QTest::newRow("one word being typed") << "river" << QByteArray("(\"river\" OR \"river\"*)");
         QTest::newRow("finished word") << "river " << QByteArray("\"river\"");
-        QTest::newRow("operators quoted") << "a AND b" << QByteArray("\"a\" \"and\" \"b\"*");
-        QTest::newRow("punctuation separates") << "don't" << QByteArray("\"don\" \"t\"*");
+        QTest::newRow("operators quoted")
+            << "a AND b" << QByteArray("\"a\" AND \"and\" AND (\"b\" OR \"b\"*)");
+        QTest::newRow("punctuation separates")
+            << "don't" << QByteArray("\"don\" AND (\"t\" OR \"t\"*)");
         QTest::newRow("quotes only") << "\"\"" << QByteArray();
-        QTest::newRow("folded") << "Café Über" << QByteArray("\"cafe\" \"uber\"*");
-        QTest::newRow("cyrillic keeps й") << "Йод" << QByteArray("\"йод\"*");
+        QTest::newRow("folded") << "Café Über"
+                                << QByteArray("\"cafe\" AND (\"uber\" OR \"uber\"*)");
+        QTest::newRow("cyrillic keeps й") << "Йод" << QByteArray("(\"йод\" OR \"йод\"*)");
     }
     void query()
     {
@@ -256,9 +279,9 @@ private slots:
         const DefinitionText text = definitionText(
             "I. n.\n1. a large stream [= watercourse] \"the river flows\"\n2. a flow", "river",
             true);
-        QCOMPARE(text.first, QString("river a large stream"));
+        QCOMPARE(text.first, QString("a large stream"));
         QCOMPARE(text.other, QString("a flow"));
-        QCOMPARE(text.extra, QString("the river flows = watercourse"));
+        QCOMPARE(text.extra, QString("river the river flows = watercourse"));
     }
 
     void databaseWithoutIndex()

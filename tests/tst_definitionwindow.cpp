@@ -146,18 +146,24 @@ private slots:
     void returnOpensAndAltLeftComesBack()
     {
         type("маса");
-        QCOMPARE(rowWords(), (QStringList{"маса", "table"}));
+        QCOMPARE(rowWords(), (QStringList{"table", "маса"}));
         QTest::keyClick(searchEdit(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), resultList());
-        QTest::keyClick(resultList(), Qt::Key_Down); // table, whose meaning holds the word
         QTest::keyClick(resultList(), Qt::Key_Return);
         QCOMPARE(pageStack()->currentIndex(), 0);
         // The page marks the word that found it.
         QVERIFY(webView()->pageHtml().contains("<span class=\"match\">маса</span>"));
         QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(pageStack()->currentIndex(), 1);
-        QCOMPARE(rowWords(), (QStringList{"маса", "table"}));
+        QCOMPARE(rowWords(), (QStringList{"table", "маса"}));
         QCOMPARE(modeCombo()->currentIndex(), 3);
+
+        // Below the entries with every word, after a notice, those that lack one.
+        type("natural running stream");
+        QCOMPARE(rowWords(),
+                 (QStringList{"stream", "Entries with all but one of the words", "river"}));
+        QVERIFY(!(resultList()->item(1)->flags() & Qt::ItemIsSelectable));
+        QCOMPARE(status(), QString("Found 1 entry"));
     }
 
     void offerFromTheOtherModes()

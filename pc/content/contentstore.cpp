@@ -71,7 +71,7 @@ const char wordFrequencySql[] = "SELECT word, rank FROM word_frequency";
 const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words_fts MATCH ?1 "
                             "AND words._id = words_fts.rowid LIMIT ?2";
 
-// The best hits first: a word in the headword or a first sense weighs most, one in an example or
+// The best hits first: a word in a first sense weighs most, one in the headword, an example or
 // a relation least. Only the first candidates in link order (?3 of them, shorter headwords
 // first) are weighed, so that a common word costs no more than a rare one; ties keep the link
 // order, so that the same text lists the same rows.

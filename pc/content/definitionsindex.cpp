@@ -21,6 +21,8 @@ const char entriesSql[] =
 const char insertSql[] = "INSERT INTO definitions_fts(rowid, first, other, extra) "
                          "VALUES(?1, ?2, ?3, ?4)";
 
+// Appends the text without its combining marks: the tokenizer would cut a word at a stress mark
+// ("ку́че" into "ку" and "че"), so that the typed word would never match it.
 void appendText(QString &to, QStringView text)
 {
     text = text.trimmed();
@@ -28,7 +30,10 @@ void appendText(QString &to, QStringView text)
         return;
     if (!to.isEmpty())
         to += QLatin1Char(' ');
-    to += text;
+    for (const QChar c : text) {
+        if (!c.isMark())
+            to += c;
+    }
 }
 
 // A sense's own text goes to its column, with its bracketed asides ("[= brook]",
@@ -60,8 +65,10 @@ bool bindText(sqlite3_stmt *statement, int index, const QByteArray &text)
 
 DefinitionText definitionText(const QString &meaning, const QString &headword, bool wordNet)
 {
+    // The headword is text like any other, weighed as little as an example: an entry is
+    // found by what it says, not by its name.
     DefinitionText text;
-    appendText(text.first, headword);
+    appendText(text.extra, headword);
     for (const MeaningSection &section : parseMeaning(meaning, headword, wordNet)) {
         bool firstSense = true;
         for (const MeaningSense &sense : section.senses) {

@@ -7,8 +7,8 @@ struct sqlite3;
 // The definitions index: every entry's meaning text, as its page shows it, in an FTS5 table
 // without content of its own (the meanings stay stored once, scrambled), one row per entry with
 // the entry's link row id as its rowid. Three columns, so that the ranking can weigh where a
-// word occurs: the headword and the first sense of each section, the other senses, and what
-// only accompanies a sense (examples, bracketed relations, labels).
+// word occurs: the first sense of each section, the other senses, and what only accompanies a
+// sense (the headword, examples, bracketed relations, labels).
 struct DefinitionText
 {
     QString first;

@@ -21,18 +21,25 @@ struct DefinitionResults
     int total = 0;              // every entry that matched, also beyond the 100
     bool moreThanTotal = false; // more matched than total, where the count stopped
     bool indexMissing = false;  // a database built before there was a definitions index
+    // When fewer than five entries hold every word of three or more: those that hold all but
+    // one, best first, after the hits (and with them no more than 100).
+    QList<DefinitionHit> nearHits;
 };
 
 // Searches the meanings of all five dictionaries: every typed word must occur in an entry (the
-// last one as a prefix while it is being typed), ranked by relevance, a word in the headword or
-// a first sense above one in an example or relation. A very common word is ranked among the
-// first 2,000 matches only, and counted up to 10,000. A damaged index gives no hits; a text
-// without words gives none and reads nothing.
+// last one as a prefix while it is being typed), ranked by relevance, a word in a first sense
+// above one in another sense, and that above one in the headword, an example or a relation. A very
+// common word is ranked among the first 2,000 matches only, and counted up to 10,000. A damaged
+// index gives no hits; a text without words gives none and reads nothing.
 DefinitionResults searchDefinitions(const QString &text);
 
 // The FTS5 query of the typed words: each one quoted, so none is FTS5 syntax, all of them
-// required, the last with a prefix marker when it is still being typed. Empty without words.
+// required, the last whole or as a prefix when it is still being typed. Empty without words.
 QByteArray ftsDefinitionQuery(const TypedTerms &terms);
+
+// The FTS5 query of the entries that hold all the typed words but one: one group of the
+// others for each word left out. Empty for fewer than three words.
+QByteArray ftsAllButOneQuery(const TypedTerms &terms);
 
 // A line of the meaning that shows where the typed words occur, with their places in it.
 struct DefinitionSnippet

@@ -72,6 +72,14 @@
         <source>%1 of more than %2 entries</source>
         <translation>%1 от над %2 статии</translation>
     </message>
+    <message>
+        <source>Entries with all but one of the words</source>
+        <translation>Статии с всички думи без една</translation>
+    </message>
+    <message>
+        <source>Fewer than five entries hold every word you typed</source>
+        <translation>По-малко от пет статии съдържат всички въведени думи</translation>
+    </message>
 </context>
 <context>
     <name>DictBrowser</name>

@@ -37,6 +37,17 @@ QString missingIndexText()
                           "to search in the meanings");
 }
 
+QString nearHitsLine()
+{
+    return QCoreApplication::translate("DefinitionRows", "Entries with all but one of the words");
+}
+
+QString nearHitsText()
+{
+    return QCoreApplication::translate("DefinitionRows",
+                                       "Fewer than five entries hold every word you typed");
+}
+
 QString offerLine()
 {
     return QCoreApplication::translate("DefinitionRows", "Search in definitions");

@@ -19,6 +19,9 @@ QString status(const DefinitionResults &results);
 // The line and the text under it of the notice row shown when the database has no index.
 QString missingIndexLine();
 QString missingIndexText();
+// The line and the text under it of the notice above the entries that lack one of the words.
+QString nearHitsLine();
+QString nearHitsText();
 // The line and the text under it of the offer of a search in the definitions.
 QString offerLine();
 QString offerText(const QString &typed);

@@ -94,14 +94,21 @@ void ResultList::showSearch(const QList<SearchResult> &hits, const SearchRescue 
 void ResultList::showDefinitions(const DefinitionResults &results)
 {
     clear();
-    for (const DefinitionHit &hit : results.hits) {
+    const auto addHit = [this](const DefinitionHit &hit) {
         QListWidgetItem *item = hitItem(hit.result);
         QList<int> marks;
         for (const TermSpan &span : hit.marks)
             marks << int(span.start) << int(span.length);
         item->setData(ResultMarksRole, QVariant::fromValue(marks));
         addItem(item);
-    }
+    };
+    for (const DefinitionHit &hit : results.hits)
+        addHit(hit);
+    if (!results.nearHits.isEmpty())
+        addItem(textItem(ResultRowKind::Notice, DefinitionRows::nearHitsLine(),
+                         DefinitionRows::nearHitsText()));
+    for (const DefinitionHit &hit : results.nearHits)
+        addHit(hit);
     if (results.indexMissing)
         addItem(textItem(ResultRowKind::Notice, DefinitionRows::missingIndexLine(),
                          DefinitionRows::missingIndexText()));
