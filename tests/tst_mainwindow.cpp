@@ -2,8 +2,10 @@
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
 #include "ui/dictbrowser.h"
+#include "ui/findbar.h"
 #include "ui/mainwindow.h"
 #include "ui/searchresultdelegate.h"
+#include "ui/shortcutsdialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,12 +16,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +56,13 @@ class TestMainWindow : public QObject
     DictBrowser *webView() { return window->findChild<DictBrowser *>("webView"); }
     QAction *backAction() { return window->findChild<QAction *>("actionBack"); }
     QString status() { return window->statusBar()->currentMessage(); }
+    QAction *actionNamed(const QString &text)
+    {
+        for (QAction *action : window->findChildren<QAction *>())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
 
     // What the person sees: "home", "results", "word:<headword>" or "licence".
     QString screen()
@@ -136,6 +148,8 @@ private slots:
         const QStringList menus = {window->menuBar()->actions().at(0)->text(),
                                    window->menuBar()->actions().at(1)->text()};
         QCOMPARE(menus, (QStringList{"&Edit", "&View"}));
+        QCOMPARE(window->menuBar()->actions().size(), 3);
+        QCOMPARE(window->menuBar()->actions().at(2)->text(), QString("&Help"));
     }
 
     void historySequence()
@@ -430,6 +444,107 @@ private slots:
         emit webView()->anchorClicked(QUrl(wordLink(2, 4)));
         QCOMPARE(screen(), QString("word:dog"));
         QCOMPARE(window->historyEntries().size(), 2);
+    }
+
+    // An outside link with nothing on the machine to open it says so.
+    void outsideLinkWithoutBrowser()
+    {
+        emit webView()->anchorClicked(QUrl("http://lumoradict.org/"));
+        QCOMPARE(status(), QString("No web browser or mail program could open "
+                                   "http://lumoradict.org/"));
+        QCOMPARE(screen(), QString("home"));
+        QVERIFY(catcher.urls.isEmpty() || catcher.urls.last() != QUrl("http://lumoradict.org/"));
+    }
+
+    void quitSavesAndCloses()
+    {
+        window->resize(800, 600);
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window->isVisible());
+        QSettings store(LUMORA_TEST_ORG, "Lumora");
+        QVERIFY(!store.value("geometry").toByteArray().isEmpty());
+    }
+
+    // Every key of the window's actions and shortcuts is on the page, with what it does.
+    void shortcutsPageListsEveryShortcut()
+    {
+        QAction *help = actionNamed("&Keyboard Shortcuts");
+        QVERIFY(help);
+        help->trigger();
+        auto *dialog = window->findChild<ShortcutsDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QMap<QString, QString> page;
+        const QTableWidget *table = dialog->table();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY2(!table->item(row, 0)->text().isEmpty(),
+                     qPrintable("no description for " + table->item(row, 1)->text()));
+            page.insert(table->item(row, 0)->text(), table->item(row, 1)->text());
+        }
+        int keys = 0;
+        const auto expect = [&](const QString &description, const QList<QKeySequence> &sequences) {
+            for (const QKeySequence &key : sequences) {
+                if (key.isEmpty())
+                    continue;
+                ++keys;
+                QVERIFY2(page.value(description).contains(key.toString(QKeySequence::NativeText)),
+                         qPrintable(description + ": " + key.toString()));
+            }
+        };
+        for (const QAction *action : window->findChildren<QAction *>())
+            if (!dialog->isAncestorOf(qobject_cast<QWidget *>(action->parent())))
+                expect(action->iconText(), action->shortcuts());
+        for (const QShortcut *shortcut : window->findChildren<QShortcut *>())
+            expect(shortcut->whatsThis(), shortcut->keys());
+        QVERIFY(keys >= 15);
+        QCOMPARE(page.value("Go Back"), QString("Alt+Left, Ctrl+Left"));
+        QCOMPARE(page.value("Quit"), QString("Ctrl+Q"));
+        QCOMPARE(page.value("Find in Page"), QString("Ctrl+F"));
+        QCOMPARE(page.value("Next Match"), QString("Return"));
+        dialog->close();
+    }
+
+    void aboutNamesVersionSourcesAndLicences()
+    {
+        QAction *about = actionNamed("&About Lumora");
+        QVERIFY(about);
+        about->trigger();
+        auto *box = window->findChild<QMessageBox *>();
+        QVERIFY(box);
+        const QString text = box->text();
+        for (const char *expected :
+             {"Lumora 3.3.5", "English Dictionary", "English / Bulgarian", "Bulgarian / English",
+              "Bulgarian Dictionary", "Bulgarian Thesaurus", "WordNet 3.0", "CC BY-SA 3.0",
+              "GNU GPL 2", "GNU General Public License, version 2 or later"})
+            QVERIFY2(text.contains(expected), expected);
+        box->close();
+    }
+
+    void findInPage()
+    {
+        emit webView()->anchorClicked(QUrl(wordLink(1, 1)));
+        QCOMPARE(screen(), QString("word:cat"));
+        webView()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), webView());
+        auto *bar = window->findChild<FindBar *>();
+        QVERIFY(bar && !bar->isVisible());
+        QTest::keySequence(window, QKeySequence::Find);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar->textField());
+        QTest::keyClicks(bar->textField(), "animal");
+        QCOMPARE(bar->matchCount(), 1);
+        QTest::keyClick(bar->textField(), Qt::Key_Escape);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), webView());
+
+        // A search covers the page: the bar goes, and Ctrl+F over the list opens nothing.
+        QTest::keySequence(window, QKeySequence::Find);
+        QVERIFY(bar->isVisible());
+        type("dog");
+        QCOMPARE(screen(), QString("results"));
+        QVERIFY(!bar->isVisible());
+        QTest::keySequence(window, QKeySequence::Find);
+        QVERIFY(!bar->isVisible());
     }
 
     void busyCursorPopped()

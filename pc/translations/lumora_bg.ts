@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
 <context>
+    <name>AboutLumora</name>
+    <message>
+        <source>WordNet 3.0, Princeton University (WordNet 3.0 licence); transcriptions from the CMU Pronouncing Dictionary (BSD-style licence), FreeDict English-Bulgarian (CC BY-SA 3.0) and eSpeak NG (GPL 3 or later)</source>
+        <translation>WordNet 3.0, Принстънски университет (лиценз на WordNet 3.0); транскрипции от CMU Pronouncing Dictionary (лиценз от типа BSD), FreeDict English-Bulgarian (CC BY-SA 3.0) и eSpeak NG (GPL 3 или по-нов)</translation>
+    </message>
+    <message>
+        <source>FreeDict English-Bulgarian, from Wiktionary (CC BY-SA 3.0); computer terms from the bgoffice Dictionary of Computer Terms (GNU FDL 1.2 or later)</source>
+        <translation>FreeDict English-Bulgarian, по Уикиречник (CC BY-SA 3.0); компютърни термини от Речника на компютърните термини на bgoffice (GNU FDL 1.2 или по-нов)</translation>
+    </message>
+    <message>
+        <source>FreeDict English-Bulgarian, inverted (CC BY-SA 3.0)</source>
+        <translation>FreeDict English-Bulgarian, обърнат (CC BY-SA 3.0)</translation>
+    </message>
+    <message>
+        <source>hunspell-bg, LibreOffice dictionaries (GNU GPL 2)</source>
+        <translation>hunspell-bg, речниците на LibreOffice (GNU GPL 2)</translation>
+    </message>
+    <message>
+        <source>mythes-bg, LibreOffice dictionaries (GNU GPL 2)</source>
+        <translation>mythes-bg, речниците на LibreOffice (GNU GPL 2)</translation>
+    </message>
+    <message>
+        <source>English and Bulgarian dictionary with instant search.</source>
+        <translation>Английски и български речник с мигновено търсене.</translation>
+    </message>
+    <message>
+        <source>Dictionaries and their sources</source>
+        <translation>Речниците и техните източници</translation>
+    </message>
+    <message>
+        <source>Each dictionary&apos;s name on the home page opens the full list of its sources, authors and licences.</source>
+        <translation>Името на всеки речник на началната страница отваря пълния списък на източниците, авторите и лицензите му.</translation>
+    </message>
+    <message>
+        <source>Lumora is free software under the GNU General Public License, version 2 or later.</source>
+        <translation>Lumora е свободен софтуер под GNU General Public License, версия 2 или по-нова.</translation>
+    </message>
+</context>
+<context>
     <name>Accent</name>
     <message>
         <source>Crimson</source>
@@ -120,6 +159,37 @@
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find in Page</source>
+        <translation>Търсене в страницата</translation>
+    </message>
+    <message>
+        <source>Find in page</source>
+        <translation>Търсене в страницата</translation>
+    </message>
+    <message>
+        <source>Previous Match</source>
+        <translation>Предишно съвпадение</translation>
+    </message>
+    <message>
+        <source>Next Match</source>
+        <translation>Следващо съвпадение</translation>
+    </message>
+    <message>
+        <source>Close Find Bar</source>
+        <translation>Затваряне на лентата за търсене</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Няма съвпадение</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 от %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Lumora for PC v%1</source>
@@ -225,6 +295,54 @@
         <source>No text is selected to look up</source>
         <translation>Няма избран текст за търсене</translation>
     </message>
+    <message>
+        <source>No web browser or mail program could open %1</source>
+        <translation>Няма уеб браузър или програма за поща, която да отвори %1</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Изход</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Page</source>
+        <translation>&amp;Търсене в страницата</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Помощ</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Клавишни комбинации</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumora</source>
+        <translation>&amp;За Lumora</translation>
+    </message>
+    <message>
+        <source>About Lumora</source>
+        <translation>За Lumora</translation>
+    </message>
+    <message>
+        <source>Show the headword&apos;s entry %1 of its dictionaries</source>
+        <translation>Показване на статия %1 на заглавната дума в речниците ѝ</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличаване</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Намаляване</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Нормален размер</translation>
+    </message>
+    <message>
+        <source>Say the Headword or the Selection</source>
+        <translation>Изговаряне на заглавната дума или на избраното</translation>
+    </message>
 </context>
 <context>
     <name>NoResultsPage</name>
@@ -305,6 +423,25 @@
     <message>
         <source>No words found for %1 as a whole</source>
         <translation>Не са намерени думи за %1 като цяло</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Клавишни комбинации</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
+#include "abouttext.h"
 #include "definitionrows.h"
 #include "desktop/lookuptext.h"
 #include "dictbrowser.h"
+#include "findbar.h"
 #include "mainwindowform.h"
 #include "pages/navigationhistory.h"
 #include "pages/noresultspage.h"
@@ -14,6 +16,7 @@
 #include "search/definitionsearch.h"
 #include "search/textwords.h"
 #include "searchresultdelegate.h"
+#include "shortcutsdialog.h"
 #include "speechcontrol.h"
 #include "waitcursorguard.h"
 #include "windowappearance.h"
@@ -28,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -82,9 +86,19 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
 
     settings = new QSettings(QLatin1String(organizationName), QLatin1String(applicationName), this);
 
+    // The find bar sits under the page, above the status bar, and only while it is used.
+    findBar = new FindBar(ui->webView, this);
+    addToolBar(Qt::BottomToolBarArea, findBar);
+    connect(pageStack, &QStackedWidget::currentChanged, findBar, [this](int index) {
+        if (index != 0)
+            findBar->closeBar();
+    });
+
+    setupQuitAction();
     setupEditMenu();
     appearance = new WindowAppearance({this, ui->mainToolBar, searchEdit, ui->webView, resultList},
                                       settings, this);
+    setupHelpMenu();
     setupDictionaryShortcuts();
     setupZoomShortcuts();
     setupSpeech();
@@ -92,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     auto *backShortcut =
         new QShortcut(QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
     backShortcut->setContext(Qt::WindowShortcut);
+    backShortcut->setWhatsThis(ui->actionBack->iconText());
     connect(backShortcut, &QShortcut::activated, this, &MainWindow::triggerBack);
 
     connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::searchTextChanged);
@@ -330,7 +345,9 @@ void MainWindow::linkClicked(const QUrl &url)
     const QString text = url.toString();
     if (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://")) ||
         text.startsWith(QLatin1String("mailto:"))) {
-        QDesktopServices::openUrl(url);
+        if (!QDesktopServices::openUrl(url))
+            ui->statusBar->showMessage(
+                tr("No web browser or mail program could open %1").arg(text));
         return;
     }
     navigateTo(text, true);
@@ -376,6 +393,18 @@ void MainWindow::triggerBack()
 
 // Menus, shortcuts and keys
 
+void MainWindow::setupQuitAction()
+{
+    // A window-wide action without a menu of its own (the menu bar keeps Edit, View, Help);
+    // the shortcuts page lists it. Closing saves the window's geometry, and the last window
+    // closed ends the program.
+    auto *quitAction = new QAction(tr("&Quit"), this);
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(quitAction);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+}
+
 void MainWindow::setupEditMenu()
 {
     QMenu *editMenu = ui->menuBar->addMenu(tr("&Edit"));
@@ -392,7 +421,40 @@ void MainWindow::setupEditMenu()
     QAction *focusAction = editMenu->addAction(tr("Focus &Search"));
     focusAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+L"), QKeySequence::NativeText));
     connect(focusAction, &QAction::triggered, this, &MainWindow::focusSearch);
+    QAction *findAction = editMenu->addAction(tr("&Find in Page"));
+    findAction->setShortcut(QKeySequence::Find);
+    connect(findAction, &QAction::triggered, this, [this] {
+        if (pageStack->currentIndex() == 0)
+            findBar->openBar();
+    });
     connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
+}
+
+void MainWindow::setupHelpMenu()
+{
+    QMenu *helpMenu = ui->menuBar->addMenu(tr("&Help"));
+    QAction *shortcutsAction = helpMenu->addAction(tr("&Keyboard Shortcuts"));
+    shortcutsAction->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(shortcutsAction, &QAction::triggered, this, &MainWindow::showShortcuts);
+    connect(helpMenu->addAction(tr("&About Lumora")), &QAction::triggered, this,
+            &MainWindow::showAbout);
+}
+
+void MainWindow::showShortcuts()
+{
+    auto *dialog = new ShortcutsDialog(windowShortcuts(this), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MainWindow::showAbout()
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, tr("About Lumora"), aboutLumoraText(),
+                                QMessageBox::Ok, this);
+    box->setTextFormat(Qt::RichText);
+    box->setIconPixmap(windowIcon().pixmap(64, 64));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::setupDictionaryShortcuts()
@@ -401,6 +463,7 @@ void MainWindow::setupDictionaryShortcuts()
         auto *shortcut = new QShortcut(
             QKeySequence(QStringLiteral("Ctrl+%1").arg(i), QKeySequence::NativeText), this);
         shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setWhatsThis(tr("Show the headword's entry %1 of its dictionaries").arg(i));
         connect(shortcut, &QShortcut::activated, this, [this, i] { switchToDictionary(i); });
     }
 }
@@ -410,6 +473,9 @@ void MainWindow::setupZoomShortcuts()
     const auto addZoom = [this](const QKeySequence &keys, int direction) {
         auto *shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setWhatsThis(direction > 0   ? tr("Zoom In")
+                               : direction < 0 ? tr("Zoom Out")
+                                               : tr("Normal Size"));
         connect(shortcut, &QShortcut::activated, this, [this, direction] {
             if (direction == 0)
                 ui->webView->setZoom(PageZoom::normal);
@@ -574,6 +640,7 @@ void MainWindow::setupSpeech()
     auto *shortcut = new QShortcut(
         QKeySequence(QLatin1String(sayHeadwordShortcut), QKeySequence::NativeText), this);
     shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setWhatsThis(tr("Say the Headword or the Selection"));
     connect(shortcut, &QShortcut::activated, this, &MainWindow::sayHeadword);
 }
 

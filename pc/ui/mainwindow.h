@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class FindBar;
 class QComboBox;
 class QLineEdit;
 class QListWidgetItem;
@@ -76,7 +77,11 @@ private:
     void showHomePage();
     void updateBackAction();
     void triggerBack();
+    void setupQuitAction();
     void setupEditMenu();
+    void setupHelpMenu();
+    void showShortcuts();
+    void showAbout();
     void setupDictionaryShortcuts();
     void setupZoomShortcuts();
     bool typeToSearch(QKeyEvent *event);
@@ -93,6 +98,7 @@ private:
     QStringList dictionaryLinks;
     QString pageSayLink; // the speaker button's link of the word page on show; empty elsewhere
     bool pendingSearch = false;
+    FindBar *findBar = nullptr;
     QAction *cutAction = nullptr;
     QAction *copyAction = nullptr;
     QAction *pasteAction = nullptr;
