@@ -1059,6 +1059,29 @@ irregular|раста|растеш|растох,расте|растях,раст�
         QCOMPARE(aspects.of(verb).pair, pair);
     }
 
+    // The shapes that mislead: a prefix before a derived imperfective keeps it imperfective, a
+    // prefix before a simple verb in -ам or a verb of becoming in -ея makes a perfective, and
+    // the native verbs in -ирам are imperfective while the borrowed ones serve both aspects.
+    void aspectLabels_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("aspect");
+        const char *const labels[][2] = {{"почувствам", "св. вид"},       {"поизтупам", "св. вид"},
+                                         {"огладнея", "св. вид"},         {"извеждам", "несв. вид"},
+                                         {"доизричам", "несв. вид"},      {"събирам", "несв. вид"},
+                                         {"подозирам", "несв. вид"},      {"умирам", "несв. вид"},
+                                         {"монтирам", "несв. и св. вид"}, {"живея", "несв. вид"}};
+        for (const auto &[verb, aspect] : labels)
+            QTest::newRow(verb) << QString::fromUtf8(verb) << QString::fromUtf8(aspect);
+    }
+
+    void aspectLabels()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QString, aspect);
+        QCOMPARE(aspects.of(verb).label, aspect);
+    }
+
     // The table: enough words, each place labelled so the meaning parser takes the label back,
     // the lemma first, no empty form.
     void irregularTable()

@@ -39,6 +39,37 @@ QString alternated(const QString &stem, QChar from, QChar to)
     return changed;
 }
 
+// The native verbs in -ирам are secondary imperfectives of -бера, -мра, -пра, -зра, -тра
+// (събирам, умирам, спирам, подозирам, простирам), not borrowings serving both aspects.
+bool nativeInIram(const QString &lemma)
+{
+    const QString root = lemma.chopped(4);
+    for (const char *consonants : {"б", "м", "п", "з", "д", "т", "ст"}) {
+        const QString c = QString::fromUtf8(consonants);
+        if (root.endsWith(c) && isBulgarianVerbPrefix(root.chopped(c.size())))
+            return true;
+    }
+    return false;
+}
+
+// The endings of a derived imperfective: the alternations of виждам and пращам, or -вам not of
+// -ствам (казвам, but чувствам).
+bool derivedEnding(const QString &verb)
+{
+    return verb.endsWith(QStringLiteral("ждам")) || verb.endsWith(QStringLiteral("щам")) ||
+           (verb.endsWith(QStringLiteral("вам")) && !verb.endsWith(QStringLiteral("ствам")));
+}
+
+// A base with a prefix of its own is a derived verb (изричам in доизричам).
+bool hasOwnPrefix(const QString &verb)
+{
+    for (int cut = 2; cut <= 4 && cut + 4 <= verb.size(); ++cut) {
+        if (isBulgarianVerbPrefix(verb.left(cut)))
+            return true;
+    }
+    return false;
+}
+
 QString labelOf(const QString &tableLabel)
 {
     if (tableLabel == QStringLiteral("св."))
@@ -130,8 +161,11 @@ QString BulgarianAspect::prefixedBase(const QString &lemma) const
 
 void BulgarianAspect::resolve()
 {
+    // Shorter first, so that a prefixed verb finds its base settled.
     QStringList lemmas = verbs.keys();
-    std::sort(lemmas.begin(), lemmas.end());
+    std::sort(lemmas.begin(), lemmas.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
     // The secondary imperfectives (казвам, пращам): a prefix before one of them keeps the
     // aspect (изпращам), while a prefix before a simple verb in -ам makes a perfective
     // (почакам, изслушам).
@@ -166,18 +200,24 @@ void BulgarianAspect::resolve()
                 aspect = {perfective, verbs.contains(prefix + QStringLiteral("давам"))
                                           ? prefix + QStringLiteral("давам")
                                           : QString()};
-            else if (lemma.endsWith(QStringLiteral("ирам")))
+            else if (lemma.endsWith(QStringLiteral("ирам")) && !nativeInIram(lemma))
                 aspect = {both, QString()};
             else
                 aspect = {imperfective, QString()};
+            // A prefix before a perfective makes a perfective (поизтупам); before a simple
+            // imperfective in -ам too (почакам, почувствам), but not before a derived one
+            // (изпращам, доизричам), which keeps the aspect.
             const QString base = prefixedBase(lemma);
-            const bool derived = lemma.endsWith(QStringLiteral("вам")) || secondary.contains(lemma);
-            if (aspect.label == imperfective && !base.isEmpty() && !derived &&
-                !secondary.contains(base) && verbs.contains(base) &&
-                thirdConjugation(verbs[base].secondPerson) &&
-                !base.endsWith(QStringLiteral("вам"))) {
-                const QString own = lemma.chopped(2) + QStringLiteral("вам");
-                aspect = {perfective, verbs.contains(own) ? own : base};
+            if (aspect.label == imperfective && !base.isEmpty() && verbs.contains(base) &&
+                thirdConjugation(verbs[base].secondPerson)) {
+                const VerbAspect baseAspect = aspects.value(base);
+                const bool simple = baseAspect.label == imperfective && !secondary.contains(base) &&
+                                    !hasOwnPrefix(base) && !derivedEnding(base) &&
+                                    !derivedEnding(lemma) && !secondary.contains(lemma);
+                if (baseAspect.label == perfective || simple) {
+                    const QString own = lemma.chopped(2) + QStringLiteral("вам");
+                    aspect = {perfective, verbs.contains(own) ? own : base};
+                }
             }
         } else {
             const QString secondary = secondaryImperfective(lemma, verb);
@@ -185,11 +225,18 @@ void BulgarianAspect::resolve()
             const bool singleAct = lemma.endsWith(QStringLiteral("на")) && lemma.size() >= 4 &&
                                    !isVowel(lemma.at(lemma.size() - 3)) &&
                                    verb.secondPerson.endsWith(QStringLiteral("еш"));
+            // о-, по-, за- before a verb in -ея of becoming: огладнея, побелея, заболея.
+            bool becoming = false;
+            for (int cut = 1; cut <= 4 && lemma.endsWith(QStringLiteral("ея")) &&
+                              verb.secondPerson.endsWith(QStringLiteral("ееш"));
+                 ++cut)
+                becoming =
+                    becoming || (isBulgarianVerbPrefix(lemma.left(cut)) && lemma.size() - cut >= 5);
             if (!secondary.isEmpty()) {
                 aspect = {perfective, secondary};
                 if (!perfectiveOf.contains(secondary))
                     perfectiveOf.insert(secondary, lemma);
-            } else if (!base.isEmpty() || singleAct) {
+            } else if (!base.isEmpty() || singleAct || becoming) {
                 aspect = {perfective, QString()};
                 // A prefix that adds only the aspect: the base is the pair (напиша: пиша).
                 const auto [baseLabel, basePair] = tableAspect(base);
