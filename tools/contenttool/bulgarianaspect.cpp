@@ -99,8 +99,9 @@ QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb 
         for (const char *ending : {"ям", "авам", "явам"})
             proposals.append(stem + QString::fromUtf8(ending));
     } else if (verb.secondPerson.endsWith(QStringLiteral("иш"))) {
-        // изпълня: изпълнявам, изкупя: изкупувам.
-        for (const char *ending : {"ям", "ам", "авам", "явам", "увам"})
+        // завърша: завършвам, изпълня: изпълнявам, разреша: разрешавам, изкупя: изкупувам,
+        // заспя: заспивам, забраня: забранявам before the rarer забраням.
+        for (const char *ending : {"вам", "явам", "авам", "увам", "ивам", "ям", "ам"})
             proposals.append(stem + QString::fromUtf8(ending));
         // отговоря: отговарям, скоча: скачам; видя: виждам, родя: раждам; пратя: пращам.
         const QString a = alternated(stem, QChar(u'о'), QChar(u'а'));
@@ -119,8 +120,18 @@ QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb 
         const QString aorist = prefixed ? verb.aoristStem : QString();
         if (aorist.endsWith(QChar(u'а')))
             proposals.append(aorist.chopped(1) + QStringLiteral("вам"));
-        if (aorist.endsWith(QChar(u'и')) || aorist.endsWith(QChar(u'у')))
+        // изпих: изпивам, заклех: заклевам.
+        if (aorist.endsWith(QChar(u'и')) || aorist.endsWith(QChar(u'у')) ||
+            aorist.endsWith(QChar(u'е')))
             proposals.append(aorist + QStringLiteral("вам"));
+        if (prefixed) {
+            // заема: заемам, завещая: завещавам, завладея: завладявам.
+            proposals.append(lemma + QStringLiteral("м"));
+            if (lemma.endsWith(QStringLiteral("ая")))
+                proposals.append(stem + QStringLiteral("вам"));
+            if (lemma.endsWith(QStringLiteral("ея")))
+                proposals.append(lemma.chopped(2) + QStringLiteral("явам"));
+        }
         if (aorist.endsWith(QChar(u'о'))) {
             const QString a = alternated(aorist.chopped(1), QChar(u'е'), QChar(u'а'));
             if (!a.isEmpty())
@@ -130,8 +141,9 @@ QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb 
         // помогна: помагам.
         if (lemma.endsWith(QStringLiteral("на"))) {
             const QString base = lemma.chopped(2);
-            proposals.append({base + QStringLiteral("вам"), base + QStringLiteral("ам"),
-                              base + QStringLiteral("кам"), stem + QStringLiteral("авам")});
+            // замина: заминавам before замивам, which is замия's.
+            proposals.append({stem + QStringLiteral("авам"), base + QStringLiteral("вам"),
+                              base + QStringLiteral("ам"), base + QStringLiteral("кам")});
             for (const QString &changed : {alternated(base, QChar(u'е'), QChar(u'я')),
                                            alternated(base, QChar(u'о'), QChar(u'а'))}) {
                 if (!changed.isEmpty())
@@ -215,8 +227,12 @@ void BulgarianAspect::resolve()
                                     !hasOwnPrefix(base) && !derivedEnding(base) &&
                                     !derivedEnding(lemma) && !secondary.contains(lemma);
                 if (baseAspect.label == perfective || simple) {
+                    // изчакам: изчаквам, възпитам: възпитавам; else the base (почакам: чакам).
                     const QString own = lemma.chopped(2) + QStringLiteral("вам");
-                    aspect = {perfective, verbs.contains(own) ? own : base};
+                    const QString longer = lemma.chopped(2) + QStringLiteral("авам");
+                    aspect = {perfective, verbs.contains(own)      ? own
+                                          : verbs.contains(longer) ? longer
+                                                                   : base};
                 }
             }
         } else {
