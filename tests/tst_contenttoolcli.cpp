@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 class TestContentToolCli : public QObject
 {
@@ -37,6 +38,12 @@ class TestContentToolCli : public QObject
     {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -95,6 +102,88 @@ private slots:
                  qPrintable(run.err));
         QVERIFY(QFileInfo(output + "/kept").isDir());
         QVERIFY(!QFile::exists(output + ".part"));
+    }
+
+    // Nothing the export is pointed at makes it write outside its own new file, read a pipe, or
+    // replace the database it reads.
+    void exportRefusesUnsafePaths_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link planted at the temporary name") << "planted link"
+                                                              << "File exists";
+        QTest::newRow("a file left at the temporary name") << "left part"
+                                                           << "File exists";
+        QTest::newRow("the output is the database") << "same file"
+                                                    << "the output is the database itself";
+        QTest::newRow("the output links to the database") << "link to database"
+                                                          << "the output is the database itself";
+        QTest::newRow("a pipe as the database") << "fifo"
+                                                << "not a regular file";
+        QTest::newRow("a folder as the database") << "folder"
+                                                  << "not a regular file";
+    }
+    void exportRefusesUnsafePaths()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        FixtureDatabase fixture({{1, "run"}}, {{1, 5, "1. to move fast"}});
+        QVERIFY(fixture.isValid());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString database = dir.filePath("input.db");
+        QVERIFY(QFile::copy(fixture.path(), database));
+        QString output = dir.filePath("out.tsv");
+        const QString victim = dir.filePath("victim.txt");
+        QVERIFY(writeFile(victim, "keep me\n"));
+        if (setup == "planted link") {
+            QVERIFY(QFile::link(victim, output + ".part"));
+        } else if (setup == "left part") {
+            QVERIFY(writeFile(output + ".part", "keep me\n"));
+        } else if (setup == "same file") {
+            output = database;
+        } else if (setup == "link to database") {
+            QVERIFY(QFile::link(database, output));
+        } else if (setup == "fifo") {
+            database = dir.filePath("pipe.db");
+            QCOMPARE(mkfifo(QFile::encodeName(database).constData(), 0600), 0);
+        } else {
+            database = dir.filePath("folder.db");
+            QVERIFY(QDir(dir.path()).mkdir("folder.db"));
+        }
+        const QByteArray databaseBefore = QFileInfo(database).isFile() ? readFile(database) : "";
+
+        const Run run = runTool({"export", database, output});
+        QCOMPARE_NE(run.exitCode, -1); // it ended: a pipe did not hold it
+        QCOMPARE_NE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QVERIFY2(!run.out.contains("Exported"), qPrintable(run.out));
+        QCOMPARE(readFile(victim), QByteArray("keep me\n"));
+        if (QFileInfo(database).isFile())
+            QCOMPARE(readFile(database), databaseBefore);
+        if (setup == "planted link")
+            QVERIFY(QFileInfo(output + ".part").isSymLink());
+        if (setup == "left part")
+            QCOMPARE(readFile(output + ".part"), QByteArray("keep me\n"));
+    }
+
+    // A zero byte is escaped in the headword and in the meaning alike: neither is cut there nor
+    // carries it raw.
+    void exportEscapesZeroBytes()
+    {
+        const QString word = QString("a") + QChar(0) + "b";
+        const QString meaning = QString("x") + QChar(0) + "y\\z";
+        FixtureDatabase fixture({{1, word}}, {{1, 5, meaning}});
+        QVERIFY(fixture.isValid());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString output = dir.filePath("out.tsv");
+
+        const Run run = runTool({"export", fixture.path(), output});
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray written = readFile(output);
+        QVERIFY(!written.contains('\0'));
+        QCOMPARE(written, QByteArray("word\tdictionary\tmeaning\na\\0b\t5\tx\\0y\\\\z\n"));
     }
 
     void exportReplacesAnOldOutput()

@@ -18,6 +18,10 @@
 #include <QStringDecoder>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -235,16 +239,40 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     return 0;
 }
 
+// Backslash, tab, line breaks and zero bytes escaped alike in every column, so that each row is
+// one line of three fields and no field is cut at a zero.
 QString tsvField(QString text)
 {
     return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('\t'), QLatin1String("\\t"))
         .replace(QLatin1Char('\n'), QLatin1String("\\n"))
-        .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+        .replace(QChar(u'\0'), QLatin1String("\\0"));
+}
+
+// Why the export must not read the database at path, or null when it may: only a regular file
+// (a pipe would block the open, a device never end), and never the file the output names.
+const char *exportRefusal(const QString &database, const QString &output)
+{
+    struct stat input = {};
+    if (::stat(QFile::encodeName(database).constData(), &input) != 0)
+        return nullptr; // SQLite says why it cannot open it
+    if (!S_ISREG(input.st_mode))
+        return "not a regular file";
+    struct stat existing = {};
+    if (::stat(QFile::encodeName(output).constData(), &existing) == 0 &&
+        existing.st_dev == input.st_dev && existing.st_ino == input.st_ino)
+        return "the output is the database itself";
+    return nullptr;
 }
 
 int exportTsv(const QString &database, const QString &output)
 {
+    if (const char *refusal = exportRefusal(database, output)) {
+        std::fprintf(stderr, "lumora-content: cannot export %s: %s\n", qPrintable(database),
+                     refusal);
+        return 1;
+    }
     sqlite3 *db = nullptr;
     sqlite3_stmt *statement = nullptr;
     // A file that is no database, or one without the tables, fails here, before any output.
@@ -261,10 +289,18 @@ int exportTsv(const QString &database, const QString &output)
         sqlite3_close(db);
         return 1;
     }
+    // A new file of our own: whatever stands at the name (a link planted there, a file left by
+    // another run) is neither followed nor overwritten.
     const QString temporary = output + QStringLiteral(".part");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "lumora-content: cannot write %s\n", qPrintable(temporary));
+    const int descriptor = ::open(QFile::encodeName(temporary).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    QFile file;
+    if (descriptor < 0 ||
+        !file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        std::fprintf(stderr, "lumora-content: cannot write %s: %s\n", qPrintable(temporary),
+                     std::strerror(errno));
+        if (descriptor >= 0)
+            ::close(descriptor);
         sqlite3_finalize(statement);
         sqlite3_close(db);
         return 1;
@@ -274,7 +310,8 @@ int exportTsv(const QString &database, const QString &output)
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         const QString word =
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
+                              sqlite3_column_bytes(statement, 0));
         const QByteArray meaning =
             decodeMeaningBlob(sqlite3_column_blob(statement, 3), sqlite3_column_bytes(statement, 3),
                               sqlite3_column_int(statement, 2));
