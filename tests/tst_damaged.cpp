@@ -148,6 +148,9 @@ private slots:
         QTest::newRow("wrong column types")
             << "UPDATE links SET word_id = 'abc', meaning_id = x'01' WHERE rowid = 2;"
                "UPDATE meanings SET meaning_blob = 12345 WHERE _id = 4;";
+        QTest::newRow("fts index blocks scribbled")
+            << "UPDATE words_fts_data SET block = x'ffffffffffffffff0102' WHERE id > 10;";
+        QTest::newRow("fts index structure lost") << "DELETE FROM words_fts_data WHERE id = 10;";
     }
     void damaged()
     {
@@ -176,8 +179,16 @@ private slots:
 
         const QByteArray before = hashOf(path);
         QFile(path).setPermissions(QFile::ReadOwner);
-        if (openDatabase(path.toUtf8().constData()))
+        if (openDatabase(path.toUtf8().constData())) {
             QVERIFY(exercise() >= 0);
+            // A damaged index is told apart from "nothing found"; an intact file never is.
+            const DatabaseError error = takeDatabaseError();
+            if (damage == "none")
+                QCOMPARE(error, DatabaseError::None);
+            if (QByteArray(QTest::currentDataTag()).startsWith("fts index"))
+                QCOMPARE(error, DatabaseError::Damaged);
+            QCOMPARE(takeDatabaseError(), DatabaseError::None); // taken once
+        }
         QCOMPARE(hashOf(path), before);
         if (damage == "none")
             QVERIFY(exercise() > 0);

@@ -869,8 +869,12 @@ private slots:
 
     void suggestionRowSearches()
     {
+        // A new database: its first miss is answered before its words are read, and asked
+        // again once they are.
+        closeDatabase();
+        QVERIFY(fixture->open());
         type("hosue");
-        QCOMPARE(resultList()->count(), 2); // and the offer of a search in the definitions
+        QTRY_COMPARE(resultList()->count(), 2); // and the offer of a search in the definitions
         QListWidgetItem *item = resultList()->item(0);
         QCOMPARE(item->data(ResultWordRole).toString(), QString("Did you mean house?"));
         QCOMPARE(status(), QString("No words found for hosue; did you mean house?"));

@@ -3,6 +3,7 @@
 #include "pages/wordpage.h"
 #include "search/commonwords.h"
 #include "search/headwordindex.h"
+#include "search/headwordindexloader.h"
 #include "search/keyboardlayout.h"
 #include "search/search.h"
 #include "search/searchrescue.h"
@@ -135,6 +136,8 @@ private slots:
              {20, 2, "amazed"}});
         QVERIFY(fixture->isValid());
         QVERIFY(fixture->open());
+        // The rescue answers a miss from the database alone until the words are read.
+        QVERIFY(HeadwordIndexLoader::instance()->waitForIndex());
     }
     void cleanupTestCase()
     {
@@ -261,6 +264,101 @@ private slots:
                  QString(14, QChar(u'я')));
     }
 
+    // A limit cuts the list of readings and never reorders it; no reading comes twice.
+    void readingsLimitOnlyCuts()
+    {
+        QRandomGenerator random(7);
+        const QString letters = "ashtyzjcuxi4 ";
+        for (int i = 0; i < 300; ++i) {
+            QString text;
+            for (int n = 1 + random.bounded(9); n > 0; --n)
+                text += letters.at(random.bounded(int(letters.size())));
+            const QStringList all = cyrillicReadings(text, 100000);
+            QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
+            QVERIFY(!all.contains(text));
+            for (int limit : {1, 2, 5, 40})
+                QCOMPARE(cyrillicReadings(text, limit), all.mid(0, limit));
+        }
+    }
+
+    // Texts up to the search box's limit: the readings stay within their limit and keep their
+    // likeliest first, and a text longer than every headword gets no rescue at all.
+    void longTexts_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("firstReading"); // of the unit, the cheapest reading
+        for (int length : {100, 1000, 10000, 32767}) {
+            const QByteArray size = QByteArray::number(length);
+            QTest::newRow("latin, every letter ambiguous " + size) << "yayu" << length << "яю";
+            QTest::newRow("latin words " + size) << "shtastie, " << length << "щастие, ";
+            QTest::newRow("cyrillic " + size) << "щастие " << length << "";
+            QTest::newRow("mixed " + size) << "masa маса " << length << "маса маса ";
+            QTest::newRow("right to left " + size) << "שלום عربي " << length << "";
+        }
+    }
+    void longTexts()
+    {
+        QFETCH(QString, unit);
+        QFETCH(int, length);
+        QFETCH(QString, firstReading);
+        QString text;
+        while (text.size() < length)
+            text += unit;
+        text.truncate(length);
+
+        const QStringList readings = cyrillicReadings(text, 256);
+        QVERIFY(readings.size() <= 256);
+        if (firstReading.isEmpty()) {
+            QVERIFY(readings.isEmpty());
+        } else {
+            QVERIFY(readings.size() > 1);
+            QVERIFY(readings.first().startsWith(firstReading));
+        }
+        QVERIFY(keyboardLayoutReadings(text).size() <= 6);
+
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(text, &count, SearchMode::All);
+        QCOMPARE(count, hits.size());
+        const SearchRescue rescue = rescueSearch(text, hits, SearchMode::All);
+        QCOMPARE(kindName(rescue.kind), QString("none"));
+        QVERIFY(rescue.suggestions.isEmpty());
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
+    }
+
+    // The rescue looks only as far as something can match, and no shorter: the longest headword
+    // is ten code units, and a typo two letters longer is still suggested.
+    void rescueBounds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two letters past the longest headword") << "englishmann1"
+                                                               << "suggestions"
+                                                               << "englishman";
+        QTest::newRow("three letters past it") << "englishmann12"
+                                               << "none"
+                                               << "";
+        QTest::newRow("a long text that reads as a headword") << "shtastieshtastie"
+                                                              << "none"
+                                                              << "";
+    }
+    void rescueBounds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(typed, &count, SearchMode::All);
+        QVERIFY(hits.isEmpty());
+        const SearchRescue rescue = rescueSearch(typed, hits, SearchMode::All);
+        QCOMPARE(kindName(rescue.kind), kind);
+        QCOMPARE(rescue.kind == RescueKind::Suggestions ? rescue.suggestions.join(' ')
+                                                        : rescue.text,
+                 text);
+        QVERIFY(!rescue.withoutWords);
+    }
+
     void distance_data()
     {
         QTest::addColumn<QString>("a");
@@ -362,15 +460,53 @@ private slots:
 
     void index()
     {
-        const HeadwordIndex index({"Apple", "apple", "app", "маса"});
-        QCOMPARE(index.size(), 3);
+        const QString longWord = QString(70, 'b') + "c";
+        const HeadwordIndex index({"Apple", "apple", "app", "маса", longWord, longWord.toUpper(),
+                                   QString(66, 'b'), "apricot", "ant"});
+        QCOMPARE(index.size(), 7);
+        QCOMPARE(index.longestWord(), 71);
         QVERIFY(index.contains(u"apple"));
         QVERIFY(!index.contains(u"Apple")); // holds folded words only
+        QVERIFY(!index.contains(u"appl"));
         QVERIFY(index.hasWordStartingWith(u"appl"));
         QVERIFY(index.hasWordStartingWith(u"ма"));
         QVERIFY(!index.hasWordStartingWith(u"apples"));
-        QCOMPARE(index.wordsOfLength(5).size(), size_t(1));
-        QVERIFY(index.wordsOfLength(40).empty());
+        QVERIFY(!index.hasWordStartingWith(u"aq"));
+        // Words longer than any scan are looked up, never scanned.
+        QVERIFY(index.contains(longWord));
+        QVERIFY(!index.contains(longWord.chopped(1)));
+        QVERIFY(index.hasWordStartingWith(longWord.chopped(1)));
+        QVERIFY(index.hasWordStartingWith(QString(67, 'b')));
+        QVERIFY(!index.hasWordStartingWith(longWord + "c"));
+        QVERIFY(index.contains(QString(66, 'b')));
+        QCOMPARE(index.countOfLength(71), 0);
+        QCOMPARE(index.countOfLength(66), 1);
+        QCOMPARE(index.countOfLength(40), 0);
+        QCOMPARE(index.countOfLength(3), 2);
+        QCOMPARE(index.wordOfLength(3, 0), u"ant"); // alphabetical
+        QCOMPARE(index.wordOfLength(3, 1), u"app");
+        QCOMPARE(index.letterSetOfLength(3, 1), HeadwordIndex::letterSet(u"pa"));
+        QVERIFY(index.memoryBytes() >= size_t(71 + 66 + 7 + 5 + 4 + 3 + 3) * 2);
+        QCOMPARE(HeadwordIndex().size(), 0);
+        QVERIFY(!HeadwordIndex().contains(u"a"));
+        QVERIFY(!HeadwordIndex().hasWordStartingWith(u"a"));
+    }
+
+    // The headwords read from the database on the loader's thread: every word with an entry of
+    // its own, forms left out.
+    void indexOfTheDatabase()
+    {
+        const std::shared_ptr<const HeadwordIndex> index =
+            HeadwordIndexLoader::instance()->waitForIndex();
+        QVERIFY(index);
+        QCOMPARE(index->size(), 18);
+        QVERIFY(index->contains(u"englishman"));
+        QVERIFY(index->contains(u"сащ"));
+        QVERIFY(!index->contains(u"went"));
+        QCOMPARE(index->longestWord(), 10);
+        QCOMPARE(HeadwordIndexLoader::instance()->index(), index);
+        QCOMPARE(HeadwordIndex::fromDatabase().size(), 18);
+        QCOMPARE(HeadwordIndex::fromDatabase(QByteArray()).size(), 0);
     }
 
     void rescue_data()

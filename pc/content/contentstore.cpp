@@ -12,6 +12,8 @@ namespace {
 
 sqlite3 *connection = nullptr;
 int opened = 0;
+QByteArray openedUri;
+bool failed = false; // a statement failed since takeDatabaseError last looked
 
 // Meanings with an even id use key 0, odd ids key 1.
 constexpr unsigned char scrambleKeys[2][4] = {
@@ -93,7 +95,12 @@ const char definitionsIndexSql[] =
 sqlite3_stmt *prepare(const char *sql)
 {
     sqlite3_stmt *statement = nullptr;
+    if (!connection)
+        return nullptr;
     if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        // The schema was read when the file opened: a statement that no longer prepares
+        // meets a damaged file.
+        failed = true;
         sqlite3_finalize(statement);
         return nullptr;
     }
@@ -108,6 +115,7 @@ sqlite3_stmt *bindInts(sqlite3_stmt *statement, std::initializer_list<int> value
     int index = first;
     for (int value : values) {
         if (sqlite3_bind_int(statement, index++, value) != SQLITE_OK) {
+            failed = true;
             sqlite3_finalize(statement);
             return nullptr;
         }
@@ -122,6 +130,7 @@ sqlite3_stmt *bindQueryAndLimit(sqlite3_stmt *statement, const char *ftsQuery, i
     if (!statement)
         return nullptr;
     if (sqlite3_bind_text(statement, 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
+        failed = true;
         sqlite3_finalize(statement);
         return nullptr;
     }
@@ -166,6 +175,8 @@ bool openDatabase(const char *path)
         return false;
     }
     connection = handle;
+    openedUri = uri;
+    failed = false;
     ++opened;
     return true;
 }
@@ -179,6 +190,31 @@ void closeDatabase()
 {
     sqlite3_close(connection);
     connection = nullptr;
+    openedUri.clear();
+}
+
+QByteArray databaseUri()
+{
+    return openedUri;
+}
+
+bool stepRow(sqlite3_stmt *statement)
+{
+    if (!statement)
+        return false;
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result != SQLITE_DONE)
+        failed = true;
+    return false;
+}
+
+DatabaseError takeDatabaseError()
+{
+    const bool wasFailed = failed;
+    failed = false;
+    return wasFailed ? DatabaseError::Damaged : DatabaseError::None;
 }
 
 sqlite3_stmt *prepareSearch(const char *ftsQuery, SearchMode mode, int limit)
@@ -222,9 +258,24 @@ sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit)
     return bindQueryAndLimit(prepare(wordMatchSql), ftsQuery, limit);
 }
 
-sqlite3_stmt *prepareHeadwords()
+bool readHeadwords(const QByteArray &uri, const std::function<void(const char *, int)> &add)
 {
-    return prepare(headwordsSql);
+    if (uri.isEmpty())
+        return false;
+    sqlite3 *handle = nullptr;
+    sqlite3_stmt *statement = nullptr;
+    bool read = sqlite3_open_v2(uri.constData(), &handle,
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                nullptr) == SQLITE_OK &&
+                sqlite3_prepare_v2(handle, headwordsSql, -1, &statement, nullptr) == SQLITE_OK;
+    int result = SQLITE_DONE;
+    while (read && (result = sqlite3_step(statement)) == SQLITE_ROW)
+        add(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
+            sqlite3_column_bytes(statement, 0));
+    read = read && result == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return read;
 }
 
 sqlite3_stmt *prepareWordFrequencies()
@@ -252,7 +303,7 @@ bool hasDefinitionsIndex()
 QString wordText(int wordId)
 {
     const StatementGuard statement(prepareWord(wordId));
-    if (statement && sqlite3_step(statement.get()) == SQLITE_ROW)
+    if (stepRow(statement.get()))
         return columnText(statement.get(), 0);
     return QString();
 }

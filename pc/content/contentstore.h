@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 struct sqlite3_stmt;
 
 // The five dictionaries of the content database. Values are stored in links.dictionary_id.
@@ -85,6 +87,21 @@ bool openDatabase(const char *path);
 void closeDatabase();
 // Counts the successful opens, so that what is built from one database is not used with another.
 int databaseGeneration();
+// The open database file as an SQLite URI, for a connection of another thread's own; empty
+// while closed.
+QByteArray databaseUri();
+
+// What the statements of the open database met besides their rows.
+enum class DatabaseError {
+    None,
+    Damaged, // SQLite failed with the file open: a damaged file or index, not "no rows"
+};
+// Steps a statement (null gives false): true for a row; false at the end of the rows and on an
+// error, which is kept for takeDatabaseError.
+bool stepRow(sqlite3_stmt *statement);
+// Whether a statement failed to prepare, bind or step since the last call; clears it. A search
+// that found nothing because of it has not found "nothing": the caller says so.
+DatabaseError takeDatabaseError();
 
 // Statement families. Each returns a statement with its parameters bound, or null when preparing
 // or binding failed (which every caller treats as "no rows"). The caller steps it while
@@ -99,8 +116,10 @@ sqlite3_stmt *prepareEntry(WordKey wordKey);
 sqlite3_stmt *prepareWord(int wordId);
 // The words that the FTS query matches, without their entries. Row columns: 0 words.word.
 sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit);
-// The words that have an entry of their own, once per entry. Row columns: 0 words.word.
-sqlite3_stmt *prepareHeadwords();
+// Calls add with the UTF-8 text of every word that has an entry of its own, once per entry,
+// through a read-only connection of its own to the database at uri (see databaseUri), so that
+// any thread may read them; false when they cannot all be read.
+bool readHeadwords(const QByteArray &uri, const std::function<void(const char *, int)> &add);
 
 // Every word of the frequency lists with its rank (1 the commonest of its language); null when
 // the database has no such table. Row columns: 0 word, 1 rank.

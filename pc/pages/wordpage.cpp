@@ -97,7 +97,7 @@ WordPage buildWordPage(const QString &keyText)
     {
         const StatementGuard guard(prepareEntry(key));
         sqlite3_stmt *entry = guard.get();
-        if (!entry || sqlite3_step(entry) != SQLITE_ROW)
+        if (!stepRow(entry))
             return WordPage();
         headword = columnText(entry, EntryWord);
         lemmaId = sqlite3_column_int(entry, EntryInflectionOf);
@@ -116,7 +116,7 @@ WordPage buildWordPage(const QString &keyText)
     WordPage result;
     QList<int> allRowIds;
     const StatementGuard all(prepareAllEntries(wordId, lemmaId));
-    while (all && sqlite3_step(all.get()) == SQLITE_ROW) {
+    while (stepRow(all.get())) {
         result.dictionaryLinks.append(
             wordLink(sqlite3_column_int(all.get(), 0), sqlite3_column_int(all.get(), 2)));
         allRowIds.append(sqlite3_column_int(all.get(), 2));
@@ -142,7 +142,7 @@ WordPage buildWordPage(const QString &keyText)
     QString similar;
     const StatementGuard otherEntries(prepareOtherEntries(wordId, lemmaId, dictionaryId));
     if (sqlite3_stmt *others = otherEntries.get()) {
-        while (sqlite3_step(others) == SQLITE_ROW) {
+        while (stepRow(others)) {
             const int rowId = sqlite3_column_int(others, 2);
             const QString link = wordLink(sqlite3_column_int(others, 0), rowId);
             const int otherDictionary = sqlite3_column_int(others, 1);

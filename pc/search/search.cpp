@@ -117,7 +117,7 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
     QHash<int, QString> lemmas;
     const StatementGuard guard(prepareSearch(query.constData(), mode, searchRowLimit));
     if (sqlite3_stmt *statement = guard.get()) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        while (stepRow(statement)) {
             ScoredResult hit;
             hit.result.word = columnText(statement, SearchWord);
             const int wordId = sqlite3_column_int(statement, SearchWordId);

@@ -2,6 +2,7 @@
 
 #include "commonwords.h"
 #include "headwordindex.h"
+#include "headwordindexloader.h"
 #include "keyboardlayout.h"
 #include "spellingsuggest.h"
 #include "textwords.h"
@@ -21,6 +22,7 @@ constexpr int searchesPerTier = 3;    // readings searched before giving up on a
 constexpr int formReadings = 8;       // readings looked up as forms in the database
 constexpr int suggestionCount = 5;    // spelling suggestions shown
 constexpr int minimumOfferLength = 3; // shorter texts read as too many words by chance
+constexpr int longestReadText = 3;    // Latin letters that one Cyrillic letter may take
 constexpr int halfTypedRank = 5000;   // a text that begins a word this common is half-typed
 constexpr int weakHitRows = 2;        // "Did you mean" rows above weak hits
 constexpr int twoEditLength = 6;      // shorter texts are two edits from too many words
@@ -39,11 +41,6 @@ template <typename Value> const Value &ofOpenDatabase(Value (*build)())
     return *value;
 }
 
-const HeadwordIndex &headwordIndex()
-{
-    return ofOpenDatabase(&HeadwordIndex::fromDatabase);
-}
-
 // The frequency lists; empty for a database without them.
 const CommonWords &commonWords()
 {
@@ -54,7 +51,7 @@ const CommonWords &commonWords()
 bool rowsHoldWord(sqlite3_stmt *statement, const QString &folded)
 {
     bool found = false;
-    while (statement && !found && sqlite3_step(statement) == SQLITE_ROW)
+    while (!found && stepRow(statement))
         found = columnText(statement, 0).toCaseFolded() == folded;
     sqlite3_finalize(statement);
     return found;
@@ -180,13 +177,20 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     if (text.trimmed().isEmpty() || hitsIncludeText(hits, text))
         return rescue;
 
+    // Nothing longer than every headword can be one or begin one, so neither can a reading that
+    // long; a text reads as at least a third of its length (sht is щ), and is at most two edits
+    // from a suggestion. Until the words are read, the bound is the longest word the spelling
+    // looks at.
+    HeadwordIndexLoader *loader = HeadwordIndexLoader::instance();
     if (!hits.isEmpty()) {
         // Typing goes on through many texts with hits: only a few exact look-ups here, and the
-        // words are not read into memory.
-        if (text.size() < minimumOfferLength)
+        // words are not read for them.
+        const std::shared_ptr<const HeadwordIndex> index = loader->indexIfRead();
+        const qsizetype longest = index ? index->longestWord() : HeadwordIndex::longestScanned;
+        if (text.size() < minimumOfferLength || text.size() > longestReadText * longest)
             return rescue;
         for (const QString &reading : typedTextReadings(text, offerReadings)) {
-            if (isWordInMode(reading, mode)) {
+            if (reading.size() <= longest && isWordInMode(reading, mode)) {
                 rescue.kind = RescueKind::DidYouMean;
                 rescue.text = reading;
                 rescue.suggestions = QStringList{reading};
@@ -207,6 +211,7 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     if (words.size() >= 2) {
         rescue.tried.eachWord = true;
         rescue.results = eachWordResults(words, mode);
+        rescue.withoutWords = !loader->indexIfRead();
         if (!rescue.results.isEmpty()) {
             rescue.kind = RescueKind::EachWord;
             rescue.suggestions = words;
@@ -216,8 +221,13 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     rescue.tried.layouts = !keyboardLayoutReadings(text).isEmpty();
     rescue.tried.transliteration = !cyrillicReadings(text, 1).isEmpty();
 
-    const HeadwordIndex &index = headwordIndex();
-    const QStringList readings = typedTextReadings(text, missReadings);
+    const std::shared_ptr<const HeadwordIndex> index = loader->index();
+    rescue.withoutWords = !index;
+    const qsizetype longest = index ? index->longestWord() : HeadwordIndex::longestScanned;
+    if (text.size() > longestReadText * longest)
+        return rescue;
+    QStringList readings = typedTextReadings(text, missReadings);
+    readings.removeIf([longest](const QString &reading) { return reading.size() > longest; });
     auto searchReading = [&](const QString &reading) {
         int count = 0;
         QList<SearchResult> results = searchWords(reading, &count, mode);
@@ -230,13 +240,14 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     };
     // Readings that are headwords first; the index holds no forms, so next the likeliest
     // readings are looked up as words in the database; last the readings that begin a headword.
+    // Before the words are read only the database is asked.
     auto searchIndexed = [&](bool whole) {
         int searched = 0;
         for (const QString &reading : readings) {
-            if (searched >= searchesPerTier)
+            if (!index || searched >= searchesPerTier)
                 break;
             const QString folded = reading.toCaseFolded();
-            if (whole ? !index.contains(folded) : !index.hasWordStartingWith(folded))
+            if (whole ? !index->contains(folded) : !index->hasWordStartingWith(folded))
                 continue;
             ++searched;
             if (searchReading(reading))
@@ -249,12 +260,12 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     for (const QString &reading : readings.mid(0, formReadings))
         if (isWordInMode(reading, mode) && searchReading(reading))
             return rescue;
-    if (searchIndexed(false))
+    if (searchIndexed(false) || !index)
         return rescue;
 
     const QString folded = text.toCaseFolded();
     rescue.tried.spelling = true;
-    QStringList near = spellingSuggestions(index, folded, 2, 4 * suggestionCount);
+    QStringList near = spellingSuggestions(*index, folded, 2, 4 * suggestionCount);
     commonWords().orderCommonFirst(near, folded);
     for (const QString &word : near) {
         if (rescue.suggestions.size() >= suggestionCount)

@@ -33,6 +33,9 @@ struct SearchRescue
     QStringList suggestions;
     QList<SearchResult> results;
     RescueTries tried;
+    // Made before the headwords were read (see HeadwordIndexLoader): asked again once they are,
+    // it may find more.
+    bool withoutWords = false;
 };
 
 // True when a hit is the text itself, case aside.
@@ -56,6 +59,8 @@ QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode);
 // None at once; with other hits only the readings are looked up, exactly, then the common words
 // an edit away (weakHitSuggestions); with no hits, a text of several words is searched word by
 // word, and a single word gets the first reading that finds something, else the spelling
-// suggestions that find something. The words of the database are read into memory on the first
-// miss, the frequency lists on the first text with hits.
+// suggestions that find something. The first miss starts reading the headwords into memory on
+// another thread and is answered from the database alone; the frequency lists are read on the
+// first text with hits. A text longer than three times every headword gets no readings and no
+// suggestions: the work of one call grows with the text no faster than linearly.
 SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode);

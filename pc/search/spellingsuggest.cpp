@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -106,7 +107,7 @@ int tableDistance(QStringView a, QStringView b)
 
 struct Candidate
 {
-    int position;
+    QStringView word;
     int edits;
     bool sameFirst;
     int lengthGap;
@@ -133,35 +134,35 @@ QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folde
     std::vector<Candidate> found;
     for (qsizetype other = std::max<qsizetype>(1, length - maxEdits); other <= length + maxEdits;
          ++other) {
-        const std::vector<int> &positions = index.wordsOfLength(other);
-        const std::vector<quint64> &letterSets = index.letterSetsOfLength(other);
-        for (size_t i = 0; i < positions.size(); ++i) {
+        const qsizetype count = index.countOfLength(other);
+        for (qsizetype i = 0; i < count; ++i) {
             // Each letter of one side missing from the other takes an edit of its own.
-            if (int(qPopulationCount(textLetters & ~letterSets[i])) > maxEdits ||
-                int(qPopulationCount(letterSets[i] & ~textLetters)) > maxEdits)
+            const quint64 letters = index.letterSetOfLength(other, i);
+            if (int(qPopulationCount(textLetters & ~letters)) > maxEdits ||
+                int(qPopulationCount(letters & ~textLetters)) > maxEdits)
                 continue;
-            const QStringView word = index.wordAt(positions[i]);
+            const QStringView word = index.wordOfLength(other, i);
             const int edits = bitParallelDistance(masks, length, word);
             if (edits == 0 || edits > maxEdits)
                 continue;
-            found.push_back(
-                {positions[i], edits, word.at(0) == folded.at(0), int(qAbs(other - length))});
+            found.push_back({word, edits, word.at(0) == folded.at(0), int(qAbs(other - length))});
         }
     }
-    std::sort(found.begin(), found.end(), [&](const Candidate &a, const Candidate &b) {
+    std::sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
         if (a.edits != b.edits)
             return a.edits < b.edits;
         if (a.sameFirst != b.sameFirst)
             return a.sameFirst;
         if (a.lengthGap != b.lengthGap)
             return a.lengthGap < b.lengthGap;
-        return a.position < b.position;
+        return std::u16string_view(a.word.utf16(), size_t(a.word.size())) <
+               std::u16string_view(b.word.utf16(), size_t(b.word.size()));
     });
     QStringList out;
     for (const Candidate &candidate : found) {
         if (out.size() >= limit)
             break;
-        out.append(index.wordAt(candidate.position).toString());
+        out.append(candidate.word.toString());
     }
     return out;
 }

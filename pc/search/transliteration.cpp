@@ -1,6 +1,8 @@
 #include "transliteration.h"
 
-#include <algorithm>
+#include <QSet>
+
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,48 +68,66 @@ const std::vector<Spelling> &spellings()
     return table;
 }
 
-struct Reading
+// One way of reading the Latin letters at a position: how many it takes, the Cyrillic they
+// give and what the choice costs.
+struct Option
 {
-    QString text;
-    int cost = 0;
+    qsizetype latinLength;
+    QStringView cyrillic;
+    int cost;
 };
 
-// Depth-first over the positions of the text; readings costing more than maxCost are dropped.
-void read(const QString &latin, qsizetype at, Reading &current, int maxCost,
-          std::vector<Reading> &out, size_t cap)
+constexpr int maxReadingCost = 4;
+
+// The options of every position, in the order they are tried, flattened: those of position i
+// are options[starts[i]] up to options[starts[i + 1]]. Linear in the text.
+struct ReadingOptions
 {
-    if (out.size() >= cap)
-        return;
-    if (at == latin.size()) {
-        out.push_back(current);
-        return;
-    }
-    bool matched = false;
-    int lengthCost = 0;
-    for (const Spelling &spelling : spellings()) {
-        const QStringView key(spelling.latin);
-        if (!QStringView(latin).mid(at).startsWith(key))
-            continue;
-        if (matched && lengthCost == 0)
-            lengthCost = 1; // a shorter spelling than the first that matched
-        matched = true;
-        for (size_t choice = 0; choice < spelling.cyrillic.size(); ++choice) {
-            const int cost = lengthCost + (choice > 0 ? 1 : 0);
-            if (current.cost + cost > maxCost)
+    std::vector<Option> options;
+    std::vector<size_t> starts;
+};
+
+ReadingOptions readingOptions(const QString &latin)
+{
+    ReadingOptions out;
+    out.starts.reserve(size_t(latin.size()) + 1);
+    for (qsizetype at = 0; at < latin.size(); ++at) {
+        out.starts.push_back(out.options.size());
+        const QStringView rest = QStringView(latin).mid(at);
+        int lengthCost = -1; // 0 for the first spelling that matches, 1 for the shorter ones
+        for (const Spelling &spelling : spellings()) {
+            const QStringView key(spelling.latin);
+            if (!rest.startsWith(key))
                 continue;
-            const qsizetype length = current.text.size();
-            current.text += QStringView(spelling.cyrillic[choice]);
-            current.cost += cost;
-            read(latin, at + key.size(), current, maxCost, out, cap);
-            current.cost -= cost;
-            current.text.truncate(length);
+            lengthCost = lengthCost < 0 ? 0 : 1;
+            for (size_t choice = 0; choice < spelling.cyrillic.size(); ++choice)
+                out.options.push_back({key.size(), QStringView(spelling.cyrillic[choice]),
+                                       lengthCost + (choice > 0 ? 1 : 0)});
         }
+        if (lengthCost < 0) // a character no spelling knows stays as it is
+            out.options.push_back({1, rest.left(1), 0});
     }
-    if (!matched) { // a character no spelling knows stays as it is
-        current.text += latin.at(at);
-        read(latin, at + 1, current, maxCost, out, cap);
-        current.text.chop(1);
+    out.starts.push_back(out.options.size());
+    return out;
+}
+
+// For every position, the exact costs (bit c for cost c, up to maxReadingCost) at which the rest
+// of the text can be read: the walk below enters only positions from which the cost it still
+// has to spend can be spent, so every step it takes leads to a reading.
+std::vector<quint8> reachableCosts(const ReadingOptions &options, qsizetype length)
+{
+    constexpr unsigned allCosts = (1u << (maxReadingCost + 1)) - 1;
+    std::vector<quint8> reach(size_t(length) + 1, 0);
+    reach[size_t(length)] = 1;
+    for (qsizetype at = length - 1; at >= 0; --at) {
+        unsigned costs = 0;
+        for (size_t i = options.starts[size_t(at)]; i < options.starts[size_t(at) + 1]; ++i) {
+            const Option &option = options.options[i];
+            costs |= unsigned(reach[size_t(at + option.latinLength)]) << option.cost;
+        }
+        reach[size_t(at)] = quint8(costs & allCosts);
     }
+    return reach;
 }
 
 } // namespace
@@ -140,32 +160,57 @@ QStringList cyrillicReadings(const QString &latin, int limit)
         hasLatin = hasLatin || (c.isLetter() && c.script() == QChar::Script_Latin);
     if (!hasLatin || limit <= 0)
         return {};
-    // Cheap readings first: widen the allowed cost until enough are found. Long texts have many
-    // ambiguous letters, so a level that explodes keeps the complete cheaper levels before it.
-    std::vector<Reading> readings;
-    const size_t cap = 4096;
-    for (int maxCost = 0; maxCost <= 4; ++maxCost) {
-        std::vector<Reading> level;
-        Reading current;
-        read(latin, 0, current, maxCost, level, cap);
-        if (level.size() >= cap) {
-            for (Reading &reading : level)
-                if (reading.cost == maxCost)
-                    readings.push_back(std::move(reading));
-            break;
-        }
-        readings = std::move(level);
-        if (readings.size() >= size_t(limit))
-            break;
-    }
-    std::stable_sort(readings.begin(), readings.end(),
-                     [](const Reading &a, const Reading &b) { return a.cost < b.cost; });
+    // Every reading of one cost, then of the next, each cost in the order of a depth-first walk
+    // from the left: the same order as sorting all readings by cost, without ever making more
+    // than are asked for. Each reading costs at most one step per position of the text.
+    const ReadingOptions options = readingOptions(latin);
+    const std::vector<quint8> reach = reachableCosts(options, latin.size());
+    struct Step
+    {
+        qsizetype at;
+        size_t next; // the next option to try at this position
+        int spent;
+        qsizetype readLength;
+    };
     QStringList out;
-    for (const Reading &reading : readings) {
-        if (out.size() >= limit)
-            break;
-        if (reading.text != latin && !out.contains(reading.text))
-            out.append(reading.text);
+    QSet<QString> seen;
+    std::vector<Step> path;
+    QString reading;
+    for (int cost = 0; cost <= maxReadingCost && out.size() < limit; ++cost) {
+        if (!(reach[0] >> cost & 1))
+            continue;
+        path.assign(1, {0, options.starts[0], 0, 0});
+        while (!path.empty() && out.size() < limit) {
+            const Step step = path.back();
+            if (step.at == latin.size()) {
+                reading.truncate(step.readLength);
+                if (reading != latin && !seen.contains(reading)) {
+                    seen.insert(reading);
+                    out.append(reading);
+                }
+                path.pop_back();
+                continue;
+            }
+            size_t next = step.next;
+            const size_t end = options.starts[size_t(step.at) + 1];
+            for (; next < end; ++next) {
+                const Option &option = options.options[next];
+                const int left = cost - step.spent - option.cost;
+                if (left >= 0 && reach[size_t(step.at + option.latinLength)] >> left & 1)
+                    break;
+            }
+            if (next == end) {
+                path.pop_back();
+                continue;
+            }
+            const Option &option = options.options[next];
+            path.back().next = next + 1;
+            reading.truncate(step.readLength);
+            reading += option.cyrillic;
+            path.push_back({step.at + option.latinLength,
+                            options.starts[size_t(step.at + option.latinLength)],
+                            step.spent + option.cost, reading.size()});
+        }
     }
     return out;
 }

@@ -14,8 +14,10 @@
 #include "product.h"
 #include "resultlist.h"
 #include "search/definitionsearch.h"
+#include "search/headwordindexloader.h"
 #include "search/textwords.h"
 #include "searchresultdelegate.h"
+#include "settingsstore.h"
 #include "shortcutsdialog.h"
 #include "speechcontrol.h"
 #include "waitcursorguard.h"
@@ -28,6 +30,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -84,7 +87,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
         layout->addWidget(pageStack);
     }
 
-    settings = new QSettings(QLatin1String(organizationName), QLatin1String(applicationName), this);
+    settings = openSettings(QLatin1String(organizationName), QLatin1String(applicationName), this);
 
     // The find bar sits under the page, above the status bar, and only while it is used.
     findBar = new FindBar(ui->webView, this);
@@ -114,6 +117,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     connect(ui->webView, &QTextBrowser::anchorClicked, this, &MainWindow::linkClicked);
     connect(ui->webView, &DictBrowser::sayRequested, this, &MainWindow::sayText);
     connect(resultList, &QListWidget::itemActivated, this, &MainWindow::resultActivated);
+    connect(HeadwordIndexLoader::instance(), &HeadwordIndexLoader::ready, this,
+            &MainWindow::headwordsRead);
 
     qApp->installEventFilter(this);
 
@@ -212,6 +217,7 @@ void MainWindow::searchTextChanged(const QString &text)
 {
     WaitCursorGuard busy;
     dictionaryLinks.clear();
+    searchedWithoutWords.clear();
     // A pasted text's quotes and full stop are no part of what is looked up.
     const QString query = withoutSurroundingMarks(text).toLower();
     if (query.isEmpty()) {
@@ -227,6 +233,8 @@ void MainWindow::searchTextChanged(const QString &text)
         const SearchMode mode = SearchMode(modeCombo->currentIndex());
         const QList<SearchResult> results = searchWords(query, &found, mode);
         const SearchRescue rescue = rescueSearch(query, results, mode);
+        if (rescue.withoutWords)
+            searchedWithoutWords = text;
         resultList->showSearch(results, rescue, text);
         pendingSearch = true;
         ui->statusBar->showMessage(searchStatus(found, rescue, text));
@@ -245,7 +253,28 @@ void MainWindow::searchTextChanged(const QString &text)
             showBrowserPage();
         }
     }
+    sayIfDamaged();
     updateBackAction();
+}
+
+// The first miss is answered before the headwords are read; once they are, it is asked again
+// while its answer is still on screen.
+void MainWindow::headwordsRead()
+{
+    if (pendingSearch && !searchedWithoutWords.isEmpty() &&
+        searchEdit->text() == searchedWithoutWords)
+        searchClicked();
+}
+
+// A search that failed inside SQLite found nothing only because the file is damaged: that is
+// said once, beside the messages, and searching goes on.
+void MainWindow::sayIfDamaged()
+{
+    if (takeDatabaseError() == DatabaseError::None || damageNotice)
+        return;
+    damageNotice = new QLabel(tr("The dictionary file is damaged"));
+    damageNotice->setObjectName(QStringLiteral("damageNotice"));
+    ui->statusBar->addPermanentWidget(damageNotice);
 }
 
 QString MainWindow::searchStatus(int found, const SearchRescue &rescue, const QString &typed) const
@@ -299,6 +328,7 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
     if (link.startsWith(wordLinkPrefix)) {
         dictionaryLinks.clear();
         const WordPage page = buildWordPage(link.mid(wordLinkPrefix.size()));
+        sayIfDamaged();
         if (page.html.isEmpty())
             return;
         dictionaryLinks = page.dictionaryLinks;
@@ -616,8 +646,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QSettings store{QLatin1String(organizationName), QLatin1String(applicationName)};
-    store.setValue(SettingsKey::geometry, saveGeometry());
+    settings->setValue(SettingsKey::geometry, saveGeometry());
+    settings->sync();
     QMainWindow::closeEvent(event);
 }
 

@@ -8,6 +8,7 @@
 
 class FindBar;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidgetItem;
 class QSettings;
@@ -67,10 +68,12 @@ private slots:
     void updateEditActions();
     void switchToDictionary(int n);
     void sayHeadword();
+    void headwordsRead();
 
 private:
     void showBrowserPage();
     void showResultsPage();
+    void sayIfDamaged();
     QString searchStatus(int found, const SearchRescue &rescue, const QString &typed) const;
     void searchInDefinitions();
     void navigateTo(const QString &link, bool addToHistory);
@@ -103,6 +106,8 @@ private:
     QAction *copyAction = nullptr;
     QAction *pasteAction = nullptr;
     SpeechControl *speech = nullptr;
+    QString searchedWithoutWords;   // the last search, when its rescue came before the headwords
+    QLabel *damageNotice = nullptr; // shown once a search meets a damaged dictionary file
 };
 
 // The process-wide window, set by start-up right after it is built; null before.
