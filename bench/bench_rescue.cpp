@@ -1,10 +1,11 @@
 // The cost of the search's rescue on the real content database: texts that find nothing (the
-// whole rescue path), texts with hits (the search as before, then the rescue's few look-ups),
-// and the first miss, which reads the words into memory.
+// whole rescue path, with the words read), texts with hits (the search as before, then the
+// rescue's few look-ups), and the first miss, which starts reading the words beside it.
 //
 //   VELLOX_DB=/path/to/content-all.db build/bench/bench_rescue
 #include "benchsupport.h"
 #include "rescuesamples.h"
+#include "search/headwordindexloader.h"
 #include "search/keyboardlayout.h"
 #include "search/transliteration.h"
 
@@ -47,6 +48,9 @@ void firstMiss(benchmark::State &state)
         openDatabase(benchDatabase().constData());
         state.ResumeTiming();
         times.push_back(searchAndRescueMs(QStringLiteral("qzqzqzqz")));
+        state.PauseTiming();
+        HeadwordIndexLoader::instance()->waitForIndex();
+        state.ResumeTiming();
     }
     state.counters["median_ms"] = percentilesOf(times).median;
 }
@@ -58,6 +62,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (!openDatabase(benchDatabase().constData()))
         return 1;
+    HeadwordIndexLoader::instance()->waitForIndex();
     const QStringList english =
         sampleHeadwords(QStringLiteral("1,5"), QStringLiteral("[a-z]{3,}"), 200, 11);
     const QStringList bulgarian = sampleHeadwords(

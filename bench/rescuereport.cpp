@@ -3,6 +3,7 @@
 //
 //   VELLOX_DB=/path/to/content-all.db build/bench/rescuereport [sample size]
 #include "rescuesamples.h"
+#include "search/headwordindexloader.h"
 #include "search/keyboardlayout.h"
 #include "search/transliteration.h"
 
@@ -82,6 +83,8 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("database %s, samples of %d\n", benchDatabase().constData(), size);
+    // The quality with the words read, as every miss after the first few seconds has it.
+    HeadwordIndexLoader::instance()->waitForIndex();
 
     QElapsedTimer timer;
     timer.start();

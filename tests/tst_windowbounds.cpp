@@ -1,0 +1,166 @@
+// The window under what a reader can throw at it: texts up to the search box's limit typed,
+// pasted and searched from the page, a damaged dictionary file, a settings store that is a pipe.
+// Each must leave the window answering.
+#include "content/contentstore.h"
+#include "fixturedatabase.h"
+#include "search/headwordindexloader.h"
+#include "ui/dictbrowser.h"
+#include "ui/mainwindow.h"
+#include "ui/settingsstore.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+class TestWindowBounds : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir settingsDir;
+    FixtureDatabase *fixture = nullptr;
+    MainWindow *window = nullptr;
+
+    QLineEdit *searchEdit() { return window->findChild<QLineEdit *>(); }
+    QListWidget *resultList() { return window->findChild<QListWidget *>(); }
+    DictBrowser *webView() { return window->findChild<DictBrowser *>("webView"); }
+
+    void newWindow()
+    {
+        delete window;
+        window = new MainWindow;
+        setMainWindow(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // The window still handles its events: a call queued behind the work comes back.
+    static bool answers()
+    {
+        bool answered = false;
+        QTimer::singleShot(0, qApp, [&answered] { answered = true; });
+        return QTest::qWaitFor([&answered] { return answered; }, 5000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        fixture = new FixtureDatabase(
+            {{1, "cat"}, {2, "house"}, {3, "къща"}, {4, "човек"}},
+            {{1, 5, "an animal"}, {2, 5, "a building"}, {3, 2, "house"}, {4, 2, "man"}});
+        QVERIFY(fixture->isValid());
+        QVERIFY(fixture->open());
+        HeadwordIndexLoader::instance()->waitForIndex();
+    }
+    void init() { newWindow(); }
+    void cleanupTestCase()
+    {
+        delete window;
+        window = nullptr;
+        closeDatabase();
+        delete fixture;
+    }
+
+    void longTexts_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("length");
+        for (int length : {100, 1000, 10000, 32767}) {
+            const QByteArray size = QByteArray::number(length);
+            QTest::newRow("latin " + size) << "yayu shtastie house " << length;
+            QTest::newRow("cyrillic " + size) << "къща човек " << length;
+            QTest::newRow("mixed " + size) << "cat котка " << length;
+            QTest::newRow("right to left " + size) << "שלום عربي " << length;
+        }
+    }
+    void longTexts()
+    {
+        QFETCH(QString, unit);
+        QFETCH(int, length);
+        QString text;
+        while (text.size() < length)
+            text += unit;
+        text.truncate(length - 2);
+
+        // Pasted into the box, then two keys typed at its end.
+        QGuiApplication::clipboard()->setText(text);
+        searchEdit()->setFocus();
+        QTest::keyClick(searchEdit(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(searchEdit(), "ab");
+        QVERIFY(answers());
+        QCOMPARE(searchEdit()->text().size(), length);
+
+        // Shown in the page, selected whole and searched with F3.
+        webView()->setPage(text.toHtmlEscaped());
+        webView()->selectAll();
+        webView()->setFocus();
+        QTest::keyClick(webView(), Qt::Key_F3);
+        QVERIFY(answers());
+        QCOMPARE(searchEdit()->text(), webView()->selectedText().trimmed());
+    }
+
+    // A damaged index is said once in the status bar; searching and pages go on.
+    void damagedIndexSaidOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("damaged.db");
+        QVERIFY(QFile::copy(fixture->path(), path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        sqlite3 *db = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &db);
+        QCOMPARE(
+            sqlite3_exec(db, "DELETE FROM words_fts_data WHERE id = 10", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+        closeDatabase();
+        QVERIFY(openDatabase(path.toUtf8().constData()));
+        newWindow();
+
+        for (const char *typed : {"c", "ca", "cat", "x"})
+            searchEdit()->setText(typed);
+        const QList<QLabel *> notices = window->statusBar()->findChildren<QLabel *>("damageNotice");
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first()->text(), QString("The dictionary file is damaged"));
+        QVERIFY(notices.first()->isVisible());
+        QVERIFY(answers());
+
+        closeDatabase();
+        QVERIFY(fixture->open());
+        newWindow();
+        searchEdit()->setText("cat");
+        QCOMPARE(resultList()->count(), 1);
+        QVERIFY(window->statusBar()->findChildren<QLabel *>("damageNotice").isEmpty());
+    }
+
+    // A pipe where the settings live: the window opens with the defaults at once, and neither
+    // reads nor writes the pipe.
+    void settingsPipe()
+    {
+        const QStringList files = settingsFiles(LUMORA_TEST_ORG, "Lumora");
+        QCOMPARE(files.first(), QSettings(LUMORA_TEST_ORG, "Lumora").fileName());
+        QSettings(LUMORA_TEST_ORG, "Lumora").setValue("search_mode", 2);
+        QVERIFY(QFile::remove(files.first()));
+        QCOMPARE(mkfifo(QFile::encodeName(files.first()).constData(), 0600), 0);
+
+        newWindow();
+        QCOMPARE(window->findChild<QComboBox *>()->currentIndex(), 0);
+        QVERIFY(!window->isDark());
+        window->findChild<QComboBox *>()->setCurrentIndex(1);
+        window->close();
+        QFileInfo pipe(files.first());
+        QVERIFY(!pipe.isFile() && pipe.exists());
+        QVERIFY(QFile::remove(files.first()));
+    }
+};
+
+QTEST_MAIN(TestWindowBounds)
+#include "tst_windowbounds.moc"
