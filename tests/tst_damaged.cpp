@@ -179,13 +179,17 @@ private slots:
 
         const QByteArray before = hashOf(path);
         QFile(path).setPermissions(QFile::ReadOwner);
-        if (openDatabase(path.toUtf8().constData())) {
+        const bool opened = openDatabase(path.toUtf8().constData());
+        // Scribbled index blocks open (the schema is whole) and fail only when searched.
+        if (damage.contains("words_fts_data SET block"))
+            QVERIFY(opened);
+        if (opened) {
             QVERIFY(exercise() >= 0);
             // A damaged index is told apart from "nothing found"; an intact file never is.
             const DatabaseError error = takeDatabaseError();
             if (damage == "none")
                 QCOMPARE(error, DatabaseError::None);
-            if (QByteArray(QTest::currentDataTag()).startsWith("fts index"))
+            if (damage.contains("words_fts_data"))
                 QCOMPARE(error, DatabaseError::Damaged);
             QCOMPARE(takeDatabaseError(), DatabaseError::None); // taken once
         }

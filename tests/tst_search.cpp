@@ -180,6 +180,45 @@ private slots:
         }
     }
 
+    // A text of many tokens is looked up a start at a time; a word holding the whole phrase is
+    // still found, however the text spells the gaps between its tokens.
+    void longPhrases_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("found");
+        QString phrase; // 300 tokens, apostrophes, accents and digits among them
+        for (int i = 0; i < 300; ++i)
+            phrase += QString("w%1%2 ").arg(i).arg(i % 7 ? "" : "'s éte");
+        phrase = phrase.trimmed();
+        QTest::newRow("the whole phrase") << phrase << 1;
+        QTest::newRow("a start of it, its last token cut") << phrase.left(phrase.size() - 2) << 1;
+        QTest::newRow("other gaps, other case")
+            << phrase.toUpper().replace(' ', ", ").replace("'", " ' ") << 1;
+        QTest::newRow("a token past its end") << phrase + " more" << 0;
+        QTest::newRow("a wrong token deep inside")
+            << QString(phrase).replace(" w250 ", " w251 ") << 0;
+        QTest::newRow("a wrong token early") << QString(phrase).replace("w3 ", "x3 ") << 0;
+        QTest::newRow("a start, then a page of separators")
+            << phrase.left(40) + QString(20000, '-') << 1;
+    }
+    void longPhrases()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, found);
+        QString phrase;
+        for (int i = 0; i < 300; ++i)
+            phrase += QString("w%1%2 ").arg(i).arg(i % 7 ? "" : "'s éte");
+        FixtureDatabase fixture({{1, phrase.trimmed()}, {2, "w0 w1"}},
+                                {{1, 5, "a long one"}, {2, 5, "a short one"}});
+        QVERIFY(fixture.open());
+        int count = 0;
+        const QList<SearchResult> results = searchWords(typed.toLower(), &count, SearchMode::All);
+        QCOMPARE(count, found);
+        if (found)
+            QCOMPARE(results.first().preview, QString("a long one"));
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
+    }
+
     void damagedMeaningsStayListed()
     {
         FixtureDatabase fixture({{1, "bad"}, {2, "badge"}},

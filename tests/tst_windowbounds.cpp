@@ -117,9 +117,10 @@ private slots:
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         sqlite3 *db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
-        QCOMPARE(
-            sqlite3_exec(db, "DELETE FROM words_fts_data WHERE id = 10", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+        QCOMPARE(sqlite3_exec(
+                     db, "UPDATE words_fts_data SET block = x'ffffffffffffffff0102' WHERE id > 10",
+                     nullptr, nullptr, nullptr),
+                 SQLITE_OK);
         sqlite3_close(db);
         closeDatabase();
         QVERIFY(openDatabase(path.toUtf8().constData()));

@@ -17,6 +17,7 @@ struct ScoredResult
 
 constexpr int searchRowLimit = 100;
 constexpr int previewLength = 160;
+constexpr qsizetype firstPhraseCheck = 16; // tokens of a text looked up whole at once
 
 int foldedScore(const QString &word, const QString &text)
 {
@@ -44,6 +45,39 @@ QString lemmaText(QHash<int, QString> &lemmas, int wordId)
     if (it == lemmas.end())
         it = lemmas.insert(wordId, wordText(wordId));
     return it.value();
+}
+
+// Where the text's first count tokens end (at the start of the next one), or its length when it
+// has no more. A token is a run of letters and digits, as the index tokenizes words.
+qsizetype endOfTokens(const QString &text, qsizetype count)
+{
+    qsizetype seen = 0;
+    bool inToken = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool tokenChar = text.at(i).isLetterOrNumber();
+        if (tokenChar && !inToken && ++seen > count)
+            return i;
+        inToken = tokenChar;
+    }
+    return text.size();
+}
+
+// Whether any word can hold the text's phrase. The index looks up every token of a phrase before
+// it can tell that no word holds them all in a row, and a pasted page has thousands. A word that
+// holds the phrase holds every start of it (its last token as a prefix), so starts of growing
+// length are asked first: the whole phrase is looked up only when each has a word, and the work
+// stays within a few times the tokens of the longest word that matches.
+bool phraseCanMatch(const QString &text)
+{
+    for (qsizetype tokens = firstPhraseCheck;; tokens *= 4) {
+        const qsizetype end = endOfTokens(text, tokens);
+        if (end >= text.size())
+            return true;
+        const QByteArray start = ftsPrefixQuery(text.left(end));
+        const StatementGuard guard(prepareWordMatch(start.constData(), 1));
+        if (!stepRow(guard.get()))
+            return false;
+    }
 }
 
 } // namespace
@@ -112,6 +146,8 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
 {
     *count = 0;
     QList<ScoredResult> working;
+    if (!phraseCanMatch(text))
+        return {};
     const QByteArray query = ftsPrefixQuery(text);
     const QString foldedText = text.toCaseFolded();
     QHash<int, QString> lemmas;
