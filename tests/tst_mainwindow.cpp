@@ -1,6 +1,7 @@
 #include "content/contentstore.h"
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
+#include "search/headwordindexloader.h"
 #include "ui/dictbrowser.h"
 #include "ui/findbar.h"
 #include "ui/mainwindow.h"
@@ -127,7 +128,12 @@ private slots:
         QVERIFY(fixture->isValid());
         QVERIFY(fixture->open());
     }
-    void init() { newWindow(); }
+    void init()
+    {
+        newWindow();
+        // Every miss with the words read, but the one that is about the time before.
+        HeadwordIndexLoader::instance()->waitForIndex();
+    }
     void cleanupTestCase()
     {
         delete window;

@@ -104,6 +104,13 @@ class TestSearchRescue : public QObject
 {
     Q_OBJECT
 
+    // Opens a database and reads its headwords, as a session has them a second after its first
+    // miss.
+    static bool openWithWords(const FixtureDatabase &database)
+    {
+        return database.open() && HeadwordIndexLoader::instance()->waitForIndex();
+    }
+
     FixtureDatabase *fixture = nullptr;
 
 private slots:
@@ -135,9 +142,8 @@ private slots:
              {19, 2, "USA"},
              {20, 2, "amazed"}});
         QVERIFY(fixture->isValid());
-        QVERIFY(fixture->open());
         // The rescue answers a miss from the database alone until the words are read.
-        QVERIFY(HeadwordIndexLoader::instance()->waitForIndex());
+        QVERIFY(openWithWords(*fixture));
     }
     void cleanupTestCase()
     {
@@ -282,7 +288,8 @@ private slots:
     }
 
     // Texts up to the search box's limit: the readings stay within their limit and keep their
-    // likeliest first, and a text longer than every headword gets no rescue at all.
+    // likeliest first, and a text longer than every headword gets no readings or spellings:
+    // at most the rows of its first words, each alone.
     void longTexts_data()
     {
         QTest::addColumn<QString>("unit");
@@ -321,8 +328,10 @@ private slots:
         const QList<SearchResult> hits = searchWords(text, &count, SearchMode::All);
         QCOMPARE(count, hits.size());
         const SearchRescue rescue = rescueSearch(text, hits, SearchMode::All);
-        QCOMPARE(kindName(rescue.kind), QString("none"));
-        QVERIFY(rescue.suggestions.isEmpty());
+        QVERIFY2(rescue.kind == RescueKind::None || rescue.kind == RescueKind::EachWord,
+                 qPrintable(kindName(rescue.kind)));
+        QVERIFY(rescue.results.size() <= 8 * 3);
+        QVERIFY(!rescue.tried.spelling);
         QCOMPARE(takeDatabaseError(), DatabaseError::None);
     }
 
@@ -691,7 +700,7 @@ private slots:
         QFETCH(QString, withLists);
         const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
         const FixtureDatabase unlisted(everydayWords, everydayEntries());
-        QVERIFY(listed.open());
+        QVERIFY(openWithWords(listed));
         int count = 0;
         QList<SearchResult> hits = searchWords(typed, &count, SearchMode(mode));
         SearchRescue rescue = rescueSearch(typed, hits, SearchMode(mode));
@@ -699,18 +708,18 @@ private slots:
         QCOMPARE(kindName(rescue.kind), withLists.isEmpty() ? "none" : "did you mean");
         QCOMPARE(rescue.text, rescue.suggestions.value(0));
 
-        QVERIFY(unlisted.open());
+        QVERIFY(openWithWords(unlisted));
         hits = searchWords(typed, &count, SearchMode(mode));
         rescue = rescueSearch(typed, hits, SearchMode(mode));
         QCOMPARE(kindName(rescue.kind), QString("none"));
-        QVERIFY(fixture->open());
+        QVERIFY(openWithWords(*fixture));
     }
 
     // No prefix of a listed word, typed letter by letter, gets a suggestion row.
     void prefixesOfCommonWordsGetNone()
     {
         const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
-        QVERIFY(listed.open());
+        QVERIFY(openWithWords(listed));
         for (const auto &[word, rank] : everydayRanks) {
             if (rank > 5000)
                 continue;
@@ -723,7 +732,7 @@ private slots:
                          qPrintable(typed));
             }
         }
-        QVERIFY(fixture->open());
+        QVERIFY(openWithWords(*fixture));
     }
 
     // Spelling suggestions for a text without hits put the common words first.
@@ -732,13 +741,13 @@ private slots:
         const FixtureDatabase listed({{1, "hose"}, {2, "house"}, {3, "horse"}},
                                      {{1, 5, "a pipe"}, {2, 5, "a building"}, {3, 5, "an animal"}},
                                      {{"house", 220}, {"horse", 900}});
-        QVERIFY(listed.open());
+        QVERIFY(openWithWords(listed));
         int count = 0;
         const SearchRescue rescue =
             rescueSearch("hoxse", searchWords("hoxse", &count, SearchMode::All), SearchMode::All);
         QCOMPARE(rescue.suggestions, (QStringList{"house", "horse", "hose"}));
         QVERIFY(rescue.tried.spelling);
-        QVERIFY(fixture->open());
+        QVERIFY(openWithWords(*fixture));
     }
 
     // A text of several words without hits as a whole shows each word's entries, its lemma's
@@ -776,7 +785,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QString, first);
         const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
-        QVERIFY(listed.open());
+        QVERIFY(openWithWords(listed));
         int count = 0;
         const QString query = typed.toLower();
         const QList<SearchResult> hits = searchWords(query, &count, SearchMode(mode));
@@ -789,7 +798,7 @@ private slots:
         for (const SearchResult &row : rescue.results)
             links.insert(row.link);
         QCOMPARE(links.size(), rescue.results.size()); // no entry twice
-        QVERIFY(fixture->open());
+        QVERIFY(openWithWords(*fixture));
     }
 };
 

@@ -103,9 +103,11 @@ private slots:
         webView()->setPage(text.toHtmlEscaped());
         webView()->selectAll();
         webView()->setFocus();
+        const QString selected = webView()->selectedText().trimmed();
+        QCOMPARE(selected, text.trimmed());
         QTest::keyClick(webView(), Qt::Key_F3);
         QVERIFY(answers());
-        QCOMPARE(searchEdit()->text(), webView()->selectedText().trimmed());
+        QCOMPARE(searchEdit()->text(), selected);
     }
 
     // A damaged index is said once in the status bar; searching and pages go on.

@@ -92,15 +92,19 @@ const char definitionCountSql[] = "SELECT count(*) FROM (SELECT rowid FROM defin
 const char definitionsIndexSql[] =
     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'definitions_fts'";
 
-sqlite3_stmt *prepare(const char *sql)
+// A table every content database has; the optional ones (the frequency lists and the index of
+// the meanings, which older databases lack) are no damage when missing.
+enum class Table { Required, Optional };
+
+sqlite3_stmt *prepare(const char *sql, Table table = Table::Required)
 {
     sqlite3_stmt *statement = nullptr;
     if (!connection)
         return nullptr;
     if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        // The schema was read when the file opened: a statement that no longer prepares
-        // meets a damaged file.
-        failed = true;
+        // The schema was read when the file opened: a statement of its tables that no longer
+        // prepares meets a damaged file.
+        failed = failed || table == Table::Required;
         sqlite3_finalize(statement);
         return nullptr;
     }
@@ -280,18 +284,19 @@ bool readHeadwords(const QByteArray &uri, const std::function<void(const char *,
 
 sqlite3_stmt *prepareWordFrequencies()
 {
-    return prepare(wordFrequencySql);
+    return prepare(wordFrequencySql, Table::Optional);
 }
 
 sqlite3_stmt *prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates)
 {
-    return bindInts(bindQueryAndLimit(prepare(definitionSearchSql), ftsQuery, limit), {candidates},
-                    3);
+    return bindInts(
+        bindQueryAndLimit(prepare(definitionSearchSql, Table::Optional), ftsQuery, limit),
+        {candidates}, 3);
 }
 
 sqlite3_stmt *prepareDefinitionCount(const char *ftsQuery, int limit)
 {
-    return bindQueryAndLimit(prepare(definitionCountSql), ftsQuery, limit);
+    return bindQueryAndLimit(prepare(definitionCountSql, Table::Optional), ftsQuery, limit);
 }
 
 bool hasDefinitionsIndex()

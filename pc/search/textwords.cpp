@@ -1,6 +1,7 @@
 #include "textwords.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -31,7 +32,7 @@ QStringList textWords(const QString &text)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
     QStringList words;
-    QStringList folded;
+    QSet<QString> folded; // a pasted page has thousands of words: no scan of a list per word
     for (const QString &piece : text.split(space, Qt::SkipEmptyParts)) {
         const QString word = withoutSurroundingMarks(piece);
         if (word.isEmpty() || isMark(word.at(0)))
@@ -39,7 +40,7 @@ QStringList textWords(const QString &text)
         const QString key = word.toCaseFolded();
         if (folded.contains(key))
             continue;
-        folded.append(key);
+        folded.insert(key);
         words.append(word);
     }
     return words;
