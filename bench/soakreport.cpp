@@ -17,6 +17,9 @@
 #include <QLineEdit>
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -63,6 +66,10 @@ int main(int argc, char **argv)
     const QStringList bulgarian = sampleHeadwords(
         QStringLiteral("2,3,4"), QStringLiteral("[абвгдежзийклмнопрстуфхцчшщъьюя]{4,}"), 400, 32);
 
+#if defined(__GLIBC__)
+    // The sampling read every headword; its garbage is the report's, not the window's.
+    malloc_trim(0);
+#endif
     auto *window = new MainWindow;
     setMainWindow(window);
     window->show();
@@ -109,11 +116,14 @@ int main(int argc, char **argv)
     }
     std::vector<double> times;
     int misses = 0;
+    QList<double> checkpoints; // resident memory after each tenth of the soak
     for (const QString &text : texts) {
         times.push_back(typeMs(edit, text));
         int count = 0;
         if (times.size() % 10 == 0)
             app.processEvents();
+        if (times.size() % size_t(std::max<qsizetype>(1, texts.size() / 10)) == 0)
+            checkpoints.append(residentMb());
         if (times.size() <= 500) // the share of misses, counted on the first 500
             misses += searchWords(text.toLower(), &count, SearchMode::All).isEmpty() ? 1 : 0;
     }
@@ -123,6 +133,11 @@ int main(int argc, char **argv)
     std::printf("Resident memory: %.1f MB with the window shown, %.1f MB after the headwords were "
                 "read, %.1f MB after %d searches (goal <= 50 MB: %s)\n",
                 startMb, afterReadMb, endMb, int(times.size()), endMb <= 50 ? "met" : "MISSED");
+    QStringList curve;
+    for (const double mb : std::as_const(checkpoints))
+        curve.append(QString::number(mb, 'f', 1));
+    std::printf("Resident memory after each tenth of the soak: %s MB\n",
+                qPrintable(curve.join(QStringLiteral(", "))));
     std::printf("Headword index: %lld words, longest %lld code units, %.1f MB, read in %.0f ms "
                 "beside the window\n",
                 qlonglong(index->size()), qlonglong(index->longestWord()),

@@ -81,28 +81,27 @@ int bitParallelDistance(const PatternMasks &masks, qsizetype patternLength, QStr
     return score;
 }
 
+// The same distance by the table, three rows at a time: the swap looks two rows back.
 int tableDistance(QStringView a, QStringView b)
 {
-    const qsizetype n = a.size();
     const qsizetype m = b.size();
-    std::vector<int> rows(size_t((n + 1) * (m + 1)));
-    auto at = [&](qsizetype i, qsizetype j) -> int & {
-        return rows[size_t(i * (m + 1) + j)];
-    };
-    for (qsizetype i = 0; i <= n; ++i)
-        at(i, 0) = int(i);
+    std::vector<int> before(size_t(m + 1)), previous(size_t(m + 1)), row(size_t(m + 1));
     for (qsizetype j = 0; j <= m; ++j)
-        at(0, j) = int(j);
-    for (qsizetype i = 1; i <= n; ++i) {
+        previous[size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        row[0] = int(i);
         for (qsizetype j = 1; j <= m; ++j) {
             const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            int best = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + cost});
+            int best = std::min(
+                {previous[size_t(j)] + 1, row[size_t(j - 1)] + 1, previous[size_t(j - 1)] + cost});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                best = std::min(best, at(i - 2, j - 2) + 1);
-            at(i, j) = best;
+                best = std::min(best, before[size_t(j - 2)] + 1);
+            row[size_t(j)] = best;
         }
+        std::swap(before, previous);
+        std::swap(previous, row);
     }
-    return at(n, m);
+    return previous[size_t(m)];
 }
 
 struct Candidate
