@@ -343,6 +343,10 @@
         <source>Say the Headword or the Selection</source>
         <translation>Изговаряне на заглавната дума или на избраното</translation>
     </message>
+    <message>
+        <source>The dictionary file is damaged</source>
+        <translation>Файлът на речника е повреден</translation>
+    </message>
 </context>
 <context>
     <name>NoResultsPage</name>
