@@ -164,28 +164,36 @@ void longText(SpeechPlayer &player, const QString &language, const QString &text
                 startStop, longestStall(500));
 }
 
-// Presses in a row on a long text, as a held F4 makes them: none may queue work.
-void manyPresses(SpeechPlayer &player, const QString &text, int presses)
+// Presses in a row on a long text, as a held F4 makes them: none may queue work. With a pause,
+// the event loop runs between presses (a key held down repeats about 30 times a second), so
+// that sound starts and stops between them.
+void manyPresses(SpeechPlayer &player, const QString &text, int presses, int pauseMs)
 {
     longestStall(300);
-    double longestCall = 0;
+    double longestStart = 0;
+    double longestStop = 0;
+    double stall = 0;
     QElapsedTimer all;
     all.start();
     for (int i = 0; i < presses; ++i) {
+        const bool stopping = player.isSpeaking();
         QElapsedTimer clock;
         clock.start();
         player.toggle(text, 5);
-        longestCall = std::max(longestCall, millisecondsOf(clock));
+        double &longest = stopping ? longestStop : longestStart;
+        longest = std::max(longest, millisecondsOf(clock));
+        if (pauseMs > 0)
+            stall = std::max(stall, longestStall(pauseMs));
     }
     const double total = millisecondsOf(all);
     const bool speaking = player.isSpeaking();
-    const double stall = longestStall(500);
+    stall = std::max(stall, longestStall(500));
     const double next = pressToSink(player, QStringLiteral("house"), QLatin1String(englishVoice));
-    std::printf("%d presses on a %.2f MB text: %.1f ms for all, longest %.3f ms, speaking after: "
-                "%s; longest stall in the 500 ms after %.2f ms; the next press's first sound "
-                "%.1f ms later\n",
-                presses, double(text.toUtf8().size()) / 1e6, total, longestCall,
-                speaking ? "yes" : "no", stall, next);
+    std::printf("%d presses, %d ms apart, on a %.2f MB text: %.1f ms for all, longest start %.3f "
+                "ms, longest stop %.3f ms, speaking after: %s; longest event-loop stall over them "
+                "and the 500 ms after %.2f ms; the next press's first sound %.1f ms later\n",
+                presses, pauseMs, double(text.toUtf8().size()) / 1e6, total, longestStart,
+                longestStop, speaking ? "yes" : "no", stall, next);
 }
 
 double median(QList<double> values)
@@ -254,6 +262,7 @@ int main(int argc, char **argv)
         textOfSize(QStringLiteral("Вода́та тече́ по ка́мъните и сли́за до мо́рето. "), megabyte);
     longText(player, QStringLiteral("English"), english, QLatin1String(englishVoice));
     longText(player, QStringLiteral("Bulgarian"), bulgarian, QLatin1String(bulgarianVoice));
-    manyPresses(player, english, 500);
+    manyPresses(player, english, 500, 0);
+    manyPresses(player, english, 500, 33);
     return 0;
 }

@@ -5,7 +5,9 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QMutex>
@@ -21,8 +23,7 @@ namespace {
 
 // How far the synthesiser may run ahead of the audio output.
 constexpr qint64 aheadMs = 500;
-// How long a closing player waits for its synthesiser to leave the engine, which it does at its
-// next piece of sound.
+// How long a closing player waits for its threads to end.
 constexpr int closeWaitMs = 1000;
 
 } // namespace
@@ -50,13 +51,16 @@ struct SpeechChannel
     void request(quint64 id, const QString &newText, const QString &newVoice);
     void cancel();
     void close();
-    qint64 read(char *data, qint64 maxSize, bool &drained);
+    qint64 read(quint64 id, char *data, qint64 maxSize, bool &drained);
     qsizetype available();
 
     // The synthesiser's side.
     bool take(quint64 &id, QString &takenText, QString &takenVoice);
     bool push(quint64 id, int rate, const qint16 *samples, int count);
     void end(quint64 id, bool ok);
+
+    // The audio output's side, on its thread.
+    void tell(quint64 id, SpeechPlayer::OutputEvent event);
 
 private:
     void clearLocked();
@@ -100,9 +104,13 @@ void SpeechChannel::close()
     clearLocked();
 }
 
-qint64 SpeechChannel::read(char *data, qint64 maxSize, bool &drained)
+qint64 SpeechChannel::read(quint64 id, char *data, qint64 maxSize, bool &drained)
 {
     QMutexLocker lock(&mutex);
+    if (id != wanted) {
+        drained = true; // an output that the player has left
+        return 0;
+    }
     qint64 count = 0;
     while (count < maxSize && !pieces.empty()) {
         const QByteArray &piece = pieces.front();
@@ -180,7 +188,36 @@ void SpeechChannel::end(quint64 id, bool ok)
         receiver, [receiver, id, ok] { receiver->synthesisEnded(id, ok); }, Qt::QueuedConnection);
 }
 
+void SpeechChannel::tell(quint64 id, SpeechPlayer::OutputEvent event)
+{
+    QMutexLocker lock(&mutex);
+    if (!player)
+        return;
+    SpeechPlayer *receiver = player;
+    QMetaObject::invokeMethod(
+        receiver, [receiver, id, event] { receiver->outputEvent(id, event); },
+        Qt::QueuedConnection);
+}
+
 namespace {
+
+// One thread plays the sound of every player, for the life of the process: the sound server's
+// connection answers on the thread that first opened a stream.
+QThread *audioThread()
+{
+    static QThread *const thread = [] {
+        auto *audio = new QThread;
+        audio->setObjectName(QStringLiteral("speech output"));
+        audio->start();
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, audio,
+                         [audio] {
+                             audio->quit();
+                             audio->wait(QDeadlineTimer(closeWaitMs));
+                         });
+        return audio;
+    }();
+    return thread;
+}
 
 bool hasVisibleCharacter(const QString &text)
 {
@@ -218,8 +255,8 @@ void synthesise(const std::shared_ptr<SpeechChannel> &channel)
 class PcmStream final : public QIODevice
 {
 public:
-    PcmStream(std::shared_ptr<SpeechChannel> source, QObject *parent)
-        : QIODevice(parent), channel(std::move(source))
+    PcmStream(std::shared_ptr<SpeechChannel> source, quint64 utterance, QObject *parent)
+        : QIODevice(parent), channel(std::move(source)), id(utterance)
     {
         open(QIODevice::ReadOnly);
     }
@@ -237,7 +274,7 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        qint64 count = channel->read(data, maxSize, drained);
+        qint64 count = channel->read(id, data, maxSize, drained);
         if (count == 0 && !drained) {
             count = qMin<qint64>(maxSize, 441) & ~qint64(1);
             std::fill_n(data, count, '\0');
@@ -249,9 +286,103 @@ protected:
 
 private:
     std::shared_ptr<SpeechChannel> channel;
+    quint64 id;
     qint64 total = 0;
     bool drained = false;
 };
+
+// The audio output, on a thread of its own: opening a stream waits for the sound server, which
+// must not hold the window. It plays one utterance at a time and tells the player, through the
+// channel, when its sound has started, has been heard to its end, or has failed.
+class SoundOutput final : public QObject
+{
+public:
+    explicit SoundOutput(std::shared_ptr<SpeechChannel> source) : channel(std::move(source)) {}
+    ~SoundOutput() override { close(); }
+
+    void open(quint64 id, int sampleRate);
+    void close();
+
+private:
+    void stateChanged();
+    void end(SpeechPlayer::OutputEvent event);
+
+    // How long the audio output may still be playing after the sink has taken the last sample.
+    static constexpr int playOutMarginMs = 250;
+
+    std::shared_ptr<SpeechChannel> channel;
+    QAudioSink *sink = nullptr;
+    PcmStream *stream = nullptr;
+    QElapsedTimer playClock; // since the first sound went to the sink
+    quint64 playing = 0;
+};
+
+void SoundOutput::open(quint64 id, int sampleRate)
+{
+    close();
+    playing = id;
+    QAudioFormat format;
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    stream = new PcmStream(channel, id, this);
+    sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
+    connect(sink, &QAudioSink::stateChanged, this, &SoundOutput::stateChanged);
+    sink->start(stream);
+    if (!sink)
+        return; // ended by its state change
+    if (sink->error() != QAudio::NoError) {
+        end(SpeechPlayer::OutputEvent::Failed);
+        return;
+    }
+    playClock.start();
+    channel->tell(id, SpeechPlayer::OutputEvent::Started);
+}
+
+void SoundOutput::close()
+{
+    if (sink) {
+        sink->disconnect(this);
+        sink->stop();
+        sink->deleteLater(); // this may run inside its signal
+        sink = nullptr;
+    }
+    if (stream) {
+        stream->deleteLater();
+        stream = nullptr;
+    }
+    playing = 0;
+}
+
+void SoundOutput::end(SpeechPlayer::OutputEvent event)
+{
+    channel->tell(playing, event);
+    close();
+}
+
+void SoundOutput::stateChanged()
+{
+    if (!sink)
+        return;
+    const QAudio::State state = sink->state();
+    const QAudio::Error error = sink->error();
+    if (error != QAudio::NoError && error != QAudio::UnderrunError) {
+        end(SpeechPlayer::OutputEvent::Failed);
+    } else if (state == QAudio::StoppedState) {
+        end(SpeechPlayer::OutputEvent::Ended);
+    } else if (state == QAudio::IdleState && stream->isDrained()) {
+        // Idle means the sink has taken the last sample, not that it has been heard: the
+        // output's own buffer still holds the end. Finish once that has played out.
+        const qint64 lengthMs =
+            stream->delivered() * 1000 / (qint64(sink->format().sampleRate()) * 2);
+        const qint64 left = qMax<qint64>(0, lengthMs - playClock.elapsed()) + playOutMarginMs;
+        const quint64 id = playing;
+        QTimer::singleShot(left, this, [this, id] {
+            if (id == playing)
+                end(SpeechPlayer::OutputEvent::Ended);
+        });
+    }
+}
 
 SpeechPlayer::SpeechPlayer(QObject *parent)
     : QObject(parent), channel(std::make_shared<SpeechChannel>())
@@ -259,10 +390,14 @@ SpeechPlayer::SpeechPlayer(QObject *parent)
     channel->player = this;
 }
 
+// The synthesiser leaves at its next piece of sound; waiting for that is bounded, and a thread
+// that takes longer is left to end on its own. The output closes on its thread.
 SpeechPlayer::~SpeechPlayer()
 {
     stop();
     channel->close();
+    if (output)
+        output->deleteLater();
     if (worker && worker->wait(QDeadlineTimer(closeWaitMs)))
         delete worker;
 }
@@ -285,6 +420,7 @@ void SpeechPlayer::start(const QString &text, const QString &voice)
         return;
     }
     speaking = true;
+    soundSent = false;
     utterance = ++lastUtterance;
     channel->request(utterance, text, voice);
     if (!worker) {
@@ -294,22 +430,19 @@ void SpeechPlayer::start(const QString &text, const QString &voice)
     }
 }
 
-// Never waits: the synthesiser sees the change at its next piece of sound and gives up.
+// Never waits: the synthesiser sees the change at its next piece of sound and gives up, and the
+// audio output closes on its own thread.
 void SpeechPlayer::stop()
 {
     if (utterance != 0) {
         channel->cancel();
         utterance = 0;
     }
-    if (sink) {
-        sink->disconnect(this);
-        sink->stop();
-        sink->deleteLater();
-        sink = nullptr;
-    }
-    if (stream) {
-        stream->deleteLater();
-        stream = nullptr;
+    if (soundSent) {
+        soundSent = false;
+        SoundOutput *target = output;
+        QMetaObject::invokeMethod(
+            target, [target] { target->close(); }, Qt::QueuedConnection);
     }
     if (speaking) {
         speaking = false;
@@ -325,24 +458,16 @@ void SpeechPlayer::fail(SpeechFailure failure)
 
 void SpeechPlayer::soundReady(quint64 id, int sampleRate)
 {
-    if (id != utterance || sink)
+    if (id != utterance)
         return;
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    stream = new PcmStream(channel, this);
-    sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
-    connect(sink, &QAudioSink::stateChanged, this, &SpeechPlayer::audioStateChanged);
-    sink->start(stream);
-    if (!sink)
-        return; // stopped by its state change
-    if (sink->error() != QAudio::NoError) {
-        fail(SpeechFailure::SoundOutputFailed);
-        return;
+    if (!output) {
+        output = new SoundOutput(channel);
+        output->moveToThread(audioThread());
     }
-    playClock.start();
-    emit started();
+    soundSent = true;
+    SoundOutput *target = output;
+    QMetaObject::invokeMethod(
+        target, [target, id, sampleRate] { target->open(id, sampleRate); }, Qt::QueuedConnection);
 }
 
 void SpeechPlayer::synthesisEnded(quint64 id, bool ok)
@@ -351,30 +476,23 @@ void SpeechPlayer::synthesisEnded(quint64 id, bool ok)
         return;
     if (!ok)
         fail(SpeechFailure::SynthesisFailed);
-    else if (!sink)
+    else if (!soundSent)
         stop(); // nothing to say
 }
 
-void SpeechPlayer::audioStateChanged()
+void SpeechPlayer::outputEvent(quint64 id, OutputEvent event)
 {
-    if (!sink)
+    if (id != utterance)
         return;
-    const QAudio::State state = sink->state();
-    const QAudio::Error error = sink->error();
-    if (error != QAudio::NoError && error != QAudio::UnderrunError) {
-        fail(SpeechFailure::SoundOutputFailed);
-    } else if (state == QAudio::StoppedState) {
+    switch (event) {
+    case OutputEvent::Started:
+        emit started();
+        break;
+    case OutputEvent::Ended:
         stop();
-    } else if (state == QAudio::IdleState && stream->isDrained()) {
-        // Idle means the sink has taken the last sample, not that it has been heard: the
-        // output's own buffer still holds the end. Finish once that has played out.
-        const qint64 lengthMs =
-            stream->delivered() * 1000 / (qint64(sink->format().sampleRate()) * 2);
-        const qint64 left = qMax<qint64>(0, lengthMs - playClock.elapsed()) + playOutMarginMs;
-        const quint64 id = utterance;
-        QTimer::singleShot(left, this, [this, id] {
-            if (id == utterance)
-                stop();
-        });
+        break;
+    case OutputEvent::Failed:
+        fail(SpeechFailure::SoundOutputFailed);
+        break;
     }
 }

@@ -2,23 +2,22 @@
 
 #include "speech/speechinterface.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class QAudioSink;
 class QThread;
-class PcmStream;
+class SoundOutput;
 struct SpeechChannel;
 
 // Says texts aloud without blocking the window: the synthesiser runs on a thread of its own, at
 // most a short stretch of sound ahead of the audio output, which plays it as it comes and drops
-// what it has played. A stop only tells the synthesiser to give up, which it does at its next
-// piece of sound; a request replaces any that the synthesiser has not begun. Nothing of the audio
-// system is touched before the first request.
+// what it has played; the audio output has a thread of its own too (one for the process), since
+// opening it waits for the sound server. A stop only tells them to give up, which the synthesiser
+// does at its next piece of sound; a request replaces any that the synthesiser has not begun.
+// Nothing of the audio system is touched before the first request.
 class SpeechPlayer final : public QObject, public SpeechOutput
 {
     Q_OBJECT
@@ -26,6 +25,9 @@ class SpeechPlayer final : public QObject, public SpeechOutput
     Q_PROPERTY(bool speaking READ isSpeaking NOTIFY finished)
 
 public:
+    // What the audio output tells of an utterance's sound.
+    enum class OutputEvent { Started, Ended, Failed };
+
     explicit SpeechPlayer(QObject *parent = nullptr);
     ~SpeechPlayer() override;
 
@@ -45,22 +47,18 @@ signals:
     void failed(SpeechFailure failure);
 
 private:
-    friend struct SpeechChannel; // tells of the synthesiser's progress
+    friend struct SpeechChannel; // tells of the synthesiser's and the output's progress
 
     void soundReady(quint64 utterance, int sampleRate);
     void synthesisEnded(quint64 utterance, bool ok);
-    void audioStateChanged();
+    void outputEvent(quint64 utterance, OutputEvent event);
     void fail(SpeechFailure failure);
 
-    // How long the audio output may still be playing after the sink has taken the last sample.
-    static constexpr int playOutMarginMs = 250;
-
     std::shared_ptr<SpeechChannel> channel;
-    QPointer<QThread> worker;
-    QAudioSink *sink = nullptr;
-    PcmStream *stream = nullptr;
-    QElapsedTimer playClock; // since the first sound went to the sink
-    quint64 utterance = 0;   // the request being said; 0 when none
+    QPointer<QThread> worker;      // the synthesiser
+    SoundOutput *output = nullptr; // on the audio thread, from the first sound on
+    quint64 utterance = 0;         // the request being said; 0 when none
     quint64 lastUtterance = 0;
+    bool soundSent = false; // the utterance's sound has gone to the output
     bool speaking = false;
 };
