@@ -298,7 +298,15 @@ class SoundOutput final : public QObject
 {
 public:
     explicit SoundOutput(std::shared_ptr<SpeechChannel> source) : channel(std::move(source)) {}
-    ~SoundOutput() override { close(); }
+    // Not close(): its deleteLater may come after the thread's last round of deletions. The sink
+    // and the stream go with their parent.
+    ~SoundOutput() override
+    {
+        if (sink) {
+            sink->disconnect(this);
+            sink->stop();
+        }
+    }
 
     void open(quint64 id, int sampleRate);
     void close();
