@@ -123,7 +123,7 @@ private slots:
         };
         const QString light = resourceText(":/assets/browser.css");
         const QString dark = resourceText(":/assets/browser-dark.css");
-        QCOMPARE(selectors(light).size(), 13);
+        QCOMPARE(selectors(light).size(), 16);
         QCOMPARE(selectors(light), selectors(dark));
         QVERIFY(light.contains("body { color:#066ac1; background-color:white; font-family:\"Noto "
                                "Sans\", sans-serif; font-size:12pt; }"));
