@@ -1,6 +1,7 @@
 // The cost of the search's rescue on the real content database: texts that find nothing (the
 // whole rescue path, with the words read), texts with hits (the search as before, then the
-// rescue's few look-ups), and the first miss, which starts reading the words beside it.
+// rescue's few look-ups and the common words an edit away), phrases searched word by word, and
+// the first miss, which starts reading the words beside it.
 //
 //   VELLOX_DB=/path/to/content-all.db build/bench/bench_rescue
 #include "benchsupport.h"
@@ -10,20 +11,23 @@
 #include "search/transliteration.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QStringList misses;
 QStringList withHits;
+QStringList phrases;
 
 double searchAndRescueMs(const QString &text)
 {
     QElapsedTimer timer;
     timer.start();
     int count = 0;
-    const QList<SearchResult> hits = searchWords(text, &count, SearchMode::All);
-    benchmark::DoNotOptimize(rescueSearch(text, hits, SearchMode::All));
+    const QString query = withoutSurroundingMarks(text); // as the window takes a pasted text
+    const QList<SearchResult> hits = searchWords(query, &count, SearchMode::All);
+    benchmark::DoNotOptimize(rescueSearch(query, hits, SearchMode::All));
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -67,18 +71,21 @@ int main(int argc, char **argv)
         sampleHeadwords(QStringLiteral("1,5"), QStringLiteral("[a-z]{3,}"), 200, 11);
     const QStringList bulgarian = sampleHeadwords(
         QStringLiteral("2,3,4"), QStringLiteral("[абвгдежзийклмнопрстуфхцчшщъьюя]{3,}"), 200, 12);
-    // Misses: the ways of mistyping of the quality report, kept only when they find nothing.
+    // The ways of mistyping of the quality report, with its typo generator; the texts that find
+    // nothing time the whole rescue, the others the rescue beside hits (a "did you mean").
+    QRandomGenerator random(13);
     QStringList candidates;
     for (const QString &word : english) {
         candidates.append(latinKeysOnLayout(word, KeyboardLayout::Bds));
         candidates.append(latinKeysOnLayout(word, KeyboardLayout::Phonetic));
-        candidates.append(word.left(1) + word.mid(2, 1) + word.mid(1, 1) + word.mid(3));
+        candidates.append(typoOf(word, 1, random));
     }
     for (const QString &word : bulgarian) {
         candidates.append(layoutKeysOnLatin(word, KeyboardLayout::Bds));
         candidates.append(officialTransliteration(word));
-        candidates.append(word.left(1) + word.mid(2, 1) + word.mid(1, 1) + word.mid(3));
+        candidates.append(typoOf(word, 1, random));
     }
+    candidates.removeAll(QString());
     int count = 0;
     for (const QString &text : candidates) {
         if (searchWords(text, &count, SearchMode::All).isEmpty())
@@ -92,6 +99,13 @@ int main(int argc, char **argv)
             if (!searchWords(word.left(length), &count, SearchMode::All).isEmpty())
                 withHits.append(word.left(length));
 
+    // Phrases pasted whole: each word is looked up when the phrase finds nothing.
+    QFile phraseFile(QStringLiteral(PHRASES_LIST));
+    if (phraseFile.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : phraseFile.readAll().split('\n'))
+            if (!line.startsWith('#') && line.contains('\t'))
+                phrases.append(QString::fromUtf8(line.left(line.indexOf('\t'))).toLower());
+
     benchmark::RegisterBenchmark("rescue/firstMiss", firstMiss)
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
@@ -103,6 +117,9 @@ int main(int argc, char **argv)
         ->Iterations(1);
     benchmark::RegisterBenchmark("rescue/hits/searchAndRescue", timeTexts, &withHits,
                                  &searchAndRescueMs)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("rescue/phrases", timeTexts, &phrases, &searchAndRescueMs)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();

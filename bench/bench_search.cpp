@@ -6,6 +6,7 @@
 #include "search/search.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
@@ -30,14 +31,32 @@ QString randomWord(QRandomGenerator &random, const QString &alphabet)
     return word;
 }
 
+// A synthetic database is used again only when it is newer than this program (whose build follows
+// every change of the writer and of the shape drawn here) and the store opens it, which it does
+// only for a database of the schema it reads.
+bool isFresh(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    if (!file.isFile() || file.lastModified() < program.lastModified())
+        return false;
+    closeDatabase();
+    const bool usable = openDatabase(path.toUtf8().constData());
+    closeDatabase();
+    return usable;
+}
+
 bool buildSynthetic(const QString &path)
 {
-    if (QFileInfo::exists(path))
+    if (isFresh(path))
         return true;
     std::fprintf(stderr, "Building the synthetic database at %s...\n", qPrintable(path));
+    // Written under another name and renamed when complete: an interrupted build leaves no
+    // half-written database to be taken for a fresh one.
+    const QString partial = path + QStringLiteral(".partial");
     QRandomGenerator random(1);
     ContentWriter writer;
-    if (!writer.create(path))
+    if (!writer.create(partial))
         return false;
     const int lemmas = 250000;
     int id = 0;
@@ -61,7 +80,10 @@ bool buildSynthetic(const QString &path)
             writer.addWord(++id, lemma + alphabet.at(random.bounded(int(alphabet.size()))),
                            lemmaId);
     }
-    return writer.finish();
+    if (!writer.finish())
+        return false;
+    QFile::remove(path);
+    return QFile::rename(partial, path);
 }
 
 QStringList prefixesOf(int length)

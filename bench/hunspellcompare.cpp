@@ -1,6 +1,8 @@
-// The spelling rescue against libhunspell's suggestions, on the same one-typo samples: how often
-// the intended headword is among the first five, and how long one look-up takes. Hunspell's
-// suggestions count only when they are words of the database, as they would be shown.
+// The spelling rescue against libhunspell's suggestions, on the same one-typo samples as the
+// rescue report: how often the intended headword is among the first five, and how long one
+// look-up takes. Hunspell is judged only on the words its own dictionary knows (a word it does
+// not know it cannot suggest); how many of the sample that is, is reported apart. Its suggestions
+// count only when they are words of the database, as they would be shown.
 //
 //   VELLOX_DB=/path/to/content-all.db build/bench/hunspellcompare [sample size]
 #include "benchsupport.h"
@@ -16,41 +18,19 @@
 
 namespace {
 
-QString oneTypo(const QString &word, QRandomGenerator &random)
-{
-    const QString letters = word.at(0).script() == QChar::Script_Cyrillic
-                                ? QStringLiteral("абвгдежзийклмнопрстуфхцчшщъьюя")
-                                : QStringLiteral("abcdefghijklmnopqrstuvwxyz");
-    QString out = word;
-    const int at = random.bounded(int(word.size() - 1));
-    switch (random.bounded(4)) {
-    case 0:
-        out.insert(at, letters.at(random.bounded(int(letters.size()))));
-        break;
-    case 1:
-        out.remove(at, 1);
-        break;
-    case 2:
-        out[at] = letters.at(random.bounded(int(letters.size())));
-        break;
-    default:
-        std::swap(out[at], out[at + 1]);
-        break;
-    }
-    return out == word ? oneTypo(word, random) : out;
-}
-
 struct Tally
 {
+    int tried = 0;
     int found = 0;
     std::vector<double> ms;
 };
 
-void print(const char *name, Tally &tally, int tried)
+void print(const char *name, Tally &tally)
 {
     const Percentiles p = percentilesOf(tally.ms);
-    std::printf("%-34s %4d of %4d = %5.1f %% in the first 5; median %.2f ms, p99 %.2f ms\n", name,
-                tally.found, tried, 100.0 * tally.found / qMax(1, tried), p.median, p.p99);
+    std::printf("%-40s %4d of %4d = %5.1f %% in the first 5; median %.2f ms, p99 %.2f ms\n", name,
+                tally.found, tally.tried, 100.0 * tally.found / qMax(1, tally.tried), p.median,
+                p.p99);
 }
 
 } // namespace
@@ -77,25 +57,42 @@ int main(int argc, char **argv)
     for (const auto &[name, words, speller] : {std::make_tuple("English", english, en.get()),
                                                std::make_tuple("Bulgarian", bulgarian, bg.get())}) {
         QRandomGenerator random(5);
-        Tally ours, theirs;
+        Tally ours;
+        Tally oursOnKnown;
+        Tally theirs;
         for (const QString &word : words) {
-            const QString typed = oneTypo(word, random);
+            const QString typed = typoOf(word, 1, random);
+            if (typed.isEmpty())
+                continue;
             timer.restart();
             const QStringList mine = spellingSuggestions(index, typed, 2, 5);
-            ours.ms.push_back(timer.nsecsElapsed() / 1e6);
+            const double mineMs = timer.nsecsElapsed() / 1e6;
+            ++ours.tried;
+            ours.ms.push_back(mineMs);
             ours.found += rowsHold(mine, word);
+            // Both of Debian's dictionaries are in UTF-8, as the words are handed over.
+            if (!speller->spell(word.toStdString()))
+                continue;
+            ++oursOnKnown.tried;
+            oursOnKnown.ms.push_back(mineMs);
+            oursOnKnown.found += rowsHold(mine, word);
 
             timer.restart();
             QStringList kept;
             for (const std::string &s : speller->suggest(typed.toStdString()))
                 if (kept.size() < 5 && index.contains(QString::fromStdString(s).toCaseFolded()))
                     kept.append(QString::fromStdString(s));
+            ++theirs.tried;
             theirs.ms.push_back(timer.nsecsElapsed() / 1e6);
             theirs.found += rowsHold(kept, word);
         }
-        std::printf("%s, %lld words of 5+ letters with one typo:\n", name, qlonglong(words.size()));
-        print("  own index (2 edits)", ours, int(words.size()));
-        print("  hunspell, database words only", theirs, int(words.size()));
+        std::printf("%s, %d words of 5+ letters with one typo; hunspell knows %d of them "
+                    "(%.1f %%):\n",
+                    name, ours.tried, oursOnKnown.tried,
+                    100.0 * oursOnKnown.tried / qMax(1, ours.tried));
+        print("  own index (2 edits), all words", ours);
+        print("  own index, the words hunspell knows", oursOnKnown);
+        print("  hunspell, the words it knows", theirs);
     }
     closeDatabase();
     return 0;

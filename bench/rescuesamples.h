@@ -7,9 +7,12 @@
 #include "search/resultrows.h"
 #include "search/search.h"
 #include "search/searchrescue.h"
+#include "search/spellingsuggest.h"
+#include "search/textwords.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -22,31 +25,28 @@ inline QByteArray benchDatabase()
     return path.isEmpty() ? QByteArray(LUMORA_DATABASE) : path;
 }
 
-// Headwords with an entry of their own in the given dictionaries that match the pattern whole,
-// drawn at random (fixed seed) without repeats; all of them when count is 0.
-inline QStringList sampleHeadwords(const QString &dictionaries, const QString &pattern, int count,
-                                   quint32 seed)
+// The first column of every row of a query on the measured database, as text, through a
+// read-only connection of its own (the store's is private). Empty when the query fails.
+inline QStringList benchColumn(const QByteArray &sql)
 {
-    QStringList words;
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray sql = "SELECT DISTINCT words.word FROM words, links WHERE links.word_id = "
-                           "words._id AND links.dictionary_id IN (" +
-                           dictionaries.toUtf8() + ") ORDER BY words._id";
-    // The store's connection is private: a second read-only one serves the sampling.
+    QStringList values;
     sqlite3 *db = nullptr;
+    sqlite3_stmt *statement = nullptr;
     if (sqlite3_open_v2(benchDatabase().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
             SQLITE_OK &&
         sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
-        const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const QString word = QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-            if (whole.match(word).hasMatch())
-                words.append(word);
-        }
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            values.append(QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
     }
     sqlite3_finalize(statement);
     sqlite3_close(db);
+    return values;
+}
+
+// A random draw of count words (fixed seed) without repeats; all of them when count is 0.
+inline QStringList drawn(QStringList words, int count, quint32 seed)
+{
     if (count <= 0 || words.size() <= count)
         return words;
     QRandomGenerator random(seed);
@@ -55,16 +55,90 @@ inline QStringList sampleHeadwords(const QString &dictionaries, const QString &p
     return words;
 }
 
+// Headwords with an entry of their own in the given dictionaries that match the pattern whole,
+// drawn at random (fixed seed) without repeats; all of them when count is 0.
+inline QStringList sampleHeadwords(const QString &dictionaries, const QString &pattern, int count,
+                                   quint32 seed)
+{
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
+    QStringList words;
+    for (const QString &word : benchColumn(
+             "SELECT DISTINCT words.word FROM words, links WHERE links.word_id = words._id AND "
+             "links.dictionary_id IN (" +
+             dictionaries.toUtf8() + ") ORDER BY words._id"))
+        if (whole.match(word).hasMatch())
+            words.append(word);
+    return drawn(words, count, seed);
+}
+
+// Common words that are headwords: the words of the frequency lists ranked up to maxRank whose
+// lower-case form is a headword of the given dictionaries matching the pattern, drawn at random
+// (fixed seed). Empty for a database without the lists.
+inline QStringList sampleCommonHeadwords(const QString &dictionaries, const QString &pattern,
+                                         int maxRank, int count, quint32 seed)
+{
+    QSet<QString> headwords;
+    for (const QString &word : sampleHeadwords(dictionaries, pattern, 0, 0))
+        headwords.insert(word.toLower());
+    QStringList common;
+    for (const QString &word : benchColumn("SELECT word FROM word_frequency WHERE rank <= " +
+                                           QByteArray::number(maxRank) + " ORDER BY rank"))
+        if (headwords.contains(word))
+            common.append(word);
+    return drawn(common, count, seed);
+}
+
+// The one typo generator of every report: edits random edits (a letter inserted, dropped or
+// replaced by one of the word's own script, or two neighbours swapped), kept only when the result
+// is exactly that many edits from the word. Empty when the word is too short for them.
+inline QString typoOf(const QString &word, int edits, QRandomGenerator &random)
+{
+    const QString letters = word.at(0).script() == QChar::Script_Cyrillic
+                                ? QStringLiteral("абвгдежзийклмнопрстуфхцчшщъьюя")
+                                : QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QString out = word;
+        for (int edit = 0; edit < edits && out.size() > 1; ++edit) {
+            const int at = random.bounded(int(out.size()));
+            const QChar letter = letters.at(random.bounded(int(letters.size())));
+            switch (random.bounded(4)) {
+            case 0:
+                out.insert(at, letter);
+                break;
+            case 1:
+                out.remove(at, 1);
+                break;
+            case 2:
+                out[at] = letter;
+                break;
+            default:
+                if (at + 1 < out.size())
+                    std::swap(out[at], out[at + 1]);
+                break;
+            }
+        }
+        if (editDistance(out, word) == edits)
+            return out;
+    }
+    return QString();
+}
+
+// The rows of the list as the window fills it for a typed text.
+
+inline QList<ResultRow> windowRows(const QString &typed, SearchMode mode)
+{
+    const QString query = withoutSurroundingMarks(typed).toLower();
+    int count = 0;
+    const QList<SearchResult> hits = searchWords(query, &count, mode);
+    return resultRows(hits, rescueSearch(query, hits, mode));
+}
+
 // The first lines of the list as the window fills it: rescue rows and hits, each row named by
 // the word it leads to.
 inline QStringList shownRows(const QString &typed, SearchMode mode, int rows)
 {
-    const QString query = typed.toLower();
-    int count = 0;
-    const QList<SearchResult> hits = searchWords(query, &count, mode);
-    const SearchRescue rescue = rescueSearch(query, hits, mode);
     QStringList shown;
-    for (const ResultRow &row : resultRows(hits, rescue)) {
+    for (const ResultRow &row : windowRows(typed, mode)) {
         if (row.kind == ResultRowKind::Hit)
             shown.append(row.hit.word);
         else if (row.kind == ResultRowKind::Notice)

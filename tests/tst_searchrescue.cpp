@@ -775,6 +775,8 @@ private slots:
             << "take off" << 0 << "none" << QStringList{} << "take off";
         QTest::newRow("a bulgarian phrase headword whole")
             << "казвам се" << 0 << "none" << QStringList{} << "казвам се";
+        QTest::newRow("a phrase headword with a typo")
+            << "take offf" << 0 << "showing" << QStringList{"take off"} << "";
         QTest::newRow("no word is known") << "qzx qzy" << 0 << "none" << QStringList{} << "";
     }
     void severalWords()
@@ -794,6 +796,8 @@ private slots:
         QCOMPARE(kindName(rescue.kind), kind);
         QCOMPARE(rowWords(rescue.results), words);
         QCOMPARE(rescue.tried.eachWord, first.isEmpty());
+        if (rescue.kind == RescueKind::ShowingResultsFor)
+            QCOMPARE(rescue.text, words.first());
         QSet<QString> links;
         for (const SearchResult &row : rescue.results)
             links.insert(row.link);

@@ -72,12 +72,12 @@ int CommonWords::bestRankStartingWith(QStringView folded) const
 void CommonWords::orderCommonFirst(QStringList &suggestions, const QString &folded) const
 {
     // Computed once per word: the sort compares each many times.
-    std::vector<std::tuple<int, bool, int, qsizetype>> keys;
+    std::vector<std::tuple<int, bool, bool, int, qsizetype>> keys;
     keys.reserve(size_t(suggestions.size()));
     for (qsizetype i = 0; i < suggestions.size(); ++i) {
         const QString &word = suggestions.at(i);
         const int wordRank = rank(word);
-        keys.emplace_back(editDistance(folded, word),
+        keys.emplace_back(editDistance(folded, word), wordRank == 0,
                           folded.isEmpty() || word.at(0) != folded.at(0),
                           wordRank > 0 ? wordRank : std::numeric_limits<int>::max(), i);
     }
@@ -85,7 +85,7 @@ void CommonWords::orderCommonFirst(QStringList &suggestions, const QString &fold
     QStringList ordered;
     ordered.reserve(suggestions.size());
     for (const auto &key : keys)
-        ordered.append(suggestions.at(std::get<3>(key)));
+        ordered.append(suggestions.at(std::get<4>(key)));
     suggestions = ordered;
 }
 

@@ -35,8 +35,9 @@ public:
     // The words of rank up to suggestedRank within maxEdits edits of the case-folded text:
     // fewer edits first, then the same first letter, then the commoner. At most limit words.
     QStringList near(const QString &folded, int maxEdits, int limit) const;
-    // Orders spelling suggestions for the case-folded text: fewer edits first, then the same
-    // first letter, then the commoner, the words on no list last in their given order.
+    // Orders spelling suggestions for the case-folded text: fewer edits first, then the listed
+    // words, the same first letter, the commoner; the words on no list keep their given order
+    // among equals.
     void orderCommonFirst(QStringList &suggestions, const QString &folded) const;
 
 private:

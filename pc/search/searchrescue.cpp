@@ -70,6 +70,14 @@ bool isWordInMode(const QString &text, SearchMode mode)
     return rowsHoldWord(prepareSearch(query.constData(), mode, 50), folded);
 }
 
+// Whether the case-folded text begins a common word, as a half-typed word does ("hous" is no
+// typo of "hour"); a rarer word that begins so ("tehran" for "teh") does not count.
+bool beginsCommonWord(const QString &folded)
+{
+    const int started = commonWords().bestRankStartingWith(folded);
+    return started > 0 && started <= halfTypedRank;
+}
+
 // The hits that are the word itself, case aside, the entries its lemma reaches first.
 QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult> &hits)
 {
@@ -84,10 +92,11 @@ QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult>
 }
 
 // The rows that stand for one word of a text with several: its entries, else what its rescue
-// finds, else its first hits.
-QList<SearchResult> rowsOfWord(const QString &word, SearchMode mode)
+// finds, else its first hits. *readAs receives the word whose entries they are.
+QList<SearchResult> rowsOfWord(const QString &word, SearchMode mode, QString *readAs)
 {
     const QString query = word.toLower();
+    *readAs = query;
     int count = 0;
     const QList<SearchResult> hits = searchWords(query, &count, mode);
     QList<SearchResult> rows = entriesOfWord(query, hits);
@@ -97,13 +106,17 @@ QList<SearchResult> rowsOfWord(const QString &word, SearchMode mode)
     switch (rescue.kind) {
     case RescueKind::ShowingResultsFor:
         rows = entriesOfWord(rescue.text, rescue.results);
+        if (!rows.isEmpty())
+            *readAs = rescue.text;
         return rows.isEmpty() ? rescue.results.mid(0, rowsPerWord) : rows;
     case RescueKind::DidYouMean:
     case RescueKind::Suggestions:
         rows = entriesOfWord(rescue.suggestions.first(),
                              searchWords(rescue.suggestions.first(), &count, mode));
-        if (!rows.isEmpty())
+        if (!rows.isEmpty()) {
+            *readAs = rescue.suggestions.first();
             return rows;
+        }
         break;
     case RescueKind::None:
     case RescueKind::EachWord:
@@ -138,11 +151,9 @@ QStringList weakHitSuggestions(const QString &text, SearchMode mode)
     if (folded.size() < minimumOfferLength || textWords(folded) != QStringList{folded})
         return {};
     const CommonWords &common = commonWords();
-    // Whoever has typed the start of a common word is still typing it ("hous" is no typo of
-    // "hour"); a rarer word that begins so ("tehran" for "teh") does not stop the suggestion.
-    const int started = common.bestRankStartingWith(folded);
-    if (common.isEmpty() || (started > 0 && started <= halfTypedRank))
+    if (common.isEmpty() || beginsCommonWord(folded))
         return {};
+    const int started = common.bestRankStartingWith(folded);
     QStringList near = common.near(folded, 1, 4 * weakHitRows);
     if (near.isEmpty() && folded.size() >= twoEditLength)
         near = common.near(folded, 2, 4 * weakHitRows);
@@ -156,16 +167,20 @@ QStringList weakHitSuggestions(const QString &text, SearchMode mode)
     return words;
 }
 
-QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode)
+QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode, QStringList *readAs)
 {
     QList<SearchResult> results;
     QSet<QString> links;
     for (const QString &word : words.mid(0, wordsSearched)) {
-        for (SearchResult &row : rowsOfWord(word, mode)) {
+        QString reading;
+        const QList<SearchResult> rows = rowsOfWord(word, mode, &reading);
+        if (readAs)
+            readAs->append(reading);
+        for (const SearchResult &row : rows) {
             if (links.contains(row.link))
                 continue;
             links.insert(row.link);
-            results.append(std::move(row));
+            results.append(row);
         }
     }
     return results;
@@ -184,20 +199,24 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     HeadwordIndexLoader *loader = HeadwordIndexLoader::instance();
     if (!hits.isEmpty()) {
         // Typing goes on through many texts with hits: only a few exact look-ups here, and the
-        // words are not read for them.
+        // words are not read for them (the frequency lists are). Whoever has typed the start of
+        // a common word is still typing it: no other reading is offered.
         const std::shared_ptr<const HeadwordIndex> index = loader->indexIfRead();
         const qsizetype longest = index ? index->longestWord() : HeadwordIndex::longestScanned;
-        if (text.size() < minimumOfferLength || text.size() > longestReadText * longest)
+        if (text.size() < minimumOfferLength || text.size() > longestReadText * longest ||
+            beginsCommonWord(text.toCaseFolded()))
             return rescue;
+        // The headword the keys spell on another layout first, then the common words an edit
+        // away: "tona" may be тона as well as tone.
         for (const QString &reading : typedTextReadings(text, offerReadings)) {
             if (reading.size() <= longest && isWordInMode(reading, mode)) {
-                rescue.kind = RescueKind::DidYouMean;
-                rescue.text = reading;
-                rescue.suggestions = QStringList{reading};
-                return rescue;
+                rescue.suggestions.append(reading);
+                break;
             }
         }
-        rescue.suggestions = weakHitSuggestions(text, mode);
+        for (const QString &word : weakHitSuggestions(text, mode))
+            if (rescue.suggestions.size() < weakHitRows && !rescue.suggestions.contains(word))
+                rescue.suggestions.append(word);
         if (!rescue.suggestions.isEmpty()) {
             rescue.kind = RescueKind::DidYouMean;
             rescue.text = rescue.suggestions.first();
@@ -210,8 +229,21 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     const QStringList words = textWords(text);
     if (words.size() >= 2) {
         rescue.tried.eachWord = true;
-        rescue.results = eachWordResults(words, mode);
+        QStringList readAs;
+        rescue.results = eachWordResults(words, mode, &readAs);
         rescue.withoutWords = !loader->indexIfRead();
+        // A phrase headword with a word mistyped ("golden pheasnt"): the phrase put right.
+        const QString phrase = readAs.join(QLatin1Char(' '));
+        if (readAs.size() == words.size() && phrase != words.join(QLatin1Char(' ')).toLower()) {
+            int count = 0;
+            QList<SearchResult> phraseHits = searchWords(phrase, &count, mode);
+            if (hitsIncludeText(phraseHits, phrase)) {
+                rescue.kind = RescueKind::ShowingResultsFor;
+                rescue.text = phrase;
+                rescue.results = std::move(phraseHits);
+                return rescue;
+            }
+        }
         if (!rescue.results.isEmpty()) {
             rescue.kind = RescueKind::EachWord;
             rescue.suggestions = words;
@@ -260,7 +292,9 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     for (const QString &reading : readings.mid(0, formReadings))
         if (isWordInMode(reading, mode) && searchReading(reading))
             return rescue;
-    if (searchIndexed(false) || !index)
+    // A common word an edit away is likelier than a reading that only begins some headword
+    // ("truk" is a typo of truck before it is the start of тръкна).
+    if (!index || (weakHitSuggestions(text, mode).isEmpty() && searchIndexed(false)))
         return rescue;
 
     const QString folded = text.toCaseFolded();

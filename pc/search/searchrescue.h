@@ -52,15 +52,19 @@ QStringList typedTextReadings(const QString &text, int transliterationLimit);
 QStringList weakHitSuggestions(const QString &text, SearchMode mode);
 
 // The hits of each word of a text: for each, its entries (the lemma's first, at most three), or
-// when it has none those of its rescue, or its first hits. No entry comes twice.
-QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode);
+// when it has none those of its rescue, or its first hits. No entry comes twice. With readAs,
+// each word searched appends the word whose entries it shows (lower-cased; the word itself when
+// no rescue read it as another).
+QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode,
+                                    QStringList *readAs = nullptr);
 
 // The rescue for a text and its hits in a search mode. A text whose hits include itself gets
 // None at once; with other hits only the readings are looked up, exactly, then the common words
 // an edit away (weakHitSuggestions); with no hits, a text of several words is searched word by
-// word, and a single word gets the first reading that finds something, else the spelling
-// suggestions that find something. The first miss starts reading the headwords into memory on
-// another thread and is answered from the database alone; the frequency lists are read on the
-// first text with hits. A text longer than three times every headword gets no readings and no
-// suggestions: the work of one call grows with the text no faster than linearly.
+// word (or, when the words as read make a phrase headword, that phrase), and a single word gets
+// the first reading that finds something, else the spelling suggestions that find something. The
+// first miss starts reading the headwords into memory on another thread and is answered from the
+// database alone; the frequency lists are read on the first text with hits. A text longer than
+// three times every headword gets no readings and no suggestions: the work of one call grows with
+// the text no faster than linearly.
 SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode);
