@@ -1019,6 +1019,15 @@ private slots:
                                                      << "1 word in other dictionaries"
                                                      << "each word on its own"
                                                      << "Results for each word";
+        QTest::newRow("in definitions, a typo of a headword")
+            << 3 << "hosue"
+            << "Search the headwords of all dictionaries"
+            << ""
+            << "Did you mean house?";
+        QTest::newRow("in definitions, nothing anywhere") << 3 << "qzxvw"
+                                                          << ""
+                                                          << ""
+                                                          << "";
         QTest::newRow("bulgarian related, markup typed") << 2 << "<b>qq</b>"
                                                          << ""
                                                          << ""
@@ -1033,30 +1042,36 @@ private slots:
         QFETCH(QString, found);
         modeCombo()->setCurrentIndex(mode);
         searchEdit()->setText(typed); // the test's keys type Latin letters only
+        const bool inDefinitions = mode == 3;
         QCOMPARE(screen(), QString("nothing found"));
-        QCOMPARE(status(), QString("Found 0 words"));
+        QCOMPARE(status(), QString(inDefinitions ? "Found 0 entries" : "Found 0 words"));
         const QString html = webView()->pageHtml();
         QVERIFY(html.contains("No words found for “" + typed.toHtmlEscaped() + "”"));
         QVERIFY(!html.contains("<b>")); // the typed text is text, never markup
         QVERIFY(html.contains(tried));
-        // Every such page offers to search the meanings, last.
+        // Every such page of a headword search offers to search the meanings, last.
         const QString definitions = "<a href=\"vellox://definitions\">Find " +
                                     typed.toHtmlEscaped() +
                                     " in the meanings of all dictionaries (Ctrl+Return)</a>";
-        QVERIFY(html.contains(definitions));
+        QCOMPARE(html.contains(definitions), !inDefinitions);
         const QRegularExpression link("<a href=\"([^\"]*)\">([^<]*)</a>");
         const QRegularExpressionMatch match = link.match(html);
         QCOMPARE(match.hasMatch() && !match.captured(0).startsWith(definitions.left(30))
                      ? match.captured(2)
                      : QString(),
                  offer);
+        if (offer.isEmpty() && inDefinitions) {
+            QVERIFY(html.contains("Check the spelling"));
+            return;
+        }
         if (offer.isEmpty()) {
             // With a way on, the page no longer only asks to check the spelling.
             QVERIFY(!html.contains("Check the spelling"));
             emit webView()->anchorClicked(QUrl("vellox://definitions"));
             QCOMPARE(modeCombo()->currentIndex(), 3);
             QCOMPARE(searchEdit()->text(), typed);
-            QCOMPARE(screen(), QString("results"));
+            // Nothing in the meanings either: the page says so again, never a blank list.
+            QCOMPARE(screen(), QString("nothing found"));
             QCOMPARE(status(), QString("Found 0 entries"));
             return;
         }

@@ -28,10 +28,13 @@ NoResultsPage NoResultsPage::forSearch(const QString &typedText, SearchMode mode
                                        const RescueTries &tries)
 {
     NoResultsPage page(typedText);
-    if (mode == SearchMode::EnglishOnly || mode == SearchMode::BulgarianRelated) {
+    if (mode != SearchMode::All) {
         const int rows = rowsInAllDictionaries(withoutSurroundingMarks(typedText).toLower());
-        // One word has a text of its own, so English needs no catalogue for it.
-        if (rows == 1)
+        // One word has a text of its own, so English needs no catalogue for it. The search in
+        // definitions hides the headwords themselves.
+        if (mode == SearchMode::InDefinitions && rows > 0)
+            page.addOffer(tr("Search the headwords of all dictionaries"), searchAllLink(typedText));
+        else if (rows == 1)
             page.addOffer(tr("1 word in other dictionaries"), searchAllLink(typedText));
         else if (rows > 1)
             page.addOffer(tr("%n words in other dictionaries", nullptr, rows),

@@ -26,7 +26,8 @@ public:
     explicit NoResultsPage(const QString &typed);
 
     // The page for a search in a mode that found nothing, with the offers every such search
-    // gets: the hits of all dictionaries when the mode hides some, then the rescue's tries.
+    // gets: the headword search of all dictionaries when the mode hides hits of it, then the
+    // rescue's tries.
     static NoResultsPage forSearch(const QString &typed, SearchMode mode, const RescueTries &tried);
 
     // Offers show in the order they were added.

@@ -393,6 +393,10 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Search the headwords of all dictionaries</source>
+        <translation>Търсене в заглавните думи на всички речници</translation>
+    </message>
 </context>
 <context>
     <name>ResultList</name>

@@ -227,7 +227,10 @@ void MainWindow::searchTextChanged(const QString &text)
         resultList->showDefinitions(found);
         pendingSearch = true;
         ui->statusBar->showMessage(DefinitionRows::status(found));
-        showResultsPage();
+        if (resultList->count() > 0)
+            showResultsPage();
+        else
+            showNothingFound(NoResultsPage::forSearch(text, SearchMode::InDefinitions, {}));
     } else {
         int found = 0;
         const SearchMode mode = SearchMode(modeCombo->currentIndex());
@@ -245,12 +248,9 @@ void MainWindow::searchTextChanged(const QString &text)
         if (resultList->count() > 0) {
             showResultsPage();
         } else {
-            // Never a blank pane: the page says that nothing was found and offers the way on.
-            dictionaryLinks.clear();
             NoResultsPage page = NoResultsPage::forSearch(text, mode, rescue.tried);
             page.addOffer(DefinitionRows::offerText(text), DefinitionRows::offerLink);
-            ui->webView->setPage(page.html());
-            showBrowserPage();
+            showNothingFound(page);
         }
     }
     sayIfDamaged();
@@ -289,6 +289,14 @@ QString MainWindow::searchStatus(int found, const SearchRescue &rescue, const QS
     // One word has a text of its own, so English needs no catalogue; the rest go by the
     // translation's plural forms.
     return found == 1 ? tr("Found 1 word") : tr("Found %n words", nullptr, found);
+}
+
+// Never a blank pane: the page says that nothing was found and offers the way on.
+void MainWindow::showNothingFound(const NoResultsPage &page)
+{
+    dictionaryLinks.clear();
+    ui->webView->setPage(page.html());
+    showBrowserPage();
 }
 
 void MainWindow::resultActivated(QListWidgetItem *item)

@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidgetItem;
 class QSettings;
 class QStackedWidget;
+class NoResultsPage;
 class ResultList;
 class SpeechControl;
 class WindowAppearance;
@@ -74,6 +75,7 @@ private:
     void showBrowserPage();
     void showResultsPage();
     void sayIfDamaged();
+    void showNothingFound(const NoResultsPage &page);
     QString searchStatus(int found, const SearchRescue &rescue, const QString &typed) const;
     void searchInDefinitions();
     void navigateTo(const QString &link, bool addToHistory);
