@@ -25,7 +25,7 @@ class FixtureDatabase
 {
 public:
     // Writes the words and entries; entry i gets meaning id i + 1 and link row id i + 1. With
-    // frequencies (word, rank), the database gets the table of word frequencies too.
+    // frequencies (word, rank), its table of word frequencies holds them.
     FixtureDatabase(const QList<FixtureWord> &words, const QList<FixtureEntry> &entries,
                     const QList<QPair<QString, int>> &frequencies = {});
     QString path() const { return filePath; }
