@@ -1177,6 +1177,7 @@ irregular|раста|растеш|растох,расте|растях,раст�
         model.setEntry(QStringLiteral("залъжа"), DictionaryId::BulgarianEnglish,
                        QStringLiteral("1. to deceive"));
         fixture.write(model, ThesaurusSource(), {});
+        fixture.addNotes(model);
         QCOMPARE(model.entry(QStringLiteral("маса"), DictionaryId::BulgarianEnglish),
                  QStringLiteral("I. същ.\nж. р.\n1. table\nII. гл.\n1. mass"));
         QCOMPARE(model.entry(QStringLiteral("залъжа"), DictionaryId::BulgarianEnglish),

@@ -214,9 +214,20 @@ QList<QPair<QString, QStringList>> HunspellSource::paradigm(const QString &partO
     return groups;
 }
 
-void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,
-                           const QMap<QString, QStringList> &englishEquivalents) const
+void HunspellSource::addNotes(ContentModel &model) const
 {
+    for (const Note &note : notes) {
+        if (model.hasEntry(note.lemma, DictionaryId::BulgarianEnglish))
+            model.setEntry(note.lemma, DictionaryId::BulgarianEnglish,
+                           withNote(model.entry(note.lemma, DictionaryId::BulgarianEnglish),
+                                    note.partOfSpeech, note.text));
+    }
+}
+
+void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,
+                           const QMap<QString, QStringList> &englishEquivalents)
+{
+    notes.clear();
     // Flagless words of the list: many are forms of other words (залъжем, дойдат), some are
     // names, the rest words that do not inflect.
     QSet<QString> loneWords;
@@ -543,7 +554,7 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
     }
 
     // The paradigms' entries, with the gender of each noun and the aspect of each verb at the
-    // top of its section, and the same note in the Bulgarian / English entry.
+    // top of its section; the same notes go to the Bulgarian / English entries (addNotes).
     BulgarianAspect aspects;
     for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
         for (const BulgarianParadigm &paradigm : it.value()) {
@@ -599,10 +610,8 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                         [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
             }
             sections.append(paradigmSection(paradigm, lemma, note));
-            if (!note.isEmpty() && model.hasEntry(lemma, DictionaryId::BulgarianEnglish))
-                model.setEntry(lemma, DictionaryId::BulgarianEnglish,
-                               withNote(model.entry(lemma, DictionaryId::BulgarianEnglish),
-                                        paradigm.partOfSpeech, note));
+            if (!note.isEmpty())
+                notes.append({lemma, paradigm.partOfSpeech, note});
         }
         addEntry(lemma, sections);
     }

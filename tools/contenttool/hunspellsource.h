@@ -39,7 +39,10 @@ public:
 
     // Dictionary 3 and the forms of every lemma. englishEquivalents: Bulgarian -> English.
     void write(ContentModel &model, const ThesaurusSource &thesaurus,
-               const QMap<QString, QStringList> &englishEquivalents) const;
+               const QMap<QString, QStringList> &englishEquivalents);
+    // The gender and aspect notes of the last write put into the Bulgarian / English entries,
+    // under the heading of their part of speech; call once those entries are written.
+    void addNotes(ContentModel &model) const;
 
     int lemmaCount() const { return int(words.size()); }
 
@@ -52,4 +55,11 @@ private:
     };
     QHash<QChar, QList<Rule>> rules;
     QList<QPair<QString, QString>> words; // lemma, flags
+    struct Note
+    {
+        QString lemma;
+        QString partOfSpeech;
+        QString text;
+    };
+    QList<Note> notes;
 };

@@ -183,6 +183,7 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
         [&](const QString &word) { return frequency.lemmaRank(word); });
     freeDict.writeEnglishBulgarian(model);
     freeDict.writeBulgarianEnglish(model, frequency.all());
+    hunspell.addNotes(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish)));
