@@ -1,6 +1,7 @@
 #include "content/contentstore.h"
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
+#include "product.h"
 #include "search/headwordindexloader.h"
 #include "ui/dictbrowser.h"
 #include "ui/findbar.h"
@@ -144,7 +145,7 @@ private slots:
 
     void startState()
     {
-        QCOMPARE(window->windowTitle(), QString("Lumora for PC v3.3.5"));
+        QCOMPARE(window->windowTitle(), QString("Lumora for PC v" LUMORA_VERSION));
         QCOMPARE(window->size(), QSize(735, 526));
         QCOMPARE(screen(), QString("home"));
         QCOMPARE(modeCombo()->currentText(), QString("Search All"));

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "content/contentstore.h"
 #include "fixturedatabase.h"
+#include "product.h"
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
 #include "ui/searchresultdelegate.h"
@@ -116,8 +117,8 @@ private slots:
     {
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("bulgarian");
-        QTest::newRow("title") << "Lumora for PC v3.3.5"
-                               << "Lumora за PC v3.3.5";
+        QTest::newRow("title") << QString("Lumora for PC v" LUMORA_VERSION)
+                               << QString("Lumora за PC v" LUMORA_VERSION);
         QTest::newRow("placeholder") << "Search Lumora"
                                      << "Търсене в Lumora";
         QTest::newRow("mode:0") << "Search All"
