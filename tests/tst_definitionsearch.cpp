@@ -155,9 +155,9 @@ private slots:
         QCOMPARE(results.total, 1);
         // Two words are too few to leave one out.
         QVERIFY(searchDefinitions("running flow").nearHits.isEmpty());
-        QCOMPARE(ftsAllButOneQuery(typedTerms(u"a b c")),
-                 QByteArray("(\"b\" AND (\"c\" OR \"c\"*)) OR (\"a\" AND (\"c\" OR \"c\"*)) OR "
-                            "(\"a\" AND \"b\")"));
+        QCOMPARE(ftsAllButOneQuery(typedTerms(u"a b cd")),
+                 QByteArray("(\"b\" AND (\"cd\" OR \"cd\"*)) OR (\"a\" AND (\"cd\" OR "
+                            "\"cd\"*)) OR (\"a\" AND \"b\")"));
     }
 
     void hundredRowsWithTheFullCount()
@@ -259,9 +259,9 @@ private slots:
         QTest::newRow("one word being typed") << "river" << QByteArray("(\"river\" OR \"river\"*)");
         QTest::newRow("finished word") << "river " << QByteArray("\"river\"");
         QTest::newRow("operators quoted")
-            << "a AND b" << QByteArray("\"a\" AND \"and\" AND (\"b\" OR \"b\"*)");
-        QTest::newRow("punctuation separates")
-            << "don't" << QByteArray("\"don\" AND (\"t\" OR \"t\"*)");
+            << "a AND bc" << QByteArray("\"a\" AND \"and\" AND (\"bc\" OR \"bc\"*)");
+        QTest::newRow("one letter is no prefix") << "water a" << QByteArray("\"water\" AND \"a\"");
+        QTest::newRow("punctuation separates") << "don't" << QByteArray("\"don\" AND \"t\"");
         QTest::newRow("quotes only") << "\"\"" << QByteArray();
         QTest::newRow("folded") << "Café Über"
                                 << QByteArray("\"cafe\" AND (\"uber\" OR \"uber\"*)");

@@ -14,7 +14,7 @@ namespace {
 constexpr int definitionRowLimit = 100;
 // The matches weighed for the best 100, in link order (shorter headwords first), and how far the
 // count goes: beyond them a common word would cost a keystroke tens of milliseconds.
-constexpr int rankedCandidates = 2000;
+constexpr int rankedCandidates = 1000;
 constexpr int countLimit = 10000;
 // Below this many hits with every word, the entries that lack one of them are listed too.
 constexpr qsizetype fewHits = 5;

@@ -29,7 +29,7 @@ struct DefinitionResults
 // Searches the meanings of all five dictionaries: every typed word must occur in an entry (the
 // last one as a prefix while it is being typed), ranked by relevance, a word in a first sense
 // above one in another sense, and that above one in the headword, an example or a relation. A very
-// common word is ranked among the first 2,000 matches only, and counted up to 10,000. A damaged
+// common word is ranked among the first 1,000 matches only, and counted up to 10,000. A damaged
 // index gives no hits; a text without words gives none and reads nothing.
 DefinitionResults searchDefinitions(const QString &text);
 

@@ -60,7 +60,9 @@ TypedTerms typedTerms(QStringView text)
 {
     TypedTerms terms;
     terms.words = foldedTerms(text);
-    terms.lastIsPrefix = !terms.words.isEmpty() && isWordChar(text.back());
+    // One letter begins nearly every word: it is a prefix from the second letter on.
+    terms.lastIsPrefix =
+        !terms.words.isEmpty() && terms.words.last().size() > 1 && isWordChar(text.back());
     return terms;
 }
 

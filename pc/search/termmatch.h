@@ -21,7 +21,7 @@ QStringList foldedTerms(QStringView text);
 QChar foldedChar(QChar c);
 
 // The words typed into the search box, folded, with whether the last is still being typed (the
-// text ends inside it) and so matches as a prefix.
+// text ends inside it, and it has two letters or more) and so matches as a prefix.
 struct TypedTerms
 {
     QStringList words;
