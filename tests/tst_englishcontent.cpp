@@ -210,6 +210,10 @@ private slots:
             << QString::fromUtf8("ˈhaʊs ˈbeɪ") << QString::fromUtf8("ˈhaʊs ˈbeɪ");
         QTest::newRow("diacritic dropped")
             << QString::fromUtf8("ˈdee̝tə") << QString::fromUtf8("ˈdɛɛtə");
+        QTest::newRow("unstressed nurse is schwar")
+            << QString::fromUtf8("vɜːˈdʒɪnɪkə") << QString::fromUtf8("vɚˈdʒɪnɪkə");
+        QTest::newRow("nurse after the stressed vowel")
+            << QString::fromUtf8("ˈkaɪɹɜɡəs") << QString::fromUtf8("ˈkaɪɹɚɡəs");
     }
     void oneNotation()
     {
@@ -263,6 +267,42 @@ private slots:
     }
 
     // CMUdict before FreeDict before espeak-ng; forms get their own transcription.
+    // A headword is said alone: one primary stress, never CMUdict's weak form (can kən) or a
+    // spelling in letter names; a British transcription without the r gives way to espeak-ng.
+    void headwordStress()
+    {
+        Pronunciation cmu;
+        cmu.addCmuLine("can", "K AH0 N");
+        cmu.addCmuLine("can(2)", "K AE1 N");
+        cmu.addCmuLine("information", "IH1 N F ER0 M EY1 SH AH0 N");
+        cmu.addCmuLine("information(2)", "IH2 N F ER0 M EY1 SH AH0 N");
+        QCOMPARE(cmu.fromCmu("can"), QString::fromUtf8("ˈkæn"));
+        QCOMPARE(cmu.fromCmu("can", "noun"), QString::fromUtf8("ˈkæn"));
+        QCOMPARE(cmu.fromCmu("information", "noun"), QString::fromUtf8("ˌɪnfɚˈmeɪʃən"));
+        ContentModel model;
+        for (const char *word : {"Tver", "car", "cat", "ABC"})
+            model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
+        const auto espeak = [](const QStringList &texts) {
+            const QHash<QString, QString> said = {{"Tver", QString::fromUtf8("ˈtiˈvɝ")},
+                                                  {"car", QString::fromUtf8("ˈkɑɹ")},
+                                                  {"ABC", QString::fromUtf8("ˈeɪˈbiˈsi")}};
+            QHash<QString, QString> out;
+            for (const QString &text : texts)
+                out.insert(text, said.value(text));
+            return out;
+        };
+        transcribeEnglish(model, cmu,
+                          {{"Tver", "noun", QString()},
+                           {"car", "noun", QString::fromUtf8("ˈkɑ")},
+                           {"cat", "noun", QString::fromUtf8("ˈkæt")},
+                           {"ABC", "noun", QString()}},
+                          {}, espeak);
+        QCOMPARE(model.transcription("Tver"), QString::fromUtf8("ˌtiˈvɝ"));
+        QCOMPARE(model.transcription("car"), QString::fromUtf8("ˈkɑɹ"));
+        QCOMPARE(model.transcription("cat"), QString::fromUtf8("ˈkæt"));
+        QCOMPARE(model.transcription("ABC"), QString::fromUtf8("ˈeɪˈbiˈsi"));
+    }
+
     void transcriptionOrder()
     {
         Pronunciation cmu;

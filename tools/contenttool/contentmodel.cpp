@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 void ContentModel::setEntry(const QString &headword, DictionaryId dictionaryId,
                             const QString &meaning)
@@ -93,12 +94,19 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
         rows.append({form, form.toLower(), true, lemma});
     }
 
-    // The search keeps the first 100 matches by id: short words and lemmas must come first.
-    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+    // The search keeps the first 100 matches by id and lists equal scores in id order: short
+    // words, lemmas and common words must come first.
+    const auto rankOf = [&](const Row &row) {
+        const int rank = frequencies.value(row.lower);
+        return rank > 0 ? rank : std::numeric_limits<int>::max();
+    };
+    std::sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
         if (a.word.size() != b.word.size())
             return a.word.size() < b.word.size();
         if (a.form != b.form)
             return !a.form;
+        if (rankOf(a) != rankOf(b))
+            return rankOf(a) < rankOf(b);
         if (a.lower != b.lower)
             return a.lower < b.lower;
         if (a.word != b.word)

@@ -40,8 +40,8 @@ public:
         int words = 0;
         int links = 0;
     };
-    // Assigns ids (headword length in UTF-16, lemma before form, lower-cased, exact text) and
-    // writes everything. Forms whose lemma has no entry are dropped.
+    // Assigns ids (headword length in UTF-16, lemma before form, commoner first, lower-cased,
+    // exact text) and writes everything. Forms whose lemma has no entry are dropped.
     Counts write(ContentWriter &writer) const;
 
 private:

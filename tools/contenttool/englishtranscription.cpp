@@ -9,6 +9,37 @@
 
 #include <algorithm>
 
+namespace {
+
+// FreeDict's British transcriptions drop the r that General American says (car kɑ): for a word
+// spelled with an r after a vowel, one without r-colouring is not ours.
+bool keepsR(const QString &word, const QString &ipa)
+{
+    static const QRegularExpression spelledR(QStringLiteral("[aeiouy]r(?![aeiouy])"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression saidR(QStringLiteral("[ɹɚɝ]"));
+    return !spelledR.match(word).hasMatch() || saidR.match(ipa).hasMatch();
+}
+
+// One primary stress a word: espeak-ng spells some unknown words as letter names (Tver
+// ˈtiˈvɝ); all but the last primary become secondary. Acronyms are said letter by letter.
+QString onePrimaryStress(const QString &word, const QString &ipa)
+{
+    if (word == word.toUpper())
+        return ipa;
+    QStringList parts = ipa.split(QLatin1Char(' '));
+    for (QString &part : parts) {
+        const qsizetype last = part.lastIndexOf(QChar(0x02C8));
+        for (qsizetype i = 0; i < last; ++i) {
+            if (part.at(i) == QChar(0x02C8))
+                part[i] = QChar(0x02CC);
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 TranscriptionShares
 transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
                   const QList<EnglishHeadword> &headwords, const QList<WordNetSource::Form> &forms,
@@ -24,7 +55,7 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
         QString ipa = pronunciation.fromCmu(headword.word, headword.partOfSpeech);
         if (!ipa.isEmpty()) {
             ++shares.cmu;
-        } else if (!headword.freeDict.isEmpty()) {
+        } else if (!headword.freeDict.isEmpty() && keepsR(headword.word, headword.freeDict)) {
             ipa = headword.freeDict;
             ++shares.freeDict;
         } else {
@@ -110,7 +141,9 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
             if (parts.last().isEmpty())
                 break;
         }
-        const QString ipa = parts.contains(QString()) ? QString() : parts.join(QLatin1Char(' '));
+        const QString ipa = parts.contains(QString())
+                                ? QString()
+                                : onePrimaryStress(word, parts.join(QLatin1Char(' ')));
         if (!ipa.isEmpty()) {
             model.setTranscription(word, ipa);
             ++shares.espeak;

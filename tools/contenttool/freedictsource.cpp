@@ -395,10 +395,14 @@ void FreeDictSource::orderByUse(
     for (Entry &entry : byHeadword) {
         std::stable_sort(entry.sections.begin(), entry.sections.end(),
                          [&](const Section &a, const Section &b) {
+                             if (a.own != b.own)
+                                 return a.own;
                              return partWeight(entry.headword, a.partOfSpeech) >
                                     partWeight(entry.headword, b.partOfSpeech);
                          });
         for (Section &section : entry.sections) {
+            if (section.own)
+                continue;
             struct Keyed
             {
                 int group;
@@ -408,9 +412,17 @@ void FreeDictSource::orderByUse(
             };
             QList<Keyed> keyed;
             for (Sense &sense : section.senses) {
-                std::stable_sort(
-                    sense.translations.begin(), sense.translations.end(),
-                    [&](const QString &a, const QString &b) { return rankOf(a) < rankOf(b); });
+                // Translations likewise, each later place asking for a clearly commoner word.
+                QList<QPair<double, QString>> translations;
+                for (const QString &translation : std::as_const(sense.translations))
+                    translations.append({std::log(qMax(double(rankOf(translation)), 10.0)) +
+                                             0.5 * double(translations.size()),
+                                         translation});
+                std::stable_sort(translations.begin(), translations.end(),
+                                 [](const auto &a, const auto &b) { return a.first < b.first; });
+                sense.translations.clear();
+                for (const auto &[weight, translation] : std::as_const(translations))
+                    sense.translations.append(translation);
                 double best = sortableRank(0);
                 double sum = 0;
                 for (const QString &translation : std::as_const(sense.translations)) {
@@ -420,10 +432,9 @@ void FreeDictSource::orderByUse(
                 const int group = isMarkedRegister(sense.gloss)               ? 2
                                   : sense.computing || !sense.usage.isEmpty() ? 1
                                                                               : 0;
-                // The sources' order counts too: each later place needs a word about three
-                // times commoner to come first (see: виждам before разбирам), and the
-                // commonest few dozen words (на, за) count as no commoner than the rest.
-                const double weight = std::log(qMax(best, 50.0)) + double(keyed.size());
+                // The sources' order counts too: each later place needs a word about 1.6 times
+                // commoner to come first (see: виждам before разбирам).
+                const double weight = std::log(qMax(best, 10.0)) + 0.5 * double(keyed.size());
                 keyed.append({group, weight, sum / qMax(1, int(sense.translations.size())), sense});
             }
             std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
@@ -543,10 +554,26 @@ void FreeDictSource::addOwnEntries(const QString &text)
         block.clear();
         if (entryText.isEmpty())
             return;
-        const QString header = entryText.section(QLatin1Char('\n'), 0, 0);
+        const QString header = entryText.section(QLatin1Char('\n'), 0, 0).trimmed();
         const QString headword = plainWord(header.section(QLatin1Char('<'), 0, 0));
-        if (!byHeadword.contains(headword))
-            addEntryText(entryText);
+        const bool first = header.endsWith(QLatin1String(" +"));
+        if (byHeadword.contains(headword) && !first)
+            return;
+        FreeDictSource parsed;
+        parsed.addEntryText(first ? header.chopped(2) + QLatin1Char('\n') +
+                                        entryText.section(QLatin1Char('\n'), 1)
+                                  : entryText);
+        Entry ownEntry = parsed.byHeadword.value(headword);
+        if (ownEntry.sections.isEmpty())
+            return;
+        Entry &entry = byHeadword[headword];
+        entry.headword = headword;
+        if (entry.transcription.isEmpty())
+            entry.transcription = ownEntry.transcription;
+        for (qsizetype i = 0; i < ownEntry.sections.size(); ++i) {
+            ownEntry.sections[i].own = true;
+            entry.sections.insert(i, ownEntry.sections.at(i));
+        }
     };
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('#')))

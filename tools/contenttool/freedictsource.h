@@ -27,6 +27,7 @@ public:
     {
         QString partOfSpeech; // English mark (n., v., ...) or empty
         QList<Sense> senses;
+        bool own = false; // our own entry's: first, and in the order we wrote
     };
     struct Entry
     {
@@ -45,7 +46,8 @@ public:
     const QMap<QString, Entry> &entries() const { return byHeadword; }
 
     // Our own entries (englishbulgarian.txt) in the same layout; used for headwords that the
-    // sources lack.
+    // sources lack, or, with a header ending in " +", put before the source's sections (please:
+    // моля before доставям удоволствие).
     void addOwnEntries(const QString &text);
 
     // Puts the everyday meaning first in every entry: sections by partWeight(headword, mark),

@@ -190,7 +190,30 @@ QString Pronunciation::toNotation(const QString &raw)
         if (nuclei == 1)
             word.prepend(QChar(0x02C8));
     }
-    return placeStressBeforeOnset(words.join(QLatin1Char(' ')));
+    return rhoticByStress(placeStressBeforeOnset(words.join(QLatin1Char(' '))));
+}
+
+QString Pronunciation::rhoticByStress(const QString &ipa)
+{
+    // ɝ only as the nucleus of a stressed syllable: the first vowel after a stress mark.
+    QString out = ipa;
+    bool stressed = false;
+    bool vowelSeen = false;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (isStressMark(c)) {
+            stressed = true;
+            vowelSeen = false;
+        } else if (c == QLatin1Char(' ')) {
+            stressed = false;
+            vowelSeen = false;
+        } else if (isVowelChar(c)) {
+            if (c == QChar(0x025D) && (!stressed || vowelSeen))
+                out[i] = QChar(0x025A);
+            vowelSeen = true;
+        }
+    }
+    return out;
 }
 
 QString Pronunciation::fromFreeDict(const QStringList &variants)
@@ -266,6 +289,17 @@ bool Pronunciation::loadCmuDict(const QString &path)
     return !cmu.isEmpty();
 }
 
+namespace {
+
+// One primary stress, as a headword is said alone; CMUdict lists weak forms (can: K AH0 N)
+// and compounds with two (information) first for some words.
+bool wellStressed(const QString &phones)
+{
+    return phones.count(QLatin1Char('1')) == 1;
+}
+
+} // namespace
+
 void Pronunciation::addCmuLine(const QString &word, const QString &phones)
 {
     // Alternatives "word(2)" come after the main entry; the first is the default.
@@ -278,6 +312,14 @@ void Pronunciation::addCmuLine(const QString &word, const QString &phones)
         if (list.isEmpty())
             list.append(cmuFirst.value(base));
         list.append(phones);
+        // The default said alone: the first variant with one primary stress.
+        if (!wellStressed(cmuFirst.value(base)) && wellStressed(phones)) {
+            const QString ipa = arpabetToIpa(phones);
+            if (!ipa.isEmpty()) {
+                cmu.insert(base, ipa);
+                cmuFirst.insert(base, phones);
+            }
+        }
         return;
     }
     const QString ipa = arpabetToIpa(phones);
@@ -287,8 +329,16 @@ void Pronunciation::addCmuLine(const QString &word, const QString &phones)
     }
 }
 
-QString Pronunciation::variantFor(const QString &word, const QStringList &list, const QString &pos)
+QString Pronunciation::variantFor(const QString &word, const QStringList &all, const QString &pos)
 {
+    // Weak forms and two-primary variants are never a headword's.
+    QStringList list;
+    for (const QString &variant : all) {
+        if (wellStressed(variant))
+            list.append(variant);
+    }
+    if (list.isEmpty())
+        list = all;
     if (list.isEmpty())
         return QString();
     const bool verb = pos == QLatin1String("verb");

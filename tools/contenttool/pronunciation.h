@@ -42,6 +42,8 @@ public:
 
     static QString arpabetToIpa(const QString &phones);
     static QString normaliseEspeak(const QString &ipa);
+    // ɝ stands only as a stressed nucleus (the first vowel after a stress mark); elsewhere ɚ.
+    static QString rhoticByStress(const QString &ipa);
     // Moves each stress mark from before its vowel to before the syllable's onset.
     static QString placeStressBeforeOnset(const QString &ipa);
 

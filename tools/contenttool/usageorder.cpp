@@ -34,15 +34,25 @@ int partOfSpeechWeight(const QString &word, const QString &mark,
         {QStringLiteral("adj."), QStringLiteral("adj")},
         {QStringLiteral("adv."), QStringLiteral("adv")},
     };
+    const bool modal = mark == QLatin1String("v.") && modals.contains(word.toLower());
     const bool closed = mark == QLatin1String("prep.") || mark == QLatin1String("conj.") ||
-                        mark == QLatin1String("pron.") || mark.isEmpty() ||
-                        (mark == QLatin1String("v.") && modals.contains(word.toLower()));
+                        mark == QLatin1String("pron.") || mark.isEmpty();
+    // Among themselves: pronoun, preposition, conjunction.
+    const int closedOrder = mark == QLatin1String("pron.")   ? 3
+                            : mark == QLatin1String("prep.") ? 2
+                                                             : 1;
+    int tagged = 0;
+    for (int count : wordNetTags)
+        tagged += count;
+    const bool everyday = englishRank > 0 && englishRank <= 3000;
+    if (modal && everyday)
+        return 1000000 + 3;
     if (closed)
-        return englishRank > 0 && englishRank <= 3000 ? 1000000 : 1;
+        return everyday && tagged < 50 ? 1000000 + closedOrder : closedOrder;
     // Untagged open classes keep their place among themselves, after the tagged ones and before
     // interjections and abbreviations.
     if (openClasses.contains(mark))
-        return 2 + wordNetTags.value(openClasses.value(mark));
+        return 4 + wordNetTags.value(openClasses.value(mark));
     return 0;
 }
 

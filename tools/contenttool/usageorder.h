@@ -12,10 +12,10 @@ bool isMarkedRegister(const QString &note);
 
 // How common a part of speech (an English mark: n., v., adj., adv., prep., ...) is for one
 // word, higher first: WordNet's concordance tags by part of speech (noun, verb, adj, adv) decide
-// among the four open classes; the closed classes (prepositions, conjunctions, pronouns,
-// determiners) and the modal verbs, which WordNet lacks or tags rarely, lead for words among
-// the commonest thousands (like, for, over, that, can, may); interjections and abbreviations
-// come after the tagged parts. englishRank is 0 for a word on no frequency list.
+// among the four open classes; the modal verbs and the closed classes (pronouns, prepositions,
+// conjunctions, in that order) lead for words among the commonest thousands that WordNet lacks
+// or tags rarely (can, for, that), and follow the tagged parts otherwise (down is an adverb
+// first); interjections and abbreviations come last. englishRank is 0 for a word on no list.
 int partOfSpeechWeight(const QString &word, const QString &mark,
                        const QHash<QString, int> &wordNetTags, int englishRank);
 

@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""Counts the faults a reader meets on the first lines of a built content database.
+
+    python3 scripts/contentfaults.py DATABASE.db LUMORA_CONTENT [--examples N] [--ranks OTHER.db]
+
+LUMORA_CONTENT is the content tool (build/tools/contenttool/lumora-content); it exports the
+meanings as text. WordNet's files come from /usr/share/wordnet and FreeDict's affixes from
+/usr/share/dictd (Debian's wordnet-base and dict-freedict-eng-bul), as the build reads them.
+Each line prints a count and a few examples; 0 is the goal for every line.
+"""
+import collections
+import os
+import re
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+WORDNET = '/usr/share/wordnet/'
+MARKED = re.compile(r'\b(vulgar|vulgarism|obscen\w*|offensive|derogatory|pejorative|disparag\w*|'
+                    r'slur|slang|archaic|archaism|obsolete)\b', re.I)
+SENSE = re.compile(r'^(\d{1,3})\.\s+(.*)$')
+HEADING = re.compile(r'^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$')
+
+
+def export(database, tool):
+    with tempfile.TemporaryDirectory() as directory:
+        path = os.path.join(directory, 'content.tsv')
+        subprocess.run([tool, 'export', database, path], check=True, stdout=subprocess.DEVNULL)
+        entries = collections.defaultdict(dict)
+        with open(path, encoding='utf-8') as tsv:
+            next(tsv)
+            for line in tsv:
+                word, dictionary, meaning = line.rstrip('\n').split('\t', 2)
+                meaning = meaning.replace('\\n', '\n').replace('\\t', '\t').replace('\\\\', '\\')
+                entries[int(dictionary)][word] = meaning
+        return entries
+
+
+def sections(meaning):
+    """[(part of speech, [sense text, ...])] in order, as the page shows them."""
+    out = [['', []]]
+    for line in meaning.split('\n'):
+        heading = HEADING.match(line.strip())
+        if heading:
+            out.append([heading.group(2).strip(), []])
+            continue
+        sense = SENSE.match(line.strip())
+        if sense:
+            out[-1][1].append(sense.group(2))
+        elif line.strip() and out[-1][1]:
+            out[-1][1][-1] += '\n' + line
+        elif line.strip():
+            out[-1][1].append(line)
+    return [s for s in out if s[0] or s[1]]
+
+
+def opening_note(text):
+    text = text.strip()
+    if text.startswith('(') and ')' in text:
+        return text[1:text.index(')')]
+    match = re.search(r' — \(([^)]*)\)', text)
+    if match:
+        return match.group(1)
+    if ' — ' in text:
+        gloss = text.split(' — ', 1)[1]
+        if ':' in gloss[:25]:
+            return gloss.split(':', 1)[0]
+    return ''
+
+
+def is_marked(text, dictionary):
+    if dictionary == 5:
+        usage = re.search(r'\[usage: ([^\]]*)\]', text)
+        return bool(usage and MARKED.search(usage.group(1)))
+    return bool(MARKED.search(opening_note(text)))
+
+
+def wordnet():
+    """lemma -> {pos: tags}, lemma -> set of parts of speech, capitalised glosses by lemma."""
+    types = {'1': 'n.', '2': 'v.', '3': 'adj.', '4': 'adv.', '5': 'adj.'}
+    tags = collections.defaultdict(collections.Counter)
+    with open(WORDNET + 'cntlist.rev') as cntlist:
+        for line in cntlist:
+            key, _, count = line.split()
+            lemma, rest = key.split('%')
+            tags[lemma.replace('_', ' ')][types[rest[0]]] += int(count)
+    parts = collections.defaultdict(set)
+    proper = collections.defaultdict(set)
+    for pos, mark in (('noun', 'n.'), ('verb', 'v.'), ('adj', 'adj.'), ('adv', 'adv.')):
+        with open(WORDNET + 'index.' + pos) as index:
+            for line in index:
+                if not line.startswith(' '):
+                    parts[line.split(' ')[0].replace('_', ' ')].add(mark)
+        with open(WORDNET + 'data.' + pos, encoding='utf-8', errors='replace') as data:
+            for line in data:
+                if line.startswith(' ') or ' | ' not in line:
+                    continue
+                head, gloss = line.split(' | ', 1)
+                fields = head.split()
+                for i in range(int(fields[3], 16)):
+                    word = re.sub(r'\((a|p|ip)\)$', '', fields[4 + 2 * i]).replace('_', ' ')
+                    if word != word.lower():
+                        proper[word.lower()].add(gloss.strip()[:40])
+    return tags, parts, proper
+
+
+def freedict_affixes():
+    affixes = []
+    with open('/usr/share/dictd/freedict-eng-bul.index', encoding='utf-8') as index:
+        words = {line.split('\t')[0] for line in index}
+    for line in subprocess.run(['zcat', '/usr/share/dictd/freedict-eng-bul.dict.dz'],
+                               capture_output=True, text=True).stdout.split('\n'):
+        match = re.match(r'^(\S+) .*<(suffix|prefix)>$', line)
+        if match and match.group(1) in words:
+            word = match.group(1).strip('-')
+            affixes.append((word, '-' + word if match.group(2) == 'suffix' else word + '-'))
+    return affixes
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    database, tool = sys.argv[1], sys.argv[2]
+    examples = int(sys.argv[sys.argv.index('--examples') + 1]) if '--examples' in sys.argv else 5
+    entries = export(database, tool)
+    db = sqlite3.connect(database)
+    tags, parts, proper = wordnet()
+    report = []
+
+    def count(name, found):
+        found = sorted(found)
+        report.append((name, len(found), found[:examples]))
+
+    main_pos = {w: c.most_common(1)[0][0] for w, c in tags.items() if sum(c.values()) > 0}
+    open_classes = {'n.', 'v.', 'adj.', 'adv.'}
+
+    # English / Bulgarian: a minor part of speech before the main one.
+    minor_first = []
+    for word, meaning in entries[1].items():
+        marks = [pos for pos, _ in sections(meaning) if pos]
+        main = main_pos.get(word)
+        if main and main in marks and marks[0] != main and (
+                marks[0] in open_classes or marks[0] in ('int.', 'abbr.')):
+            minor_first.append(word)
+    count('English / Bulgarian: a minor part of speech before the main one', minor_first)
+
+    # A vulgar, offensive, slang or archaic sense before a neutral one.
+    for dictionary, name in ((1, 'English / Bulgarian'), (2, 'Bulgarian / English'),
+                             (5, 'English Dictionary')):
+        found = []
+        for word, meaning in entries[dictionary].items():
+            senses = [sense for _, ss in sections(meaning) for sense in ss]
+            if len(senses) > 1 and is_marked(senses[0], dictionary) and not all(
+                    is_marked(s, dictionary) for s in senses):
+                found.append(word)
+        count(f'{name}: a marked (vulgar, offensive, slang, archaic) sense first', found)
+
+    # Affixes filed under the word they resemble.
+    affixes = freedict_affixes()
+    count('English / Bulgarian: affixes without their own hyphenated headword',
+          [plain for plain, hyphenated in affixes if hyphenated not in entries[1]])
+
+    # Fragment senses: nothing but a label or a parenthesised note.
+    fragments = []
+    for word, meaning in entries[1].items():
+        for _, senses in sections(meaning):
+            for sense in senses:
+                if re.fullmatch(r'(\([^)]*\)\s*)+', sense.strip()):
+                    fragments.append(word)
+    count('English / Bulgarian: fragment senses such as "(comp.) (attr)"', fragments)
+
+    # Bulgarian / English: a verb section for a word the Bulgarian dictionary has no verb for.
+    false_verbs = []
+    for word, meaning in entries[2].items():
+        if 'гл.' in [pos for pos, _ in sections(meaning)] and word in entries[3] and \
+                'гл.' not in [pos for pos, _ in sections(entries[3][word])]:
+            false_verbs.append(word)
+    count('Bulgarian / English: "гл." for a word the Bulgarian dictionary has no verb for '
+          '(нали, ли)', false_verbs)
+
+    # English dictionary: a capitalised lemma's sense in the lower-case entry, first or at all.
+    folded_first, folded = [], []
+    for word, meaning in entries[5].items():
+        if word != word.lower() or word not in proper:
+            continue
+        senses = [s for pos, ss in sections(meaning) if pos for s in ss]
+        inside = [s for s in senses if s[:40] in proper[word] or
+                  any(s.startswith(g) for g in proper[word])]
+        if inside:
+            folded.append(word)
+            if senses and senses[0] in inside:
+                folded_first.append(word)
+    count('English Dictionary: lower-case entries opening with a proper noun\'s sense',
+          folded_first)
+    count('English Dictionary: lower-case entries holding a proper noun\'s sense', folded)
+    pos_first = []
+    for word, meaning in entries[5].items():
+        marks = [pos for pos, _ in sections(meaning) if pos]
+        main = main_pos.get(word.lower())
+        if word == word.lower() and main and main in marks and marks[0] != main:
+            pos_first.append(word)
+    count('English Dictionary: a part of speech before the most tagged one', pos_first)
+
+    # Text faults.
+    for name, pattern in (('wiki markup ("}}", "{{", "[[", "]]")', r'\}\}|\{\{|\[\[|\]\]'),
+                          ('raw backtick quotes', r'`')):
+        found = [f'{d}:{w}' for d in entries for w, m in entries[d].items()
+                 if re.search(pattern, m)]
+        count(f'Entries with {name}', found)
+
+    # Wrong "form of" links: -er/-est words that WordNet knows only as another part of speech.
+    wrong_forms = []
+    for form, lemma in db.execute(
+            'SELECT f.word, l.word FROM words f JOIN words l ON f.inflection_of = l._id '
+            "WHERE f.word LIKE '%er' OR f.word LIKE '%est' OR f.word LIKE '%r' OR "
+            "f.word LIKE '%st'"):
+        if 'adj.' not in parts.get(lemma.lower(), set()) or form.lower() not in parts:
+            continue
+        if not parts[form.lower()] & {'adj.', 'adv.'} and re.fullmatch(
+                re.escape(lemma.lower()[:-1]) + r'\w{0,2}(er|est|r|st)', form.lower()):
+            wrong_forms.append(f'{form}<{lemma}')
+    count('English forms: -er/-est words WordNet knows only as nouns or verbs '
+          '(customer < custom)', wrong_forms)
+
+    # Transcriptions of English headwords (dictionaries 1 and 5).
+    english = set(entries[1]) | set(entries[5])
+    rows = db.execute("SELECT word, transcription FROM words WHERE transcription <> '' AND "
+                      'inflection_of = 0').fetchall()
+    no_r, unstressed, double, weak = [], [], [], []
+    for word, ipa in rows:
+        if word not in english or not re.fullmatch(r"[A-Za-z][A-Za-z' -]*", word):
+            continue
+        spelled = word.lower()
+        if re.search(r'[aeiouy]r(?![aeiouy])', spelled) and not re.search('[ɹɚɝ]', ipa):
+            no_r.append(f'{word} {ipa}')
+        for part in ipa.split(' '):
+            # Acronyms are said letter by letter; other words have one primary stress.
+            if part.count('ˈ') > 1 and word != word.upper():
+                double.append(f'{word} {ipa}')
+            for chunk in re.split('(?=[ˈˌ])', part):
+                body = chunk.lstrip('ˈˌ')
+                vowels = re.findall('[aeiouɑæɐɒɔəɚɛɜɝɪʊʌ]+', body)
+                stressed_first = chunk[:1] in 'ˈˌ' and chunk[:1] != ''
+                for i, vowel in enumerate(vowels):
+                    if 'ɝ' in vowel and not (stressed_first and i == 0):
+                        unstressed.append(f'{word} {ipa}')
+        if ' ' not in ipa and 'ˈ' not in ipa and re.search('[aeiouɑæɔəɚɛɝɪʊʌ]', ipa):
+            weak.append(f'{word} {ipa}')
+    count('Transcriptions: r-less (British) transcription of a word spelled with r', no_r)
+    count('Transcriptions: ɝ unstressed (ɚ belongs there)', set(unstressed))
+    count('Transcriptions: two primary stresses in one word (letter names, Tver ˈtiˈvɝ)',
+          set(double))
+    count('Transcriptions: a weak or unstressed form for a headword (can kən)', weak)
+
+    # Everyday gaps.
+    # An older database has no ranks: --ranks names a database to take them from.
+    ranks_db = sqlite3.connect(sys.argv[sys.argv.index('--ranks') + 1]) \
+        if '--ranks' in sys.argv else db
+    ranked = ranks_db.execute('SELECT word, rank FROM word_frequency ORDER BY rank').fetchall() \
+        if ranks_db.execute("SELECT count(*) FROM sqlite_master WHERE name = 'word_frequency'") \
+        .fetchone()[0] else []
+    if ranked:
+        lower1 = {w.lower() for w in entries[1]}
+        def reaches(word, dictionary, lower):
+            for wid, lemma in db.execute(
+                    'SELECT _id, inflection_of FROM words WHERE word = ? COLLATE NOCASE', (word,)):
+                if db.execute('SELECT 1 FROM links WHERE dictionary_id = ? AND word_id IN (?, ?)',
+                              (dictionary, wid, lemma)).fetchone():
+                    return True
+            return False
+        english_top = [w for w, r in ranked if re.fullmatch('[a-z\'-]+', w)][:3000]
+        count('English words among the 3,000 commonest with no English / Bulgarian entry',
+              [w for w in english_top if w not in lower1 and not reaches(w, 1, lower1)])
+        bulgarian_top = [w for w, r in ranked if re.fullmatch('[а-яѝ-]+', w)][:5000]
+        count('Bulgarian words among the 5,000 commonest with no Bulgarian / English entry '
+              '(itself or through its lemma)',
+              [w for w in bulgarian_top if not reaches(w, 2, None)])
+    particles = r'(up|out|off|on|in|down|back|over|away|around|through|about|along|after|for)'
+    phrasal = collections.Counter()
+    for lemma, counter in tags.items():
+        if re.fullmatch(r'[a-z]+ ' + particles, lemma) and counter['v.']:
+            phrasal[lemma] = counter['v.']
+    top = [w for w, _ in phrasal.most_common(150)]
+    count('The 150 most tagged phrasal verbs (WordNet) with no English / Bulgarian entry',
+          [w for w in top if w not in entries[1]])
+
+    width = max(len(name) for name, _, _ in report)
+    for name, number, sample in report:
+        print(f'{number:6d}  {name}')
+        if sample:
+            print('        e.g. ' + '; '.join(sample))
+
+
+if __name__ == '__main__':
+    main()
