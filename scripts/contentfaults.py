@@ -261,17 +261,20 @@ def main():
         if ranks_db.execute("SELECT count(*) FROM sqlite_master WHERE name = 'word_frequency'") \
         .fetchone()[0] else []
     if ranked:
-        lower1 = {w.lower() for w in entries[1]}
-        def reaches(word, dictionary, lower):
-            for wid, lemma in db.execute(
-                    'SELECT _id, inflection_of FROM words WHERE word = ? COLLATE NOCASE', (word,)):
-                if db.execute('SELECT 1 FROM links WHERE dictionary_id = ? AND word_id IN (?, ?)',
-                              (dictionary, wid, lemma)).fetchone():
-                    return True
-            return False
+        by_text = collections.defaultdict(list)
+        for wid, text, lemma in db.execute('SELECT _id, word, inflection_of FROM words'):
+            by_text[text.lower()].append((wid, lemma))
+        linked = collections.defaultdict(set)
+        for wid, dictionary in db.execute('SELECT word_id, dictionary_id FROM links'):
+            linked[dictionary].add(wid)
+
+        def reaches(word, dictionary, _unused):
+            return any(wid in linked[dictionary] or lemma in linked[dictionary]
+                       for wid, lemma in by_text.get(word.lower(), []))
+        lower1 = None
         english_top = [w for w, r in ranked if re.fullmatch('[a-z\'-]+', w)][:3000]
         count('English words among the 3,000 commonest with no English / Bulgarian entry',
-              [w for w in english_top if w not in lower1 and not reaches(w, 1, lower1)])
+              [w for w in english_top if not reaches(w, 1, None)])
         bulgarian_top = [w for w, r in ranked if re.fullmatch('[а-яѝ-]+', w)][:5000]
         count('Bulgarian words among the 5,000 commonest with no Bulgarian / English entry '
               '(itself or through its lemma)',
