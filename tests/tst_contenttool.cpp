@@ -320,8 +320,9 @@ private slots:
                             .arg(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)))
                             .arg(sqlite3_column_int(statement, 2)));
         sqlite3_finalize(statement);
-        // Of equal length, lemmas first, then the commoner word (run before ran).
-        QCOMPARE(rows, (QStringList{"1 Run 0", "2 run 0", "3 ran 0", "4 ran 2", "5 runs 2",
+        // Of equal length, lemmas first, then the commoner word (run before ran), the lower-case
+        // one before the capitalised.
+        QCOMPARE(rows, (QStringList{"1 run 0", "2 Run 0", "3 ran 0", "4 ran 1", "5 runs 1",
                                     "6 running 0"}));
         sqlite3_prepare_v2(db, "SELECT word, rank FROM word_frequency ORDER BY rank", -1,
                            &statement, nullptr);

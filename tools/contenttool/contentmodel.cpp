@@ -109,6 +109,9 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
             return rankOf(a) < rankOf(b);
         if (a.lower != b.lower)
             return a.lower < b.lower;
+        // The lower-case word before a proper noun spelled like it (march, March).
+        if ((a.word == a.lower) != (b.word == b.lower))
+            return a.word == a.lower;
         if (a.word != b.word)
             return a.word < b.word;
         return a.lemma < b.lemma;
