@@ -1216,6 +1216,27 @@ irregular|раста|растеш|растох,расте|растях,раст�
         QCOMPARE(model.entry(QStringLiteral("масичка"), DictionaryId::BulgarianDictionary),
                  QStringLiteral("1. (форми) МАСИЧКА"));
     }
+
+    // The list marks both чувство and кадия with the flags of masculines in a vowel; only a
+    // noun in -а or -я is one (-ство nouns are neuter).
+    void genderOfFlaggedNouns()
+    {
+        HunspellSource fixture;
+        fixture.addAffixes(QStringLiteral("SFX L Y 3\nSFX L о а .\nSFX L о ото .\n"
+                                          "SFX L о ата .\nSFX M Y 3\nSFX M я и .\n"
+                                          "SFX M я ията .\nSFX M я ии .\n"));
+        fixture.addWords(QStringLiteral("2\nчувство/L\nкадия/M\n"));
+        ContentModel model;
+        fixture.write(model, ThesaurusSource(), {});
+        QVERIFY2(
+            model.entry(QStringLiteral("чувство"), DictionaryId::BulgarianDictionary)
+                .startsWith(QStringLiteral("I. същ.\nср. р.\n")),
+            qPrintable(model.entry(QStringLiteral("чувство"), DictionaryId::BulgarianDictionary)));
+        QVERIFY2(
+            model.entry(QStringLiteral("кадия"), DictionaryId::BulgarianDictionary)
+                .startsWith(QStringLiteral("I. същ.\nм. р.\n")),
+            qPrintable(model.entry(QStringLiteral("кадия"), DictionaryId::BulgarianDictionary)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBulgarianGrammar)

@@ -596,7 +596,7 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                                          flags.contains(QLatin1Char('M')) ||
                                          flags.contains(QLatin1Char('O'))) &&
                                             !flags.contains(QLatin1Char('K')) &&
-                                            QStringLiteral("аяо").contains(lemma.back()));
+                                            QStringLiteral("ая").contains(lemma.back()));
             } else if (paradigm.partOfSpeech == verbMark) {
                 const VerbAspect aspect = aspects.of(lemma);
                 note = aspect.label;
