@@ -106,11 +106,17 @@ private:
 };
 
 // The first translation of the first sense: the text before the gloss, up to the first comma.
+// Where a section numbers its senses, the unnumbered lines before them are notes on the word
+// (its gender or aspect: "ср. р.", "несв. вид"), not translations.
 QString firstTranslation(const QString &meaning, const QString &headword)
 {
     const ParsedMeaning parsed = parseMeaning(meaning, headword.toUpper(), false);
     for (const MeaningSection &section : parsed) {
+        const bool numbered = std::any_of(section.senses.cbegin(), section.senses.cend(),
+                                          [](const MeaningSense &s) { return s.numbered; });
         for (const MeaningSense &sense : section.senses) {
+            if (numbered && !sense.numbered)
+                continue;
             const QString text = senseText(sense).section(QString::fromUtf8(" — "), 0, 0);
             const QString first = text.section(',', 0, 0).section(';', 0, 0).trimmed();
             if (!first.isEmpty())
