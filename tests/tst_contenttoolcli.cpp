@@ -1,5 +1,5 @@
-// The content tool's command line, run as a process: a failed export says why, exits non-zero
-// and leaves nothing under the output's name.
+// The content tool's command line, run as a process: a failed export or build says why, exits
+// non-zero and leaves nothing under the output's name.
 #include "fixturedatabase.h"
 
 #include <QDir>
@@ -44,6 +44,40 @@ class TestContentToolCli : public QObject
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The columns of a refusal table, and its rows for what may stand at the temporary name.
+    static void addTemporaryNameRows()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link planted at the temporary name") << "planted link"
+                                                              << "File exists";
+        QTest::newRow("a file left at the temporary name") << "left part"
+                                                           << "File exists";
+    }
+
+    // Puts at the output's temporary name what the setup plants there: a link to the victim or
+    // a file left by another run. False when that fails.
+    static bool plantAtTemporaryName(const QString &setup, const QString &output,
+                                     const QString &victim)
+    {
+        if (setup == "planted link")
+            return QFile::link(victim, output + ".part");
+        if (setup == "left part")
+            return writeFile(output + ".part", "keep me\n");
+        return true;
+    }
+
+    // Whether the temporary name still holds what was planted there, or nothing.
+    static bool temporaryNameKept(const QString &setup, const QString &output)
+    {
+        const QString part = output + ".part";
+        if (setup == "planted link")
+            return QFileInfo(part).isSymLink();
+        if (setup == "left part")
+            return readFile(part) == "keep me\n";
+        return !QFileInfo::exists(part);
     }
 
 private slots:
@@ -108,12 +142,7 @@ private slots:
     // replace the database it reads.
     void exportRefusesUnsafePaths_data()
     {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a link planted at the temporary name") << "planted link"
-                                                              << "File exists";
-        QTest::newRow("a file left at the temporary name") << "left part"
-                                                           << "File exists";
+        addTemporaryNameRows();
         QTest::newRow("the output is the database") << "same file"
                                                     << "the output is the database itself";
         QTest::newRow("the output links to the database") << "link to database"
@@ -136,18 +165,15 @@ private slots:
         QString output = dir.filePath("out.tsv");
         const QString victim = dir.filePath("victim.txt");
         QVERIFY(writeFile(victim, "keep me\n"));
-        if (setup == "planted link") {
-            QVERIFY(QFile::link(victim, output + ".part"));
-        } else if (setup == "left part") {
-            QVERIFY(writeFile(output + ".part", "keep me\n"));
-        } else if (setup == "same file") {
+        QVERIFY(plantAtTemporaryName(setup, output, victim));
+        if (setup == "same file") {
             output = database;
         } else if (setup == "link to database") {
             QVERIFY(QFile::link(database, output));
         } else if (setup == "fifo") {
             database = dir.filePath("pipe.db");
             QCOMPARE(mkfifo(QFile::encodeName(database).constData(), 0600), 0);
-        } else {
+        } else if (setup == "folder") {
             database = dir.filePath("folder.db");
             QVERIFY(QDir(dir.path()).mkdir("folder.db"));
         }
@@ -161,10 +187,76 @@ private slots:
         QCOMPARE(readFile(victim), QByteArray("keep me\n"));
         if (QFileInfo(database).isFile())
             QCOMPARE(readFile(database), databaseBefore);
-        if (setup == "planted link")
-            QVERIFY(QFileInfo(output + ".part").isSymLink());
-        if (setup == "left part")
-            QCOMPARE(readFile(output + ".part"), QByteArray("keep me\n"));
+        QVERIFY(temporaryNameKept(setup, output));
+    }
+
+    // The build, too, writes only inside a folder of its own made new beside the output, reads
+    // no pipe and never replaces one of its sources; all of it is refused before any reading.
+    void buildRefusesUnsafePaths_data()
+    {
+        addTemporaryNameRows();
+        QTest::newRow("the output is a source") << "same file"
+                                                << "the output is this source itself";
+        QTest::newRow("the output links to a source") << "link to source"
+                                                      << "the output is this source itself";
+        QTest::newRow("a pipe as a source") << "fifo"
+                                            << "not a regular file";
+        QTest::newRow("a folder as a source") << "folder"
+                                              << "not a regular file";
+    }
+    void buildRefusesUnsafePaths()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList sources{dir.filePath("cmudict.js"), dir.filePath("subtlex.json"),
+                            dir.filePath("bulgarian.txt")};
+        for (const QString &source : sources)
+            QVERIFY(writeFile(source, "keep me\n"));
+        QString output = dir.filePath("content-all.db");
+        const QString victim = dir.filePath("victim.txt");
+        QVERIFY(writeFile(victim, "keep me\n"));
+        QVERIFY(plantAtTemporaryName(setup, output, victim));
+        if (setup == "same file") {
+            output = sources.at(1);
+        } else if (setup == "link to source") {
+            QVERIFY(QFile::link(sources.at(2), output));
+        } else if (setup == "fifo") {
+            sources[1] = dir.filePath("pipe.json");
+            QCOMPARE(mkfifo(QFile::encodeName(sources.at(1)).constData(), 0600), 0);
+        } else if (setup == "folder") {
+            sources[2] = dir.filePath("folder.txt");
+            QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
+        }
+
+        const Run run = runTool(QStringList{"build", output} + sources);
+        QCOMPARE_NE(run.exitCode, -1); // it ended: a pipe did not hold it
+        QCOMPARE_NE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QVERIFY2(!run.out.contains("Wrote"), qPrintable(run.out));
+        QCOMPARE(readFile(victim), QByteArray("keep me\n"));
+        for (const QString &source : sources)
+            if (QFileInfo(source).isFile())
+                QCOMPARE(readFile(source), QByteArray("keep me\n"));
+        QVERIFY(temporaryNameKept(setup, output));
+    }
+
+    // A build that stops on a missing source leaves neither its folder nor an output behind.
+    void buildFailureLeavesNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString output = dir.filePath("content-all.db");
+        const Run run = runTool({"build", output, dir.filePath("missing.js"),
+                                 dir.filePath("missing.json"), dir.filePath("missing.txt")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("cannot read") && run.err.contains("missing.js"),
+                 qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(output));
+        QVERIFY(!QFileInfo::exists(output + ".part"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
     }
 
     // A zero byte is escaped in the headword and in the meaning alike: neither is cut there nor

@@ -13,6 +13,7 @@
 #include "wordnetsource.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringDecoder>
@@ -62,10 +63,69 @@ bool moveIntoPlace(const QString &temporary, const QString &output)
     return false;
 }
 
+// Why a command must not read the file at input, or null when it may: only a regular file (a
+// pipe would block the open, a device never end), and never the file the output names, which
+// the command replaces (then the refusal is same).
+const char *inputRefusal(const QString &input, const QString &output, const char *same)
+{
+    struct stat source = {};
+    if (::stat(QFile::encodeName(input).constData(), &source) != 0)
+        return nullptr; // the reader says why it cannot open it
+    if (!S_ISREG(source.st_mode))
+        return "not a regular file";
+    struct stat existing = {};
+    if (::stat(QFile::encodeName(output).constData(), &existing) == 0 &&
+        existing.st_dev == source.st_dev && existing.st_ino == source.st_ino)
+        return same;
+    return nullptr;
+}
+
+// The build's own folder beside its output, made new: nothing planted at its name (a link, a
+// file or folder left by another run) is used or followed. The database and SQLite's own files
+// are written inside, where no one else can put anything, and only the finished database leaves
+// it, renamed into place. Removed with whatever is left in it.
+class BuildFolder
+{
+public:
+    explicit BuildFolder(const QString &output) : path(output + QStringLiteral(".part")) {}
+    ~BuildFolder()
+    {
+        if (made)
+            QDir(path).removeRecursively();
+    }
+    BuildFolder(const BuildFolder &) = delete;
+    BuildFolder &operator=(const BuildFolder &) = delete;
+
+    bool make()
+    {
+        made = ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
+        if (!made)
+            std::fprintf(stderr, "lumora-content: cannot write %s: %s\n", qPrintable(path),
+                         std::strerror(errno));
+        return made;
+    }
+    QString database() const { return path + QStringLiteral("/content-all.db"); }
+
+private:
+    QString path;
+    bool made = false;
+};
+
 int build(const QString &output, const QString &cmudictPath, const QString &subtlexPath,
           const QString &bulgarianWordsPath)
 {
     clock.start();
+    for (const QString &source : {cmudictPath, subtlexPath, bulgarianWordsPath}) {
+        if (const char *refusal =
+                inputRefusal(source, output, "the output is this source itself")) {
+            std::fprintf(stderr, "lumora-content: cannot build from %s: %s\n", qPrintable(source),
+                         refusal);
+            return 1;
+        }
+    }
+    BuildFolder folder(output);
+    if (!folder.make())
+        return 1;
     ContentModel model;
     Pronunciation pronunciation;
     if (!pronunciation.loadCmuDict(cmudictPath)) {
@@ -219,18 +279,16 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                  .arg(shares.formsEspeak));
 
     ContentWriter writer;
-    const QString temporary = output + QStringLiteral(".part");
-    if (!writer.create(temporary)) {
+    if (!writer.create(folder.database())) {
         std::fprintf(stderr, "lumora-content: %s\n", qPrintable(writer.errorMessage()));
         return 1;
     }
     const ContentModel::Counts counts = model.write(writer);
     if (!writer.finish()) {
         std::fprintf(stderr, "lumora-content: %s\n", qPrintable(writer.errorMessage()));
-        QFile::remove(temporary);
         return 1;
     }
-    if (!moveIntoPlace(temporary, output))
+    if (!moveIntoPlace(folder.database(), output))
         return 1;
     progress(QStringLiteral("Wrote %1: %2 words rows, %3 links, %4 MB")
                  .arg(output)
@@ -251,25 +309,9 @@ QString tsvField(QString text)
         .replace(QChar(u'\0'), QLatin1String("\\0"));
 }
 
-// Why the export must not read the database at path, or null when it may: only a regular file
-// (a pipe would block the open, a device never end), and never the file the output names.
-const char *exportRefusal(const QString &database, const QString &output)
-{
-    struct stat input = {};
-    if (::stat(QFile::encodeName(database).constData(), &input) != 0)
-        return nullptr; // SQLite says why it cannot open it
-    if (!S_ISREG(input.st_mode))
-        return "not a regular file";
-    struct stat existing = {};
-    if (::stat(QFile::encodeName(output).constData(), &existing) == 0 &&
-        existing.st_dev == input.st_dev && existing.st_ino == input.st_ino)
-        return "the output is the database itself";
-    return nullptr;
-}
-
 int exportTsv(const QString &database, const QString &output)
 {
-    if (const char *refusal = exportRefusal(database, output)) {
+    if (const char *refusal = inputRefusal(database, output, "the output is the database itself")) {
         std::fprintf(stderr, "lumora-content: cannot export %s: %s\n", qPrintable(database),
                      refusal);
         return 1;
