@@ -80,6 +80,49 @@ bool phraseCanMatch(const QString &text)
     }
 }
 
+// The hits of one query of the word index in a mode, scored against the text, as searchWords
+// gives them.
+QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, int *count,
+                                SearchMode mode)
+{
+    *count = 0;
+    QList<ScoredResult> working;
+    const QString foldedText = text.toCaseFolded();
+    QHash<int, QString> lemmas;
+    const StatementGuard guard(prepareSearch(query.constData(), mode, searchRowLimit));
+    if (sqlite3_stmt *statement = guard.get()) {
+        while (stepRow(statement)) {
+            ScoredResult hit;
+            hit.result.word = columnText(statement, SearchWord);
+            const int wordId = sqlite3_column_int(statement, SearchWordId);
+            hit.result.dictionaryId = sqlite3_column_int(statement, SearchDictionaryId);
+            const int meaningId = sqlite3_column_int(statement, SearchMeaningId);
+            const void *blob = sqlite3_column_blob(statement, SearchMeaningBlob);
+            const int blobSize = sqlite3_column_bytes(statement, SearchMeaningBlob);
+            const int linkRowId = sqlite3_column_int(statement, SearchLinkRowId);
+            const int linkWordId = sqlite3_column_int(statement, SearchLinkWordId);
+            if (linkWordId != wordId)
+                hit.result.lemma = lemmaText(lemmas, linkWordId);
+
+            hit.result.preview = previewOfBlob(blob, blobSize, meaningId);
+            hit.result.link = wordLink(wordId, linkRowId);
+            hit.score = foldedScore(hit.result.word.toCaseFolded(), foldedText);
+            working.append(std::move(hit));
+            ++*count;
+        }
+    }
+
+    std::stable_sort(
+        working.begin(), working.end(),
+        [](const ScoredResult &a, const ScoredResult &b) { return a.score > b.score; });
+
+    QList<SearchResult> results;
+    results.reserve(working.size());
+    for (ScoredResult &hit : working)
+        results.append(std::move(hit.result));
+    return results;
+}
+
 } // namespace
 
 int searchScore(const QString &word, const QString &text)
@@ -145,42 +188,13 @@ QString previewOfBlob(const void *blob, int size, int meaningId)
 QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode)
 {
     *count = 0;
-    QList<ScoredResult> working;
     if (!phraseCanMatch(text))
         return {};
-    const QByteArray query = ftsPrefixQuery(text);
-    const QString foldedText = text.toCaseFolded();
-    QHash<int, QString> lemmas;
-    const StatementGuard guard(prepareSearch(query.constData(), mode, searchRowLimit));
-    if (sqlite3_stmt *statement = guard.get()) {
-        while (stepRow(statement)) {
-            ScoredResult hit;
-            hit.result.word = columnText(statement, SearchWord);
-            const int wordId = sqlite3_column_int(statement, SearchWordId);
-            hit.result.dictionaryId = sqlite3_column_int(statement, SearchDictionaryId);
-            const int meaningId = sqlite3_column_int(statement, SearchMeaningId);
-            const void *blob = sqlite3_column_blob(statement, SearchMeaningBlob);
-            const int blobSize = sqlite3_column_bytes(statement, SearchMeaningBlob);
-            const int linkRowId = sqlite3_column_int(statement, SearchLinkRowId);
-            const int linkWordId = sqlite3_column_int(statement, SearchLinkWordId);
-            if (linkWordId != wordId)
-                hit.result.lemma = lemmaText(lemmas, linkWordId);
+    return hitsOfQuery(ftsPrefixQuery(text), text, count, mode);
+}
 
-            hit.result.preview = previewOfBlob(blob, blobSize, meaningId);
-            hit.result.link = wordLink(wordId, linkRowId);
-            hit.score = foldedScore(hit.result.word.toCaseFolded(), foldedText);
-            working.append(std::move(hit));
-            ++*count;
-        }
-    }
-
-    std::stable_sort(
-        working.begin(), working.end(),
-        [](const ScoredResult &a, const ScoredResult &b) { return a.score > b.score; });
-
-    QList<SearchResult> results;
-    results.reserve(working.size());
-    for (ScoredResult &hit : working)
-        results.append(std::move(hit.result));
-    return results;
+QList<SearchResult> searchWholeWord(const QString &text, SearchMode mode)
+{
+    int count = 0;
+    return hitsOfQuery(ftsWholeWordQuery(text), text, &count, mode);
 }

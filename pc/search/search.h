@@ -23,6 +23,11 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
 
 // The score of a hit: common prefix length of the case-folded strings, plus a bonus when one
 // is a prefix of the other and the word is at most 49 code units longer than the text.
+// The hits of the words whose first token is the text's (the word, its forms and the phrases it
+// begins), ordered as searchWords orders them: at most 100, and few where many words only begin
+// with the same letters.
+QList<SearchResult> searchWholeWord(const QString &text, SearchMode mode);
+
 int searchScore(const QString &word, const QString &text);
 
 // The meaning flattened to one line and cut at 160 code units.

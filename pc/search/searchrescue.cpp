@@ -28,6 +28,22 @@ constexpr int weakHitRows = 2;        // "Did you mean" rows above weak hits
 constexpr int twoEditLength = 6;      // shorter texts are two edits from too many words
 constexpr int rowsPerWord = 3;        // hits shown for each word of a text
 constexpr int wordsSearched = 8;      // words of a text searched one by one
+constexpr int wordChecks = 3;         // suggestions checked for each word of a text of several
+
+// How far the rescue of a text looks: the suggestions wanted, how many words it finds it may
+// check against the mode (readings and spellings each), and whether a reading that only begins
+// a headword counts.
+struct RescueReach
+{
+    int suggestions;
+    int checks;
+    bool prefixes;
+};
+constexpr RescueReach wholeTextReach{suggestionCount, 4 * suggestionCount, true};
+// One word among several needs only its likeliest word, and the text has up to wordsSearched
+// of them: each gets a few checks so that a keystroke stays within a frame, and no prefix
+// search, which in a mode that lacks the word's script reads every word that begins alike.
+constexpr RescueReach oneWordReach{1, wordChecks, false};
 
 // What is built from the open database: built on first use and again after another open.
 template <typename Value> const Value &ofOpenDatabase(Value (*build)())
@@ -58,12 +74,13 @@ bool rowsHoldWord(sqlite3_stmt *statement, const QString &folded)
 }
 
 // Whether the text is a word of the database that the mode searches. The words alone are
-// looked up first: that is cheaper, and most texts asked about are no words.
-bool isWordInMode(const QString &text, SearchMode mode)
+// looked up first: that is cheaper, and most texts asked about are no words; a headword (known)
+// needs only the mode's look-up.
+bool isWordInMode(const QString &text, SearchMode mode, bool known = false)
 {
     const QString folded = text.toCaseFolded();
     const QByteArray query = ftsWholeWordQuery(text);
-    if (!rowsHoldWord(prepareWordMatch(query.constData(), 50), folded))
+    if (!known && !rowsHoldWord(prepareWordMatch(query.constData(), 50), folded))
         return false;
     if (mode != SearchMode::EnglishOnly && mode != SearchMode::BulgarianRelated)
         return true;
@@ -91,18 +108,47 @@ QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult>
     return exact.mid(0, rowsPerWord);
 }
 
+// The common words that a text with only weak hits may stand for (see weakHitSuggestions),
+// checking at most checks of them against the mode.
+QStringList commonWordsNear(const QString &text, SearchMode mode, int checks)
+{
+    const QString folded = text.toCaseFolded();
+    if (folded.size() < minimumOfferLength || textWords(folded) != QStringList{folded})
+        return {};
+    const CommonWords &common = commonWords();
+    if (common.isEmpty() || beginsCommonWord(folded))
+        return {};
+    const int started = common.bestRankStartingWith(folded);
+    QStringList near = common.near(folded, 1, checks);
+    if (near.isEmpty() && folded.size() >= twoEditLength)
+        near = common.near(folded, 2, checks);
+    QStringList words;
+    for (const QString &word : near) {
+        if (words.size() >= weakHitRows)
+            break;
+        if ((started == 0 || common.rank(word) < started) && isWordInMode(word, mode))
+            words.append(word);
+    }
+    return words;
+}
+
+// The rescue of rescueSearch, looking as far as reach allows.
+SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
+                          RescueReach reach);
+
 // The rows that stand for one word of a text with several: its entries, else what its rescue
-// finds, else its first hits. *readAs receives the word whose entries they are.
+// finds, else the first phrases it begins. *readAs receives the word whose entries they are.
+// Only the words that begin with the whole word are looked up: a prefix search for a short
+// word the mode does not hold (и in English only) reads every word that begins with it.
 QList<SearchResult> rowsOfWord(const QString &word, SearchMode mode, QString *readAs)
 {
     const QString query = word.toLower();
     *readAs = query;
-    int count = 0;
-    const QList<SearchResult> hits = searchWords(query, &count, mode);
+    const QList<SearchResult> hits = searchWholeWord(query, mode);
     QList<SearchResult> rows = entriesOfWord(query, hits);
     if (!rows.isEmpty())
         return rows;
-    const SearchRescue rescue = rescueSearch(query, hits, mode);
+    const SearchRescue rescue = rescueWithin(query, hits, mode, oneWordReach);
     switch (rescue.kind) {
     case RescueKind::ShowingResultsFor:
         rows = entriesOfWord(rescue.text, rescue.results);
@@ -112,7 +158,7 @@ QList<SearchResult> rowsOfWord(const QString &word, SearchMode mode, QString *re
     case RescueKind::DidYouMean:
     case RescueKind::Suggestions:
         rows = entriesOfWord(rescue.suggestions.first(),
-                             searchWords(rescue.suggestions.first(), &count, mode));
+                             searchWholeWord(rescue.suggestions.first(), mode));
         if (!rows.isEmpty()) {
             *readAs = rescue.suggestions.first();
             return rows;
@@ -147,24 +193,7 @@ QStringList typedTextReadings(const QString &text, int transliterationLimit)
 
 QStringList weakHitSuggestions(const QString &text, SearchMode mode)
 {
-    const QString folded = text.toCaseFolded();
-    if (folded.size() < minimumOfferLength || textWords(folded) != QStringList{folded})
-        return {};
-    const CommonWords &common = commonWords();
-    if (common.isEmpty() || beginsCommonWord(folded))
-        return {};
-    const int started = common.bestRankStartingWith(folded);
-    QStringList near = common.near(folded, 1, 4 * weakHitRows);
-    if (near.isEmpty() && folded.size() >= twoEditLength)
-        near = common.near(folded, 2, 4 * weakHitRows);
-    QStringList words;
-    for (const QString &word : near) {
-        if (words.size() >= weakHitRows)
-            break;
-        if ((started == 0 || common.rank(word) < started) && isWordInMode(word, mode))
-            words.append(word);
-    }
-    return words;
+    return commonWordsNear(text, mode, 4 * weakHitRows);
 }
 
 QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode, QStringList *readAs)
@@ -187,6 +216,14 @@ QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode, Q
 }
 
 SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode)
+{
+    return rescueWithin(text, hits, mode, wholeTextReach);
+}
+
+namespace {
+
+SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
+                          RescueReach reach)
 {
     SearchRescue rescue;
     if (text.trimmed().isEmpty() || hitsIncludeText(hits, text))
@@ -214,7 +251,8 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
                 break;
             }
         }
-        for (const QString &word : weakHitSuggestions(text, mode))
+        for (const QString &word :
+             commonWordsNear(text, mode, std::min(reach.checks, 4 * weakHitRows)))
             if (rescue.suggestions.size() < weakHitRows && !rescue.suggestions.contains(word))
                 rescue.suggestions.append(word);
         if (!rescue.suggestions.isEmpty()) {
@@ -262,7 +300,8 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     readings.removeIf([longest](const QString &reading) { return reading.size() > longest; });
     auto searchReading = [&](const QString &reading) {
         int count = 0;
-        QList<SearchResult> results = searchWords(reading, &count, mode);
+        QList<SearchResult> results =
+            reach.prefixes ? searchWords(reading, &count, mode) : searchWholeWord(reading, mode);
         if (results.isEmpty())
             return false;
         rescue.kind = RescueKind::ShowingResultsFor;
@@ -289,25 +328,32 @@ SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, 
     };
     if (searchIndexed(true))
         return rescue;
-    for (const QString &reading : readings.mid(0, formReadings))
+    for (const QString &reading : readings.mid(0, std::min(formReadings, reach.checks)))
         if (isWordInMode(reading, mode) && searchReading(reading))
             return rescue;
     // A common word an edit away is likelier than a reading that only begins some headword
     // ("truk" is a typo of truck before it is the start of тръкна).
-    if (!index || (weakHitSuggestions(text, mode).isEmpty() && searchIndexed(false)))
+    const QStringList common = commonWordsNear(text, mode, std::min(reach.checks, 4 * weakHitRows));
+    if (!index || (common.isEmpty() && reach.prefixes && searchIndexed(false)))
         return rescue;
 
     const QString folded = text.toCaseFolded();
     rescue.tried.spelling = true;
-    QStringList near = spellingSuggestions(*index, folded, 2, 4 * suggestionCount);
+    // The common words near are the likeliest spellings: when they are all that is wanted, the
+    // headwords need no reading.
+    QStringList near = common.size() >= reach.suggestions
+                           ? common
+                           : spellingSuggestions(*index, folded, 2, reach.checks);
     commonWords().orderCommonFirst(near, folded);
     for (const QString &word : near) {
-        if (rescue.suggestions.size() >= suggestionCount)
+        if (rescue.suggestions.size() >= reach.suggestions)
             break;
-        if (isWordInMode(word, mode))
+        if (isWordInMode(word, mode, true))
             rescue.suggestions.append(word);
     }
     if (!rescue.suggestions.isEmpty())
         rescue.kind = RescueKind::Suggestions;
     return rescue;
 }
+
+} // namespace
