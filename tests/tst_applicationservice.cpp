@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -115,6 +116,29 @@ private slots:
         service.startServing();
         QCOMPARE(lookUps.size(), 1);
         QCOMPARE(activations.size(), 1);
+    }
+
+    // A start by the bus waits for the request that caused it, and only so long for none.
+    void waitsForTheStartsRequest()
+    {
+        ApplicationService service(bus());
+        QCOMPARE(service.claim(), ApplicationService::Claim::Owned);
+        QVERIFY(!service.waitForRequest(50));
+        QSignalSpy lookUps(&service, &ApplicationService::lookUpRequested);
+        const QDBusConnection caller = bus();
+        std::future<QString> call = std::async(
+            std::launch::async, [&] { return ApplicationBus::lookUp(caller, "cat", {}); });
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(service.waitForRequest(10000));
+        QVERIFY(waited.elapsed() < 10000);
+        QCOMPARE(call.get(), QString());
+        // Held, not yet served: the window comes first.
+        QCOMPARE(lookUps.size(), 0);
+        QVERIFY(service.waitForRequest(0));
+        service.startServing();
+        QCOMPARE(lookUps.size(), 1);
+        QCOMPARE(lookUps.first().at(0).toString(), QString("cat"));
     }
 
     void refusals_data()

@@ -1,4 +1,5 @@
 #include "app/applicationrequests.h"
+#include "app/eventtrace.h"
 #include "app/startup.h"
 #include "content/contentstore.h"
 #include "content/databasepath.h"
@@ -15,6 +16,10 @@
 #include <QResource>
 
 namespace {
+
+// The bus hands a start's request over as soon as this process owns the name, within a few
+// milliseconds; the window does not wait longer than this for one that never comes.
+constexpr int busRequestWaitMs = 250;
 
 // Registers a font straight from its resource bytes: the path form copies the file on
 // registration and again when the font's first glyphs are drawn.
@@ -35,15 +40,18 @@ int addResourceFont(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    TracingApplication::step("main");
     // The focus permit of this start, read before Qt's platform plug-in takes it for the window.
     const QVariantMap platformData = ApplicationBus::platformDataFromEnvironment();
     // Without a session bus, Qt's accessibility bridge and menu bar still ask for one, and
     // libdbus then forks a launcher for a bus of its own at every start (about 10 ms before the
     // window shows). An address of no known transport makes those requests fail at once.
     const bool bus = sessionBusAvailable();
+    const bool startedByBus = takeStartedBySessionBus();
     if (!bus)
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    auto *app = new QApplication(argc, argv);
+    auto *app = new TracingApplication(argc, argv);
+    TracingApplication::step("application");
     installTranslations(app);
 
     // One Lumora per session: a second start raises the first one's window and ends, so that
@@ -67,16 +75,20 @@ int main(int argc, char *argv[])
         }
     }
 
+    TracingApplication::step("bus");
     for (const char *font :
          {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
           ":/assets/fonts/NotoSans-Italic.ttf"}) {
         if (addResourceFont(QString::fromLatin1(font)) < 0)
             qWarning("Failed to load bundled font: %s", font);
     }
+    TracingApplication::step("fonts");
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon_32x32.png")));
 
     const QByteArray path = databasePath().toUtf8();
-    if (!openDatabase(path.constData())) {
+    const bool opened = openDatabase(path.constData());
+    TracingApplication::step("database");
+    if (!opened) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"), databaseFailureText(),
                         QMessageBox::Ok);
         box.exec();
@@ -86,7 +98,14 @@ int main(int argc, char *argv[])
 
     auto *window = new MainWindow;
     setMainWindow(window);
+    TracingApplication::step("window built");
+    // The bus started this process for a request, which is on its way: taken before the window
+    // shows, a looked-up word is the first thing drawn instead of the home page.
+    if (service && startedByBus)
+        service->waitForRequest(busRequestWaitMs);
+    TracingApplication::step("requests");
     window->show();
+    TracingApplication::step("window shown");
     if (service)
         serveApplicationRequests(service, window);
     const int result = app->exec();

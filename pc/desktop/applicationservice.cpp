@@ -6,6 +6,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <utility>
 
@@ -93,12 +95,25 @@ void ApplicationService::startServing()
         request();
 }
 
+bool ApplicationService::waitForRequest(int timeoutMs)
+{
+    if (held.isEmpty() && !serving && owned) {
+        QEventLoop loop;
+        connect(this, &ApplicationService::requestHeld, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !held.isEmpty();
+}
+
 void ApplicationService::deliver(std::function<void()> request)
 {
-    if (serving)
+    if (serving) {
         request();
-    else
-        held.append(std::move(request));
+        return;
+    }
+    held.append(std::move(request));
+    emit requestHeld();
 }
 
 ApplicationService::Claim ApplicationService::claim()

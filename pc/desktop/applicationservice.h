@@ -30,8 +30,14 @@ public:
     // Requests that arrive before the window is ready (a start by the bus comes with one) are
     // held until this is called, and then come out as the signals, in their order.
     void startServing();
+    // Runs the event loop until a request is held or timeoutMs have passed; whether one is held.
+    // A start by the bus comes with a request on its way: taking it before the window shows lets
+    // the first frame be its answer rather than the home page.
+    bool waitForRequest(int timeoutMs);
 
 signals:
+    // A request arrived before serving began and waits.
+    void requestHeld();
     // Activate and Open: raise the window.
     void activateRequested(const QByteArray &token);
     // The "look-up" action; an empty text asks for the desktop's selection.

@@ -69,6 +69,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     mainToolBar->addSeparator();
 
     searchEdit = new QLineEdit;
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
     searchEdit->setMinimumHeight(36);
     searchEdit->setStyleSheet(QStringLiteral("QLineEdit { margin-left: 6px; }"));
     QFont searchFont = searchEdit->font();
