@@ -126,6 +126,38 @@ private slots:
         QVERIFY(!settings.contains("search_mode"));
     }
 
+    // A start that only restores the settings leaves their file alone: a rewrite would come
+    // before the first frame. Closing the window still saves its geometry.
+    void restoringWritesNothing()
+    {
+        QString path;
+        {
+            QSettings settings = store();
+            settings.setValue("theme", "dark");
+            settings.setValue("accent", "Azure");
+            settings.setValue("search_mode", 2);
+            path = settings.fileName();
+        }
+        const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTest::qWait(50);
+            QCOMPARE(checked(menuActions(window, "&Theme")), QString("dark"));
+            QCOMPARE(window.findChild<QComboBox *>()->currentIndex(), 2);
+            QCOMPARE(QFileInfo(path).lastModified(), longAgo);
+            window.close();
+        }
+        QVERIFY(QFileInfo(path).lastModified() > longAgo);
+        QVERIFY(store().contains("geometry"));
+    }
+
     void storedSearchMode_data()
     {
         QTest::addColumn<QVariant>("stored");

@@ -48,7 +48,12 @@ private slots:
         // A refused image is a blank pixel, never an empty answer: for that the toolkit would
         // read the name as a local file itself.
         QVERIFY(image.isValid());
-        if (served) {
+        if (served && url.endsWith(".png")) {
+            // Decoded by its name's format, the logo itself rather than the blank pixel.
+            QVERIFY(image.userType() == QMetaType::QImage);
+            QCOMPARE(image.value<QImage>().size(), QImage(":/assets/logo.png").size());
+            QVERIFY(image.value<QImage>().size() != QSize(1, 1));
+        } else if (served) {
             QVERIFY(image.userType() == QMetaType::QByteArray);
             QVERIFY(!image.toByteArray().isEmpty());
         } else {

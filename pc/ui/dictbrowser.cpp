@@ -7,6 +7,7 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
@@ -98,8 +99,16 @@ QVariant DictBrowser::loadResource(int type, const QUrl &name)
 {
     const QUrl url = name.isRelative() ? pageBaseUrl.resolved(name) : name;
     QFile file(QLatin1Char(':') + url.path(QUrl::FullyDecoded));
-    if (url.scheme() == QLatin1String("qrc") && file.open(QIODevice::ReadOnly))
-        return file.readAll();
+    if (url.scheme() == QLatin1String("qrc") && file.open(QIODevice::ReadOnly)) {
+        // Decoded here by the name's format: bytes alone make the toolkit load every image
+        // plug-in to ask which one reads them.
+        const QByteArray bytes = file.readAll();
+        QImage image;
+        if (type == QTextDocument::ImageResource &&
+            image.loadFromData(bytes, QFileInfo(file.fileName()).suffix().toLatin1().constData()))
+            return image;
+        return bytes;
+    }
     // Never an empty answer: for an image the toolkit would then load the name itself as a
     // local file, which is exactly what must not happen.
     if (type == QTextDocument::ImageResource) {

@@ -36,7 +36,6 @@ FindBar::FindBar(QTextEdit *view, QWidget *parent)
     setAllowedAreas(Qt::BottomToolBarArea);
     field->setPlaceholderText(tr("Find in page"));
     field->setAccessibleName(tr("Find in page"));
-    field->setClearButtonEnabled(true);
     field->setMaximumWidth(320);
     addWidget(field);
 
@@ -69,6 +68,9 @@ void FindBar::openBar()
     QWidget *focus = QApplication::focusWidget();
     if (focus && focus != field && !isAncestorOf(focus))
         returnFocus = focus;
+    // The clear button's icon is looked up in the desktop's icon theme, a scan of its folders
+    // that start-up should not pay for a bar that most sessions never open.
+    field->setClearButtonEnabled(true);
     QToolBar::show();
     field->setFocus(Qt::ShortcutFocusReason);
     field->selectAll();

@@ -202,7 +202,7 @@ void MainWindow::showResultsPage()
 
 void MainWindow::currentIndexChanged(int index)
 {
-    settings->setValue(SettingsKey::searchMode, index);
+    storeSetting(settings, SettingsKey::searchMode, index);
     searchClicked();
 }
 

@@ -89,6 +89,7 @@ void ResultList::showSearch(const QList<SearchResult> &hits, const SearchRescue 
         }
     }
     scrollToTop();
+    layOutNow();
 }
 
 void ResultList::showDefinitions(const DefinitionResults &results)
@@ -113,6 +114,7 @@ void ResultList::showDefinitions(const DefinitionResults &results)
         addItem(textItem(ResultRowKind::Notice, DefinitionRows::missingIndexLine(),
                          DefinitionRows::missingIndexText()));
     scrollToTop();
+    layOutNow();
 }
 
 void ResultList::addOffer(const QString &line, const QString &preview, const QString &link)
@@ -120,6 +122,15 @@ void ResultList::addOffer(const QString &line, const QString &preview, const QSt
     QListWidgetItem *item = textItem(ResultRowKind::Suggestion, line, preview);
     item->setData(ResultLinkRole, link);
     addItem(item);
+    layOutNow();
+}
+
+// The view lays new rows out on a zero timer, after the window has already drawn the key's
+// frame: the rows would then come in a second frame and a second flush. Laid out now, they are
+// painted in the same frame as the search box.
+void ResultList::layOutNow()
+{
+    executeDelayedItemsLayout();
 }
 
 int ResultList::firstActiveRow() const

@@ -25,4 +25,7 @@ public:
     void addOffer(const QString &line, const QString &preview, const QString &link);
     // The first row that opens something, skipping notices; 0 when every row is a notice.
     int firstActiveRow() const;
+
+private:
+    void layOutNow();
 };

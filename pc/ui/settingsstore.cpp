@@ -60,3 +60,11 @@ QSettings *openSettings(const QString &organization, const QString &application,
     }
     return new QSettings(organization, application, parent);
 }
+
+void storeSetting(QSettings *settings, const QString &key, const QVariant &value)
+{
+    // The file gives every value back as text, so the two are compared as texts.
+    const QVariant stored = settings->value(key);
+    if (!stored.isValid() || stored.toString() != value.toString())
+        settings->setValue(key, value);
+}

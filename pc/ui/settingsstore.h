@@ -5,6 +5,7 @@
 
 class QObject;
 class QSettings;
+class QVariant;
 
 // The user's settings, opened only when every file the toolkit would read for them is a regular
 // file or absent: a pipe or a device there blocks the first read, before any window shows.
@@ -16,3 +17,8 @@ QStringList settingsFiles(const QString &organization, const QString &applicatio
 
 // The settings object of the organization and application, owned by parent.
 QSettings *openSettings(const QString &organization, const QString &application, QObject *parent);
+
+// Stores a setting unless it holds that value already: every change rewrites the file at the
+// next turn of the event loop, which a start that only restores its settings should not pay for.
+// For texts and numbers, which the file keeps as texts.
+void storeSetting(QSettings *settings, const QString &key, const QVariant &value);

@@ -4,12 +4,7 @@
 
 #include <QCoreApplication>
 
-// The module lies beside bin/ in the installation, and so in the build tree.
-SpeechControl::SpeechControl(QObject *parent)
-    : QObject(parent),
-      loader(QCoreApplication::applicationDirPath() + QStringLiteral("/../" LUMORA_SPEECH_MODULE))
-{
-}
+SpeechControl::SpeechControl(QObject *parent) : QObject(parent) {}
 
 // The output tells this object of its failures, so it goes first.
 SpeechControl::~SpeechControl()
@@ -34,6 +29,11 @@ SpeechOutput *SpeechControl::speechOutput()
 {
     if (output)
         return output;
+    // Named only now, since naming the module reads its metadata from the file. It lies beside
+    // bin/ in the installation, and so in the build tree.
+    if (loader.fileName().isEmpty())
+        loader.setFileName(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../" LUMORA_SPEECH_MODULE));
     auto *module = qobject_cast<SpeechModuleInterface *>(loader.instance());
     if (!module) {
         emit failed(tr("Speech is not available"));

@@ -4,6 +4,7 @@
 #include "appearance/theme.h"
 #include "colorscheme.h"
 #include "dictbrowser.h"
+#include "settingsstore.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -95,7 +96,7 @@ void WindowAppearance::buildAccentMenu()
 // already finds the new theme in systemColorSchemeChanged.
 void WindowAppearance::applyTheme(const QString &name)
 {
-    settings->setValue(SettingsKey::theme, name);
+    storeSetting(settings, SettingsKey::theme, name);
     checkActionNamed(themeGroup, name);
     ColorSchemeHints *hints = ColorSchemeHints::instance();
     switch (Theme::requestFor(name)) {
@@ -114,7 +115,7 @@ void WindowAppearance::applyTheme(const QString &name)
 
 void WindowAppearance::applyAccent(const QString &name)
 {
-    settings->setValue(SettingsKey::accent, name);
+    storeSetting(settings, SettingsKey::accent, name);
     accent = name;
     checkActionNamed(accentGroup, name);
     widgets.page->setAccent(name);
