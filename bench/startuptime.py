@@ -5,7 +5,15 @@ would share the two cores with the program it measures). Also the peak RSS one s
 the map. The server's own background fill also reports damage, so a drawing counts only when
 it changes the window's middle row from what the window showed when it was mapped.
 
-Usage: startuptime.py RUNS TITLE_PREFIX COMMAND [ARG...]
+With --cold, the kernel's page cache is dropped before each run (echo 3 >
+/proc/sys/vm/drop_caches, which needs root): the program, Qt, the fonts and the database are then
+read from the disk, as at the first start after a boot.
+
+A program that writes the event trace (LUMORA_TRACE, pc/app/eventtrace.h) also gets the median
+time from the process start to each of its start-up steps and to its first frame painted and
+flushed, so that a slow start says where it lost the time.
+
+Usage: startuptime.py [--cold] RUNS TITLE_PREFIX COMMAND [ARG...]
 Needs DISPLAY without a window manager (the program's window is then a child of the root).
 """
 import ctypes
@@ -15,6 +23,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 MAP_NOTIFY = 19
@@ -114,9 +123,36 @@ def peak_rss_kb(pid):
     return 0
 
 
-def measure_once(x11, damage, display, damage_event, prefix, command):
+def drop_caches():
+    os.sync()
+    with open("/proc/sys/vm/drop_caches", "w") as control:
+        control.write("3\n")
+
+
+def trace_steps(path, start):
+    """Milliseconds from start to each start-up step of the trace and to the first frame."""
+    steps = {}
+    with open(path) as trace:
+        for line in trace:
+            fields = line.split()
+            if len(fields) >= 3 and fields[0] == "S":
+                steps.setdefault(" ".join(fields[2:]), (int(fields[1]) / 1e9 - start) * 1000)
+            elif (len(fields) == 14 and fields[0] == "E" and fields[3] == "0"
+                  and fields[4] in ("UpdateRequest", "Expose") and "first frame" not in steps
+                  and fields[5].startswith("MainWindow")):
+                ended = (int(fields[1]) + int(fields[2]) * 1000) / 1e9
+                steps["first frame"] = (ended - start) * 1000
+    return steps
+
+
+def measure_once(x11, damage, display, damage_event, prefix, command, cold=False):
+    if cold:
+        drop_caches()
+    trace = tempfile.NamedTemporaryFile(prefix="startuptime-", suffix=".trace", delete=False)
+    trace.close()
     start = time.monotonic()
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               env=dict(os.environ, LUMORA_TRACE=trace.name))
     deadline = start + 20
     mapped = drawn = None
     damage_handle = window = 0
@@ -143,8 +179,10 @@ def measure_once(x11, damage, display, damage_event, prefix, command):
                     drawn = seen
         time.sleep(max(0.0, mapped + 1 - time.monotonic()))
         rss = peak_rss_kb(process.pid)
-        return ((mapped - start) * 1000, None if drawn is None else (drawn - start) * 1000, rss)
+        return ((mapped - start) * 1000, None if drawn is None else (drawn - start) * 1000, rss,
+                trace_steps(trace.name, start))
     finally:
+        os.unlink(trace.name)
         if damage_handle:
             damage.XDamageDestroy(display, damage_handle)
             x11.XSync(display, 0)
@@ -173,18 +211,26 @@ def open_display(tool):
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
-    runs, prefix, command = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+    arguments = sys.argv[1:]
+    cold = arguments[0] == "--cold"
+    if cold:
+        arguments = arguments[1:]
+    if len(arguments) < 3:
+        sys.exit(__doc__)
+    runs, prefix, command = int(arguments[0]), arguments[1], arguments[2:]
     x11, damage, display, damage_event = open_display("startuptime")
 
-    mapped, drawn, rss = [], [], []
+    mapped, drawn, rss, steps = [], [], [], {}
     for run in range(1, runs + 1):
-        result = measure_once(x11, damage, display, damage_event, prefix, command)
+        result = measure_once(x11, damage, display, damage_event, prefix, command, cold)
         if result is None:
             sys.exit(f"startuptime: run {run}: no window titled {prefix}... from {command[0]}")
         mapped.append(result[0])
         if result[1] is not None:
             drawn.append(result[1])
         rss.append(result[2])
+        for step, at in result[3].items():
+            steps.setdefault(step, []).append(at)
 
     def figures(values, unit, scale=1.0):
         values = [value / scale for value in values]
@@ -196,6 +242,10 @@ def main():
           + (f" ({len(drawn)} of {runs} runs)" if drawn and len(drawn) < runs else ""))
     print(f"peak RSS one second after the map: {figures(rss, 'MB', 1024)}")
     print(f"runs, window mapped (ms): {' '.join(f'{value:.0f}' for value in mapped)}")
+    if steps:
+        print("from the process start to each step of the trace (median ms): " + ", ".join(
+            f"{step} {statistics.median(values):.1f}" for step, values in
+            sorted(steps.items(), key=lambda item: statistics.median(item[1]))))
     print(f"MEDIAN_MAPPED_MS={statistics.median(mapped):.0f} "
           f"MEDIAN_RSS_KB={statistics.median(rss):.0f}")
 

@@ -7,6 +7,7 @@
 #include "desktop/applicationservice.h"
 #include "desktop/sessionbus.h"
 #include "ui/mainwindow.h"
+#include "ui/resourceicon.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -34,6 +35,19 @@ int addResourceFont(const QString &path)
                                       resource.size())
             : resource.uncompressedData();
     return QFontDatabase::addApplicationFontFromData(data);
+}
+
+// Whether the desktop's own fonts hold the pages' family in the three styles they use. The
+// built-in copies are then left unregistered: the toolkit draws with the desktop's files all
+// the same, and reading ours would only cost start-up time and memory.
+bool desktopHasPageFont()
+{
+    const QString family = QStringLiteral("Noto Sans");
+    if (!QFontDatabase::hasFamily(family))
+        return false;
+    const QStringList styles = QFontDatabase::styles(family);
+    return styles.contains(QLatin1String("Regular")) && styles.contains(QLatin1String("Bold")) &&
+           styles.contains(QLatin1String("Italic"));
 }
 
 } // namespace
@@ -76,14 +90,16 @@ int main(int argc, char *argv[])
     }
 
     TracingApplication::step("bus");
-    for (const char *font :
-         {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
-          ":/assets/fonts/NotoSans-Italic.ttf"}) {
-        if (addResourceFont(QString::fromLatin1(font)) < 0)
-            qWarning("Failed to load bundled font: %s", font);
+    if (!desktopHasPageFont()) {
+        for (const char *font :
+             {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf",
+              ":/assets/fonts/NotoSans-Italic.ttf"}) {
+            if (addResourceFont(QString::fromLatin1(font)) < 0)
+                qWarning("Failed to load bundled font: %s", font);
+        }
     }
     TracingApplication::step("fonts");
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon_32x32.png")));
+    QGuiApplication::setWindowIcon(resourceIcon(QStringLiteral(":/assets/icon_32x32.png")));
 
     const QByteArray path = databasePath().toUtf8();
     const bool opened = openDatabase(path.constData());

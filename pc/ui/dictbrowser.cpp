@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "pages/pagezoom.h"
 #include "pages/wordpage.h"
+#include "resourceicon.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -154,15 +155,15 @@ void DictBrowser::contextMenuEvent(QContextMenuEvent *event)
     if (selectedText().trimmed().isEmpty())
         return;
     QMenu menu(this);
-    QAction *copyAction = menu.addAction(QIcon(QStringLiteral(":/assets/copy_16.png")), tr("Copy"),
-                                         this, &QTextBrowser::copy);
+    QAction *copyAction = menu.addAction(resourceIcon(QStringLiteral(":/assets/copy_16.png")),
+                                         tr("Copy"), this, &QTextBrowser::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     menu.addSeparator();
-    QAction *searchAction = menu.addAction(QIcon(QStringLiteral(":/assets/search_16.png")),
+    QAction *searchAction = menu.addAction(resourceIcon(QStringLiteral(":/assets/search_16.png")),
                                            tr("Search"), this, &DictBrowser::searchSelected);
     searchAction->setShortcut(QKeySequence(QStringLiteral("F3")));
-    QAction *sayAction = menu.addAction(QIcon(QStringLiteral(":/assets/speaker_16.png")), tr("Say"),
-                                        this, &DictBrowser::saySelected);
+    QAction *sayAction = menu.addAction(resourceIcon(QStringLiteral(":/assets/speaker_16.png")),
+                                        tr("Say"), this, &DictBrowser::saySelected);
     sayAction->setShortcut(QKeySequence(QLatin1String(sayHeadwordShortcut)));
     menu.exec(event->globalPos());
 }

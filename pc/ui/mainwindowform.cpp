@@ -1,6 +1,7 @@
 #include "mainwindowform.h"
 
 #include "dictbrowser.h"
+#include "resourceicon.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,9 +22,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
 
     actionBack = new QAction(window);
     actionBack->setObjectName(QStringLiteral("actionBack"));
-    QIcon backIcon;
-    backIcon.addFile(QStringLiteral(":/assets/back.png"), QSize(), QIcon::Normal, QIcon::Off);
-    actionBack->setIcon(backIcon);
+    actionBack->setIcon(resourceIcon(QStringLiteral(":/assets/back.png")));
 
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));

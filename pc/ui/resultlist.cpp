@@ -3,6 +3,7 @@
 #include "content/dictionaryname.h"
 #include "definitionrows.h"
 #include "pages/wordlink.h"
+#include "resourceicon.h"
 #include "searchresultdelegate.h"
 
 namespace {
@@ -13,11 +14,11 @@ QIcon dictionaryIcon(int dictionaryId)
 {
     const QString path = QStringLiteral(":/assets/dict%1_36.png").arg(dictionaryId);
     if (dictionaryId < 1 || dictionaryId > 5)
-        return QIcon(path);
+        return resourceIcon(path);
     static QIcon icons[5];
     QIcon &icon = icons[dictionaryId - 1];
     if (icon.isNull())
-        icon = QIcon(path);
+        icon = resourceIcon(path);
     return icon;
 }
 
