@@ -38,15 +38,22 @@ void runKeystrokes(benchmark::State &state, const QStringList &texts)
 {
     const QStringList typed = keystrokesOf(texts);
     std::vector<double> times;
+    // Each keystroke's slowest time, to name the worst on stderr.
+    std::vector<std::pair<double, QString>> slowest(size_t(typed.size()));
     for (auto _ : state) {
-        for (const QString &text : typed) {
+        for (qsizetype i = 0; i < typed.size(); ++i) {
             QElapsedTimer timer;
             timer.start();
-            const DefinitionResults results = searchDefinitions(text);
+            const DefinitionResults results = searchDefinitions(typed.at(i));
             benchmark::DoNotOptimize(results.total);
             times.push_back(timer.nsecsElapsed() / 1e6);
+            slowest[size_t(i)] = {std::max(slowest[size_t(i)].first, times.back()), typed.at(i)};
         }
     }
+    std::sort(slowest.rbegin(), slowest.rend());
+    for (size_t i = 0; i < slowest.size() && i < 5; ++i)
+        std::fprintf(stderr, "  slow: %6.2f ms  \"%s\"\n", slowest[i].first,
+                     qPrintable(slowest[i].second));
     const Percentiles p = percentilesOf(times);
     state.counters["keystrokes"] = double(typed.size());
     state.counters["median_ms"] = p.median;

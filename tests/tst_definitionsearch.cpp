@@ -32,7 +32,7 @@ QList<FixtureEntry> fixtureEntries()
     QList<FixtureEntry> entries = {
         {1, 5, "I. n.\n1. a large natural stream of water [= watercourse]\n2. a flow"},
         {2, 5, "I. n.\n1. a natural body of running water"},
-        {3, 5, "I. n.\n1. a domesticated carnivorous mammal"},
+        {3, 5, "I. n.\n1. a domesticated carnivorous mammal; \"the dog barked all night\""},
         {4, 1, "1. маса\n2. таблица"},
         {5, 2, "1. table\n2. board"},
         {6, 1, "1. чадър"},
@@ -119,17 +119,22 @@ private slots:
             << "table " << QStringList{"маса/2", "table/1"};
         QTest::newRow("cyrillic finds the english entry")
             << "чадър" << QStringList{"umbrella/1", "чадър/2"};
+        // Both hold the words in their first sense: the shorter meaning first.
         QTest::newRow("all words must occur")
-            << "natural water" << QStringList{"river/5", "stream/5"};
+            << "natural water" << QStringList{"stream/5", "river/5"};
         QTest::newRow("all words, one missing") << "natural tea" << QStringList{};
-        QTest::newRow("last word a prefix") << "natural str" << QStringList{"river/5", "stream/5"};
-        QTest::newRow("finished word no prefix") << "riv " << QStringList{};
-        QTest::newRow("a word being typed") << "riv" << QStringList{"river/5"};
+        // "stre" found in river's first sense weighs more than in stream's headword.
+        QTest::newRow("last word a prefix") << "natural stre" << QStringList{"river/5", "stream/5"};
+        QTest::newRow("finished word no prefix") << "rive " << QStringList{};
+        QTest::newRow("a word being typed") << "rive" << QStringList{"river/5"};
+        // Up to three letters a word being typed matches whole only: its beginning would match
+        // too much of the meanings to be worth the time.
+        QTest::newRow("three letters being typed") << "riv" << QStringList{};
         QTest::newRow("relation in brackets") << "watercourse" << QStringList{"river/5"};
         QTest::newRow("a stress mark inside the word") << "куче" << QStringList{"dog/1"};
         QTest::newRow("capitals and accents") << "cafe" << QStringList{"coffeehouse/5"};
         QTest::newRow("typed with accent") << "CAFÉ " << QStringList{"coffeehouse/5"};
-        QTest::newRow("operators are words") << "water AND" << QStringList{};
+        QTest::newRow("operators are words") << "water NOT" << QStringList{};
         QTest::newRow("quotes and stars only") << "\"*\"" << QStringList{};
         QTest::newRow("no text") << "" << QStringList{};
     }
@@ -143,21 +148,46 @@ private slots:
         QVERIFY(!results.indexMissing);
     }
 
-    // With fewer than five entries that hold every word, those that lack one follow.
-    void allButOneWord()
+    // With fewer than five entries that hold every word, those that lack one follow, then those
+    // that lack two, as far as half of the words; other forms of a word count as the word.
+    void mostOfTheWords_data()
     {
-        const DefinitionResults results = searchDefinitions("natural running stream");
-        QCOMPARE(hitWords(results), QStringList{"stream/5"});
-        QStringList near;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("near");
+        QTest::newRow("all but one")
+            << "natural running stream" << QStringList{"stream/5"} << QStringList{"river"};
+        QTest::newRow("two words: either")
+            << "running flow " << QStringList{} << QStringList{"stream", "river"};
+        QTest::newRow("forms and joining words")
+            << "a domesticated mammal that barks loudly " << QStringList{} << QStringList{"dog"};
+        QTest::newRow("not below half of the words")
+            << "striped blue fish water " << QStringList{} << QStringList{};
+    }
+    void mostOfTheWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, near);
+        const DefinitionResults results = searchDefinitions(text);
+        QCOMPARE(hitWords(results), words);
+        QStringList found;
         for (const DefinitionHit &hit : results.nearHits)
-            near.append(hit.result.word);
-        QCOMPARE(near, QStringList{"river"});
-        QCOMPARE(results.total, 1);
-        // Two words are too few to leave one out.
-        QVERIFY(searchDefinitions("running flow").nearHits.isEmpty());
-        QCOMPARE(ftsAllButOneQuery(typedTerms(u"a b cd")),
-                 QByteArray("(\"b\" AND (\"cd\" OR \"cd\"*)) OR (\"a\" AND (\"cd\" OR "
-                            "\"cd\"*)) OR (\"a\" AND \"b\")"));
+            found.append(hit.result.word);
+        QCOMPARE(found, near);
+        QCOMPARE(results.total, int(words.size()));
+    }
+
+    void someWordsQuery()
+    {
+        const TypedTerms terms = typedTerms(u"abc bcd cdef");
+        QCOMPARE(ftsSomeWordsQuery(terms, 2),
+                 QByteArray("(\"abc\" AND \"bcd\") OR (\"abc\" AND (\"cdef\" OR \"cdef\"*)) OR "
+                            "(\"bcd\" AND (\"cdef\" OR \"cdef\"*))"));
+        QCOMPARE(ftsSomeWordsQuery(terms, 1),
+                 QByteArray("(\"abc\") OR (\"bcd\") OR ((\"cdef\" OR \"cdef\"*))"));
+        QVERIFY(ftsSomeWordsQuery(terms, 3).isEmpty());
+        QVERIFY(ftsSomeWordsQuery(terms, 0).isEmpty());
     }
 
     void hundredRowsWithTheFullCount()
@@ -171,7 +201,7 @@ private slots:
 
     void hitCarriesSnippetAndLink()
     {
-        const DefinitionResults results = searchDefinitions("natural str");
+        const DefinitionResults results = searchDefinitions("natural stre");
         QCOMPARE(results.hits.size(), 2);
         const DefinitionHit &river = results.hits.first();
         QCOMPARE(river.result.preview,
@@ -182,7 +212,7 @@ private slots:
         QCOMPARE(river.result.preview.mid(river.marks.at(1).start, river.marks.at(1).length),
                  QString("stream"));
         QVERIFY(river.result.link.startsWith(wordLink(1, 1)));
-        QCOMPARE(findTextOf(river.result.link.mid(wordLinkPrefix.size())), QString("natural str"));
+        QCOMPARE(findTextOf(river.result.link.mid(wordLinkPrefix.size())), QString("natural stre"));
     }
 
     void pageMarksTheWords_data()
@@ -191,8 +221,8 @@ private slots:
         QTest::addColumn<int>("rowId");
         QTest::addColumn<QString>("find");
         QTest::addColumn<QStringList>("marked");
-        QTest::newRow("two words") << 1 << 1 << "natural str" << QStringList{"natural", "stream"};
-        QTest::newRow("not inside an entity") << 11 << 11 << "amp" << QStringList{"amplified"};
+        QTest::newRow("two words") << 1 << 1 << "natural stre" << QStringList{"natural", "stream"};
+        QTest::newRow("not inside an entity") << 11 << 11 << "ampl" << QStringList{"amplified"};
         QTest::newRow("plain link") << 1 << 1 << "" << QStringList{};
     }
     void pageMarksTheWords()
@@ -221,7 +251,7 @@ private slots:
         QTest::addColumn<QString>("snippet");
         QTest::addColumn<QStringList>("marked");
         QTest::newRow("lines joined") << "1. a stream\n2. of water"
-                                      << "wat"
+                                      << "wate"
                                       << "1. a stream 2. of water" << QStringList{"water"};
         QTest::newRow("far in: starts near the word")
             << QString(60, 'x') + " one two three four five six seven stream"
@@ -259,13 +289,16 @@ private slots:
         QTest::newRow("one word being typed") << "river" << QByteArray("(\"river\" OR \"river\"*)");
         QTest::newRow("finished word") << "river " << QByteArray("\"river\"");
         QTest::newRow("operators quoted")
-            << "a AND bc" << QByteArray("\"a\" AND \"and\" AND (\"bc\" OR \"bc\"*)");
-        QTest::newRow("one letter is no prefix") << "water a" << QByteArray("\"water\" AND \"a\"");
-        QTest::newRow("punctuation separates") << "don't" << QByteArray("\"don\" AND \"t\"");
+            << "NEAR NOT bcde" << QByteArray("\"near\" AND \"not\" AND (\"bcde\" OR \"bcde\"*)");
+        QTest::newRow("one letter is no prefix") << "water x " << QByteArray("\"water\" AND \"x\"");
+        QTest::newRow("punctuation separates") << "don't " << QByteArray("\"don\" AND \"t\"");
+        QTest::newRow("stems, the word being typed also as a prefix")
+            << "barking dogs" << QByteArray("\"bark\" AND (\"dog\" OR \"dogs\"*)");
         QTest::newRow("quotes only") << "\"\"" << QByteArray();
         QTest::newRow("folded") << "Café Über"
                                 << QByteArray("\"cafe\" AND (\"uber\" OR \"uber\"*)");
-        QTest::newRow("cyrillic keeps й") << "Йод" << QByteArray("(\"йод\" OR \"йод\"*)");
+        QTest::newRow("cyrillic keeps й") << "Йода" << QByteArray("(\"йода\" OR \"йода\"*)");
+        QTest::newRow("three letters whole") << "кон" << QByteArray("\"кон\"");
     }
     void query()
     {

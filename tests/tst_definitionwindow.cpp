@@ -107,10 +107,11 @@ private slots:
 
     void rowsAndSnippets()
     {
-        type("natural wat");
-        QCOMPARE(rowWords(), (QStringList{"river", "stream"}));
+        type("natural wate");
+        // Both say it in their first sense: the shorter meaning first.
+        QCOMPARE(rowWords(), (QStringList{"stream", "river"}));
         QCOMPARE(status(), QString("Found 2 entries"));
-        QListWidgetItem *river = resultList()->item(0);
+        QListWidgetItem *river = resultList()->item(1);
         const QString snippet = river->data(ResultPreviewRole).toString();
         QCOMPARE(snippet, QString("I. n. 1. a large natural stream of water 2. a flow"));
         const QList<int> marks = river->data(ResultMarksRole).value<QList<int>>();
@@ -158,10 +159,9 @@ private slots:
         QCOMPARE(rowWords(), (QStringList{"table", "маса"}));
         QCOMPARE(modeCombo()->currentIndex(), 3);
 
-        // Below the entries with every word, after a notice, those that lack one.
+        // Below the entries with every word, after a notice, those that lack some.
         type("natural running stream");
-        QCOMPARE(rowWords(),
-                 (QStringList{"stream", "Entries with all but one of the words", "river"}));
+        QCOMPARE(rowWords(), (QStringList{"stream", "Entries with some of the words", "river"}));
         QVERIFY(!(resultList()->item(1)->flags() & Qt::ItemIsSelectable));
         QCOMPARE(status(), QString("Found 1 entry"));
     }
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(offer->data(ResultWordRole).toString(), QString("Search in definitions"));
         emit resultList()->itemActivated(offer);
         QCOMPARE(modeCombo()->currentIndex(), 3);
-        QCOMPARE(rowWords(), QStringList{"river"});
+        QCOMPARE(rowWords(), (QStringList{"river", "Entries with some of the words", "stream"}));
 
         // On the page of nothing found.
         newWindow(0);

@@ -76,14 +76,21 @@ const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words
 // The best hits first: a word in a first sense weighs most, one in the headword, an example or
 // a relation least. Only the first candidates in link order (?3 of them, shorter headwords
 // first) are weighed, so that a common word costs no more than a rare one; ties keep the link
-// order, so that the same text lists the same rows.
-const char definitionSearchSql[] =
-    "SELECT hits.entry, links.word_id, words.word, links.dictionary_id, meanings._id, "
-    "meanings.meaning_blob FROM (SELECT entry, score FROM (SELECT rowid AS entry, "
-    "bm25(definitions_fts, 8.0, 3.0, 1.0) AS score FROM definitions_fts WHERE definitions_fts "
-    "MATCH ?1 ORDER BY rowid LIMIT ?3) ORDER BY score, entry LIMIT ?2) AS hits JOIN links ON "
-    "links.rowid = hits.entry JOIN words ON words._id = links.word_id JOIN meanings ON "
-    "meanings._id = links.meaning_id ORDER BY hits.score, hits.entry";
+// order, so that the same text lists the same rows. The score and how common the headword is
+// (a rank of the frequency lists, which older databases lack) come along for the ordering of
+// the hits that are as good.
+#define DEFINITION_SEARCH_SQL(rankColumn, rankJoin)                                                \
+    "SELECT hits.entry, links.word_id, words.word, links.dictionary_id, meanings._id, "            \
+    "meanings.meaning_blob, hits.score, " rankColumn " FROM (SELECT entry, score FROM "            \
+    "(SELECT rowid AS entry, bm25(definitions_fts, 8.0, 3.0, 1.0) AS score FROM "                  \
+    "definitions_fts WHERE definitions_fts MATCH ?1 ORDER BY rowid LIMIT ?3) ORDER BY score, "     \
+    "entry LIMIT ?2) AS hits JOIN links ON links.rowid = hits.entry JOIN words ON words._id = "    \
+    "links.word_id JOIN meanings ON meanings._id = links.meaning_id " rankJoin                     \
+    " ORDER BY hits.score, hits.entry"
+const char definitionSearchSql[] = DEFINITION_SEARCH_SQL(
+    "word_frequency.rank", "LEFT JOIN word_frequency ON word_frequency.word = lower(words.word)");
+const char definitionSearchWithoutRanksSql[] = DEFINITION_SEARCH_SQL("NULL", "");
+#undef DEFINITION_SEARCH_SQL
 
 // Counts up to ?2 matches, which bounds the cost of a common word.
 const char definitionCountSql[] = "SELECT count(*) FROM (SELECT rowid FROM definitions_fts WHERE "
@@ -289,9 +296,10 @@ sqlite3_stmt *prepareWordFrequencies()
 
 sqlite3_stmt *prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates)
 {
-    return bindInts(
-        bindQueryAndLimit(prepare(definitionSearchSql, Table::Optional), ftsQuery, limit),
-        {candidates}, 3);
+    sqlite3_stmt *statement = prepare(definitionSearchSql, Table::Optional);
+    if (!statement)
+        statement = prepare(definitionSearchWithoutRanksSql, Table::Optional);
+    return bindInts(bindQueryAndLimit(statement, ftsQuery, limit), {candidates}, 3);
 }
 
 sqlite3_stmt *prepareDefinitionCount(const char *ftsQuery, int limit)

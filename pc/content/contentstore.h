@@ -133,6 +133,8 @@ enum DefinitionColumn : int {
     DefinitionDictionaryId = 3,
     DefinitionMeaningId = 4,
     DefinitionMeaningBlob = 5,
+    DefinitionScore = 6,        // BM25's: the lower, the better
+    DefinitionHeadwordRank = 7, // of the frequency lists; null when on none
 };
 // The entries whose meanings hold every word of the FTS query, best first, at most limit of
 // them, chosen among the first candidates matches in link order.

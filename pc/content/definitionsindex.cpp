@@ -2,16 +2,19 @@
 
 #include "contentstore.h"
 #include "meaning/meaningparser.h"
+#include "search/termmatch.h"
 
 #include <sqlite3.h>
 
 namespace {
 
-// No positions: the search asks only whether and in which column a word occurs. The tokenizer
-// is the headword index's, so both fold case and diacritics alike.
+// With positions: without them FTS5 cannot count a word's occurrences in a table that has no
+// content of its own, and its ranking would weigh every match alike. The tokenizer is the
+// headword index's, so both fold case and diacritics alike; the text it is given holds English
+// words by their stems.
 const char createSql[] =
     "CREATE VIRTUAL TABLE definitions_fts USING fts5(first, other, extra, content='', "
-    "detail=column, tokenize='unicode61 remove_diacritics 2', prefix='2')";
+    "detail=full, tokenize='unicode61 remove_diacritics 2', prefix='4')";
 
 const char entriesSql[] =
     "SELECT links.rowid, words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
@@ -106,8 +109,10 @@ bool writeDefinitionsIndex(sqlite3 *db, QString *error)
                               sqlite3_column_int(entries, 3));
         const DefinitionText text = definitionText(QString::fromUtf8(meaning), headword, wordNet);
         ok = sqlite3_bind_int(insert, 1, sqlite3_column_int(entries, 0)) == SQLITE_OK &&
-             bindText(insert, 2, text.first.toUtf8()) && bindText(insert, 3, text.other.toUtf8()) &&
-             bindText(insert, 4, text.extra.toUtf8()) && sqlite3_step(insert) == SQLITE_DONE;
+             bindText(insert, 2, indexedText(text.first).toUtf8()) &&
+             bindText(insert, 3, indexedText(text.other).toUtf8()) &&
+             bindText(insert, 4, indexedText(text.extra).toUtf8()) &&
+             sqlite3_step(insert) == SQLITE_DONE;
         sqlite3_reset(insert);
     }
     ok = ok && step == SQLITE_DONE;

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,9 +16,15 @@ constexpr int definitionRowLimit = 100;
 // The matches weighed for the best 100, in link order (shorter headwords first), and how far the
 // count goes: beyond them a common word would cost a keystroke tens of milliseconds.
 constexpr int rankedCandidates = 1000;
+// Fewer for a text that is no more than a short beginning of a word or words that only join
+// others: they match a large part of the meanings, and the reader has not yet said what to rank.
+constexpr int rankedUnsaidCandidates = 100;
+constexpr qsizetype shortPrefix = 3;
 constexpr int countLimit = 10000;
-// Below this many hits with every word, the entries that lack one of them are listed too.
+// Below this many hits with every word, the entries that lack some of them are listed too, for
+// texts of up to so many words (beyond them the choices of the words left out grow too many).
 constexpr qsizetype fewHits = 5;
+constexpr int maxRelaxedWords = 6;
 // How much of the meaning a snippet keeps before its first word, and how much in all: the row
 // shows one line, the painter cuts what does not fit.
 constexpr qsizetype snippetLead = 30;
@@ -75,13 +82,13 @@ QByteArray ftsDefinitionQuery(const TypedTerms &terms)
         if (!query.isEmpty())
             query += " AND ";
         // Words hold no quotation marks: they are separators.
-        const QByteArray word = '"' + terms.words.at(i).toUtf8() + '"';
+        const QByteArray stem = '"' + terms.stems.at(i).toUtf8() + '"';
         // The word being typed matches as a prefix; the entries that hold it whole as well
         // weigh more, so that "кон" brings horse before the words that merely begin with it.
         if (terms.lastIsPrefix && i + 1 == terms.words.size())
-            query += '(' + word + " OR " + word + "*)";
+            query += '(' + stem + " OR \"" + terms.words.at(i).toUtf8() + "\"*)";
         else
-            query += word;
+            query += stem;
     }
     return query;
 }
@@ -113,28 +120,39 @@ DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &te
     return snippet;
 }
 
-QByteArray ftsAllButOneQuery(const TypedTerms &terms)
+QByteArray ftsSomeWordsQuery(const TypedTerms &terms, int count)
 {
-    if (terms.words.size() < 3)
+    const qsizetype size = terms.words.size();
+    if (count < 1 || count >= size)
         return QByteArray();
+    // Every choice of count of the words, as a mask over them, in a fixed order.
     QByteArray query;
-    for (qsizetype left = 0; left < terms.words.size(); ++left) {
-        TypedTerms rest = terms;
-        rest.words.removeAt(left);
-        rest.lastIsPrefix = terms.lastIsPrefix && left + 1 < terms.words.size();
-        query += (query.isEmpty() ? "(" : " OR (") + ftsDefinitionQuery(rest) + ')';
+    for (quint32 mask = (1u << size) - 1; mask > 0; --mask) {
+        if (qPopulationCount(mask) != uint(count))
+            continue;
+        TypedTerms some;
+        for (qsizetype i = 0; i < size; ++i) {
+            if (mask & (1u << (size - 1 - i))) {
+                some.words.append(terms.words.at(i));
+                some.stems.append(terms.stems.at(i));
+            }
+        }
+        some.lastIsPrefix = terms.lastIsPrefix && (mask & 1u);
+        query += (query.isEmpty() ? "(" : " OR (") + ftsDefinitionQuery(some) + ')';
     }
     return query;
 }
 
 namespace {
 
-// Whether a sense of the meaning begins with a gloss or translation (up to the first comma,
-// semicolon, bracket, quotation mark or dash, past the headings, part-of-speech marks, sense
-// numbers and a label in brackets) that holds every typed word whole: an entry that means just
-// that.
-bool senseMeansAll(const QString &meaning, const TypedTerms &terms)
+// How closely a sense of the meaning says the typed words: by its gloss or translation (up to
+// the first comma, semicolon, bracket, quotation mark or dash, past the headings,
+// part-of-speech marks, sense numbers and a label in brackets), either just the typed words
+// ("котка" of cat), or every one of them among others ("дива котка" of wildcat).
+enum class SenseMatch { Just, Holds, None };
+SenseMatch senseMatch(const QString &meaning, const TypedTerms &terms)
 {
+    SenseMatch best = SenseMatch::None;
     for (QStringView line : QStringView(meaning).split(QLatin1Char('\n'))) {
         line = line.trimmed();
         for (;;) {
@@ -152,15 +170,23 @@ bool senseMeansAll(const QString &meaning, const TypedTerms &terms)
             ++end;
         // A translation's synonyms stand apart by commas: any of them may be the one.
         for (QStringView unit : line.left(end).split(QLatin1Char(','))) {
-            const QStringList lead = foldedTerms(unit);
-            const auto inLead = [&](const QString &word) {
-                return lead.contains(word);
+            QStringList lead = foldedTerms(unit);
+            for (QString &word : lead)
+                word = indexedTerm(word);
+            const auto inLead = [&](const QString &stem) {
+                return lead.contains(stem);
             };
-            if (!lead.isEmpty() && std::all_of(terms.words.begin(), terms.words.end(), inLead))
-                return true;
+            if (lead.isEmpty() || !std::all_of(terms.stems.begin(), terms.stems.end(), inLead))
+                continue;
+            const auto typed = [&](const QString &stem) {
+                return terms.stems.contains(stem);
+            };
+            if (std::all_of(lead.begin(), lead.end(), typed))
+                return SenseMatch::Just;
+            best = SenseMatch::Holds;
         }
     }
-    return false;
+    return best;
 }
 
 // The dictionary whose translations are in the script of the typed text: Bulgarian words are
@@ -172,26 +198,54 @@ int translatingDictionary(const QString &text)
     return int(cyrillic ? DictionaryId::EnglishBulgarian : DictionaryId::BulgarianEnglish);
 }
 
+// How much better a hit ranks for a common headword: its score is weighed by up to twice as
+// much for the commonest words, less the rarer they are, nothing beyond the lists' last ranks.
+double commonnessWeight(sqlite3_stmt *row)
+{
+    constexpr double lastRank = 50000;
+    if (sqlite3_column_type(row, DefinitionHeadwordRank) == SQLITE_NULL)
+        return 1;
+    const double rank = qMax(1, sqlite3_column_int(row, DefinitionHeadwordRank));
+    return 1 + qMax(0.0, std::log(lastRank / rank) / std::log(lastRank));
+}
+
+int candidatesOf(const TypedTerms &terms)
+{
+    const bool shortWordTyped =
+        terms.words.size() == 1 && terms.lastIsPrefix && terms.words.first().size() <= shortPrefix;
+    const bool joiningOnly = !terms.joiningWordsLeft &&
+                             std::all_of(terms.words.begin(), terms.words.end(), isJoiningWord);
+    return shortWordTyped || joiningOnly ? rankedUnsaidCandidates : rankedCandidates;
+}
+
 // The hits of one FTS query, best first, leaving out the entries already listed; false when the
 // index cannot be read.
 bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const TypedTerms &terms,
                 const QString &text, const QSet<int> &listed)
 {
     const StatementGuard search(
-        prepareDefinitionSearch(query.constData(), definitionRowLimit, rankedCandidates));
+        prepareDefinitionSearch(query.constData(), definitionRowLimit, candidatesOf(terms)));
     if (!search)
         return false;
-    const qsizetype first = hits.size();
-    // By link row id: 0 for an entry that translates the typed words in a sense of its own,
-    // 1 for another entry with a sense that means them; the others are 2.
-    QHash<int, int> groups;
+    // The entries that mean just the typed words come first, translations before the rest,
+    // then those with a sense that holds them: "река" brings river before the brooks and
+    // streams that are small rivers. Among equals the better score, weighed for how common the
+    // headword is: a reader who describes a word mostly means a common one.
+    struct Ranked
+    {
+        DefinitionHit hit;
+        int group = 0;
+        double score = 0;
+    };
+    QList<Ranked> ranked;
     const int translating = translatingDictionary(text);
     while (sqlite3_step(search.get()) == SQLITE_ROW) {
         sqlite3_stmt *row = search.get();
         const int linkRowId = sqlite3_column_int(row, DefinitionLinkRowId);
         if (listed.contains(linkRowId))
             continue;
-        DefinitionHit hit;
+        Ranked entry;
+        DefinitionHit &hit = entry.hit;
         hit.result.word = columnText(row, DefinitionWord);
         hit.result.dictionaryId = sqlite3_column_int(row, DefinitionDictionaryId);
         hit.result.link =
@@ -201,22 +255,24 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
                               sqlite3_column_bytes(row, DefinitionMeaningBlob),
                               sqlite3_column_int(row, DefinitionMeaningId));
         const QString meaningText = QString::fromUtf8(meaning);
-        if (senseMeansAll(meaningText, terms))
-            groups.insert(linkRowId, hit.result.dictionaryId == translating ? 0 : 1);
+        // A description ("the father of your father") is no term to translate.
+        const SenseMatch match =
+            terms.joiningWordsLeft ? SenseMatch::None : senseMatch(meaningText, terms);
+        entry.group = (match == SenseMatch::Just    ? 0
+                       : match == SenseMatch::Holds ? 2
+                                                    : 4) +
+                      (match != SenseMatch::None && hit.result.dictionaryId != translating);
+        entry.score = sqlite3_column_double(row, DefinitionScore) * commonnessWeight(row);
         DefinitionSnippet snippet = definitionSnippet(meaningText, terms);
         hit.result.preview = std::move(snippet.text);
         hit.marks = std::move(snippet.marks);
-        hits.append(std::move(hit));
+        ranked.append(std::move(entry));
     }
-    // The entries that mean just the typed words come first, translations before the rest:
-    // "река" brings river before the brooks and streams that are small rivers.
-    const auto groupOf = [&](const DefinitionHit &hit) {
-        return groups.value(linkRowIdOf(decodeWordKey(hit.result.link.mid(wordLinkPrefix.size()))),
-                            2);
-    };
-    std::stable_sort(
-        hits.begin() + first, hits.end(),
-        [&](const DefinitionHit &a, const DefinitionHit &b) { return groupOf(a) < groupOf(b); });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        return a.group != b.group ? a.group < b.group : a.score < b.score;
+    });
+    for (Ranked &entry : ranked)
+        hits.append(std::move(entry.hit));
     return true;
 }
 
@@ -245,16 +301,15 @@ DefinitionResults searchDefinitions(const QString &text)
         }
     }
     // A description in the reader's own words seldom has every word of a definition: with few
-    // entries that have them all, those that lack one follow.
-    if (results.hits.size() < fewHits) {
-        QSet<int> listed;
-        for (const DefinitionHit &hit : results.hits)
-            listed.insert(linkRowIdOf(decodeWordKey(hit.result.link.mid(wordLinkPrefix.size()))));
-        const QByteArray nearQuery = ftsAllButOneQuery(terms);
-        if (!nearQuery.isEmpty())
-            appendHits(results.nearHits, nearQuery, terms, text, listed);
-        while (results.hits.size() + results.nearHits.size() > definitionRowLimit)
-            results.nearHits.removeLast();
-    }
+    // entries that have them all, those that have most of them follow, from those that lack one
+    // word on, as far as half of the words.
+    QSet<int> listed;
+    for (const DefinitionHit &hit : std::as_const(results.hits))
+        listed.insert(linkRowIdOf(decodeWordKey(hit.result.link.mid(wordLinkPrefix.size()))));
+    const int size = int(terms.words.size());
+    if (size >= 2 && size <= maxRelaxedWords && results.hits.size() < fewHits)
+        appendHits(results.nearHits, ftsSomeWordsQuery(terms, (size + 1) / 2), terms, text, listed);
+    while (results.hits.size() + results.nearHits.size() > definitionRowLimit)
+        results.nearHits.removeLast();
     return results;
 }

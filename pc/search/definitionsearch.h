@@ -21,8 +21,9 @@ struct DefinitionResults
     int total = 0;              // every entry that matched, also beyond the 100
     bool moreThanTotal = false; // more matched than total, where the count stopped
     bool indexMissing = false;  // a database built before there was a definitions index
-    // When fewer than five entries hold every word of three or more: those that hold all but
-    // one, best first, after the hits (and with them no more than 100).
+    // When fewer than five entries hold every word of two or more: those that hold most of them
+    // (all but one, then all but two, down to half), best first, after the hits (and with them
+    // no more than 100).
     QList<DefinitionHit> nearHits;
 };
 
@@ -37,9 +38,9 @@ DefinitionResults searchDefinitions(const QString &text);
 // required, the last whole or as a prefix when it is still being typed. Empty without words.
 QByteArray ftsDefinitionQuery(const TypedTerms &terms);
 
-// The FTS5 query of the entries that hold all the typed words but one: one group of the
-// others for each word left out. Empty for fewer than three words.
-QByteArray ftsAllButOneQuery(const TypedTerms &terms);
+// The FTS5 query of the entries that hold count of the typed words: one group for each choice of
+// them. Empty unless count is at least one and less than the number of words.
+QByteArray ftsSomeWordsQuery(const TypedTerms &terms, int count);
 
 // A line of the meaning that shows where the typed words occur, with their places in it.
 struct DefinitionSnippet

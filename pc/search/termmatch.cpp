@@ -1,6 +1,14 @@
 #include "termmatch.h"
 
+#include "englishstemmer.h"
+
+#include <QSet>
+
+#include <algorithm>
+
 namespace {
+
+constexpr qsizetype minimumPrefix = 4;
 
 bool isWordChar(QChar c)
 {
@@ -36,6 +44,37 @@ QString foldedWord(QStringView word)
 
 } // namespace
 
+bool isJoiningWord(const QString &word)
+{
+    static const QSet<QString> words = [] {
+        const QStringList list =
+            QStringLiteral("a an the of for to in on at by with from and or that which "
+                           "who whom whose where when is are was were be been it its as "
+                           "into this these those your you his her their some something "
+                           "и или на за от в във с със по до при към че да се си е са "
+                           "който която което които а но това този тази тези нещо")
+                .split(QLatin1Char(' '));
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return words.contains(word);
+}
+
+QString indexedTerm(const QString &folded)
+{
+    return englishStem(folded);
+}
+
+QString indexedText(QStringView text)
+{
+    QString indexed;
+    for (const QString &word : foldedTerms(text)) {
+        if (!indexed.isEmpty())
+            indexed += QLatin1Char(' ');
+        indexed += indexedTerm(word);
+    }
+    return indexed;
+}
+
 QChar foldedChar(QChar c)
 {
     // Only Latin letters lose their marks; the indexes keep the Cyrillic ones (й, ѝ).
@@ -60,9 +99,26 @@ TypedTerms typedTerms(QStringView text)
 {
     TypedTerms terms;
     terms.words = foldedTerms(text);
-    // One letter begins nearly every word: it is a prefix from the second letter on.
-    terms.lastIsPrefix =
-        !terms.words.isEmpty() && terms.words.last().size() > 1 && isWordChar(text.back());
+    const bool typing = !text.isEmpty() && isWordChar(text.back());
+    // One letter is a word of its own only once the next is begun or when it is all there is.
+    // A short beginning matches whole words only: it begins too many to be worth the time.
+    if (typing && terms.words.size() > 1 && terms.words.last().size() == 1)
+        terms.words.removeLast();
+    else
+        terms.lastIsPrefix =
+            typing && !terms.words.isEmpty() && terms.words.last().size() >= minimumPrefix;
+    QStringList content;
+    for (const QString &word : std::as_const(terms.words)) {
+        if (!isJoiningWord(word))
+            content.append(word);
+    }
+    if (!content.isEmpty() && content.size() < terms.words.size()) {
+        terms.lastIsPrefix = terms.lastIsPrefix && !isJoiningWord(terms.words.last());
+        terms.words = content;
+        terms.joiningWordsLeft = true;
+    }
+    for (const QString &word : std::as_const(terms.words))
+        terms.stems.append(indexedTerm(word));
     return terms;
 }
 
@@ -72,9 +128,17 @@ QList<TermSpan> findTerms(QStringView text, const TypedTerms &terms)
     if (terms.words.isEmpty())
         return spans;
     const QString &last = terms.words.last();
+    // A word begins with all of its stem but the last letter ("happi" of happy, "file" of
+    // filing): only the words that may have a typed word's stem are stemmed.
+    const auto mayHaveStem = [&](const QString &word) {
+        return std::any_of(terms.stems.begin(), terms.stems.end(), [&](const QString &stem) {
+            return word.startsWith(QStringView(stem).left(qMax(1, int(stem.size()) - 1)));
+        });
+    };
     forEachWord(text, [&](qsizetype start, qsizetype length) {
         const QString word = foldedWord(text.mid(start, length));
-        if (terms.words.contains(word) || (terms.lastIsPrefix && word.startsWith(last)))
+        if ((terms.lastIsPrefix && word.startsWith(last)) ||
+            (mayHaveStem(word) && terms.stems.contains(indexedTerm(word))))
             spans.append({start, length});
     });
     return spans;

@@ -20,15 +20,31 @@ QStringList foldedTerms(QStringView text);
 // One folded character of the indexes' folding.
 QChar foldedChar(QChar c);
 
+// Whether a folded word only joins others, in English or Bulgarian ("the", "of", "на", "за"): a
+// description typed in full has them, the definition it looks for seldom the same ones.
+bool isJoiningWord(const QString &folded);
+
+// A folded word as the definitions index holds it: an English word by its stem ("barks" and
+// "barked" are "bark"), any other word as it is.
+QString indexedTerm(const QString &folded);
+
+// The words of text as the definitions index holds them, one space between them.
+QString indexedText(QStringView text);
+
 // The words typed into the search box, folded, with whether the last is still being typed (the
-// text ends inside it, and it has two letters or more) and so matches as a prefix.
+// text ends inside it, and it has four letters or more) and so matches as a prefix. Words that
+// only join others ("the", "of", "на", "за") are left out when the text has other words (also
+// while being typed: "of" matches as many words as it begins), and so is a last word of one
+// letter still being typed.
 struct TypedTerms
 {
     QStringList words;
+    QStringList stems; // the words as the definitions index holds them
     bool lastIsPrefix = false;
+    bool joiningWordsLeft = false; // a description in words of one's own, rather than a term
 };
 TypedTerms typedTerms(QStringView text);
 
-// The words of text that the typed words match: a whole word for every typed word, a word that
-// begins with the last one when it is a prefix. In order, never overlapping.
+// The words of text that the typed words match: a word with the stem of a typed word, a word
+// that begins with the last one when it is a prefix. In order, never overlapping.
 QList<TermSpan> findTerms(QStringView text, const TypedTerms &terms);

@@ -112,8 +112,8 @@
         <translation>%1 от над %2 статии</translation>
     </message>
     <message>
-        <source>Entries with all but one of the words</source>
-        <translation>Статии с всички думи без една</translation>
+        <source>Entries with some of the words</source>
+        <translation>Статии с част от думите</translation>
     </message>
     <message>
         <source>Fewer than five entries hold every word you typed</source>

@@ -39,7 +39,7 @@ QString missingIndexText()
 
 QString nearHitsLine()
 {
-    return QCoreApplication::translate("DefinitionRows", "Entries with all but one of the words");
+    return QCoreApplication::translate("DefinitionRows", "Entries with some of the words");
 }
 
 QString nearHitsText()

@@ -19,7 +19,7 @@ QString status(const DefinitionResults &results);
 // The line and the text under it of the notice row shown when the database has no index.
 QString missingIndexLine();
 QString missingIndexText();
-// The line and the text under it of the notice above the entries that lack one of the words.
+// The line and the text under it of the notice above the entries that lack some of the words.
 QString nearHitsLine();
 QString nearHitsText();
 // The line and the text under it of the offer of a search in the definitions.
