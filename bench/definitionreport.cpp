@@ -22,6 +22,7 @@ int main()
     }
     int total = 0;
     int inFirstFive = 0;
+    int inRows = 0;
     for (const QString &line : QString::fromUtf8(samples.readAll()).split(QLatin1Char('\n'))) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -31,12 +32,16 @@ int main()
         const DefinitionResults results = searchDefinitions(text);
         // The rows the reader sees: the hits with every word, then those that lack one.
         const QList<DefinitionHit> rows = results.hits + results.nearHits;
+        // Where the intended word stands among all the rows (0: not among them), so that a
+        // miss of the ranking tells from a description that shares too few words with the entry.
         int rank = 0;
-        for (int i = 0; i < rows.size() && i < 5 && rank == 0; ++i) {
+        for (int i = 0; i < rows.size() && rank == 0; ++i) {
             if (intended.contains(rows.at(i).result.word.toLower()))
                 rank = i + 1;
         }
         ++total;
+        inRows += rank > 0 ? 1 : 0;
+        rank = rank <= 5 ? rank : -rank;
         inFirstFive += rank > 0 ? 1 : 0;
         QStringList firstRows;
         for (int i = 0; i < rows.size() && i < 5; ++i)
@@ -45,8 +50,9 @@ int main()
                     qPrintable(intended.join(QLatin1Char('|'))), rank, results.total,
                     qPrintable(firstRows.join(QStringLiteral(", "))));
     }
-    std::printf("\nIntended word in the first five rows: %d of %d (%.0f %%)\n", inFirstFive, total,
-                total ? 100.0 * inFirstFive / total : 0.0);
+    std::printf("\nIntended word in the first five rows: %d of %d (%.0f %%); among the rows at "
+                "all: %d\n",
+                inFirstFive, total, total ? 100.0 * inFirstFive / total : 0.0, inRows);
     closeDatabase();
     return 0;
 }

@@ -190,6 +190,28 @@ private slots:
         QVERIFY(ftsSomeWordsQuery(terms, 0).isEmpty());
     }
 
+    // Among entries that say the words alike, the one with the commoner headword comes first;
+    // a database without the frequency lists keeps the order of the entries.
+    void commonHeadwordFirst()
+    {
+        const QList<FixtureWord> words = {{1, "strix"}, {2, "owl"}, {3, "bubo"}};
+        const QList<FixtureEntry> entries = {{1, 5, "I. n.\n1. a nocturnal bird of prey"},
+                                             {2, 5, "I. n.\n1. a nocturnal bird of prey"},
+                                             {3, 5, "I. n.\n1. a nocturnal bird of prey"}};
+        FixtureDatabase ranked(words, entries, {{"owl", 3000}, {"bubo", 40000}});
+        QVERIFY(ranked.open());
+        QCOMPARE(hitWords(searchDefinitions("nocturnal bird")),
+                 (QStringList{"owl/5", "bubo/5", "strix/5"}));
+        const QString old = dir.filePath("without-lists.db");
+        QVERIFY(QFile::copy(ranked.path(), old));
+        QVERIFY(QFile(old).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(exec(old, "DROP TABLE word_frequency;"));
+        closeDatabase();
+        QVERIFY(openDatabase(old.toUtf8().constData()));
+        QCOMPARE(hitWords(searchDefinitions("nocturnal bird")),
+                 (QStringList{"strix/5", "owl/5", "bubo/5"}));
+    }
+
     void hundredRowsWithTheFullCount()
     {
         const DefinitionResults results = searchDefinitions("striped horse");

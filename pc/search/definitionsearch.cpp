@@ -198,7 +198,7 @@ int translatingDictionary(const QString &text)
     return int(cyrillic ? DictionaryId::EnglishBulgarian : DictionaryId::BulgarianEnglish);
 }
 
-// How much better a hit ranks for a common headword: its score is weighed by up to twice as
+// How much better a hit ranks for a common headword: its score is weighed by up to three times as
 // much for the commonest words, less the rarer they are, nothing beyond the lists' last ranks.
 double commonnessWeight(sqlite3_stmt *row)
 {
@@ -206,7 +206,7 @@ double commonnessWeight(sqlite3_stmt *row)
     if (sqlite3_column_type(row, DefinitionHeadwordRank) == SQLITE_NULL)
         return 1;
     const double rank = qMax(1, sqlite3_column_int(row, DefinitionHeadwordRank));
-    return 1 + qMax(0.0, std::log(lastRank / rank) / std::log(lastRank));
+    return 1 + 2 * qMax(0.0, std::log(lastRank / rank) / std::log(lastRank));
 }
 
 int candidatesOf(const TypedTerms &terms)
