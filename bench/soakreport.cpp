@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <sqlite3.h>
 
 #include <cstdio>
 #if defined(__GLIBC__)
@@ -38,6 +39,33 @@ QByteArray loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
+}
+
+// Where the memory is: the heap in use, what malloc holds beside it, and SQLite's share of the
+// heap.
+QString heapSummary()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    const double inUse = double(info.uordblks + info.hblkhd) / 1048576.0;
+    const double held = double(info.fordblks) / 1048576.0;
+#else
+    const double inUse = 0;
+    const double held = 0;
+#endif
+    return QStringLiteral("heap %1 MB in use (SQLite %2 MB), %3 MB free in malloc")
+        .arg(inUse, 0, 'f', 1)
+        .arg(double(sqlite3_memory_used()) / 1048576.0, 0, 'f', 1)
+        .arg(held, 0, 'f', 1);
+}
+
+// What the window's event loop would do between keystrokes. No loop runs here, and without one
+// the objects Qt deletes later (the main window's layout makes a short animation for each
+// change) would pile up as they never do in the program.
+void letEventsRun(QApplication &app)
+{
+    app.processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 double typeMs(QLineEdit *edit, const QString &text)
@@ -73,9 +101,10 @@ int main(int argc, char **argv)
     auto *window = new MainWindow;
     setMainWindow(window);
     window->show();
-    app.processEvents();
+    letEventsRun(app);
     auto *edit = window->findChild<QLineEdit *>();
     const double startMb = residentMb();
+    const QString startHeap = heapSummary();
 
     // The first miss of the session, then the first in the other language.
     const double firstMiss = typeMs(edit, QStringLiteral("qzxqzxqzx"));
@@ -84,9 +113,10 @@ int main(int argc, char **argv)
     const std::shared_ptr<const HeadwordIndex> index =
         HeadwordIndexLoader::instance()->waitForIndex();
     const double readMs = reading.nsecsElapsed() / 1e6;
-    app.processEvents(); // the window asks the miss again with the words
+    letEventsRun(app); // the window asks the miss again with the words
     const double firstBulgarianMiss = typeMs(edit, QStringLiteral("щзщзщзщз"));
     const double afterReadMb = residentMb();
+    const QString afterReadHeap = heapSummary();
 
     // Hits: the sampled words and their prefixes. Misses: the ways of mistyping them.
     QStringList texts;
@@ -121,7 +151,7 @@ int main(int argc, char **argv)
         times.push_back(typeMs(edit, text));
         int count = 0;
         if (times.size() % 10 == 0)
-            app.processEvents();
+            letEventsRun(app);
         if (times.size() % size_t(std::max<qsizetype>(1, texts.size() / 10)) == 0)
             checkpoints.append(residentMb());
         if (times.size() <= 500) // the share of misses, counted on the first 500
@@ -133,6 +163,9 @@ int main(int argc, char **argv)
     std::printf("Resident memory: %.1f MB with the window shown, %.1f MB after the headwords were "
                 "read, %.1f MB after %d searches (goal <= 50 MB: %s)\n",
                 startMb, afterReadMb, endMb, int(times.size()), endMb <= 50 ? "met" : "MISSED");
+    std::printf(
+        "With the window shown: %s\nAfter the headwords were read: %s\nAfter the soak: %s\n",
+        qPrintable(startHeap), qPrintable(afterReadHeap), qPrintable(heapSummary()));
     QStringList curve;
     for (const double mb : std::as_const(checkpoints))
         curve.append(QString::number(mb, 'f', 1));
@@ -142,6 +175,10 @@ int main(int argc, char **argv)
                 "beside the window\n",
                 qlonglong(index->size()), qlonglong(index->longestWord()),
                 index->memoryBytes() / 1048576.0, readMs);
+    if (const std::shared_ptr<const CommonWords> common =
+            HeadwordIndexLoader::instance()->commonWords())
+        std::printf("Frequency lists: %.1f MB, read with the headwords\n",
+                    common->memoryBytes() / 1048576.0);
     std::printf("First miss: %.1f ms (goal <= 50 ms: %s); first Bulgarian miss with the words "
                 "read: %.1f ms\n",
                 firstMiss, firstMiss <= 50 ? "met" : "MISSED", firstBulgarianMiss);
