@@ -670,6 +670,8 @@ private slots:
         QCOMPARE(common.bestRankStartingWith(u"thei"), 185);
         QCOMPARE(common.bestRankStartingWith(u"the"), 3);
         QCOMPARE(common.bestRankStartingWith(u"tha"), 0);
+        QCOMPARE(common.bestRankStartingWith(u"theirs"), 30000); // the last word
+        QCOMPARE(common.bestRankStartingWith(u"z"), 0);          // past the last word
         // One edit from "thier": their, and theirs is too rare to be offered.
         QCOMPARE(common.near("thier", 1, 5), QStringList{"their"});
         QCOMPARE(common.near("thre", 1, 5), (QStringList{"the", "there"}));
@@ -778,6 +780,8 @@ private slots:
         QTest::newRow("a phrase headword with a typo")
             << "take offf" << 0 << "showing" << QStringList{"take off"} << "";
         QTest::newRow("no word is known") << "qzx qzy" << 0 << "none" << QStringList{} << "";
+        QTest::newRow("a part of a word stands for no word")
+            << "went ho" << 0 << "each word" << QStringList{"go"} << "";
     }
     void severalWords()
     {

@@ -157,6 +157,28 @@ QByteArray ftsPhrase(const QString &text)
     return '"' + phrase.toUtf8() + '"';
 }
 
+// Steps through every row of one statement on a read-only connection of its own to the database
+// at uri, so that any thread may read; false when not every row could be read.
+bool readRows(const QByteArray &uri, const char *sql,
+              const std::function<void(sqlite3_stmt *)> &row)
+{
+    if (uri.isEmpty())
+        return false;
+    sqlite3 *handle = nullptr;
+    sqlite3_stmt *statement = nullptr;
+    bool read = sqlite3_open_v2(uri.constData(), &handle,
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                nullptr) == SQLITE_OK &&
+                sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK;
+    int result = SQLITE_DONE;
+    while (read && (result = sqlite3_step(statement)) == SQLITE_ROW)
+        row(statement);
+    read = read && result == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return read;
+}
+
 } // namespace
 
 bool openDatabase(const char *path)
@@ -185,6 +207,9 @@ bool openDatabase(const char *path)
         sqlite3_close(handle);
         return false;
     }
+    // The file lies in the system's own cache once read: a page cache of 1 MB (2 MB is SQLite's
+    // default) keeps the pages a search walks and leaves the memory to the window.
+    sqlite3_exec(handle, "PRAGMA cache_size=-1024", nullptr, nullptr, nullptr);
     connection = handle;
     openedUri = uri;
     failed = false;
@@ -271,27 +296,19 @@ sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit)
 
 bool readHeadwords(const QByteArray &uri, const std::function<void(const char *, int)> &add)
 {
-    if (uri.isEmpty())
-        return false;
-    sqlite3 *handle = nullptr;
-    sqlite3_stmt *statement = nullptr;
-    bool read = sqlite3_open_v2(uri.constData(), &handle,
-                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                nullptr) == SQLITE_OK &&
-                sqlite3_prepare_v2(handle, headwordsSql, -1, &statement, nullptr) == SQLITE_OK;
-    int result = SQLITE_DONE;
-    while (read && (result = sqlite3_step(statement)) == SQLITE_ROW)
+    return readRows(uri, headwordsSql, [&add](sqlite3_stmt *statement) {
         add(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
             sqlite3_column_bytes(statement, 0));
-    read = read && result == SQLITE_DONE;
-    sqlite3_finalize(statement);
-    sqlite3_close(handle);
-    return read;
+    });
 }
 
-sqlite3_stmt *prepareWordFrequencies()
+bool readWordFrequencies(const QByteArray &uri,
+                         const std::function<void(const char *, int, int)> &add)
 {
-    return prepare(wordFrequencySql, Table::Optional);
+    return readRows(uri, wordFrequencySql, [&add](sqlite3_stmt *statement) {
+        add(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
+            sqlite3_column_bytes(statement, 0), sqlite3_column_int(statement, 1));
+    });
 }
 
 sqlite3_stmt *prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates)

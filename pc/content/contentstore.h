@@ -121,9 +121,10 @@ sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit);
 // any thread may read them; false when they cannot all be read.
 bool readHeadwords(const QByteArray &uri, const std::function<void(const char *, int)> &add);
 
-// Every word of the frequency lists with its rank (1 the commonest of its language); null when
-// the database has no such table. Row columns: 0 word, 1 rank.
-sqlite3_stmt *prepareWordFrequencies();
+// Calls add with the UTF-8 text and the rank (1 the commonest of its language) of every word of
+// the frequency lists, as readHeadwords reads; false when the database has no such lists.
+bool readWordFrequencies(const QByteArray &uri,
+                         const std::function<void(const char *, int, int)> &add);
 
 // The columns of a definition hit, in the order of the definition search's SELECT.
 enum DefinitionColumn : int {

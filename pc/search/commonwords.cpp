@@ -3,11 +3,10 @@
 #include "content/contentstore.h"
 #include "spellingsuggest.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -20,51 +19,106 @@ std::u16string_view viewOf(QStringView text)
 
 CommonWords::CommonWords(const QList<QPair<QString, int>> &ranked)
 {
-    std::vector<std::pair<std::u16string, int>> entries;
-    entries.reserve(size_t(ranked.size()));
-    for (const auto &[word, wordRank] : ranked) {
-        const QString folded = word.toCaseFolded();
-        if (!folded.isEmpty() && wordRank > 0)
-            entries.emplace_back(std::u16string(viewOf(folded)), wordRank);
-    }
-    std::sort(entries.begin(), entries.end());
+    for (const auto &[text, wordRank] : ranked)
+        add(text.toCaseFolded(), wordRank);
+    finish();
+}
+
+CommonWords CommonWords::fromDatabase(const QByteArray &uri)
+{
+    CommonWords common;
+    readWordFrequencies(uri, [&common](const char *utf8, int size, int wordRank) {
+        common.add(QString::fromUtf8(utf8, size).toCaseFolded(), wordRank);
+    });
+    common.finish();
+    return common;
+}
+
+void CommonWords::add(QStringView folded, int wordRank)
+{
+    if (folded.isEmpty() || wordRank <= 0)
+        return;
+    if (starts.empty())
+        starts.push_back(0);
+    chars.insert(chars.end(), folded.utf16(), folded.utf16() + folded.size());
+    starts.push_back(quint32(chars.size()));
+    ranks.push_back(wordRank);
+}
+
+void CommonWords::finish()
+{
+    std::vector<quint32> order(ranks.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = quint32(i);
+    // By word, then by rank: the first of a word is its best.
+    std::sort(order.begin(), order.end(), [this](quint32 a, quint32 b) {
+        return std::pair(word(a), ranks[a]) < std::pair(word(b), ranks[b]);
+    });
+    std::vector<char16_t> sortedChars;
+    std::vector<quint32> sortedStarts{0};
+    std::vector<int> sortedRanks;
+    sortedChars.reserve(chars.size());
     QStringList suggestableWords;
-    for (auto &[word, wordRank] : entries) {
-        if (!words.empty() && words.back() == word)
-            continue; // sorted by rank within a word: the first is the best
-        if (wordRank <= suggestedRank)
-            suggestableWords.append(QString::fromUtf16(word.data(), qsizetype(word.size())));
-        words.push_back(std::move(word));
-        ranks.push_back(wordRank);
+    for (const quint32 i : order) {
+        const std::u16string_view text = word(i);
+        const size_t last = sortedStarts.size() - 1;
+        if (last > 0 && std::u16string_view(sortedChars.data() + sortedStarts[last - 1],
+                                            sortedStarts[last] - sortedStarts[last - 1]) == text)
+            continue;
+        sortedChars.insert(sortedChars.end(), text.begin(), text.end());
+        sortedStarts.push_back(quint32(sortedChars.size()));
+        sortedRanks.push_back(ranks[i]);
+        if (ranks[i] <= suggestedRank)
+            suggestableWords.append(QString::fromUtf16(text.data(), qsizetype(text.size())));
     }
+    sortedChars.shrink_to_fit();
+    chars = std::move(sortedChars);
+    starts = std::move(sortedStarts);
+    ranks = std::move(sortedRanks);
     suggestable = HeadwordIndex(suggestableWords);
 }
 
-CommonWords CommonWords::fromDatabase()
+std::u16string_view CommonWords::word(size_t i) const
 {
-    QList<QPair<QString, int>> ranked;
-    const StatementGuard statement(prepareWordFrequencies());
-    while (statement && sqlite3_step(statement.get()) == SQLITE_ROW)
-        ranked.append({columnText(statement.get(), 0), sqlite3_column_int(statement.get(), 1)});
-    return CommonWords(ranked);
+    return std::u16string_view(chars.data() + starts[i], starts[i + 1] - starts[i]);
+}
+
+size_t CommonWords::lowerBound(std::u16string_view text) const
+{
+    size_t low = 0;
+    size_t high = ranks.size();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (word(middle) < text)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+size_t CommonWords::memoryBytes() const
+{
+    return sizeof(*this) + chars.capacity() * sizeof(char16_t) +
+           starts.capacity() * sizeof(quint32) + ranks.capacity() * sizeof(int) +
+           suggestable.memoryBytes() - sizeof(suggestable);
 }
 
 int CommonWords::rank(QStringView folded) const
 {
     const auto text = viewOf(folded);
-    const auto it = std::lower_bound(words.begin(), words.end(), text);
-    return it != words.end() && *it == text ? ranks[size_t(it - words.begin())] : 0;
+    const size_t i = lowerBound(text);
+    return i < ranks.size() && word(i) == text ? ranks[i] : 0;
 }
 
 int CommonWords::bestRankStartingWith(QStringView folded) const
 {
     const auto text = viewOf(folded);
     int best = 0;
-    for (auto it = std::lower_bound(words.begin(), words.end(), text);
-         it != words.end() && std::u16string_view(*it).substr(0, text.size()) == text; ++it) {
-        const int wordRank = ranks[size_t(it - words.begin())];
-        if (best == 0 || wordRank < best)
-            best = wordRank;
+    for (size_t i = lowerBound(text); i < ranks.size() && word(i).substr(0, text.size()) == text;
+         ++i) {
+        if (best == 0 || ranks[i] < best)
+            best = ranks[i];
     }
     return best;
 }

@@ -7,12 +7,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 // How common words are, from the frequency lists of the content database (rank 1 the commonest
 // word of its language). A database without the lists, or a word on none, means "not common".
-// Built once per database; reading allocates nothing but the answers.
+// Built once per database; reading allocates nothing but the answers. Compact: the words lie
+// side by side in one array, sorted, with one offset and one rank each.
 class CommonWords
 {
 public:
@@ -23,10 +24,13 @@ public:
     CommonWords() = default;
     // Words with their ranks; words are case-folded, a repeat keeps its best rank.
     explicit CommonWords(const QList<QPair<QString, int>> &ranked);
-    // The lists of the open database; empty when it has none.
-    static CommonWords fromDatabase();
+    // The lists of the database at uri (see databaseUri), read through a connection of the
+    // caller's own, so that any thread may build them; empty when it has none.
+    static CommonWords fromDatabase(const QByteArray &uri);
 
-    bool isEmpty() const { return words.empty(); }
+    bool isEmpty() const { return ranks.empty(); }
+    // The bytes the lists hold.
+    size_t memoryBytes() const;
     // The rank of a case-folded word; 0 when no list holds it.
     int rank(QStringView folded) const;
     // The best rank among the listed words that begin with the case-folded text, the text
@@ -41,7 +45,15 @@ public:
     void orderCommonFirst(QStringList &suggestions, const QString &folded) const;
 
 private:
-    std::vector<std::u16string> words; // sorted
-    std::vector<int> ranks;            // of words, in the same order
-    HeadwordIndex suggestable;         // the words of rank up to suggestedRank
+    // Collects one word; finish() then sorts the words and keeps each once, at its best rank.
+    void add(QStringView folded, int wordRank);
+    void finish();
+    std::u16string_view word(size_t i) const;
+    // The first word not before the text.
+    size_t lowerBound(std::u16string_view text) const;
+
+    std::vector<char16_t> chars; // the words, sorted, side by side
+    std::vector<quint32> starts; // where each word begins in chars, and one past the last
+    std::vector<int> ranks;      // of the words, in the same order
+    HeadwordIndex suggestable;   // the words of rank up to suggestedRank
 };

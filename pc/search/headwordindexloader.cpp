@@ -31,6 +31,13 @@ std::shared_ptr<const HeadwordIndex> HeadwordIndexLoader::index()
     return reading ? nullptr : current;
 }
 
+std::shared_ptr<const CommonWords> HeadwordIndexLoader::commonWords()
+{
+    index();
+    const std::lock_guard lock(mutex);
+    return reading ? nullptr : currentCommon;
+}
+
 std::shared_ptr<const HeadwordIndex> HeadwordIndexLoader::indexIfRead() const
 {
     const std::lock_guard lock(mutex);
@@ -56,10 +63,12 @@ void HeadwordIndexLoader::start()
         const std::lock_guard lock(mutex);
         generation = forGeneration;
         current.reset();
+        currentCommon.reset();
         reading = true;
     }
     auto read = [this, uri] {
         auto index = std::make_shared<const HeadwordIndex>(HeadwordIndex::fromDatabase(uri));
+        auto common = std::make_shared<const CommonWords>(CommonWords::fromDatabase(uri));
 #if defined(__GLIBC__)
         // The reading's garbage sits in this thread's arena; hand it back at once.
         malloc_trim(0);
@@ -67,6 +76,7 @@ void HeadwordIndexLoader::start()
         {
             const std::lock_guard lock(mutex);
             current = std::move(index);
+            currentCommon = std::move(common);
             reading = false;
         }
         done.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commonwords.h"
 #include "headwordindex.h"
 
 #include <QObject>
@@ -9,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
-// The headword index of the open database, read on a thread of its own through a connection of
-// its own, so that no keystroke waits the half second the reading takes. Asked from the GUI
-// thread only; ready() comes on it too.
+// The headword index and the frequency lists of the open database, read together on a thread of
+// its own through connections of its own, so that no keystroke waits the half second the reading
+// takes. Asked from the GUI thread only; ready() comes on it too.
 class HeadwordIndexLoader final : public QObject
 {
     Q_OBJECT
@@ -28,9 +29,13 @@ public:
     std::shared_ptr<const HeadwordIndex> indexIfRead() const;
     // The index of the open database, waiting for it to be read (measurements and tests).
     std::shared_ptr<const HeadwordIndex> waitForIndex();
+    // The frequency lists of the open database once they are read, else null; the first call
+    // for a database starts reading them with the index.
+    std::shared_ptr<const CommonWords> commonWords();
 
 signals:
-    // The index of the open database has been read: a rescue made without it may be redone.
+    // The index and the lists of the open database have been read: a rescue made without them
+    // may be redone.
     void ready();
 
 private:
@@ -43,4 +48,5 @@ private:
     int generation = -1; // the database the index or the reading is for
     bool reading = false;
     std::shared_ptr<const HeadwordIndex> current;
+    std::shared_ptr<const CommonWords> currentCommon;
 };

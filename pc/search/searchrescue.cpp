@@ -45,22 +45,15 @@ constexpr RescueReach wholeTextReach{suggestionCount, 4 * suggestionCount, true}
 // search, which in a mode that lacks the word's script reads every word that begins alike.
 constexpr RescueReach oneWordReach{1, wordChecks, false};
 
-// What is built from the open database: built on first use and again after another open.
-template <typename Value> const Value &ofOpenDatabase(Value (*build)())
+// The frequency lists, read with the headwords (see HeadwordIndexLoader): none until they are,
+// and none for a database without them. Asking starts the reading; *read says whether it is done.
+std::shared_ptr<const CommonWords> commonWordsOrNone(bool *read = nullptr)
 {
-    static std::unique_ptr<Value> value;
-    static int generation = -1;
-    if (!value || generation != databaseGeneration()) {
-        value = std::make_unique<Value>(build());
-        generation = databaseGeneration();
-    }
-    return *value;
-}
-
-// The frequency lists; empty for a database without them.
-const CommonWords &commonWords()
-{
-    return ofOpenDatabase(&CommonWords::fromDatabase);
+    static const auto none = std::make_shared<const CommonWords>();
+    std::shared_ptr<const CommonWords> common = HeadwordIndexLoader::instance()->commonWords();
+    if (read)
+        *read = bool(common);
+    return common ? common : none;
 }
 
 // Whether one of the statement's rows is the text, case aside. Finalizes the statement.
@@ -89,9 +82,9 @@ bool isWordInMode(const QString &text, SearchMode mode, bool known = false)
 
 // Whether the case-folded text begins a common word, as a half-typed word does ("hous" is no
 // typo of "hour"); a rarer word that begins so ("tehran" for "teh") does not count.
-bool beginsCommonWord(const QString &folded)
+bool beginsCommonWord(const CommonWords &common, const QString &folded)
 {
-    const int started = commonWords().bestRankStartingWith(folded);
+    const int started = common.bestRankStartingWith(folded);
     return started > 0 && started <= halfTypedRank;
 }
 
@@ -110,13 +103,13 @@ QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult>
 
 // The common words that a text with only weak hits may stand for (see weakHitSuggestions),
 // checking at most checks of them against the mode.
-QStringList commonWordsNear(const QString &text, SearchMode mode, int checks)
+QStringList commonWordsNear(const CommonWords &common, const QString &text, SearchMode mode,
+                            int checks)
 {
     const QString folded = text.toCaseFolded();
     if (folded.size() < minimumOfferLength || textWords(folded) != QStringList{folded})
         return {};
-    const CommonWords &common = commonWords();
-    if (common.isEmpty() || beginsCommonWord(folded))
+    if (common.isEmpty() || beginsCommonWord(common, folded))
         return {};
     const int started = common.bestRankStartingWith(folded);
     QStringList near = common.near(folded, 1, checks);
@@ -193,7 +186,7 @@ QStringList typedTextReadings(const QString &text, int transliterationLimit)
 
 QStringList weakHitSuggestions(const QString &text, SearchMode mode)
 {
-    return commonWordsNear(text, mode, 4 * weakHitRows);
+    return commonWordsNear(*commonWordsOrNone(), text, mode, 4 * weakHitRows);
 }
 
 QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode, QStringList *readAs)
@@ -240,8 +233,13 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
         // a common word is still typing it: no other reading is offered.
         const std::shared_ptr<const HeadwordIndex> index = loader->indexIfRead();
         const qsizetype longest = index ? index->longestWord() : HeadwordIndex::longestScanned;
-        if (text.size() < minimumOfferLength || text.size() > longestReadText * longest ||
-            beginsCommonWord(text.toCaseFolded()))
+        if (text.size() < minimumOfferLength || text.size() > longestReadText * longest)
+            return rescue;
+        // Until the lists are read nothing is common: asked again once they are.
+        bool listsRead = false;
+        const std::shared_ptr<const CommonWords> common = commonWordsOrNone(&listsRead);
+        rescue.withoutWords = !listsRead;
+        if (beginsCommonWord(*common, text.toCaseFolded()))
             return rescue;
         // The headword the keys spell on another layout first, then the common words an edit
         // away: "tona" may be тона as well as tone.
@@ -252,7 +250,7 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
             }
         }
         for (const QString &word :
-             commonWordsNear(text, mode, std::min(reach.checks, 4 * weakHitRows)))
+             commonWordsNear(*common, text, mode, std::min(reach.checks, 4 * weakHitRows)))
             if (rescue.suggestions.size() < weakHitRows && !rescue.suggestions.contains(word))
                 rescue.suggestions.append(word);
         if (!rescue.suggestions.isEmpty()) {
@@ -333,8 +331,14 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
             return rescue;
     // A common word an edit away is likelier than a reading that only begins some headword
     // ("truk" is a typo of truck before it is the start of тръкна).
-    const QStringList common = commonWordsNear(text, mode, std::min(reach.checks, 4 * weakHitRows));
-    if (!index || (common.isEmpty() && reach.prefixes && searchIndexed(false)))
+    // The frequency lists come with the words: the first miss of a session is answered from the
+    // database alone.
+    if (!index)
+        return rescue;
+    const std::shared_ptr<const CommonWords> lists = commonWordsOrNone();
+    const QStringList common =
+        commonWordsNear(*lists, text, mode, std::min(reach.checks, 4 * weakHitRows));
+    if (common.isEmpty() && reach.prefixes && searchIndexed(false))
         return rescue;
 
     const QString folded = text.toCaseFolded();
@@ -344,7 +348,7 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
     QStringList near = common.size() >= reach.suggestions
                            ? common
                            : spellingSuggestions(*index, folded, 2, reach.checks);
-    commonWords().orderCommonFirst(near, folded);
+    lists->orderCommonFirst(near, folded);
     for (const QString &word : near) {
         if (rescue.suggestions.size() >= reach.suggestions)
             break;

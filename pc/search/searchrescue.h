@@ -52,7 +52,8 @@ QStringList typedTextReadings(const QString &text, int transliterationLimit);
 QStringList weakHitSuggestions(const QString &text, SearchMode mode);
 
 // The hits of each word of a text: for each, its entries (the lemma's first, at most three), or
-// when it has none those of its rescue, or its first hits. No entry comes twice. With readAs,
+// when it has none those of its rescue (its likeliest word only), or the first phrases it
+// begins. No entry comes twice. With readAs,
 // each word searched appends the word whose entries it shows (lower-cased; the word itself when
 // no rescue read it as another).
 QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode,
@@ -63,8 +64,9 @@ QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode,
 // an edit away (weakHitSuggestions); with no hits, a text of several words is searched word by
 // word (or, when the words as read make a phrase headword, that phrase), and a single word gets
 // the first reading that finds something, else the spelling suggestions that find something. The
-// first miss starts reading the headwords into memory on another thread and is answered from the
-// database alone; the frequency lists are read on the first text with hits. A text longer than
+// first miss or text with hits starts reading the headwords and the frequency lists into memory
+// on another thread; until they are read a miss is answered from the database alone and weak
+// hits get no suggestion (withoutWords says so, to ask again). A text longer than
 // three times every headword gets no readings and no suggestions: the work of one call grows with
 // the text no faster than linearly.
 SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode);
