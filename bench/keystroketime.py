@@ -83,6 +83,7 @@ class Session:
         self.handle = 0
         # With raw rectangles each drawing reports itself and nothing is subtracted.
         self.raw_level = raw_level
+        self.quiet_ms = QUIET_MS
 
     def press(self, *names):
         codes = [keycode(self.x11, self.display, name) for name in names]
@@ -104,7 +105,7 @@ class Session:
         """Every damage from sent until QUIET_MS of quiet: (time, x, y, width, height)."""
         drawn = []
         while True:
-            quiet_until = (drawn[-1][0] if drawn else sent) + QUIET_MS / 1000
+            quiet_until = (drawn[-1][0] if drawn else sent) + self.quiet_ms / 1000
             event = next_event(self.x11, self.display, min(quiet_until, sent + limit))
             if event is None:
                 break

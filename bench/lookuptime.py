@@ -90,6 +90,10 @@ def measure(runs, words, lumora, lookup):
     x11, damage, display, damage_event = open_display("lookuptime")
     x11.XFlush.argtypes = [ctypes.c_void_p]
     session = Session(x11, damage, None, display, damage_event)
+    # A look-up does not restart the text cursor's blink as a typed key does, so a blink may
+    # come at any moment after the page: a shorter quiet gap than the keystroke report's keeps
+    # it out (the blink's half period is 500 ms).
+    session.quiet_ms = 80
 
     plain, cold = [], []
     for run in range(runs):

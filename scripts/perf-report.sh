@@ -46,18 +46,38 @@ trap 'lumora_stop_xvfb; rm -rf "$home"' EXIT
 lumora_start_xvfb
 export HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=xcb VELLOX_DB=$database
 unset DBUS_SESSION_BUS_ADDRESS
-echo "-- an empty Qt window, for scale (7 runs)"
-python3 bench/startuptime.py 7 'Lumora for PC baseline' ./build-release/bench/emptywindow |
-    grep -v '^MEDIAN'
-echo "-- Lumora (7 runs)"
-report=$(python3 bench/startuptime.py 7 'Lumora for PC v' ./build-release/bin/lumora)
-grep -v '^MEDIAN' <<<"$report"
-eval "$(grep '^MEDIAN' <<<"$report")"
-echo "start-up goal <= 150 ms to the window: $([ "$MEDIAN_MAPPED_MS" -le 150 ] && echo met || echo MISSED)"
-echo "memory goal <= 60 MB: $([ "$MEDIAN_RSS_KB" -le 61440 ] && echo met || echo MISSED)"
+# Alternately, so that both meet the same load: the goal is a ratio measured in one run.
+empty_runs=() lumora_runs=() empty_rss=() lumora_rss=()
+for round in 1 2 3; do
+    report=$(python3 bench/startuptime.py 7 'Lumora for PC baseline' ./build-release/bench/emptywindow)
+    eval "$(grep '^MEDIAN' <<<"$report")"
+    empty_runs+=("$MEDIAN_MAPPED_MS") empty_rss+=("$MEDIAN_RSS_KB")
+    report=$(python3 bench/startuptime.py 7 'Lumora for PC v' ./build-release/bin/lumora)
+    [ "$round" = 1 ] && grep -v '^MEDIAN' <<<"$report"
+    eval "$(grep '^MEDIAN' <<<"$report")"
+    lumora_runs+=("$MEDIAN_MAPPED_MS") lumora_rss+=("$MEDIAN_RSS_KB")
+done
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+empty_ms=$(median "${empty_runs[@]}") lumora_ms=$(median "${lumora_runs[@]}")
+empty_kb=$(median "${empty_rss[@]}") lumora_kb=$(median "${lumora_rss[@]}")
+echo "window mapped, median of 3 rounds of 7 (ms): empty Qt window ${empty_runs[*]} -> $empty_ms;" \
+    "Lumora ${lumora_runs[*]} -> $lumora_ms"
+awk -v l="$lumora_ms" -v e="$empty_ms" -v lk="$lumora_kb" -v ek="$empty_kb" 'BEGIN {
+    printf "start-up goal <= 1.1x the empty window: %.2fx, %s\n", l / e, (l <= 1.1 * e) ? "met" : "MISSED"
+    printf "memory goal <= empty window + 5 MB: %.1f MB against %.1f MB (+%.1f), %s\n", lk / 1024,
+        ek / 1024, (lk - ek) / 1024, (lk - ek <= 5120) ? "met" : "MISSED" }'
+if [ -w /proc/sys/vm/drop_caches ]; then
+    echo "-- cold: the page cache dropped before each run (5 runs each)"
+    python3 bench/startuptime.py --cold 5 'Lumora for PC baseline' ./build-release/bench/emptywindow |
+        grep -E '^window mapped|^peak'
+    python3 bench/startuptime.py --cold 5 'Lumora for PC v' ./build-release/bin/lumora |
+        grep -E '^window mapped|^peak|^from'
+else
+    echo "-- cold start not measured: /proc/sys/vm/drop_caches is not writable here"
+fi
 echo
-echo "== Keystroke to pixels: key sent (XTEST) to the window quiet again, from DAMAGE events"
+echo "== Keystroke to pixels: key sent (XTEST) to the last repaint on the screen, from DAMAGE events"
 report=$(python3 bench/keystroketime.py 'Lumora for PC v' bench/keystrokewords.txt ./build-release/bin/lumora)
 grep -v '^MEDIAN' <<<"$report"
 eval "$(grep '^MEDIAN' <<<"$report")"
-echo "keystroke goal <= 5 ms median, <= 16 ms p99: $(awk -v m="$MEDIAN_KEY_MS" -v p="$P99_KEY_MS" 'BEGIN { print (m <= 5 && p <= 16) ? "met" : "MISSED" }')"
+echo "keystroke goal <= 4 ms median, <= 10 ms p99: $(awk -v m="$MEDIAN_KEY_MS" -v p="$P99_KEY_MS" 'BEGIN { print (m <= 4 && p <= 10) ? "met" : "MISSED" }')"
