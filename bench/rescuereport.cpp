@@ -3,6 +3,7 @@
 //
 //   VELLOX_DB=/path/to/content-all.db build/bench/rescuereport [sample size]
 //   VELLOX_DB=/path/to/content-all.db build/bench/rescuereport --rows text...
+//   VELLOX_DB=/path/to/content-all.db build/bench/rescuereport --common
 #include "rescuesamples.h"
 #include "search/headwordindexloader.h"
 #include "search/keyboardlayout.h"
@@ -176,7 +177,7 @@ void reportCommonWords()
         ++outcome.tried;
         if (leadsTo(typed, word, 3))
             ++outcome.found;
-        else if (misses.size() < 16)
+        else if (misses.size() < 160)
             misses.append(typed + QStringLiteral(" (") + word + QLatin1Char(')'));
     }
     printRate("Misspelled common words, typo with hits of its own", withHits.found, withHits.tried,
@@ -260,6 +261,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot open %s\n", benchDatabase().constData());
         return 1;
     }
+    // The quality with the words read, as every miss after the first few seconds has it.
+    HeadwordIndexLoader::instance()->waitForIndex();
     // "--rows text...": the first rows the window shows for each text, to look into a miss.
     if (argc > 2 && QByteArray(argv[1]) == "--rows") {
         for (int i = 2; i < argc; ++i)
@@ -268,9 +271,12 @@ int main(int argc, char **argv)
                                        .join(QStringLiteral(" | "))));
         return 0;
     }
+    // "--common": the goals on common words alone, to look into their misses.
+    if (argc > 1 && QByteArray(argv[1]) == "--common") {
+        reportCommonWords();
+        return 0;
+    }
     std::printf("database %s, samples of %d\n", benchDatabase().constData(), size);
-    // The quality with the words read, as every miss after the first few seconds has it.
-    HeadwordIndexLoader::instance()->waitForIndex();
 
     QElapsedTimer timer;
     timer.start();

@@ -678,6 +678,20 @@ private slots:
         QVERIFY(CommonWords().isEmpty());
     }
 
+    // Among words as near, the commoner first; a word that begins with another letter than the
+    // text counts as half as common, as readers seldom mistype the first letter.
+    void commonWordsByUse()
+    {
+        const CommonWords common({{"hand", 353},
+                                  {"stand", 421},
+                                  {"sand", 2600},
+                                  {"jail", 990},
+                                  {"gal", 3364},
+                                  {"gain", 3462}});
+        QCOMPARE(common.near("shand", 1, 5), (QStringList{"stand", "hand", "sand"}));
+        QCOMPARE(common.near("gail", 1, 5), (QStringList{"jail", "gal", "gain"}));
+    }
+
     // The weak hits of a typo hide nothing when a common word is an edit away; the start of a
     // common word gets no suggestion; without frequency lists nothing is common.
     void weakHits_data()

@@ -4,11 +4,12 @@
 #include "spellingsuggest.h"
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 #include <utility>
 
 namespace {
+
+constexpr qint64 otherFirstWeight = 2; // how much commoner a word of another first letter must be
 
 std::u16string_view viewOf(QStringView text)
 {
@@ -125,15 +126,17 @@ int CommonWords::bestRankStartingWith(QStringView folded) const
 
 void CommonWords::orderCommonFirst(QStringList &suggestions, const QString &folded) const
 {
-    // Computed once per word: the sort compares each many times.
-    std::vector<std::tuple<int, bool, bool, int, qsizetype>> keys;
+    // Computed once per word: the sort compares each many times. Among listed words the rank
+    // decides, a word that begins with another letter counting as half as common: readers
+    // mistype the first letter less often than the others.
+    std::vector<std::tuple<int, bool, qint64, bool, qsizetype>> keys;
     keys.reserve(size_t(suggestions.size()));
     for (qsizetype i = 0; i < suggestions.size(); ++i) {
         const QString &word = suggestions.at(i);
         const int wordRank = rank(word);
+        const bool otherFirst = folded.isEmpty() || word.at(0) != folded.at(0);
         keys.emplace_back(editDistance(folded, word), wordRank == 0,
-                          folded.isEmpty() || word.at(0) != folded.at(0),
-                          wordRank > 0 ? wordRank : std::numeric_limits<int>::max(), i);
+                          qint64(wordRank) * (otherFirst ? otherFirstWeight : 1), otherFirst, i);
     }
     std::sort(keys.begin(), keys.end());
     QStringList ordered;

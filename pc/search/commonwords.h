@@ -36,12 +36,12 @@ public:
     // The best rank among the listed words that begin with the case-folded text, the text
     // itself included; 0 when none does.
     int bestRankStartingWith(QStringView folded) const;
-    // The words of rank up to suggestedRank within maxEdits edits of the case-folded text:
-    // fewer edits first, then the same first letter, then the commoner. At most limit words.
+    // The words of rank up to suggestedRank within maxEdits edits of the case-folded text, in
+    // the order of orderCommonFirst. At most limit words.
     QStringList near(const QString &folded, int maxEdits, int limit) const;
     // Orders spelling suggestions for the case-folded text: fewer edits first, then the listed
-    // words, the same first letter, the commoner; the words on no list keep their given order
-    // among equals.
+    // words, the commoner (one of another first letter than the text's counting as half as
+    // common); the words on no list with the same first letter first, else in their given order.
     void orderCommonFirst(QStringList &suggestions, const QString &folded) const;
 
 private:
