@@ -2,6 +2,7 @@
 """Counts the known kinds of fault in the Bulgarian paradigms of a built content database.
 
 Usage: scripts/bulgarian-faults.py [DATABASE] [--tool LUMORA_CONTENT] [--examples N]
+                                   [--freedict DICT_DZ]
 
 The meanings are read through the content tool's export (the database stores them scrambled);
 the forms rows straight from the words table. Every count should be 0; the first examples of
@@ -9,6 +10,7 @@ each are printed so that a count can be checked by eye.
 """
 
 import argparse
+import gzip
 import os
 import re
 import sqlite3
@@ -57,9 +59,35 @@ SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,24})\)\s*)?(.*)$")
 HEADING = re.compile(r"^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$")
 
 
+def side_by_side_pairs(dict_dz, aspects):
+    """The aspect pairs FreeDict writes side by side: a perfective and an imperfective in -м
+    next to each other in one line of translations, the imperfective derived from the
+    perfective's stem (кажа, казвам; дам, давам; отида, отивам), so that near synonyms side by
+    side (сътворя, създавам; отвърна, отговарям) and a prefixed perfective beside its simple
+    verb, which has a pair of its own (изпрося, прося: изпросвам), are not counted."""
+    pairs = set()
+    with gzip.open(dict_dz, "rt", encoding="utf-8") as text:
+        for line in text:
+            line = re.sub(r"^\d+\.\s*", "", line.strip().replace("\u0301", ""))
+            words = [w.strip() for w in line.split(",")]
+            for a, b in zip(words, words[1:]):
+                if {aspects.get(a), aspects.get(b)} != {"св. вид", "несв. вид"}:
+                    continue
+                perfective, imperfective = (a, b) if aspects[a] == "св. вид" else (b, a)
+                common = len(os.path.commonprefix([perfective, imperfective]))
+                if imperfective.endswith("м") and common >= max(2, len(perfective) - 3):
+                    pairs.add((perfective, imperfective))
+    return pairs
+
+
+ACUTE = "\u0301"
+
+
 def split_forms(text):
+    """The forms of a cell, lower case and without stress marks; a variant after its norm
+    (печах (печех)) is left out."""
     forms = []
-    for cell in text.split(","):
+    for cell in text.replace(ACUTE, "").split(","):
         cell = cell.strip()
         variant = re.match(r"^(.*?)\s*\((.*)\)$", cell)
         if variant:
@@ -131,6 +159,8 @@ def main():
     parser.add_argument("--sample", type=int, default=0,
                         help="print this many labelled verbs drawn at random, to check by hand")
     parser.add_argument("--seed", type=int, default=21)
+    parser.add_argument("--freedict", default="/usr/share/dictd/freedict-eng-bul.dict.dz",
+                        help="FreeDict's English / Bulgarian .dict.dz, for the pairs it lists")
     args = parser.parse_args()
 
     entries = export_meanings(args.tool, args.database)
@@ -154,8 +184,11 @@ def main():
             faults[kind].append(example)
 
     verbs = nouns = 0
+    stressed_entries = stress_marks = 0
     gendered = aspected = paired = 0
     labelled_verbs = []
+    aspect_of = {}
+    pair_of = {}
     genders = ("м. р.", "ж. р.", "ср. р.", "мн. ч.")
     aspect_labels = ("св. вид", "несв. вид", "несв. и св. вид")
     for (word, dictionary), meaning in sorted(entries.items()):
@@ -163,6 +196,14 @@ def main():
             continue
         sections = sections_of(meaning)
         marks = [s[0] for s in sections]
+        if ACUTE in meaning:
+            stressed_entries += 1
+            stress_marks += meaning.count(ACUTE)
+            # A mark stands after a vowel, once a word.
+            for form in re.findall(r"[\w\u0301-]+", meaning):
+                if ACUTE in form and (form.count(ACUTE) > 1 or
+                                      form[form.index(ACUTE) - 1].lower() not in VOWELS):
+                    fault("stress mark not after one vowel", word + ": " + form)
         if "гл." in marks and "прил." in marks:
             fault("verb lemma with an adjective paradigm", word)
         for mark, slots, lines in sections:
@@ -184,6 +225,10 @@ def main():
                 aspected += 1
                 paired += 1 if "{{" in note else 0
                 labelled_verbs.append((word, note))
+                aspect_of[word] = note.split(";")[0]
+                link = re.search(r"\{\{(.*?)\}\}", note)
+                if link:
+                    pair_of[word] = link.group(1)
             present = slots.get("сег. вр. ед.ч.", [])
             present_plural = slots.get("сег. вр. мн.ч.", [])
             aorist = slots.get("мин. св. вр. ед.ч.", [])
@@ -267,11 +312,20 @@ def main():
         "perfective verb with a отглаголно същ.",
         "count form on a person noun",
         "a form filed as its own entry",
+        "stress mark not after one vowel",
     ] + [kind + " is not " + expected for kind, (_, _, expected) in own.items()]
     print(f"{verbs} verb and {nouns} noun sections in the Bulgarian Dictionary")
     print(f"gender on {gendered} of {nouns} nouns ({100.0 * gendered / max(nouns, 1):.2f} %)")
     print(f"aspect on {aspected} of {verbs} verbs ({100.0 * aspected / max(verbs, 1):.2f} %), "
           f"{paired} with the pair linked")
+    print(f"stress shown in {stressed_entries} entries, {stress_marks} marks")
+    if os.path.exists(args.freedict):
+        listed = sorted(side_by_side_pairs(args.freedict, aspect_of))
+        linked = [(p, i) for p, i in listed if pair_of.get(p) == i or pair_of.get(i) == p]
+        print(f"pair linked on {len(linked)} of the {len(listed)} aspect pairs FreeDict writes "
+              f"side by side ({100.0 * len(linked) / max(len(listed), 1):.1f} %)")
+        for p, i in [pair for pair in listed if pair not in linked][:args.examples]:
+            print(f"          {p} / {i}: {pair_of.get(p, '-')} / {pair_of.get(i, '-')}")
     if args.sample:
         import random
         random.seed(args.seed)

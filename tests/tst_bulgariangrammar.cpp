@@ -1,6 +1,7 @@
 #include "bulgarianaspect.h"
 #include "bulgariangrammar.h"
 #include "bulgarianirregulars.h"
+#include "bulgarianstress.h"
 #include "content/contentwriter.h"
 #include "contentmodel.h"
 #include "hunspellsource.h"
@@ -1043,6 +1044,22 @@ irregular|раста|растеш|растох,расте|растях,раст�
                                         {"разкажа", "св. вид", "разказвам"},
                                         {"отговоря", "св. вид", "отговарям"},
                                         {"почакам", "св. вид", "почаквам"},
+                                        {"издам", "св. вид", "издавам"},
+                                        {"продам", "св. вид", "продавам"},
+                                        {"вляза", "св. вид", "влизам"},
+                                        {"сляза", "св. вид", "слизам"},
+                                        {"победя", "св. вид", "побеждавам"},
+                                        {"посетя", "св. вид", "посещавам"},
+                                        {"угостя", "св. вид", "угощавам"},
+                                        {"удивя", "св. вид", "удивлявам"},
+                                        {"намеря", "св. вид", "намирам"},
+                                        {"облека", "св. вид", "обличам"},
+                                        {"изпека", "св. вид", "изпичам"},
+                                        {"оплета", "св. вид", "оплитам"},
+                                        {"преведа", "св. вид", "превеждам"},
+                                        {"пробода", "св. вид", "пробождам"},
+                                        {"оцелея", "св. вид", "оцелявам"},
+                                        {"осмея", "св. вид", "осмивам"},
                                         {"организирам", "несв. и св. вид", ""},
                                         {"ходя", "несв. вид", ""}};
         for (const auto &[verb, aspect, pair] : pairs)
@@ -1060,17 +1077,25 @@ irregular|раста|растеш|растох,расте|растях,раст�
     }
 
     // The shapes that mislead: a prefix before a derived imperfective keeps it imperfective, a
-    // prefix before a simple verb in -ам or a verb of becoming in -ея makes a perfective, and
+    // prefix before a simple verb in -ам or a verb of becoming in -ея makes a perfective (but
+    // съ-, въз-, пред-, противо- before a verb in -ствам and any prefix before държам do not), and
     // the native verbs in -ирам are imperfective while the borrowed ones serve both aspects.
     void aspectLabels_data()
     {
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("aspect");
-        const char *const labels[][2] = {{"почувствам", "св. вид"},       {"поизтупам", "св. вид"},
-                                         {"огладнея", "св. вид"},         {"извеждам", "несв. вид"},
-                                         {"доизричам", "несв. вид"},      {"събирам", "несв. вид"},
-                                         {"подозирам", "несв. вид"},      {"умирам", "несв. вид"},
-                                         {"монтирам", "несв. и св. вид"}, {"живея", "несв. вид"}};
+        const char *const labels[][2] = {
+            {"почувствам", "св. вид"},        {"поизтупам", "св. вид"},
+            {"огладнея", "св. вид"},          {"извеждам", "несв. вид"},
+            {"доизричам", "несв. вид"},       {"събирам", "несв. вид"},
+            {"подозирам", "несв. вид"},       {"умирам", "несв. вид"},
+            {"монтирам", "несв. и св. вид"},  {"живея", "несв. вид"},
+            {"противодействам", "несв. вид"}, {"съдействам", "несв. вид"},
+            {"въздействам", "несв. вид"},     {"съчувствам", "несв. вид"},
+            {"предшествам", "несв. вид"},     {"задействам", "св. вид"},
+            {"съдържам", "несв. вид"},        {"поддържам", "несв. вид"},
+            {"оплитам", "несв. вид"},         {"прекланям", "несв. вид"},
+            {"влизам", "несв. вид"}};
         for (const auto &[verb, aspect] : labels)
             QTest::newRow(verb) << QString::fromUtf8(verb) << QString::fromUtf8(aspect);
     }
@@ -1152,6 +1177,9 @@ irregular|раста|растеш|растох,расте|растях,раст�
         QTest::newRow("adjective degrees")
             << QStringLiteral("adjective\tнов\tнова\tново\tнови\tда")
             << QStringList{QStringLiteral("line 1: degrees must be + or -")};
+        QTest::newRow("gender")
+            << QStringLiteral("gender\tм. р.\tсъдия кадия\ngender\tмъжки\tсъдия")
+            << QStringList{QStringLiteral("line 2: the gender must be м. р., ж. р. or ср. р.")};
     }
 
     void irregularTableFormat()
@@ -1236,6 +1264,164 @@ irregular|раста|растеш|растох,расте|растях,раст�
             model.entry(QStringLiteral("кадия"), DictionaryId::BulgarianDictionary)
                 .startsWith(QStringLiteral("I. същ.\nм. р.\n")),
             qPrintable(model.entry(QStringLiteral("кадия"), DictionaryId::BulgarianDictionary)));
+    }
+
+    // The gender a noun of the list shows, over its real flags: the flags of masculines in a
+    // vowel cover feminines in -ия (пресконференция, like съдия) and neuters in -о (манго,
+    // like чичо); the persons among them are told by their endings or our table.
+    void genderOfListedNouns_data()
+    {
+        QTest::addColumn<QString>("noun");
+        QTest::addColumn<QString>("gender");
+        const char *const nouns[][2] = {{"пресконференция", "ж. р."},
+                                        {"капитализация", "ж. р."},
+                                        {"хлапетия", "ж. р."},
+                                        {"съдия", "м. р."},
+                                        {"кираджия", "м. р."},
+                                        {"комшия", "м. р."},
+                                        {"манго", "ср. р."},
+                                        {"чичо", "м. р."},
+                                        {"мърльо", "м. р."},
+                                        {"батко", "м. р."},
+                                        {"маестро", "м. р."},
+                                        {"йога", "ж. р."},
+                                        {"баща", "м. р."},
+                                        {"колега", "м. р."},
+                                        {"линия", "ж. р."},
+                                        {"кафе", "ср. р."},
+                                        {"кино", "ср. р."},
+                                        {"нощ", "ж. р."}};
+        for (const auto &[noun, gender] : nouns)
+            QTest::newRow(noun) << QString::fromUtf8(noun) << QString::fromUtf8(gender);
+    }
+
+    void genderOfListedNouns()
+    {
+        QFETCH(QString, noun);
+        QFETCH(QString, gender);
+        QVERIFY2(flagsOf.contains(noun), "not in the word list");
+        HunspellSource fixture;
+        fixture.addAffixes(readText(QStringLiteral("/usr/share/hunspell/bg_BG.aff")));
+        fixture.addWords(QStringLiteral("1\n%1/%2\n").arg(noun, flagsOf.value(noun)));
+        ContentModel model;
+        fixture.write(model, ThesaurusSource(), {});
+        const QString entry = model.entry(noun, DictionaryId::BulgarianDictionary);
+        QVERIFY2(entry.startsWith(QStringLiteral("I. същ.\n") + gender + QLatin1Char('\n')),
+                 qPrintable(entry));
+    }
+
+    // A noun of the Bulgarian / English dictionary that the word list lacks: the gender its
+    // ending settles, and none where it does not (names, persons in a vowel, feminines in a
+    // consonant, plurals).
+    void genderByShape_data()
+    {
+        QTest::addColumn<QString>("noun");
+        QTest::addColumn<QString>("gender");
+        const char *const nouns[][2] = {{"гербер", "м. р."},
+                                        {"енчец", "м. р."},
+                                        {"термоклин", "м. р."},
+                                        {"мастектомия", "ж. р."},
+                                        {"перформативност", "ж. р."},
+                                        {"заселничка", "ж. р."},
+                                        {"жига", "ж. р."},
+                                        {"петокнижие", "ср. р."},
+                                        {"млатило", "ср. р."},
+                                        {"боке", "ср. р."},
+                                        {"Омск", ""},
+                                        {"кебапчия", ""},
+                                        {"страхопъзльо", ""},
+                                        {"сплетни", ""},
+                                        {"безсъница", "ж. р."},
+                                        {"помощ", ""},
+                                        {"пан-флейта", ""},
+                                        {"компост", ""}};
+        for (const auto &[noun, gender] : nouns)
+            QTest::newRow(noun) << QString::fromUtf8(noun) << QString::fromUtf8(gender);
+    }
+
+    void genderByShape()
+    {
+        QFETCH(QString, noun);
+        QFETCH(QString, gender);
+        QCOMPARE(nounGenderByShape(noun), gender);
+    }
+
+    // The Bulgarian / English entry of a noun the word list lacks opens with that gender; a
+    // noun the list has keeps the note of its paradigm.
+    void genderInBulgarianEnglish()
+    {
+        HunspellSource fixture;
+        ContentModel model;
+        model.setEntry(QStringLiteral("гербер"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("I. същ.\n1. gerbera"));
+        model.setEntry(QStringLiteral("Омск"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("I. същ.\n1. Omsk"));
+        fixture.addNotes(model);
+        QCOMPARE(model.entry(QStringLiteral("гербер"), DictionaryId::BulgarianEnglish),
+                 QStringLiteral("I. същ.\nм. р.\n1. gerbera"));
+        QCOMPARE(model.entry(QStringLiteral("Омск"), DictionaryId::BulgarianEnglish),
+                 QStringLiteral("I. същ.\n1. Omsk"));
+    }
+
+    // The lemma's stress carried to the places that keep it by rule, and to nothing else: the
+    // aorist and the imperative of чета move it (че́тох, чети́), the plural of a noun may (зе́мя:
+    // земи́), пека changes its stem (печеш), дълъг drops its vowel (дълга́), and a word of one
+    // syllable takes no mark.
+    void stressKeptInPlace_data()
+    {
+        QTest::addColumn<QString>("lemma");
+        QTest::addColumn<QString>("stressed");
+        QTest::addColumn<QString>("partOfSpeech");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("forms");
+        const char *const rows[][5] = {
+            {"пиша", "пи́ша", "гл.", "сег. вр. ед.ч.", "пи́ша,пи́шеш,пи́ше"},
+            {"пиша", "пи́ша", "гл.", "мин. несв. вр. ед.ч.", "пи́шех,пи́шеше,пи́шеше"},
+            {"пиша", "пи́ша", "гл.", "мин. св. вр. ед.ч.", "писах,писа,писа"},
+            {"чета", "чета́", "гл.", "сег. вр. мн.ч.", "чете́м,чете́те,чета́т"},
+            {"чета", "чета́", "гл.", "мин. несв. вр. ед.ч.", "четя́х,чете́ше,чете́ше"},
+            {"чета", "чета́", "гл.", "мин. св. вр. ед.ч.", "четох,чете,чете"},
+            {"чета", "чета́", "гл.", "повелително наклонение", "чети,четете"},
+            {"пека", "пека́", "гл.", "сег. вр. ед.ч.", "пека́,печеш,пече"},
+            {"маса", "ма́са", "същ.", "членувана форма", "ма́сата"},
+            {"маса", "ма́са", "същ.", "мн.ч.", "маси"},
+            {"жена", "жена́", "същ.", "членувана форма", "жена́та"},
+            {"море", "мо́ре", "същ.", "членувана форма", "мо́рето"},
+            {"прозорец", "прозо́рец", "същ.", "пълен член", "прозорецът"},
+            {"висок", "висо́к", "прил.", "ж.р.", "висо́ка"},
+            {"висок", "висо́к", "прил.", "мн.ч. членувана форма", "висо́ките"},
+            {"дълъг", "дъ́лъг", "прил.", "ж.р.", "дълга"},
+            {"град", "гра́д", "същ.", "ед.ч.", "град"},
+            {"маса", "ма́са́", "същ.", "членувана форма", "масата"},
+            {"маса", "мо́са", "същ.", "членувана форма", "масата"}};
+        for (const auto &[lemma, stressed, partOfSpeech, label, forms] : rows)
+            QTest::newRow(qPrintable(QString::fromUtf8(stressed) + QLatin1Char(' ') +
+                                     QString::fromUtf8(label)))
+                << QString::fromUtf8(lemma) << QString::fromUtf8(stressed)
+                << QString::fromUtf8(partOfSpeech) << QString::fromUtf8(label)
+                << QString::fromUtf8(forms);
+    }
+
+    void stressKeptInPlace()
+    {
+        QFETCH(QString, lemma);
+        QFETCH(QString, stressed);
+        QFETCH(QString, partOfSpeech);
+        QFETCH(QString, label);
+        QFETCH(QString, forms);
+        for (const BulgarianParadigm &paradigm : paradigmsOf(lemma)) {
+            if (paradigm.partOfSpeech != partOfSpeech)
+                continue;
+            const BulgarianParadigm marked =
+                withStress(paradigm, lemma, usableStress(lemma, stressed));
+            for (const GrammarSlot &slot : marked.places) {
+                if (slot.label == label) {
+                    QCOMPARE(slot.forms.join(QLatin1Char(',')), forms);
+                    return;
+                }
+            }
+        }
+        QFAIL("no such place");
     }
 };
 

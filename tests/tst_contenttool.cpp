@@ -187,6 +187,31 @@ private slots:
                  QString::fromUtf8("I. същ.\n1. (act of running) run"));
     }
 
+    // A stress is kept only where every mark of the word as that part of speech agrees, and
+    // a headword's transcription only where all its parts of speech share one: the noun че́та
+    // gives the verb чета́ no mark, and FreeDict's two marks of one noun give it none.
+    void stressByPartOfSpeech()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("band /bænd/ <n>\n1. че́та\nmilitary unit\n"));
+        freeDict.addEntryText(QString::fromUtf8("read /ɹiːd/ <v>\n1. чета\nto look at text\n"));
+        freeDict.addEntryText(QString::fromUtf8("Pole /pəʊl/ <n>\n1. по́ляк\nperson\n"));
+        freeDict.addEntryText(QString::fromUtf8("Polack /pəʊlæk/ <n>\n1. поля́к\nperson\n"));
+        freeDict.addEntryText(QString::fromUtf8("woman /wʊmən/ <n>\n1. жена́\nadult\n"));
+        const auto stressed = freeDict.stressedSpellings();
+        QCOMPARE(stressed.value(QString::fromUtf8("чета")).value(QString::fromUtf8("същ.")),
+                 QString::fromUtf8("че́та"));
+        QCOMPARE(stressed.value(QString::fromUtf8("чета")).value(QString::fromUtf8("гл.")),
+                 QString());
+        QCOMPARE(stressed.value(QString::fromUtf8("поляк")).value(QString::fromUtf8("същ.")),
+                 QString());
+        ContentModel model;
+        freeDict.writeBulgarianEnglish(model);
+        QCOMPARE(model.transcription(QString::fromUtf8("чета")), QString());
+        QCOMPARE(model.transcription(QString::fromUtf8("поляк")), QString());
+        QCOMPARE(model.transcription(QString::fromUtf8("жена")), QString::fromUtf8("жена́"));
+    }
+
     void computerTerms()
     {
         FreeDictSource freeDict;

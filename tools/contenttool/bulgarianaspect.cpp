@@ -60,14 +60,30 @@ bool derivedEnding(const QString &verb)
            (verb.endsWith(QStringLiteral("вам")) && !verb.endsWith(QStringLiteral("ствам")));
 }
 
-// A base with a prefix of its own is a derived verb (изричам in доизричам).
-bool hasOwnPrefix(const QString &verb)
+// A verbal prefix of at least shortest letters before at least four: a base with a prefix of
+// its own is a derived verb (изричам in доизричам); a verb on a root that is no verb of the
+// list may still have a prefix (в-ляза, на-меря, по-бедя).
+bool hasOwnPrefix(const QString &verb, int shortest = 2)
 {
-    for (int cut = 2; cut <= 4 && cut + 4 <= verb.size(); ++cut) {
+    for (int cut = shortest; cut <= 4 && cut + 4 <= verb.size(); ++cut) {
         if (isBulgarianVerbPrefix(verb.left(cut)))
             return true;
     }
     return false;
+}
+
+// Prefixes that leave a simple imperfective in -ам as it is: a verb in -ствам of a noun
+// (действие, чувство) becomes perfective only by по-, про-, за- and из- (почувствам,
+// задействам), not by съ-, въз-, пред- or противо- (съчувствам, въздействам, предшествам,
+// противодействам); every prefixed -държам is the imperfective of a -държа (задържам,
+// съдържам).
+bool keepsAspect(const QString &prefix, const QString &base)
+{
+    if (base == QStringLiteral("държам"))
+        return true;
+    return base.endsWith(QStringLiteral("ствам")) && prefix != QStringLiteral("по") &&
+           prefix != QStringLiteral("про") && prefix != QStringLiteral("за") &&
+           prefix != QStringLiteral("из");
 }
 
 QString labelOf(const QString &tableLabel)
@@ -87,14 +103,41 @@ void BulgarianAspect::addVerb(const QString &lemma, const QString &secondPerson,
     verbs.insert(lemma, {secondPerson, aoristStem});
 }
 
+void BulgarianAspect::addSideBySide(const QString &first, const QString &second)
+{
+    sideBySide.insert({first, second});
+    sideBySide.insert({second, first});
+}
+
 QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb &verb) const
+{
+    const QStringList found = secondaryImperfectives(lemma, verb);
+    for (const QString &candidate : found) {
+        if (sideBySide.contains({lemma, candidate}))
+            return candidate;
+    }
+    // The commoner of the verbs found, the first proposed when neither is ranked.
+    QString best;
+    int bestRank = 0;
+    for (const QString &candidate : found) {
+        const int rank = ranks.value(candidate);
+        if (best.isEmpty() || (rank > 0 && (bestRank == 0 || rank < bestRank))) {
+            best = candidate;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+QStringList BulgarianAspect::secondaryImperfectives(const QString &lemma, const Verb &verb) const
 {
     const QString stem = lemma.chopped(1);
     // A simple verb of the list takes only the commonest endings: it is imperfective as a rule
     // (ловя, not ловувам; ближа, not близвам), with the exceptions in our table.
     const bool prefixed = !prefixedBase(lemma).isEmpty();
+    const bool looksPrefixed = prefixed || hasOwnPrefix(lemma, 1);
     QStringList proposals;
-    if (verb.secondPerson.endsWith(QStringLiteral("иш")) && !prefixed) {
+    if (verb.secondPerson.endsWith(QStringLiteral("иш")) && !looksPrefixed) {
         // хвърля: хвърлям, реша: решавам, получа: получавам.
         for (const char *ending : {"ям", "авам", "явам"})
             proposals.append(stem + QString::fromUtf8(ending));
@@ -114,7 +157,23 @@ QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb 
             if (base.endsWith(QChar(u'т')))
                 proposals.append(base.chopped(1) + QStringLiteral("щам"));
         }
+        // победя: побеждавам, посетя: посещавам, отмъстя: отмъщавам, удивя: удивлявам.
+        if (stem.endsWith(QStringLiteral("ст")))
+            proposals.append(stem.chopped(2) + QStringLiteral("щавам"));
+        else if (stem.endsWith(QChar(u'т')))
+            proposals.append(stem.chopped(1) + QStringLiteral("щавам"));
+        if (stem.endsWith(QChar(u'д')))
+            proposals.append(stem.chopped(1) + QStringLiteral("ждавам"));
+        if (QStringLiteral("бвпмф").contains(stem.back()))
+            proposals.append(stem + QStringLiteral("лявам"));
+        // намеря: намирам.
+        const QString i = alternated(stem, QChar(u'е'), QChar(u'и'));
+        if (!i.isEmpty())
+            proposals.append(i + QStringLiteral("ам"));
     } else {
+        // издам: издавам.
+        if (lemma.endsWith(QStringLiteral("дам")))
+            proposals.append(stem + QStringLiteral("вам"));
         // From the aorist: казах: казвам, подписах: подписвам, изпих: изпивам, пренесох:
         // пренасям.
         const QString aorist = prefixed ? verb.aoristStem : QString();
@@ -137,6 +196,25 @@ QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb 
             if (!a.isEmpty())
                 proposals.append({a + QStringLiteral("ям"), a + QStringLiteral("ам")});
         }
+        // With a prefix before a root of its own: изпекох: изпичам, оплетох: оплитам, влязох:
+        // влизам, преведох: превеждам, избодох: избождам.
+        const QString rootAorist = looksPrefixed ? verb.aoristStem : QString();
+        if (rootAorist.endsWith(QChar(u'о'))) {
+            const QString root = rootAorist.chopped(1);
+            for (const QString &changed : {alternated(root, QChar(u'е'), QChar(u'и')),
+                                           alternated(root, QChar(u'я'), QChar(u'и'))}) {
+                if (changed.endsWith(QChar(u'к')))
+                    proposals.append(changed.chopped(1) + QStringLiteral("чам"));
+                else if (!changed.isEmpty())
+                    proposals.append(changed + QStringLiteral("ам"));
+            }
+            if (root.endsWith(QChar(u'д')))
+                proposals.append(root.chopped(1) + QStringLiteral("ждам"));
+        }
+        // намалея: намалявам, осмея: осмивам.
+        if (looksPrefixed && lemma.endsWith(QStringLiteral("ея")))
+            proposals.append({lemma.chopped(2) + QStringLiteral("явам"),
+                              lemma.chopped(2) + QStringLiteral("ивам")});
         // A single act in -на: стана: ставам, легна: лягам, пусна: пускам, мина: минавам,
         // помогна: помагам.
         if (lemma.endsWith(QStringLiteral("на"))) {
@@ -151,12 +229,14 @@ QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb 
             }
         }
     }
+    QStringList found;
     for (const QString &proposal : std::as_const(proposals)) {
-        const auto found = verbs.constFind(proposal);
-        if (proposal != lemma && found != verbs.constEnd() && thirdConjugation(found->secondPerson))
-            return proposal;
+        const auto verb = verbs.constFind(proposal);
+        if (proposal != lemma && verb != verbs.constEnd() && thirdConjugation(verb->secondPerson) &&
+            !found.contains(proposal))
+            found.append(proposal);
     }
-    return QString();
+    return found;
 }
 
 QString BulgarianAspect::prefixedBase(const QString &lemma) const
@@ -187,9 +267,15 @@ void BulgarianAspect::resolve()
         if (tableLabel == QStringLiteral("св.") && !tablePair.isEmpty())
             secondary.insert(tablePair);
         if (tableLabel.isEmpty() && !thirdConjugation(verbs[lemma].secondPerson)) {
-            const QString found = secondaryImperfective(lemma, verbs[lemma]);
-            if (!found.isEmpty())
-                secondary.insert(found);
+            // Every prefixed verb the shape allows is derived (прекланям beside преклонявам),
+            // but of a simple one only the pair: тупам is no derivative of тупна.
+            const QString chosen = secondaryImperfective(lemma, verbs[lemma]);
+            if (!chosen.isEmpty())
+                secondary.insert(chosen);
+            for (const QString &found : secondaryImperfectives(lemma, verbs[lemma])) {
+                if (hasOwnPrefix(found, 1))
+                    secondary.insert(found);
+            }
         }
     }
     // Pairs by a secondary imperfective, to be given back to the imperfective.
@@ -225,7 +311,8 @@ void BulgarianAspect::resolve()
                 const VerbAspect baseAspect = aspects.value(base);
                 const bool simple = baseAspect.label == imperfective && !secondary.contains(base) &&
                                     !hasOwnPrefix(base) && !derivedEnding(base) &&
-                                    !derivedEnding(lemma) && !secondary.contains(lemma);
+                                    !derivedEnding(lemma) && !secondary.contains(lemma) &&
+                                    !keepsAspect(lemma.chopped(base.size()), base);
                 if (baseAspect.label == perfective || simple) {
                     // изчакам: изчаквам, възпитам: възпитавам; else the base (почакам: чакам).
                     const QString own = lemma.chopped(2) + QStringLiteral("вам");

@@ -21,6 +21,10 @@ public:
     // A verb lemma and its present 2nd person singular (пиша: пишеш), which tells the
     // conjugation; aoristStem is the aorist without its -х (казах: каза), or empty.
     void addVerb(const QString &lemma, const QString &secondPerson, const QString &aoristStem);
+    // Where the shape allows several imperfectives (заменям, заменявам), the one a bilingual
+    // dictionary lists beside the perfective wins, then the commoner (ranks: 1 the commonest).
+    void addSideBySide(const QString &first, const QString &second);
+    void setWordRanks(const QHash<QString, int> &wordRanks) { ranks = wordRanks; }
     // Settles every verb added; call once, after the last addVerb.
     void resolve();
 
@@ -35,7 +39,11 @@ private:
     };
     QHash<QString, Verb> verbs;
     QHash<QString, VerbAspect> aspects;
+    QSet<QPair<QString, QString>> sideBySide;
+    QHash<QString, int> ranks;
 
+    // Every verb of the list the shape allows as the secondary imperfective, likeliest first.
+    QStringList secondaryImperfectives(const QString &lemma, const Verb &verb) const;
     QString secondaryImperfective(const QString &lemma, const Verb &verb) const;
     QString prefixedBase(const QString &lemma) const;
 };

@@ -736,16 +736,59 @@ QString nounGender(const QString &lemma, const BulgarianParadigm &noun, bool mas
         else if (slot.label == u("кратък член"))
             shortArticle = true;
     }
-    // чичо, дядо: чичовци; баща, съдия: the list's own mark.
-    if (masculineInVowel || plural.endsWith(u("овци")) || plural.endsWith(u("евци")))
-        return masculine;
     const QChar last = lemma.back();
+    // The masculines in -ия are persons named by a Turkish suffix (ахчия, комшия, кираджия,
+    // бозаджия); the list's flags of masculines in a vowel also cover пресконференция.
+    if (lemma.endsWith(u("ия")))
+        return lemma.endsWith(u("джия")) || lemma.endsWith(u("чия")) || lemma.endsWith(u("лия")) ||
+                       lemma.endsWith(u("шия"))
+                   ? masculine
+                   : u("ж. р.");
+    // баща, колега, слуга: the list's own mark.
     if (last == u'а' || last == u'я')
-        return u("ж. р.");
-    if (isVowel(last))
+        return masculineInVowel ? masculine : u("ж. р.");
+    // A noun in -о or -е is neuter (манго, кафе) unless it names a man by the endings of
+    // names and kinship (чичо, дядо, батко, мърльо, глупчо), which also give the plural in -овци.
+    if (isVowel(last)) {
+        const bool man = plural.endsWith(u("овци")) || plural.endsWith(u("евци"));
+        for (const char *ending : {"ьо", "чо", "ко", "до", "йо"}) {
+            if (man && lemma.endsWith(QString::fromUtf8(ending)))
+                return masculine;
+        }
         return u("ср. р.");
+    }
     // A consonant: masculine, unless it takes the feminine -та (нощта, радостта).
     if (!shortArticle && article.endsWith(u("та")))
         return u("ж. р.");
     return masculine;
+}
+
+QString nounGenderByShape(const QString &lemma)
+{
+    if (lemma.size() < 3 || !lemma.front().isLower() || lemma.contains(u' ') ||
+        lemma.contains(u'-'))
+        return QString();
+    const auto endsWithAny = [&](std::initializer_list<const char *> endings) {
+        for (const char *ending : endings) {
+            if (lemma.endsWith(QString::fromUtf8(ending)))
+                return true;
+        }
+        return false;
+    };
+    // Persons in -ия, -о and -а are masculine (кираджия, чичо, колега), feminine nouns end in
+    // consonants too (нощ, радост, любов, песен): none of these is told by the shape.
+    if (endsWithAny({"джия", "чия", "лия", "шия", "ьо", "чо", "йо"}))
+        return QString();
+    if (endsWithAny({"ие", "ство", "ище", "ане", "ене", "яне"}))
+        return u("ср. р.");
+    if (endsWithAny({"ност", "ция", "ия", "ка", "ица"}))
+        return u("ж. р.");
+    const QChar last = lemma.back();
+    if (last == u'о' || last == u'е')
+        return u("ср. р.");
+    if (last == u'а' || last == u'я')
+        return u("ж. р.");
+    if (isVowel(last) || last == u'ъ' || last == u'ь' || endsWithAny({"ст", "щ", "в", "сен", "ъл"}))
+        return QString();
+    return u("м. р.");
 }

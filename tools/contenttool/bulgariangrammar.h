@@ -75,3 +75,8 @@ BulgarianParadigm withPrefix(const BulgarianParadigm &paradigm, const QString &p
 // a noun that has only the plural. masculineInVowel: the word list counts the lemma among the
 // masculine nouns in -а, -я or -о (баща, съдия, дядо); the rest follows from the paradigm.
 QString nounGender(const QString &lemma, const BulgarianParadigm &noun, bool masculineInVowel);
+
+// The gender of a noun that has no paradigm of ours, where its ending alone settles it
+// (-ие, -ство: ср. р.; -ция, -ност, -ка: ж. р.; гербер, енчец: м. р.); empty for names, phrases,
+// persons in a vowel and the consonant endings feminine nouns share (-ст, -щ, -в).
+QString nounGenderByShape(const QString &lemma);

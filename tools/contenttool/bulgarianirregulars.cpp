@@ -140,7 +140,8 @@ int fieldCount(const QString &kind)
         {QStringLiteral("noun"), 7},   {QStringLiteral("adjective"), 6},
         {QStringLiteral("verb"), 13},  {QStringLiteral("prefixed"), 3},
         {QStringLiteral("closed"), 4}, {QStringLiteral("invariable"), 3},
-        {QStringLiteral("aspect"), 4}, {QStringLiteral("pluralonly"), 2}};
+        {QStringLiteral("aspect"), 4}, {QStringLiteral("pluralonly"), 2},
+        {QStringLiteral("gender"), 3}};
     return counts.value(kind, -1);
 }
 
@@ -161,7 +162,7 @@ QString fieldFault(const QStringList &f)
                                   ? f.at(i).mid(f.at(i).lastIndexOf(QLatin1Char(':')) + 1)
                                   : f.at(i);
         if (f.at(0) != QLatin1String("invariable") && f.at(0) != QLatin1String("pluralonly") &&
-            forms.contains(QLatin1Char(' ')))
+            f.at(0) != QLatin1String("gender") && forms.contains(QLatin1Char(' ')))
             return QStringLiteral("field %1 holds a space").arg(i + 1);
         if (f.at(i).contains(QLatin1String(",,")) || f.at(i).endsWith(QLatin1Char(',')))
             return QStringLiteral("field %1 has an empty form").arg(i + 1);
@@ -187,6 +188,9 @@ QString fieldFault(const QStringList &f)
     if (f.at(0) == QLatin1String("aspect") && f.at(2) != QStringLiteral("св.") &&
         f.at(2) != QStringLiteral("несв.") && f.at(2) != QStringLiteral("двувид."))
         return QStringLiteral("the aspect must be св., несв. or двувид.");
+    if (f.at(0) == QLatin1String("gender") && f.at(1) != QStringLiteral("м. р.") &&
+        f.at(1) != QStringLiteral("ж. р.") && f.at(1) != QStringLiteral("ср. р."))
+        return QStringLiteral("the gender must be м. р., ж. р. or ср. р.");
     if (f.at(0) == QLatin1String("closed")) {
         for (int i = 3; i < f.size(); ++i) {
             if (f.at(i).lastIndexOf(QLatin1Char(':')) <= 0)
@@ -217,6 +221,7 @@ struct IrregularTable
     QHash<QString, QString> invariables;             // word -> part of speech
     QHash<QString, QPair<QString, QString>> aspects; // verb -> aspect, pair
     QSet<QString> pluralOnly;
+    QHash<QString, QString> genders; // noun -> м. р., ж. р. or ср. р.
 };
 
 IrregularTable readTable(const QString &text, QStringList *faults)
@@ -249,6 +254,11 @@ IrregularTable readTable(const QString &text, QStringList *faults)
         if (kind == QLatin1String("pluralonly")) {
             for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 table.pluralOnly.insert(word);
+            continue;
+        }
+        if (kind == QLatin1String("gender")) {
+            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                table.genders.insert(word, f.at(1));
             continue;
         }
         if (kind == QLatin1String("invariable")) {
@@ -404,6 +414,11 @@ QPair<QString, QString> tableAspect(const QString &verb)
 bool isPluralOnlyNoun(const QString &noun)
 {
     return table().pluralOnly.contains(noun);
+}
+
+QString tableGender(const QString &noun)
+{
+    return table().genders.value(noun);
 }
 
 bool isBulgarianVerbPrefix(const QString &prefix)

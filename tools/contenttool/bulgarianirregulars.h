@@ -44,6 +44,9 @@ QPair<QString, QString> tableAspect(const QString &verb);
 // Whether a noun has only the plural (пари, очила).
 bool isPluralOnlyNoun(const QString &noun);
 
+// The gender our table gives a noun whose ending misleads (съдия м. р., йога ж. р.), or empty.
+QString tableGender(const QString &noun);
+
 // Whether prefix is a verbal prefix, alone or two together (по-, поиз-).
 bool isBulgarianVerbPrefix(const QString &prefix);
 

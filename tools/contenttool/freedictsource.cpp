@@ -383,6 +383,54 @@ QMap<QString, QStringList> FreeDictSource::englishEquivalents() const
     return equivalents;
 }
 
+QList<QPair<QString, QString>> FreeDictSource::sideBySideTranslations() const
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const Entry &entry : byHeadword) {
+        for (const Section &section : entry.sections) {
+            for (const Sense &sense : section.senses) {
+                for (qsizetype i = 1; i < sense.translations.size(); ++i) {
+                    const QString first = plainWord(sense.translations.at(i - 1));
+                    const QString second = plainWord(sense.translations.at(i));
+                    if (!sense.computing && !first.contains(QLatin1Char(' ')) &&
+                        !second.contains(QLatin1Char(' ')))
+                        pairs.append({first, second});
+                }
+            }
+        }
+    }
+    return pairs;
+}
+
+QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() const
+{
+    QHash<QString, QHash<QString, QString>> stressed;
+    QSet<QPair<QString, QString>> disputed;
+    for (const Entry &entry : byHeadword) {
+        for (const Section &section : entry.sections) {
+            const QString mark = bulgarianMark(section.partOfSpeech);
+            for (const Sense &sense : section.senses) {
+                for (const QString &translation : sense.translations) {
+                    if (!hasStressMark(translation))
+                        continue;
+                    const QString word = plainWord(translation);
+                    const QString marked =
+                        oneLine(translation.normalized(QString::NormalizationForm_C));
+                    QHash<QString, QString> &byMark = stressed[word];
+                    const auto known = byMark.constFind(mark);
+                    if (known == byMark.constEnd())
+                        byMark.insert(mark, marked);
+                    else if (*known != marked)
+                        disputed.insert({word, mark});
+                }
+            }
+        }
+    }
+    for (const auto &[word, mark] : std::as_const(disputed))
+        stressed[word].remove(mark);
+    return stressed;
+}
+
 void FreeDictSource::orderByUse(
     const std::function<int(const QString &, const QString &)> &partWeight,
     const std::function<int(const QString &)> &bulgarianRank)
@@ -475,7 +523,6 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
     };
     struct Inverse
     {
-        QString stressed;
         QMap<QString, QList<Ranked>> sections; // Bulgarian mark -> senses
         QSet<QString> seen;
     };
@@ -500,8 +547,6 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                         unusable.match(headword).hasMatch())
                         continue;
                     Inverse &target = inverse[headword];
-                    if (target.stressed.isEmpty() && hasStressMark(translation))
-                        target.stressed = translation;
                     const QString mark = bulgarianMark(section.partOfSpeech);
                     const QString gloss = oneLine(sense.gloss);
                     const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
@@ -520,6 +565,8 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
             }
         }
     }
+    // A stress two translations mark differently is shown nowhere.
+    const QHash<QString, QHash<QString, QString>> stressed = stressedSpellings();
     for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own)
         model.setEntry(own.key(), DictionaryId::BulgarianEnglish, own.value());
     for (auto it = inverse.constBegin(); it != inverse.constEnd(); ++it) {
@@ -541,8 +588,14 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         for (const auto &[first, section] : ordered)
             sections.append(section);
         model.setEntry(it.key(), DictionaryId::BulgarianEnglish, composeUnmarkedFirst(sections));
-        if (!it->stressed.isEmpty())
-            model.setTranscription(it.key(), it->stressed);
+        // The headword's stress when every part of speech of it has the same (ко́ла is no
+        // mark for кола́, че́та none for чета́).
+        const QHash<QString, QString> byMark = stressed.value(it.key());
+        QSet<QString> spellings;
+        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s)
+            spellings.insert(byMark.value(s.key()));
+        if (spellings.size() == 1 && !spellings.begin()->isEmpty())
+            model.setTranscription(it.key(), *spellings.begin());
     }
 }
 

@@ -75,6 +75,13 @@ public:
                                const QHash<QString, int> &englishRanks = {}) const;
     // Bulgarian word -> English headwords that translate to it.
     QMap<QString, QStringList> englishEquivalents() const;
+    // The one-word Bulgarian translations written next to each other in a sense (казвам, кажа),
+    // plain and in the sources' order.
+    QList<QPair<QString, QString>> sideBySideTranslations() const;
+    // Bulgarian word -> Bulgarian part-of-speech mark (същ., гл.) -> the word with its stress
+    // marked (ба́ща), where the translations of that part of speech mark it and every mark
+    // agrees: none for a word marked in two places as one part of speech (по́ляк, поля́к).
+    QHash<QString, QHash<QString, QString>> stressedSpellings() const;
 
     static QString decodeDictd(const QByteArray &bytes, bool *ok);
     static QString cleanTranslation(QString text);

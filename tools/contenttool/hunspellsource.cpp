@@ -2,6 +2,7 @@
 
 #include "bulgarianaspect.h"
 #include "bulgarianirregulars.h"
+#include "bulgarianstress.h"
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "paradigmtext.h"
@@ -221,6 +222,18 @@ void HunspellSource::addNotes(ContentModel &model) const
             model.setEntry(note.lemma, DictionaryId::BulgarianEnglish,
                            withNote(model.entry(note.lemma, DictionaryId::BulgarianEnglish),
                                     note.partOfSpeech, note.text));
+    }
+    // The nouns the word list lacks (гербер, енчец) take the gender their ending settles.
+    const QString nounHeading = QStringLiteral(". ") + nounMark;
+    for (const QString &headword : model.headwords()) {
+        if (model.hasEntry(headword, DictionaryId::BulgarianDictionary) ||
+            !model.hasEntry(headword, DictionaryId::BulgarianEnglish))
+            continue;
+        const QString meaning = model.entry(headword, DictionaryId::BulgarianEnglish);
+        const QString gender = nounGenderByShape(headword);
+        if (!gender.isEmpty() && meaning.contains(nounHeading + QLatin1Char('\n')))
+            model.setEntry(headword, DictionaryId::BulgarianEnglish,
+                           withNote(meaning, nounMark, gender));
     }
 }
 
@@ -556,6 +569,9 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
     // The paradigms' entries, with the gender of each noun and the aspect of each verb at the
     // top of its section; the same notes go to the Bulgarian / English entries (addNotes).
     BulgarianAspect aspects;
+    aspects.setWordRanks(wordRanks);
+    for (const auto &[first, second] : std::as_const(pairsSideBySide))
+        aspects.addSideBySide(first, second);
     for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
         for (const BulgarianParadigm &paradigm : it.value()) {
             if (paradigm.partOfSpeech != verbMark || paradigm.places.isEmpty())
@@ -589,8 +605,9 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                     paradigm.places.removeIf([](const GrammarSlot &slot) {
                         return slot.label == QStringLiteral("бройна форма");
                     });
-                note = isPluralOnlyNoun(lemma)
-                           ? QStringLiteral("мн. ч.")
+                note = isPluralOnlyNoun(lemma) ? QStringLiteral("мн. ч.")
+                       : !tableGender(lemma).isEmpty()
+                           ? tableGender(lemma)
                            : nounGender(lemma, paradigm,
                                         (flags.contains(QLatin1Char('L')) ||
                                          flags.contains(QLatin1Char('M')) ||
@@ -609,7 +626,10 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                     paradigm.places.removeIf(
                         [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
             }
-            sections.append(paradigmSection(paradigm, lemma, note));
+            const QString stressedLemma =
+                usableStress(lemma, stressed.value(lemma).value(paradigm.partOfSpeech));
+            sections.append(paradigmSection(withStress(paradigm, lemma, stressedLemma),
+                                            stressedLemma.isEmpty() ? lemma : stressedLemma, note));
             if (!note.isEmpty())
                 notes.append({lemma, paradigm.partOfSpeech, note});
         }

@@ -37,6 +37,22 @@ public:
     static QList<QPair<QString, QStringList>>
     paradigm(const QString &partOfSpeech, const QString &lemma, const QStringList &forms);
 
+    // What settles a verb's pair where its shape allows several (заменям, заменявам): the
+    // Bulgarian words a bilingual dictionary writes side by side, and how common words are.
+    void setPairEvidence(const QList<QPair<QString, QString>> &sideBySide,
+                         const QHash<QString, int> &ranks)
+    {
+        pairsSideBySide = sideBySide;
+        wordRanks = ranks;
+    }
+
+    // The lemmas' stress by part of speech as a source marks it (чета: същ. че́та), to be shown
+    // in their paradigms.
+    void setStressedSpellings(const QHash<QString, QHash<QString, QString>> &spellings)
+    {
+        stressed = spellings;
+    }
+
     // Dictionary 3 and the forms of every lemma. englishEquivalents: Bulgarian -> English.
     void write(ContentModel &model, const ThesaurusSource &thesaurus,
                const QMap<QString, QStringList> &englishEquivalents);
@@ -62,4 +78,7 @@ private:
         QString text;
     };
     QList<Note> notes;
+    QList<QPair<QString, QString>> pairsSideBySide;
+    QHash<QString, int> wordRanks;
+    QHash<QString, QHash<QString, QString>> stressed;
 };

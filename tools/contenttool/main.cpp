@@ -227,6 +227,8 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     HunspellSource hunspell;
     hunspell.addAffixes(QString::fromUtf8(aff));
     hunspell.addWords(QString::fromUtf8(dic));
+    hunspell.setPairEvidence(freeDict.sideBySideTranslations(), frequency.all());
+    hunspell.setStressedSpellings(freeDict.stressedSpellings());
     const int formsBefore = model.formCount();
     hunspell.write(model, thesaurus, freeDict.englishEquivalents());
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
