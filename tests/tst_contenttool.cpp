@@ -210,6 +210,18 @@ private slots:
         QCOMPARE(model.transcription(QString::fromUtf8("чета")), QString());
         QCOMPARE(model.transcription(QString::fromUtf8("поляк")), QString());
         QCOMPARE(model.transcription(QString::fromUtf8("жена")), QString::fromUtf8("жена́"));
+
+        // Our table's correction of a wrong mark.
+        freeDict.addEntryText(QString::fromUtf8("read /ɹiːd/ <v>\n1. че́та\nto look at text\n"));
+        QCOMPARE(freeDict.stressedSpellings()
+                     .value(QString::fromUtf8("чета"))
+                     .value(QString::fromUtf8("гл.")),
+                 QString::fromUtf8("че́та"));
+        freeDict.correctStress(QString::fromUtf8("гл."), QString::fromUtf8("чета́"));
+        QCOMPARE(freeDict.stressedSpellings()
+                     .value(QString::fromUtf8("чета"))
+                     .value(QString::fromUtf8("гл.")),
+                 QString::fromUtf8("чета́"));
     }
 
     void computerTerms()

@@ -44,6 +44,14 @@ QPair<QString, QString> tableAspect(const QString &verb);
 // Whether a noun has only the plural (пари, очила).
 bool isPluralOnlyNoun(const QString &noun);
 
+// A word whose stress a source marks wrongly (чета́ the verb, which FreeDict marks че́та).
+struct StressCorrection
+{
+    QString partOfSpeech; // гл., същ., ...
+    QString stressed;
+};
+const QList<StressCorrection> &stressCorrections();
+
 // The gender our table gives a noun whose ending misleads (съдия м. р., йога ж. р.), or empty.
 QString tableGender(const QString &noun);
 

@@ -428,6 +428,8 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
     }
     for (const auto &[word, mark] : std::as_const(disputed))
         stressed[word].remove(mark);
+    for (const auto &[mark, word] : stressCorrections)
+        stressed[plainWord(word)].insert(mark, word);
     return stressed;
 }
 

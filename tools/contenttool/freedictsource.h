@@ -82,6 +82,11 @@ public:
     // marked (ба́ща), where the translations of that part of speech mark it and every mark
     // agrees: none for a word marked in two places as one part of speech (по́ляк, поля́к).
     QHash<QString, QHash<QString, QString>> stressedSpellings() const;
+    // Replaces the stress of a word as a part of speech, where the translations mark it wrongly.
+    void correctStress(const QString &partOfSpeech, const QString &stressed)
+    {
+        stressCorrections.append({partOfSpeech, stressed});
+    }
 
     static QString decodeDictd(const QByteArray &bytes, bool *ok);
     static QString cleanTranslation(QString text);
@@ -93,7 +98,8 @@ public:
 private:
     Section &sectionFor(Entry &entry, const QString &partOfSpeech);
     QMap<QString, Entry> byHeadword;
-    QMap<QString, QString> ownBulgarian; // headword -> composed meaning
+    QMap<QString, QString> ownBulgarian;              // headword -> composed meaning
+    QList<QPair<QString, QString>> stressCorrections; // part of speech, stressed word
 };
 
 // Zlib's gzip reader over a whole .dz file (dictzip is gzip with an index in its header).

@@ -1,4 +1,5 @@
 // Builds content-all.db from open data in Debian packages, or exports a built one as TSV.
+#include "bulgarianirregulars.h"
 #include "content/contentstore.h"
 #include "content/contentwriter.h"
 #include "contentmodel.h"
@@ -228,6 +229,8 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     hunspell.addAffixes(QString::fromUtf8(aff));
     hunspell.addWords(QString::fromUtf8(dic));
     hunspell.setPairEvidence(freeDict.sideBySideTranslations(), frequency.all());
+    for (const StressCorrection &correction : stressCorrections())
+        freeDict.correctStress(correction.partOfSpeech, correction.stressed);
     hunspell.setStressedSpellings(freeDict.stressedSpellings());
     const int formsBefore = model.formCount();
     hunspell.write(model, thesaurus, freeDict.englishEquivalents());
