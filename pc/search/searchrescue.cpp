@@ -29,6 +29,7 @@ constexpr int twoEditLength = 6;      // shorter texts are two edits from too ma
 constexpr int rowsPerWord = 3;        // hits shown for each word of a text
 constexpr int wordsSearched = 8;      // words of a text searched one by one
 constexpr int wordChecks = 3;         // suggestions checked for each word of a text of several
+constexpr int wordsRescued = 3;       // words of a text rescued one by one: typos come few at once
 
 // How far the rescue of a text looks: the suggestions wanted, how many words it finds it may
 // check against the mode (readings and spellings each), and whether a reading that only begins
@@ -130,17 +131,20 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
                           RescueReach reach);
 
 // The rows that stand for one word of a text with several: its entries, else what its rescue
-// finds, else the first phrases it begins. *readAs receives the word whose entries they are.
+// finds while *rescuesLeft allows, else the first phrases it begins. *readAs receives the word
+// whose entries they are.
 // Only the words that begin with the whole word are looked up: a prefix search for a short
 // word the mode does not hold (и in English only) reads every word that begins with it.
-QList<SearchResult> rowsOfWord(const QString &word, SearchMode mode, QString *readAs)
+QList<SearchResult> rowsOfWord(const QString &word, SearchMode mode, int *rescuesLeft,
+                               QString *readAs)
 {
     const QString query = word.toLower();
     *readAs = query;
     const QList<SearchResult> hits = searchWholeWord(query, mode);
     QList<SearchResult> rows = entriesOfWord(query, hits);
-    if (!rows.isEmpty())
-        return rows;
+    if (!rows.isEmpty() || *rescuesLeft <= 0)
+        return rows.isEmpty() ? hits.mid(0, rowsPerWord) : rows;
+    --*rescuesLeft;
     const SearchRescue rescue = rescueWithin(query, hits, mode, oneWordReach);
     switch (rescue.kind) {
     case RescueKind::ShowingResultsFor:
@@ -193,9 +197,10 @@ QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode, Q
 {
     QList<SearchResult> results;
     QSet<QString> links;
+    int rescuesLeft = wordsRescued;
     for (const QString &word : words.mid(0, wordsSearched)) {
         QString reading;
-        const QList<SearchResult> rows = rowsOfWord(word, mode, &reading);
+        const QList<SearchResult> rows = rowsOfWord(word, mode, &rescuesLeft, &reading);
         if (readAs)
             readAs->append(reading);
         for (const SearchResult &row : rows) {

@@ -51,9 +51,9 @@ QStringList typedTextReadings(const QString &text, int transliterationLimit);
 // a common word, as a half-typed word does, nor without frequency lists in the database.
 QStringList weakHitSuggestions(const QString &text, SearchMode mode);
 
-// The hits of each word of a text: for each, its entries (the lemma's first, at most three), or
-// when it has none those of its rescue (its likeliest word only), or the first phrases it
-// begins. No entry comes twice. With readAs,
+// The hits of each word of a text (the first eight): for each, its entries (the lemma's first, at
+// most three), or when it has none those of its rescue (its likeliest word only; the first three
+// such words), or the first phrases it begins. No entry comes twice. With readAs,
 // each word searched appends the word whose entries it shows (lower-cased; the word itself when
 // no rescue read it as another).
 QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode,
