@@ -194,19 +194,30 @@ def main():
     count('English Dictionary: lower-case entries opening with a proper noun\'s sense',
           folded_first)
     count('English Dictionary: lower-case entries holding a proper noun\'s sense', folded)
-    pos_first = []
+    # A word far more often a form of a commoner lemma opens with that form's line (said: past
+    # tense and past participle of say): by design, so counted apart, not as a fault.
+    form_line = re.compile(r'^(past tense|past participle|past tense and past participle|'
+                           r'present participle|third person singular present|present tense|'
+                           r'plural|comparative|superlative) of \{\{')
+    pos_first, form_first = [], []
     for word, meaning in entries[5].items():
-        marks = [pos for pos, _ in sections(meaning) if pos]
+        shown = sections(meaning)
+        marks = [pos for pos, _ in shown if pos]
         main = main_pos.get(word.lower())
-        if word == word.lower() and main and main in marks and marks[0] != main:
+        if shown and shown[0][1] and form_line.match(shown[0][1][0]):
+            form_first.append(word)
+        elif word == word.lower() and main and main in marks and marks[0] != main:
             pos_first.append(word)
     count('English Dictionary: a part of speech before the most tagged one', pos_first)
+    count('English Dictionary (for information, no fault): entries opening with the line of a '
+          'far commoner lemma\'s form', form_first)
 
-    # Text faults.
+    # Text faults. {{word}} is our own search link (the aspect pair, "past tense of {{see}}").
+    link = re.compile(r'\{\{[^{}|\[\]\n]+\}\}')
     for name, pattern in (('wiki markup ("}}", "{{", "[[", "]]")', r'\}\}|\{\{|\[\[|\]\]'),
                           ('raw backtick quotes', r'`')):
         found = [f'{d}:{w}' for d in entries for w, m in entries[d].items()
-                 if re.search(pattern, m)]
+                 if re.search(pattern, link.sub('', m))]
         count(f'Entries with {name}', found)
 
     # Wrong "form of" links: -er/-est words that WordNet knows only as another part of speech.

@@ -4,6 +4,7 @@
 #include "bulgarianstress.h"
 #include "content/contentwriter.h"
 #include "contentmodel.h"
+#include "freedictsource.h"
 #include "hunspellsource.h"
 #include "meaningtext.h"
 #include "thesaurussource.h"
@@ -1187,6 +1188,58 @@ irregular|раста|растеш|растох,расте|растях,раст�
         QFETCH(QString, text);
         QFETCH(QStringList, faults);
         QCOMPARE(bulgarianIrregularFaults(text), faults);
+    }
+
+    // A verb used only with се (надявам се) gives the plain verb, which the search reaches
+    // through its forms (надявах), an entry of the reflexive's senses, labelled with it; a
+    // word that is no verb in the Bulgarian dictionary gets none.
+    void verbFromItsReflexive()
+    {
+        ContentModel model;
+        model.setEntry(QStringLiteral("надявам се"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("I. гл.\n1. hope — to want something to happen"));
+        model.setEntry(QStringLiteral("надявам"), DictionaryId::BulgarianDictionary,
+                       QStringLiteral("I. гл.\nнесв. вид"));
+        model.setEntry(QStringLiteral("англ се"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("1. English"));
+        model.setEntry(QStringLiteral("англ"), DictionaryId::BulgarianDictionary,
+                       QStringLiteral("1. (англ.) English"));
+        QCOMPARE(FreeDictSource::addReflexiveEntries(model), 1);
+        QCOMPARE(model.entry(QStringLiteral("надявам"), DictionaryId::BulgarianEnglish),
+                 QStringLiteral("I. гл.\n1. (надявам се) hope — to want something to happen"));
+        QVERIFY(!model.hasEntry(QStringLiteral("англ"), DictionaryId::BulgarianEnglish));
+    }
+
+    // A perfective verb without a Bulgarian / English entry of its own takes its pair's verb
+    // senses; its note names the pair.
+    void perfectiveFromItsPair_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("pairMeaning");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("verb section of several")
+            << QStringLiteral("св. вид; несв. вид: {{започвам}}")
+            << QStringLiteral("I. гл.\n1. begin\n2. (to start) start — set going\nII. същ.\n"
+                              "1. outset")
+            << QStringLiteral("I. гл.\n1. begin\n2. (to start) start — set going");
+        QTest::newRow("no parts of speech")
+            << QStringLiteral("св. вид; несв. вид: {{купувам}}") << QStringLiteral("1. buy")
+            << QStringLiteral("I. гл.\n1. buy");
+        QTest::newRow("a pair with no verb senses")
+            << QStringLiteral("св. вид; несв. вид: {{донасям}}")
+            << QStringLiteral("I. същ.\n1. delivery") << QString();
+        QTest::newRow("an imperfective's note") << QStringLiteral("несв. вид; св. вид: {{купя}}")
+                                                << QStringLiteral("1. buy") << QString();
+    }
+    void perfectiveFromItsPair()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, pairMeaning);
+        QFETCH(QString, entry);
+        const QString pair = HunspellSource::imperfectivePair(note);
+        QCOMPARE(pair.isEmpty() ? QString()
+                                : HunspellSource::entryFromPair(QStringLiteral("гл."), pairMeaning),
+                 entry);
     }
 
     // Lone words of the list: forms of a lemma become its words rows, a surname gathers its

@@ -141,6 +141,10 @@ private slots:
                                 << "carry" << QStringList{"carries", "carried", "carrying"};
         QTest::newRow("verb ie") << "verb"
                                  << "tie" << QStringList{"ties", "tied", "tying"};
+        QTest::newRow("verb consonant o") << "verb"
+                                          << "go" << QStringList{"goes", "goed", "going"};
+        QTest::newRow("verb vowel o") << "verb"
+                                      << "woo" << QStringList{"woos", "wooed", "wooing"};
         QTest::newRow("adj known to cmu") << "adj"
                                           << "big" << QStringList{"bigger", "biggest"};
         QTest::newRow("adj unknown") << "adj"

@@ -421,7 +421,10 @@ private slots:
         QTest::newRow("the exception itself") << "genii" << true;
         QTest::newRow("unchanging plural") << "sheeps" << false;
         QTest::newRow("taxon") << "ptilonorhynchidaes" << false;
-        QTest::newRow("proper noun CMUdict knows") << "americans" << true;
+        QTest::newRow("proper noun naming a kind") << "americans" << true;
+        QTest::newRow("a person's name: no plural") << "roberts" << false;
+        QTest::newRow("an abbreviation: no plural") << "was" << false;
+        QTest::newRow("a symbol: no plural") << "dies" << false;
         QTest::newRow("ordinary noun") << "cats" << true;
         QTest::newRow("comparative") << "bigger" << true;
         QTest::newRow("a noun, no comparative of custom") << "customer" << false;
@@ -437,16 +440,20 @@ private slots:
             "woman n 1 0 1 0 00000001\nenglishman n 1 0 1 0 00000002\nhuman n 1 0 1 0 00000003\n"
             "genius n 1 0 1 0 00000004\nsheep n 1 0 1 0 00000005\n"
             "ptilonorhynchidae n 1 0 1 0 00000006\namerican n 1 0 1 0 00000007\n"
-            "cat n 1 0 1 0 00000008\nseaman n 1 0 1 0 00000009\n",
+            "cat n 1 0 1 0 00000008\nseaman n 1 0 1 0 00000009\nrobert n 1 0 1 0 00000012\n"
+            "wa n 1 0 1 0 00000013\ndy n 1 0 1 0 00000014\n",
             "00000001 18 n 01 woman 0 000 | an adult female person\n"
-            "00000002 18 n 01 Englishman 0 000 | a man of English descent\n"
+            "00000002 18 n 01 Englishman 0 001 @ 00000003 n 0000 | a man of English descent\n"
             "00000003 18 n 01 human 0 000 | a person\n"
             "00000004 18 n 01 genius 0 000 | someone who has exceptional ability\n"
             "00000005 05 n 01 sheep 0 000 | woolly animal\n"
             "00000006 05 n 01 Ptilonorhynchidae 0 000 | bowerbirds\n"
-            "00000007 18 n 01 American 0 000 | a native of America\n"
+            "00000007 18 n 01 American 0 001 @ 00000003 n 0000 | a native of America\n"
             "00000008 05 n 01 cat 0 000 | feline mammal\n"
-            "00000009 18 n 01 seaman 0 000 | a man who serves as a sailor\n");
+            "00000009 18 n 01 seaman 0 000 | a man who serves as a sailor\n"
+            "00000012 18 n 01 Robert 0 001 @i 00000003 n 0000 | a lawyer\n"
+            "00000013 15 n 02 Washington 0 WA 0 001 @i 00000003 n 0000 | a state\n"
+            "00000014 27 n 02 dysprosium 0 Dy 0 001 @ 00000003 n 0000 | a metallic element\n");
         wordNet.addExceptions("noun", "genii genius\n");
         wordNet.addPartOfSpeech("noun", "customer n 1 0 1 0 00000010\ncooler n 1 0 1 0 00000011\n",
                                 "00000010 18 n 01 customer 0 000 | someone who pays\n"
@@ -458,8 +465,9 @@ private slots:
                                 "00000021 00 a 01 cool 0 000 | neither warm nor very cold\n"
                                 "00000022 00 a 01 big 0 000 | large\n");
         Pronunciation cmu;
-        for (const char *word : {"women", "englishmen", "humans", "geniuses", "americans", "seamen",
-                                 "seamans", "sheeps", "bigger", "customer", "cooler"})
+        for (const char *word :
+             {"women", "englishmen", "humans", "geniuses", "americans", "seamen", "seamans",
+              "sheeps", "bigger", "customer", "cooler", "roberts", "was", "dies"})
             cmu.addCmuLine(word, "AH0");
         QStringList forms;
         for (const WordNetSource::Form &f : wordNet.forms(cmu))
@@ -585,6 +593,106 @@ private slots:
                      qPrintable(entry.headword));
     }
 
+    // A word FreeDict lacks takes the entry of its other spelling, only the parts of speech of
+    // the senses both share, and never from a word that merely looks like it.
+    void spellingVariants_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("-or from -our") << "neighbor" << QString::fromUtf8("I. n.\n1. съсед");
+        QTest::newRow("-our inside the word")
+            << "favourite" << QString::fromUtf8("I. adj.\n1. любим");
+        QTest::newRow("-re from -er") << "centre" << QString::fromUtf8("I. n.\n1. център");
+        QTest::newRow("-ise from -ize") << "realise" << QString::fromUtf8("I. v.\n1. осъзнавам");
+        QTest::newRow("only the shared part of speech")
+            << "prise" << QString::fromUtf8("I. v.\n1. изкъртвам");
+        QTest::newRow("a look-alike shares no sense") << "eagre" << QString();
+        QTest::newRow("not in the first letters") << "tor" << QString();
+    }
+    void spellingVariants()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, entry);
+        FreeDictSource freeDict;
+        for (const char *text :
+             {"neighbour <n>\n1. съсед\n", "favorite <adj>\n1. любим\n", "center <n>\n1. център\n",
+              "realize <v>\n1. осъзнавам\n", "prize <n>\n1. награда\n", "prize <v>\n1. изкъртвам\n",
+              "eager <adj>\n1. нетърпелив\n", "tour <n>\n1. обиколка\n"})
+            freeDict.addEntryText(QString::fromUtf8(text));
+        // The senses WordNet gives both spellings.
+        const QHash<QString, QStringList> shared = {
+            {"neighbor|neighbour", {"n."}}, {"favourite|favorite", {"adj."}},
+            {"centre|center", {"n."}},      {"realise|realize", {"v."}},
+            {"prise|prize", {"v."}},        {"tor|tour", {"n."}}};
+        freeDict.addSpellingVariants(
+            {word}, [&](const QString &a, const QString &b) { return shared.value(a + '|' + b); });
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model);
+        QCOMPARE(model.entry(word, DictionaryId::EnglishBulgarian), entry);
+    }
+
+    // A word that is far more often a form of a commoner lemma than a word of its own opens with
+    // that form's line, linked to the lemma; one as common as its lemma's use keeps its senses.
+    void formOpensItsEntry_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("past tense beside its participle")
+            << "saw"
+            << "I. v.\n1. past tense of {{see}}\n2. cut with a saw";
+        QTest::newRow("a word of its own beside the exceptions")
+            << "bed"
+            << "I. n.\n1. a piece of furniture";
+        QTest::newRow("the participle") << "seen"
+                                        << "I. v.\n1. past participle of {{see}}";
+        QTest::newRow("one past form serves both")
+            << "said"
+            << "I. v.\n1. past tense and past participle of {{say}}\nII. adj.";
+        QTest::newRow("regular -ing form") << "going"
+                                           << "I. v.\n1. present participle of {{go}}\nII. n.";
+        QTest::newRow("a noun used in its own right") << "meeting"
+                                                      << "I. n.\n1. a gathering";
+        QTest::newRow("the lemma itself") << "see"
+                                          << "I. v.\n1. perceive by sight";
+    }
+    void formOpensItsEntry()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, opening);
+        WordNetSource wordNet;
+        wordNet.addPartOfSpeech("noun",
+                                "going n 1 0 1 0 00000001\nmeeting n 1 0 1 0 00000002\n"
+                                "seen n 1 0 1 0 00000003\nbed n 1 0 1 0 00000004\n",
+                                "00000001 04 n 01 going 0 000 | the act of departing\n"
+                                "00000002 14 n 01 meeting 0 000 | a gathering\n"
+                                "00000003 14 n 01 seen 0 000 | a thing seen\n"
+                                "00000004 06 n 01 bed 0 000 | a piece of furniture\n");
+        wordNet.addPartOfSpeech("verb",
+                                "see v 1 0 1 1 00000011\nsay v 1 0 1 1 00000012\n"
+                                "go v 1 0 1 1 00000013\nmeet v 1 0 1 1 00000014\n"
+                                "saw v 1 0 1 1 00000015\nbe v 1 0 1 1 00000016\n",
+                                "00000011 39 v 01 see 0 000 00 | perceive by sight\n"
+                                "00000012 32 v 01 say 0 000 00 | express in words\n"
+                                "00000013 38 v 01 go 0 000 00 | change location\n"
+                                "00000014 41 v 01 meet 0 000 00 | come together\n"
+                                "00000015 35 v 01 saw 0 000 00 | cut with a saw\n"
+                                "00000016 42 v 01 be 0 000 00 | have the quality of being\n");
+        wordNet.addPartOfSpeech("adj", "said a 1 0 1 0 00000021\n",
+                                "00000021 00 a 01 said 0 000 | aforementioned\n");
+        wordNet.addExceptions("verb", "saw see\nseen see\nsaid say\nwas be\nwere be\n");
+        wordNet.addTagCounts("see%2:39:00:: 1 1000\nsay%2:32:00:: 1 500\ngo%2:38:00:: 1 600\n"
+                             "meet%2:41:00:: 1 237\nmeeting%1:14:00:: 1 39\nsaw%2:35:00:: 1 1\n"
+                             "said%3:00:00:: 1 2\nbe%2:42:00:: 1 9000\n");
+        Pronunciation cmu;
+        cmu.addCmuLine("going", "G OW1 IH0 NG");
+        cmu.addCmuLine("meeting", "M IY1 T IH0 NG");
+        cmu.addCmuLine("bed", "B EH1 D");
+        ContentModel model;
+        wordNet.writeEntries(model, wordNet.forms(cmu));
+        const QString entry = model.entry(word, DictionaryId::EnglishDictionary);
+        QVERIFY2(entry.startsWith(opening), qPrintable(entry));
+    }
+
     // The English dictionary opens with the part of speech the concordance tagged most (go is a
     // verb first), a proper noun's senses stand under its own capitalised headword with a
     // pointer at the end of the lower-case one, and a disparaging sense follows the neutral one.
@@ -622,6 +730,72 @@ private slots:
         QCOMPARE(model.entry("fairy", DictionaryId::EnglishDictionary),
                  QString("I. n.\n1. a small being, human in form\n2. a term for a homosexual man "
                          "[usage: disparagement]"));
+    }
+
+    // An English verb inverted onto a Bulgarian word that is no verb (ако, хайде) stands under
+    // the word's own part of speech; onto a verb, or a word the Bulgarian dictionary lacks,
+    // under "гл.".
+    void verbSenseOfNoVerb()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("should <v>\n1. ако\n"));
+        freeDict.addEntryText(QString::fromUtf8("write <v>\n1. пиша\n"));
+        freeDict.addEntryText(QString::fromUtf8("scribble <v>\n1. драскам\n"));
+        ContentModel model;
+        model.setEntry(QString::fromUtf8("ако"), DictionaryId::BulgarianDictionary,
+                       QString::fromUtf8("I. съюз.\n1. (неизменяема дума) АКО"));
+        model.setEntry(QString::fromUtf8("пиша"), DictionaryId::BulgarianDictionary,
+                       QString::fromUtf8("I. гл.\nнесв. вид"));
+        freeDict.writeBulgarianEnglish(model);
+        QCOMPARE(model.entry(QString::fromUtf8("ако"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. съюз.\n1. should"));
+        QCOMPARE(model.entry(QString::fromUtf8("пиша"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. гл.\n1. write"));
+        QCOMPARE(model.entry(QString::fromUtf8("драскам"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. гл.\n1. scribble"));
+    }
+
+    // A specialist's sense (a field label opens its gloss) follows the everyday ones, in both
+    // directions; of senses led by one word, the one it stands alone in comes first; a gloss
+    // that a template left as garbage goes.
+    void everydaySenseFirst()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(
+            QString::fromUtf8("relieve <v>\n1. сменям\nmilitary: to free someone from their post\n"
+                              "2. облекчавам\nto give relief from physical pain\n"));
+        freeDict.addEntryText(QString::fromUtf8(
+            "change <v>\n1. променям\nto become different\n2. сменям\nto replace\n"));
+        freeDict.addEntryText(QString::fromUtf8(
+            "bus <n>\n1. автобус, шина\nelectrical conductor\n2. автобус\nvehicle\n"));
+        freeDict.addEntryText(QString::fromUtf8(
+            "falsetto <n>\n1. фалцет\nthe symbol &\"false\" (singing) voice in any human\n"));
+        const QHash<QString, int> bulgarian = {{QString::fromUtf8("сменям"), 900},
+                                               {QString::fromUtf8("облекчавам"), 4000},
+                                               {QString::fromUtf8("променям"), 800},
+                                               {QString::fromUtf8("автобус"), 1500}};
+        const QHash<QString, int> english = {{"change", 300}, {"relieve", 5000}, {"bus", 1200}};
+        freeDict.orderByUse([](const QString &, const QString &) { return 1; },
+                            [&](const QString &word) { return bulgarian.value(word); });
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model);
+        freeDict.writeBulgarianEnglish(model, english);
+        const auto entry = [&](const char *word, DictionaryId id) {
+            return model.entry(QString::fromUtf8(word), id);
+        };
+        QVERIFY2(entry("relieve", DictionaryId::EnglishBulgarian)
+                     .startsWith(QString::fromUtf8("I. v.\n1. облекчавам")),
+                 qPrintable(entry("relieve", DictionaryId::EnglishBulgarian)));
+        QVERIFY2(entry("сменям", DictionaryId::BulgarianEnglish)
+                     .startsWith(QString::fromUtf8("I. гл.\n1. (to replace) change")),
+                 qPrintable(entry("сменям", DictionaryId::BulgarianEnglish)));
+        QVERIFY2(entry("bus", DictionaryId::EnglishBulgarian)
+                     .startsWith(QString::fromUtf8("I. n.\n1. (vehicle) автобус")),
+                 qPrintable(entry("bus", DictionaryId::EnglishBulgarian)));
+        QCOMPARE(entry("автобус", DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. същ.\n1. (vehicle) bus"));
+        QCOMPARE(entry("falsetto", DictionaryId::EnglishBulgarian),
+                 QString::fromUtf8("I. n.\n1. фалцет"));
     }
 
     // English / Bulgarian: the main part of speech first, the everyday translation first, a

@@ -223,8 +223,8 @@ private slots:
         qInfo("%s: %d of %d open with an accepted translation (%.1f %%)", QTest::currentDataTag(),
               accepted, counted, share);
         qInfo("misses: %s", qPrintable(misses.join("; ")));
-        // The goal is 95 %; below 90 % something has gone wrong with the ordering or the data.
-        QVERIFY2(share >= 90.0, qPrintable(QString::number(share, 'f', 1)));
+        // A teacher accepts the first line of at least 95 in 100 of the commonest words.
+        QVERIFY2(share >= 95.0, qPrintable(QString::number(share, 'f', 1)));
     }
 };
 

@@ -114,6 +114,12 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
             return a.word == a.lower;
         if (a.word != b.word)
             return a.word < b.word;
+        // A form of two lemmas leads to the commoner first (does: do before doe).
+        const int lemmaA = frequencies.value(a.lemma.toLower());
+        const int lemmaB = frequencies.value(b.lemma.toLower());
+        if (lemmaA != lemmaB)
+            return (lemmaA > 0 ? lemmaA : std::numeric_limits<int>::max()) <
+                   (lemmaB > 0 ? lemmaB : std::numeric_limits<int>::max());
         return a.lemma < b.lemma;
     });
 

@@ -289,7 +289,8 @@ void FreeDictSource::addEntryText(const QString &text)
             continue;
         }
         const QString gloss = repairLookAlikes(withoutWikiMarkup(line));
-        if (current && !gloss.isEmpty())
+        // What a template left behind ("the symbol &\"false\" (singing) voice") says nothing.
+        if (current && !gloss.isEmpty() && !gloss.contains(QLatin1String("&\"")))
             current->gloss =
                 current->gloss.isEmpty() ? gloss : current->gloss + QLatin1String("; ") + gloss;
     }
@@ -433,6 +434,73 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
     return stressed;
 }
 
+QStringList FreeDictSource::spellingVariants(const QString &word)
+{
+    QStringList variants;
+    if (word != word.toLower() || word.contains(QLatin1Char(' ')) || word.size() < 5)
+        return variants;
+    const auto swapEnding = [&](const char *from, const char *to) {
+        const QLatin1String ending(from);
+        if (word.endsWith(ending))
+            variants.append(word.chopped(ending.size()) + QLatin1String(to));
+    };
+    // -our and -or inside the word too (honourable, neighborhood), never in its first letters
+    // (four, for; tour, tor).
+    for (qsizetype at = word.indexOf(QLatin1String("our"), 2); at > 0;
+         at = word.indexOf(QLatin1String("our"), at + 1))
+        variants.append(word.left(at) + QLatin1String("or") + word.mid(at + 3));
+    static const QRegularExpression britishOr(QStringLiteral("^(.{2,}[^aeiou])or"));
+    for (auto it = britishOr.globalMatch(word); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString american =
+            match.captured(1) + QLatin1String("our") + word.mid(match.capturedEnd());
+        if (!variants.contains(american))
+            variants.append(american);
+    }
+    static const QRegularExpression consonantEr(QStringLiteral("[^aeiou]er$"));
+    static const QRegularExpression consonantRe(QStringLiteral("[^aeiou]re$"));
+    if (consonantEr.match(word).hasMatch())
+        swapEnding("er", "re");
+    else if (consonantRe.match(word).hasMatch())
+        swapEnding("re", "er");
+    for (const auto &[a, b] :
+         {std::pair{"ize", "ise"}, std::pair{"ization", "isation"}, std::pair{"yze", "yse"},
+          std::pair{"ense", "ence"}, std::pair{"log", "logue"}}) {
+        swapEnding(a, b);
+        swapEnding(b, a);
+    }
+    variants.removeAll(word);
+    return variants;
+}
+
+int FreeDictSource::addSpellingVariants(
+    const QStringList &words,
+    const std::function<QStringList(const QString &, const QString &)> &sharedMarks)
+{
+    int added = 0;
+    for (const QString &word : words) {
+        if (byHeadword.contains(word))
+            continue;
+        for (const QString &variant : spellingVariants(word)) {
+            const auto found = byHeadword.constFind(variant);
+            if (found == byHeadword.constEnd())
+                continue;
+            const QStringList marks = sharedMarks(word, variant);
+            Entry entry = found.value();
+            entry.headword = word;
+            entry.transcription.clear(); // the variant's sound may differ (centre, center)
+            entry.sections.removeIf(
+                [&](const Section &section) { return !marks.contains(section.partOfSpeech); });
+            if (entry.sections.isEmpty())
+                continue;
+            byHeadword.insert(word, entry);
+            ++added;
+            break;
+        }
+    }
+    return added;
+}
+
 void FreeDictSource::orderByUse(
     const std::function<int(const QString &, const QString &)> &partWeight,
     const std::function<int(const QString &)> &bulgarianRank)
@@ -459,6 +527,9 @@ void FreeDictSource::orderByUse(
                 double weight; // smaller first
                 double mean;
                 Sense sense;
+                double best = 0;  // the commonest translation's rank
+                QString bestWord; // that translation
+                int place = 0;    // the sense's place in the source
             };
             QList<Keyed> keyed;
             for (Sense &sense : section.senses) {
@@ -475,18 +546,42 @@ void FreeDictSource::orderByUse(
                     sense.translations.append(translation);
                 double best = sortableRank(0);
                 double sum = 0;
+                QString bestWord;
                 for (const QString &translation : std::as_const(sense.translations)) {
-                    best = qMin(best, double(rankOf(translation)));
+                    if (rankOf(translation) < best) {
+                        best = rankOf(translation);
+                        bestWord = plainWord(translation).toLower();
+                    }
                     sum += rankOf(translation);
                 }
-                const int group = isMarkedRegister(sense.gloss)               ? 2
-                                  : sense.computing || !sense.usage.isEmpty() ? 1
-                                                                              : 0;
-                // The sources' order counts too: each later place needs a word about 1.6 times
-                // commoner to come first (see: виждам before разбирам).
-                const double weight = std::log(qMax(best, 10.0)) + 0.5 * double(keyed.size());
-                keyed.append({group, weight, sum / qMax(1, int(sense.translations.size())), sense});
+                const int group =
+                    isMarkedRegister(sense.gloss)                                            ? 2
+                    : sense.computing || !sense.usage.isEmpty() || isFieldLabel(sense.gloss) ? 1
+                                                                                             : 0;
+                keyed.append({group, 0, sum / qMax(1, int(sense.translations.size())), sense, best,
+                              bestWord, int(keyed.size())});
             }
+            // Senses led by one word take their places in the order of how many other words
+            // share them: the word alone is its own sense (bus: "(vehicle) автобус" before
+            // "(electrical conductor) автобус, шина"; house: къща before "къща, стопанство").
+            QHash<QString, QList<int>> byBestWord;
+            for (int i = 0; i < keyed.size(); ++i) {
+                if (!keyed.at(i).bestWord.isEmpty())
+                    byBestWord[keyed.at(i).bestWord].append(i);
+            }
+            for (const QList<int> &sharing : std::as_const(byBestWord)) {
+                QList<int> bySize = sharing;
+                std::stable_sort(bySize.begin(), bySize.end(), [&](int a, int b) {
+                    return keyed.at(a).sense.translations.size() <
+                           keyed.at(b).sense.translations.size();
+                });
+                for (int i = 0; i < sharing.size(); ++i)
+                    keyed[bySize.at(i)].place = sharing.at(i);
+            }
+            // The sources' order counts too: each later place needs a word about 1.6 times
+            // commoner to come first (see: виждам before разбирам).
+            for (Keyed &k : keyed)
+                k.weight = std::log(qMax(k.best, 10.0)) + 0.5 * double(k.place);
             std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
                 if (a.group != b.group)
                     return a.group < b.group;
@@ -529,6 +624,22 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         QSet<QString> seen;
     };
     QMap<QString, Inverse> inverse;
+    // The parts of speech the Bulgarian dictionary gives a word, in its order.
+    static const QRegularExpression heading(QStringLiteral("(?:^|\\n)[IVX]+\\. ([^\\n]+)"));
+    QHash<QString, QStringList> bulgarianParts;
+    const auto partsOf = [&](const QString &word) -> const QStringList & {
+        auto found = bulgarianParts.find(word);
+        if (found == bulgarianParts.end()) {
+            QStringList parts;
+            for (auto it =
+                     heading.globalMatch(model.entry(word, DictionaryId::BulgarianDictionary));
+                 it.hasNext();)
+                parts.append(it.next().captured(1).trimmed());
+            found = bulgarianParts.insert(word, parts);
+        }
+        return found.value();
+    };
+    const QString verbMark = QString::fromUtf8("гл.");
     for (const Entry &entry : byHeadword) {
         int rank = 0;
         const int common = sortableRank(englishRanks.value(entry.headword.toLower()));
@@ -549,7 +660,10 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                         unusable.match(headword).hasMatch())
                         continue;
                     Inverse &target = inverse[headword];
-                    const QString mark = bulgarianMark(section.partOfSpeech);
+                    QString mark = bulgarianMark(section.partOfSpeech);
+                    if (mark == verbMark && !partsOf(headword).isEmpty() &&
+                        !partsOf(headword).contains(verbMark))
+                        mark = partsOf(headword).first();
                     const QString gloss = oneLine(sense.gloss);
                     const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
                     if (target.seen.contains(key))
@@ -559,8 +673,10 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                     QString text = entry.headword;
                     if (label.isEmpty() && !gloss.isEmpty())
                         text += QStringLiteral(" — ") + gloss;
-                    // Vulgar, offensive, slang and archaic senses after the neutral ones.
-                    const int marked = isMarkedRegister(gloss) ? 3 : 0;
+                    // Vulgar, offensive, slang and archaic senses after the neutral ones, a
+                    // specialist's sense after the everyday ones (сменям: change, not the
+                    // military relieve).
+                    const int marked = isMarkedRegister(gloss) ? 3 : isFieldLabel(gloss) ? 2 : 0;
                     target.sections[mark].append(
                         {tier + marked, place, common, rank, {label, text}});
                 }
@@ -599,6 +715,42 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         if (spellings.size() == 1 && !spellings.begin()->isEmpty())
             model.setTranscription(it.key(), *spellings.begin());
     }
+}
+
+QString FreeDictSource::entryFromReflexive(const QString &reflexive, const QString &meaning)
+{
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.\\s+(.*)$"));
+    QStringList lines;
+    for (const QString &line : meaning.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch sense = numbered.match(line);
+        if (sense.hasMatch())
+            lines.append(sense.captured(1) + QStringLiteral(". (") + reflexive +
+                         QStringLiteral(") ") + sense.captured(2));
+    }
+    return lines.isEmpty() ? QString()
+                           : QString::fromUtf8("I. гл.\n") + lines.join(QLatin1Char('\n'));
+}
+
+int FreeDictSource::addReflexiveEntries(ContentModel &model)
+{
+    static const QRegularExpression verbSection(
+        QString::fromUtf8("(^|\\n)([IVX]+\\. )?гл\\.(\\n|$)"));
+    int written = 0;
+    for (const QString &headword : model.headwords()) {
+        const QString verb = headword.section(QLatin1Char(' '), 0, 0);
+        const QString particle = headword.section(QLatin1Char(' '), 1);
+        if ((particle != QString::fromUtf8("се") && particle != QString::fromUtf8("си")) ||
+            model.hasEntry(verb, DictionaryId::BulgarianEnglish) ||
+            !verbSection.match(model.entry(verb, DictionaryId::BulgarianDictionary)).hasMatch())
+            continue;
+        const QString meaning =
+            entryFromReflexive(headword, model.entry(headword, DictionaryId::BulgarianEnglish));
+        if (meaning.isEmpty())
+            continue;
+        model.setEntry(verb, DictionaryId::BulgarianEnglish, meaning);
+        ++written;
+    }
+    return written;
 }
 
 void FreeDictSource::addOwnEntries(const QString &text)

@@ -50,6 +50,17 @@ public:
     // моля before доставям удоволствие).
     void addOwnEntries(const QString &text);
 
+    // The other spelling of an English word (neighbor, neighbour; center, centre; realize,
+    // realise; catalog, catalogue; defense, defence), both ways; empty when it has none.
+    static QStringList spellingVariants(const QString &word);
+    // Gives each of words (the English dictionary's headwords) that has no entry the sections
+    // of its other spelling's entry whose parts of speech sharedMarks(word, variant) names: those
+    // of the WordNet senses both spellings share (centre and center share nouns, prise and prize
+    // a verb, eagre and eager nothing). Returns how many entries it gave.
+    int addSpellingVariants(
+        const QStringList &words,
+        const std::function<QStringList(const QString &, const QString &)> &sharedMarks);
+
     // Puts the everyday meaning first in every entry: sections by partWeight(headword, mark),
     // higher first; in a section, neutral senses before computing terms, phrases and proverbs,
     // and those before vulgar, offensive, slang or archaic ones; then senses, and the
@@ -71,8 +82,19 @@ public:
     // or a section's first sense gives it, then the rest; among these, by the Bulgarian word's
     // place in the sense, then by the English word's rank (lower-case headword -> rank, 1 the
     // commonest; absent words after all ranked ones).
+    // An English verb sense inverted onto a Bulgarian word that the Bulgarian dictionary knows,
+    // but not as a verb, stands under that word's first part of speech there (ако: съюз.,
+    // хайде: межд.), never under "гл.".
     void writeBulgarianEnglish(ContentModel &model,
                                const QHash<QString, int> &englishRanks = {}) const;
+    // A Bulgarian / English entry for each verb of the Bulgarian dictionary that has none while
+    // its reflexive does (надявам: "надявам се"), its senses labelled with the reflexive, so
+    // that the verb and its forms (надявах, надяваме) lead somewhere. Call after
+    // writeBulgarianEnglish; returns how many it wrote.
+    static int addReflexiveEntries(ContentModel &model);
+    // The entry made of the reflexive's (label: "надявам се"), or empty when it has no senses.
+    static QString entryFromReflexive(const QString &reflexive, const QString &meaning);
+
     // Bulgarian word -> English headwords that translate to it.
     QMap<QString, QStringList> englishEquivalents() const;
     // The one-word Bulgarian translations written next to each other in a sense (казвам, кажа),

@@ -8,6 +8,7 @@
 #include "paradigmtext.h"
 #include "thesaurussource.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -235,6 +236,48 @@ void HunspellSource::addNotes(ContentModel &model) const
             model.setEntry(headword, DictionaryId::BulgarianEnglish,
                            withNote(meaning, nounMark, gender));
     }
+}
+
+QString HunspellSource::imperfectivePair(const QString &note)
+{
+    static const QRegularExpression perfective(
+        QString::fromUtf8("^св\\. вид; несв\\. вид: \\{\\{([^}]+)\\}\\}$"));
+    return perfective.match(note).captured(1);
+}
+
+QString HunspellSource::entryFromPair(const QString &partOfSpeech, const QString &pairMeaning)
+{
+    static const QRegularExpression heading(QStringLiteral("^[IVX]+\\. (.*)$"));
+    const QStringList lines = pairMeaning.split(QLatin1Char('\n'));
+    QStringList senses;
+    bool inSection = !lines.isEmpty() && !heading.match(lines.first()).hasMatch();
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch head = heading.match(line);
+        if (head.hasMatch())
+            inSection = head.captured(1) == partOfSpeech;
+        else if (inSection && !line.isEmpty() && line.at(0).isDigit())
+            senses.append(line);
+    }
+    return senses.isEmpty() ? QString()
+                            : QStringLiteral("I. ") + partOfSpeech + QLatin1Char('\n') +
+                                  senses.join(QLatin1Char('\n'));
+}
+
+int HunspellSource::addPerfectiveEntries(ContentModel &model) const
+{
+    int written = 0;
+    for (const Note &note : notes) {
+        const QString pair = imperfectivePair(note.text);
+        if (pair.isEmpty() || model.hasEntry(note.lemma, DictionaryId::BulgarianEnglish))
+            continue;
+        const QString meaning =
+            entryFromPair(note.partOfSpeech, model.entry(pair, DictionaryId::BulgarianEnglish));
+        if (meaning.isEmpty())
+            continue;
+        model.setEntry(note.lemma, DictionaryId::BulgarianEnglish, meaning);
+        ++written;
+    }
+    return written;
 }
 
 void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,

@@ -59,6 +59,16 @@ public:
     // The gender and aspect notes of the last write put into the Bulgarian / English entries,
     // under the heading of their part of speech; call once those entries are written.
     void addNotes(ContentModel &model) const;
+    // A Bulgarian / English entry for each perfective verb that has none, from its imperfective
+    // pair's verb senses (започна: begin, start, as започвам); call before addNotes, which then
+    // names the pair on top. Returns how many it wrote.
+    int addPerfectiveEntries(ContentModel &model) const;
+    // The pair a perfective verb's note names (св. вид; несв. вид: {{започвам}}), else empty.
+    static QString imperfectivePair(const QString &note);
+    // The entry of a verb (partOfSpeech "гл.") made of the senses of its pair's entry under
+    // that part of speech, or of all its senses when it has no parts of speech; empty when it
+    // has none.
+    static QString entryFromPair(const QString &partOfSpeech, const QString &pairMeaning);
 
     int lemmaCount() const { return int(words.size()); }
 

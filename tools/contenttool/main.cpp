@@ -175,8 +175,8 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
         return 1;
     wordNet.addVerbSentences(sents, sentidx);
     wordNet.addTagCounts(cntlist);
-    const QStringList english = wordNet.writeEntries(model);
     const QList<WordNetSource::Form> englishForms = wordNet.forms(pronunciation);
+    const QStringList english = wordNet.writeEntries(model, englishForms);
     for (const WordNetSource::Form &form : englishForms)
         model.addForm(form.form, form.lemma);
     progress(QStringLiteral("WordNet: %1 entries, %2 forms")
@@ -210,6 +210,11 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                     &ownBulgarian))
         return 1;
     freeDict.addOwnBulgarianEntries(QString::fromUtf8(ownBulgarian));
+    progress(QStringLiteral("FreeDict: %1 entries from the other spelling (neighbor: neighbour)")
+                 .arg(freeDict.addSpellingVariants(
+                     english, [&](const QString &word, const QString &variant) {
+                         return wordNet.sharedMarks(word, variant);
+                     })));
 
     QByteArray thesaurusBytes;
     if (!readSource(QStringLiteral("/usr/share/mythes/th_bg_BG_v2.dat"), "mythes-bg",
@@ -248,10 +253,16 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
         [&](const QString &word) { return frequency.lemmaRank(word); });
     freeDict.writeEnglishBulgarian(model);
     freeDict.writeBulgarianEnglish(model, frequency.all());
+    const int reflexives = FreeDictSource::addReflexiveEntries(model);
+    const int perfectives = hunspell.addPerfectiveEntries(model);
     hunspell.addNotes(model);
-    progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries")
+    progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
+                            "(%3 verbs from their reflexive's, %4 perfective verbs from their "
+                            "pair's)")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
-                 .arg(model.entryCount(DictionaryId::BulgarianEnglish)));
+                 .arg(model.entryCount(DictionaryId::BulgarianEnglish))
+                 .arg(reflexives)
+                 .arg(perfectives));
 
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;

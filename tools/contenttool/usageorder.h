@@ -10,6 +10,11 @@
 // euphemistic; such senses follow the neutral ones (their labels stay).
 bool isMarkedRegister(const QString &note);
 
+// A sense whose gloss opens with a field of knowledge ("biology: to cross-fertilize",
+// "military: to free someone from their post", "(chemistry) ..."): a specialist's sense, which
+// follows the everyday ones as computing terms do.
+bool isFieldLabel(const QString &note);
+
 // How common a part of speech (an English mark: n., v., adj., adv., prep., ...) is for one
 // word, higher first: WordNet's concordance tags by part of speech (noun, verb, adj, adv) decide
 // among the four open classes; the modal verbs and the closed classes (pronouns, prepositions,

@@ -71,6 +71,71 @@ bool isVowel(QChar c)
     return QStringLiteral("aeiou").contains(c);
 }
 
+// How a form stands to its lemma, for the line that opens the form's own entry. sameSlot holds
+// the lemma's forms of the form's slot (saw and seen): of several past forms, one in -n or -ne
+// where another has none (seen, gone), or one with u where another has a (sung, begun), is the
+// participle and the others the past tense; one alone serves as both.
+QString formDescription(const QString &pos, const QString &form, const QString &lemma,
+                        const QStringList &sameSlot)
+{
+    const QString link = QStringLiteral("{{") + lemma + QStringLiteral("}}");
+    if (pos == QLatin1String("noun"))
+        return QStringLiteral("plural of ") + link;
+    if (pos == QLatin1String("adj"))
+        return (slotOf(pos, form) == QLatin1String("est") ? QStringLiteral("superlative of ")
+                                                          : QStringLiteral("comparative of ")) +
+               link;
+    // Be has more forms than the slots.
+    if (lemma == QLatin1String("be") &&
+        (form == QLatin1String("am") || form == QLatin1String("are")))
+        return QStringLiteral("present tense of ") + link;
+    if (lemma == QLatin1String("be") &&
+        (form == QLatin1String("was") || form == QLatin1String("were")))
+        return QStringLiteral("past tense of ") + link;
+    const QString slot = slotOf(pos, form);
+    if (slot == QLatin1String("ing"))
+        return QStringLiteral("present participle of ") + link;
+    if (slot == QLatin1String("s"))
+        return QStringLiteral("third person singular present of ") + link;
+    const auto endsLikeParticiple = [](const QString &word) {
+        return word.endsWith(QLatin1Char('n')) || word.endsWith(QLatin1String("ne"));
+    };
+    const auto vowelTurnedU = [](const QString &word, const QString &other) {
+        if (word.size() != other.size())
+            return false;
+        int differences = 0;
+        bool aToU = false;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (word.at(i) != other.at(i)) {
+                ++differences;
+                aToU = word.at(i) == QLatin1Char('u') && other.at(i) == QLatin1Char('a');
+            }
+        }
+        return differences == 1 && aToU;
+    };
+    const auto participle = [&](const QString &word) {
+        for (const QString &other : sameSlot) {
+            if (other != word && ((endsLikeParticiple(word) && !endsLikeParticiple(other)) ||
+                                  vowelTurnedU(word, other)))
+                return true;
+        }
+        return false;
+    };
+    if (participle(form))
+        return QStringLiteral("past participle of ") + link;
+    for (const QString &other : sameSlot) {
+        if (other != form && participle(other))
+            return QStringLiteral("past tense of ") + link;
+    }
+    // Their past participle is the lemma itself.
+    static const QSet<QString> participleAsLemma = {
+        QStringLiteral("come"), QStringLiteral("become"), QStringLiteral("overcome"),
+        QStringLiteral("run"),  QStringLiteral("outrun"), QStringLiteral("overrun")};
+    if (participleAsLemma.contains(lemma))
+        return QStringLiteral("past tense of ") + link;
+    return QStringLiteral("past tense and past participle of ") + link;
+}
+
 } // namespace
 
 void WordNetSource::addPartOfSpeech(const QString &pos, const QByteArray &index,
@@ -194,6 +259,17 @@ void WordNetSource::addTagCounts(const QByteArray &cntlist)
     }
 }
 
+QStringList WordNetSource::sharedMarks(const QString &a, const QString &b) const
+{
+    const QList<QPair<QString, QString>> senses = lemmas.value(a.toLower()).senses;
+    QStringList marks;
+    for (const auto &sense : lemmas.value(b.toLower()).senses) {
+        if (senses.contains(sense) && !marks.contains(markFor(sense.first)))
+            marks.append(markFor(sense.first));
+    }
+    return marks;
+}
+
 QString WordNetSource::mainPartOfSpeech(const QString &lemma) const
 {
     const QString key = lemma.toLower();
@@ -282,10 +358,41 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
     return text;
 }
 
-QStringList WordNetSource::writeEntries(ContentModel &model) const
+QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &forms) const
 {
     counts.clear();
     QStringList written;
+    QHash<QString, QList<Form>> formsOf; // lower-case form -> its lemmas
+    QHash<QString, QStringList> bySlot;  // pos:lemma:slot -> the forms there
+    for (const Form &form : forms) {
+        formsOf[form.form.toLower()].append(form);
+        QStringList &slot = bySlot[form.pos + QLatin1Char(':') + form.lemma.toLower() +
+                                   QLatin1Char(':') + slotOf(form.pos, form.form)];
+        if (!slot.contains(form.form))
+            slot.append(form.form);
+    }
+    // The lines that open a word's entry when it is far more often a form of a commoner lemma,
+    // by part of speech, the commonest lemma first.
+    const auto formLines = [&](const QString &word) {
+        int own = 0;
+        for (int count : tagsByPos.value(word))
+            own += count;
+        QList<QPair<int, QPair<QString, QString>>> lines; // lemma's tags, (pos, text)
+        for (const Form &form : formsOf.value(word)) {
+            const QString lemma = form.lemma.toLower();
+            const int lemmaTags = tagsByPos.value(lemma).value(form.pos);
+            if (lemma == word || form.lemma != lemma || lemmaTags < 10 || own * 10 >= lemmaTags)
+                continue;
+            const QString text =
+                formDescription(form.pos, form.form, lemma,
+                                bySlot.value(form.pos + QLatin1Char(':') + lemma +
+                                             QLatin1Char(':') + slotOf(form.pos, form.form)));
+            lines.append({lemmaTags, {form.pos, text}});
+        }
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto &a, const auto &b) { return a.first > b.first; });
+        return lines;
+    };
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString &lemma = it.key();
         // Senses by the form their synset writes: the capitalised ones (Nice, China, August)
@@ -352,6 +459,21 @@ QStringList WordNetSource::writeEntries(ContentModel &model) const
                     }
                 }
                 sections.append(section);
+            }
+            if (f.key() == lemma) {
+                const auto lines = formLines(lemma);
+                for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+                    const auto &[pos, text] = lines.at(i).second;
+                    qsizetype at = 0;
+                    while (at < sections.size() && sections.at(at).partOfSpeech != markFor(pos))
+                        ++at;
+                    if (at == sections.size())
+                        sections.append({markFor(pos), {}});
+                    SectionText section = sections.takeAt(at);
+                    if (section.senses.isEmpty() || section.senses.first().text != text)
+                        section.senses.prepend({QString(), text});
+                    sections.prepend(section);
+                }
             }
             // The lower-case word points at the proper nouns written like it, at its end.
             if (f.key() == f.key().toLower() && !capitalised.isEmpty()) {
@@ -452,7 +574,9 @@ QStringList WordNetSource::regularForms(const QString &pos, const QString &lemma
         else
             forms.append(sForm);
     } else if (pos == QLatin1String("verb")) {
-        forms.append(sForm);
+        // A consonant and o take -es (goes, does, echoes); a vowel and o only -s (woos, radios).
+        const bool consonantO = last == QLatin1Char('o') && !isVowel(beforeLast);
+        forms.append(consonantO ? lemma + QLatin1String("es") : sForm);
         // One vowel before a final consonant may double it (stop, stopped); CMUdict decides
         // when it knows either spelling.
         static const QRegularExpression cvc(QStringLiteral("^[^aeiou]*[aeiou][^aeiouwxy]$"));
@@ -521,7 +645,7 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
         if (!lemmas.contains(lemma))
             continue;
         filled.insert(pos + QLatin1Char(':') + lemma + QLatin1Char(':') + slotOf(pos, form));
-        out.append({form, displayOf(lemma), true});
+        out.append({form, displayOf(lemma), true, pos});
     }
 
     const auto known = [&](const QString &word) {
@@ -551,10 +675,26 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
         }
         return true;
     };
+    // A capitalised noun has a plural only when it names a kind (Americans, Sundays): never an
+    // individual (Robert, Kansa, France: roberts, kansas, frances), an abbreviation or a symbol
+    // (WA, IT, US, DoS, Dy: was, its, uses, doses, dies), although CMUdict knows those strings.
+    const auto namesAKind = [&](const QString &display, const Lemma &lemma) {
+        if (display.size() < 3 || display.mid(1) != display.mid(1).toLower())
+            return false;
+        for (const auto &[pos, offset] : lemma.senses) {
+            for (const Pointer &pointer : synsets.value(pos + QLatin1Char(':') + offset).pointers) {
+                if (pos == QLatin1String("noun") && pointer.symbol == QLatin1String("@"))
+                    return true;
+            }
+        }
+        return false;
+    };
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString display = displayOf(it.key());
         // Proper nouns and the Latin names of taxa have no plural of their own.
         const bool proper = display != display.toLower();
+        if (proper && !namesAKind(display, it.value()))
+            continue;
         QSet<QString> parts;
         for (const auto &sense : it->senses)
             parts.insert(sense.first);
@@ -567,8 +707,11 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
                 const bool doubtful =
                     proper || filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +
                                               slotOf(pos, form));
+                // Be has its forms listed, all but being: bed and bes are no forms of it.
+                if (it.key() == QLatin1String("be") && form != QLatin1String("being"))
+                    continue;
                 if (!doubtful || known(form))
-                    out.append({form, display, false});
+                    out.append({form, display, false, pos});
             }
         }
     }

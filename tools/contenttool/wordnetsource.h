@@ -24,8 +24,12 @@ public:
     // sents.vrb and sentidx.vrb: sample sentences of verb senses.
     void addVerbSentences(const QByteArray &sents, const QByteArray &sentidx);
 
-    // Writes entries of dictionary 5 into the model and returns the headwords written.
-    QStringList writeEntries(ContentModel &model) const;
+    struct Form;
+    // Writes entries of dictionary 5 into the model and returns the headwords written. A word
+    // that is also a form of a far commoner lemma (said, going, found: the concordance tagged
+    // it less than a tenth as often as the lemma's part of speech) opens with that form's line,
+    // "past tense and past participle of {{say}}", before its own senses.
+    QStringList writeEntries(ContentModel &model, const QList<Form> &forms = {}) const;
     // Writes forms: exceptions, then regular forms. The cmu check decides comparatives and
     // superlatives, the doubling of final consonants, and whether a regular form is English
     // where an exception, a capitalised lemma or an unchanging plural makes it doubtful.
@@ -36,11 +40,15 @@ public:
         QString form;
         QString lemma; // display form
         bool exception = false;
+        QString pos = {}; // noun, verb or adj
     };
     QList<Form> forms(const Pronunciation &pronunciation) const;
 
     // Per relation name: senses of WordNet that have it, and senses written with it.
     QMap<QString, QPair<int, int>> relationCounts() const { return counts; }
+    // The marks (n., v., adj., adv.) of the synsets two lemmas both name (spellings of one
+    // word: center, centre); empty when they share none.
+    QStringList sharedMarks(const QString &a, const QString &b) const;
     // The part of speech (noun, verb, adj, adv) with the most tagged senses, for a lemma.
     QString mainPartOfSpeech(const QString &lemma) const;
     // A lemma's concordance tags by part of speech (noun, verb, adj, adv); empty when untagged.
