@@ -738,9 +738,9 @@ private slots:
     void verbSenseOfNoVerb()
     {
         FreeDictSource freeDict;
-        freeDict.addEntryText(QString::fromUtf8("should <v>\n1. ако\n"));
-        freeDict.addEntryText(QString::fromUtf8("write <v>\n1. пиша\n"));
-        freeDict.addEntryText(QString::fromUtf8("scribble <v>\n1. драскам\n"));
+        for (const char *entry :
+             {"should <v>\n1. ако\n", "write <v>\n1. пиша\n", "scribble <v>\n1. драскам\n"})
+            freeDict.addEntryText(QString::fromUtf8(entry));
         ContentModel model;
         model.setEntry(QString::fromUtf8("ако"), DictionaryId::BulgarianDictionary,
                        QString::fromUtf8("I. съюз.\n1. (неизменяема дума) АКО"));
@@ -770,6 +770,8 @@ private slots:
             "bus <n>\n1. автобус, шина\nelectrical conductor\n2. автобус\nvehicle\n"));
         freeDict.addEntryText(QString::fromUtf8(
             "falsetto <n>\n1. фалцет\nthe symbol &\"false\" (singing) voice in any human\n"));
+        freeDict.addEntryText(QString::fromUtf8("texture <n>\n1. текстура\nfeel of a surface\n"));
+        freeDict.addComputerTerms(QString::fromUtf8("texture\nграф. текстура на обект\n"));
         const QHash<QString, int> bulgarian = {{QString::fromUtf8("сменям"), 900},
                                                {QString::fromUtf8("облекчавам"), 4000},
                                                {QString::fromUtf8("променям"), 800},
@@ -796,6 +798,10 @@ private slots:
                  QString::fromUtf8("I. същ.\n1. (vehicle) bus"));
         QCOMPARE(entry("falsetto", DictionaryId::EnglishBulgarian),
                  QString::fromUtf8("I. n.\n1. фалцет"));
+        // A computer term without a part of speech ends the entry, not opens it.
+        QCOMPARE(entry("texture", DictionaryId::EnglishBulgarian),
+                 QString::fromUtf8("I. n.\n1. (feel of a surface) текстура\n"
+                                   "2. (comp.) граф. текстура на обект"));
     }
 
     // English / Bulgarian: the main part of speech first, the everyday translation first, a

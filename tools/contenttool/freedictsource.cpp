@@ -350,15 +350,31 @@ void FreeDictSource::writeEnglishBulgarian(ContentModel &model) const
 {
     for (const Entry &entry : byHeadword) {
         QList<SectionText> sections;
+        // Computer terms without a part of speech would stand first, above every heading
+        // (texture); they end the last section instead.
+        QList<SenseText> computingAtEnd;
+        const bool marked = std::any_of(entry.sections.cbegin(), entry.sections.cend(),
+                                        [](const Section &s) { return !s.partOfSpeech.isEmpty(); });
         for (const Section &section : entry.sections) {
+            const bool computingOnly =
+                marked && section.partOfSpeech.isEmpty() &&
+                std::all_of(section.senses.cbegin(), section.senses.cend(),
+                            [](const Sense &sense) { return sense.computing; });
             SectionText out{section.partOfSpeech, {}};
             for (const Sense &sense : section.senses) {
                 QString label;
                 const QString text = senseText(sense, entry.headword, &label);
                 if (!text.isEmpty())
-                    out.senses.append({label, text});
+                    (computingOnly ? computingAtEnd : out.senses).append({label, text});
             }
-            sections.append(out);
+            if (!computingOnly)
+                sections.append(out);
+        }
+        for (qsizetype i = sections.size() - 1; i >= 0 && !computingAtEnd.isEmpty(); --i) {
+            if (!sections.at(i).partOfSpeech.isEmpty()) {
+                sections[i].senses += computingAtEnd;
+                computingAtEnd.clear();
+            }
         }
         model.setEntry(entry.headword, DictionaryId::EnglishBulgarian,
                        composeUnmarkedFirst(sections));

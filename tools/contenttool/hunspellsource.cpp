@@ -270,8 +270,16 @@ int HunspellSource::addPerfectiveEntries(ContentModel &model) const
         const QString pair = imperfectivePair(note.text);
         if (pair.isEmpty() || model.hasEntry(note.lemma, DictionaryId::BulgarianEnglish))
             continue;
+        // A perfective in по- whose pair has no entry either means its unprefixed verb, for a
+        // while or once (помисля: мисля, попитам: питам).
+        const QString plain =
+            note.lemma.startsWith(QString::fromUtf8("по")) ? note.lemma.mid(2) : QString();
         const QString meaning =
-            entryFromPair(note.partOfSpeech, model.entry(pair, DictionaryId::BulgarianEnglish));
+            model.hasEntry(pair, DictionaryId::BulgarianEnglish) || plain.isEmpty()
+                ? entryFromPair(note.partOfSpeech,
+                                model.entry(pair, DictionaryId::BulgarianEnglish))
+                : entryFromPair(note.partOfSpeech,
+                                model.entry(plain, DictionaryId::BulgarianEnglish));
         if (meaning.isEmpty())
             continue;
         model.setEntry(note.lemma, DictionaryId::BulgarianEnglish, meaning);

@@ -60,8 +60,9 @@ public:
     // under the heading of their part of speech; call once those entries are written.
     void addNotes(ContentModel &model) const;
     // A Bulgarian / English entry for each perfective verb that has none, from its imperfective
-    // pair's verb senses (започна: begin, start, as започвам); call before addNotes, which then
-    // names the pair on top. Returns how many it wrote.
+    // pair's verb senses (започна: begin, start, as започвам), or, for one in по- whose pair
+    // has none, its unprefixed verb's (помисля: мисля); call before addNotes, which then names
+    // the pair on top. Returns how many it wrote.
     int addPerfectiveEntries(ContentModel &model) const;
     // The pair a perfective verb's note names (св. вид; несв. вид: {{започвам}}), else empty.
     static QString imperfectivePair(const QString &note);
