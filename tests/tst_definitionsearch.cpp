@@ -119,9 +119,9 @@ private slots:
             << "table " << QStringList{"маса/2", "table/1"};
         QTest::newRow("cyrillic finds the english entry")
             << "чадър" << QStringList{"umbrella/1", "чадър/2"};
-        // Both hold the words in their first sense: the shorter meaning first.
+        // Both hold the words in first senses as long as each other: the entries' order.
         QTest::newRow("all words must occur")
-            << "natural water" << QStringList{"stream/5", "river/5"};
+            << "natural water" << QStringList{"river/5", "stream/5"};
         QTest::newRow("all words, one missing") << "natural tea" << QStringList{};
         // "stre" found in river's first sense weighs more than in stream's headword.
         QTest::newRow("last word a prefix") << "natural stre" << QStringList{"river/5", "stream/5"};
@@ -210,6 +210,24 @@ private slots:
         QVERIFY(openDatabase(old.toUtf8().constData()));
         QCOMPARE(hitWords(searchDefinitions("nocturnal bird")),
                  (QStringList{"strix/5", "owl/5", "bubo/5"}));
+    }
+
+    // A first sense weighs by its own length, whatever else the entry holds: an everyday word
+    // whose short first sense is followed by many others and their examples ranks above a rare
+    // word whose only sense says the words among more.
+    void firstSenseAmongManySenses()
+    {
+        const QList<FixtureWord> words = {{1, "strix"}, {2, "owl"}};
+        const QList<FixtureEntry> entries = {
+            {1, 5, "I. n.\n1. a nocturnal bird of the dry plains"},
+            {2, 5,
+             "I. n.\n1. a nocturnal bird\n2. a person who keeps late hours; \"he was a night "
+             "owl all his life\"\n3. a solemn person who looks wise; \"a wise old owl sat in the "
+             "front row\"\n4. one who smuggles wool or sheep out of the country by night; \"the "
+             "owls of the marsh coast\""}};
+        FixtureDatabase ranked(words, entries);
+        QVERIFY(ranked.open());
+        QCOMPARE(hitWords(searchDefinitions("nocturnal bird")), (QStringList{"owl/5", "strix/5"}));
     }
 
     void hundredRowsWithTheFullCount()

@@ -1,5 +1,7 @@
 #include "contentstore.h"
 
+#include "definitionrank.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -82,7 +84,7 @@ const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words
 #define DEFINITION_SEARCH_SQL(rankColumn, rankJoin)                                                \
     "SELECT hits.entry, links.word_id, words.word, links.dictionary_id, meanings._id, "            \
     "meanings.meaning_blob, hits.score, " rankColumn " FROM (SELECT entry, score FROM "            \
-    "(SELECT rowid AS entry, bm25(definitions_fts, 8.0, 3.0, 1.0) AS score FROM "                  \
+    "(SELECT rowid AS entry, definition_rank(definitions_fts, 8.0, 3.0, 1.0) AS score FROM "       \
     "definitions_fts WHERE definitions_fts MATCH ?1 ORDER BY rowid LIMIT ?3) ORDER BY score, "     \
     "entry LIMIT ?2) AS hits JOIN links ON links.rowid = hits.entry JOIN words ON words._id = "    \
     "links.word_id JOIN meanings ON meanings._id = links.meaning_id " rankJoin                     \
@@ -210,6 +212,7 @@ bool openDatabase(const char *path)
     // The file lies in the system's own cache once read: a page cache of 1 MB (2 MB is SQLite's
     // default) keeps the pages a search walks and leaves the memory to the window.
     sqlite3_exec(handle, "PRAGMA cache_size=-1024", nullptr, nullptr, nullptr);
+    addDefinitionRank(handle);
     connection = handle;
     openedUri = uri;
     failed = false;
