@@ -75,7 +75,7 @@ private slots:
         QList<FixtureWord> words = {{1, "river"}, {2, "stream"}, {3, "маса"}, {4, "table"}};
         QList<FixtureEntry> entries = {
             {1, 5, "I. n.\n1. a large natural stream of water\n2. a flow"},
-            {2, 5, "I. n.\n1. a natural body of running water"},
+            {2, 5, "I. n.\n1. natural running water"},
             {3, 2, "1. table\n2. board"},
             {4, 1, "1. маса"},
         };
@@ -108,7 +108,7 @@ private slots:
     void rowsAndSnippets()
     {
         type("natural wate");
-        // Both say it in their first sense: the shorter meaning first.
+        // Both say it in their first sense: the shorter sense first.
         QCOMPARE(rowWords(), (QStringList{"stream", "river"}));
         QCOMPARE(status(), QString("Found 2 entries"));
         QListWidgetItem *river = resultList()->item(1);
