@@ -605,6 +605,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // found-words message must stay until a search or a page replaces it.
     if (event->type() == QEvent::StatusTip)
         return static_cast<QStatusTipEvent *>(event)->tip().isEmpty();
+    // Letting a key go makes the box restart its text cursor's blink, which the press already
+    // did, and repaint the cursor as it is: a second frame and flush for every key typed that
+    // changes no pixel.
+    if (event->type() == QEvent::KeyRelease && watched == searchEdit &&
+        !static_cast<QKeyEvent *>(event)->text().isEmpty())
+        return true;
     if (event->type() != QEvent::KeyPress)
         return false;
 
