@@ -144,6 +144,9 @@ QStringList BulgarianAspect::secondaryImperfectives(const QString &lemma, const 
     } else if (verb.secondPerson.endsWith(QStringLiteral("иш"))) {
         // завърша: завършвам, изпълня: изпълнявам, разреша: разрешавам, изкупя: изкупувам,
         // заспя: заспивам, забраня: забранявам before the rarer забраням.
+        // устроя: устройвам before the rarer устроявам.
+        if (stem.endsWith(QChar(u'о')))
+            proposals.append(stem + QStringLiteral("йвам"));
         for (const char *ending : {"вам", "явам", "авам", "увам", "ивам", "ям", "ам"})
             proposals.append(stem + QString::fromUtf8(ending));
         // отговоря: отговарям, скоча: скачам; видя: виждам, родя: раждам; пратя: пращам.
@@ -166,6 +169,7 @@ QStringList BulgarianAspect::secondaryImperfectives(const QString &lemma, const 
             proposals.append(stem.chopped(1) + QStringLiteral("ждавам"));
         if (QStringLiteral("бвпмф").contains(stem.back()))
             proposals.append(stem + QStringLiteral("лявам"));
+
         // намеря: намирам.
         const QString i = alternated(stem, QChar(u'е'), QChar(u'и'));
         if (!i.isEmpty())
