@@ -225,7 +225,12 @@ QStringList BulgarianAspect::secondaryImperfectives(const QString &lemma, const 
             const QString base = lemma.chopped(2);
             // замина: заминавам before замивам, which is замия's.
             proposals.append({stem + QStringLiteral("авам"), base + QStringLiteral("вам"),
-                              base + QStringLiteral("ам"), base + QStringLiteral("кам")});
+                              base + QStringLiteral("ам")});
+            // обърна: обръщам; объркам is a verb of its own.
+            if (lemma.endsWith(QStringLiteral("ърна")))
+                proposals.append(lemma.chopped(4) + QStringLiteral("ръщам"));
+            else
+                proposals.append(base + QStringLiteral("кам"));
             for (const QString &changed : {alternated(base, QChar(u'е'), QChar(u'я')),
                                            alternated(base, QChar(u'о'), QChar(u'а'))}) {
                 if (!changed.isEmpty())
