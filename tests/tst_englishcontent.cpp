@@ -767,7 +767,7 @@ private slots:
         freeDict.addEntryText(QString::fromUtf8(
             "change <v>\n1. променям\nto become different\n2. сменям\nto replace\n"));
         freeDict.addEntryText(QString::fromUtf8(
-            "bus <n>\n1. автобус, шина\nelectrical conductor\n2. автобус\nvehicle\n"));
+            "bus <n>\n1. шина, автобус\nelectrical conductor\n2. автобу́с, автобус\nvehicle\n"));
         freeDict.addEntryText(QString::fromUtf8(
             "falsetto <n>\n1. фалцет\nthe symbol &\"false\" (singing) voice in any human\n"));
         freeDict.addEntryText(QString::fromUtf8("texture <n>\n1. текстура\nfeel of a surface\n"));
@@ -792,7 +792,7 @@ private slots:
                      .startsWith(QString::fromUtf8("I. гл.\n1. (to replace) change")),
                  qPrintable(entry("сменям", DictionaryId::BulgarianEnglish)));
         QVERIFY2(entry("bus", DictionaryId::EnglishBulgarian)
-                     .startsWith(QString::fromUtf8("I. n.\n1. (vehicle) автобус")),
+                     .startsWith(QString::fromUtf8("I. n.\n1. (vehicle) автобу́с")),
                  qPrintable(entry("bus", DictionaryId::EnglishBulgarian)));
         QCOMPARE(entry("автобус", DictionaryId::BulgarianEnglish),
                  QString::fromUtf8("I. същ.\n1. (vehicle) bus"));

@@ -587,10 +587,12 @@ void FreeDictSource::orderByUse(
             }
             for (const QList<int> &sharing : std::as_const(byBestWord)) {
                 QList<int> bySize = sharing;
-                std::stable_sort(bySize.begin(), bySize.end(), [&](int a, int b) {
-                    return keyed.at(a).sense.translations.size() <
-                           keyed.at(b).sense.translations.size();
-                });
+                // Counted as shown: a word given with and without its stress mark is one.
+                const auto shown = [&](int i) {
+                    return uniqueTranslations(keyed.at(i).sense.translations).size();
+                };
+                std::stable_sort(bySize.begin(), bySize.end(),
+                                 [&](int a, int b) { return shown(a) < shown(b); });
                 for (int i = 0; i < sharing.size(); ++i)
                     keyed[bySize.at(i)].place = sharing.at(i);
             }
