@@ -6,6 +6,7 @@
 #include "search/definitionsearch.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -92,9 +93,11 @@ BENCHMARK(AllKeystrokes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    const char *path = std::getenv("VELLOX_DB") ? std::getenv("VELLOX_DB") : LUMORA_DATABASE;
-    if (!QFileInfo::exists(QString::fromUtf8(path)) || !openDatabase(path)) {
-        std::fprintf(stderr, "No content database at %s\n", path);
+    const QString path = qEnvironmentVariableIsSet("VELLOX_DB")
+                             ? qEnvironmentVariable("VELLOX_DB")
+                             : QFile::decodeName(LUMORA_DATABASE);
+    if (!QFileInfo::exists(path) || !openDatabase(path)) {
+        std::fprintf(stderr, "No content database at %s\n", qPrintable(path));
         return 1;
     }
     benchmark::Initialize(&argc, argv);

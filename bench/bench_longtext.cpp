@@ -63,7 +63,7 @@ void keystroke(benchmark::State &state)
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (!openDatabase(benchDatabase().constData()))
+    if (!openDatabase(benchDatabase()))
         return 1;
     // The words read, as after the first miss of a session: the bounds are the database's own.
     HeadwordIndexLoader::instance()->waitForIndex();

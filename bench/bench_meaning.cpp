@@ -43,27 +43,22 @@ BENCHMARK(parseAndRender)
 void largestRealMeanings(benchmark::State &state)
 {
     QList<QPair<QString, QPair<QString, bool>>> meanings; // text, headword, wordNet
-    sqlite3_stmt *statement = nullptr;
     sqlite3 *db = nullptr;
     sqlite3_open_v2(LUMORA_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_prepare_v2(
-        db,
-        "SELECT words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
-        "FROM meanings JOIN links ON links.meaning_id = meanings._id JOIN words ON "
-        "words._id = links.word_id ORDER BY length(meanings.meaning_blob) DESC LIMIT 20",
-        -1, &statement, nullptr);
+    Statement statement = prepareStatement(
+        db, "SELECT words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
+            "FROM meanings JOIN links ON links.meaning_id = meanings._id JOIN words ON "
+            "words._id = links.word_id ORDER BY length(meanings.meaning_blob) DESC LIMIT 20");
     qint64 bytes = 0;
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        const QByteArray text =
-            decodeMeaningBlob(sqlite3_column_blob(statement, 3), sqlite3_column_bytes(statement, 3),
-                              sqlite3_column_int(statement, 2));
+    sqlite3_stmt *row = statement.get();
+    while (row && sqlite3_step(row) == SQLITE_ROW) {
+        const QByteArray text = decodeMeaningBlob(
+            sqlite3_column_blob(row, 3), sqlite3_column_bytes(row, 3), sqlite3_column_int(row, 2));
         bytes += text.size();
         meanings.append(
-            {QString::fromUtf8(text),
-             {QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
-              sqlite3_column_int(statement, 1) == 5}});
+            {QString::fromUtf8(text), {columnText(row, 0), sqlite3_column_int(row, 1) == 5}});
     }
-    sqlite3_finalize(statement);
+    statement.reset();
     sqlite3_close(db);
     for (auto _ : state) {
         for (const auto &[text, headword] : meanings)

@@ -49,7 +49,7 @@ void firstMiss(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         closeDatabase(); // a new open makes the next miss read the words again
-        openDatabase(benchDatabase().constData());
+        openDatabase(benchDatabase());
         state.ResumeTiming();
         times.push_back(searchAndRescueMs(QStringLiteral("qzqzqzqz")));
         state.PauseTiming();
@@ -64,7 +64,7 @@ void firstMiss(benchmark::State &state)
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (!openDatabase(benchDatabase().constData()))
+    if (!openDatabase(benchDatabase()))
         return 1;
     HeadwordIndexLoader::instance()->waitForIndex();
     const QStringList english =

@@ -2,7 +2,7 @@
 // content database when it exists), next to the bare search statement stepped without decoding.
 #include "benchsupport.h"
 #include "content/contentstore.h"
-#include "content/contentwriter.h"
+#include "contentwriter.h"
 #include "search/search.h"
 
 #include <QElapsedTimer>
@@ -40,8 +40,7 @@ bool isFresh(const QString &path)
     const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
     if (!file.isFile() || file.lastModified() < program.lastModified())
         return false;
-    closeDatabase();
-    const bool usable = openDatabase(path.toUtf8().constData());
+    const bool usable = openDatabase(path);
     closeDatabase();
     return usable;
 }
@@ -111,8 +110,7 @@ void report(benchmark::State &state, std::vector<double> &times)
 
 bool open(const QString &path)
 {
-    closeDatabase();
-    return openDatabase(path.toUtf8().constData());
+    return openDatabase(path);
 }
 
 // Times each search of the prefixes of one length; the database is opened outside the timing.

@@ -34,10 +34,9 @@ inline double bareStatementMs(const QString &text)
     QElapsedTimer timer;
     timer.start();
     const QByteArray query = ftsPrefixQuery(text);
-    sqlite3_stmt *statement = prepareSearch(query.constData(), SearchMode::All, 100);
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+    const Statement statement = prepareSearch(query.constData(), SearchMode::All, 100);
+    while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
     }
-    sqlite3_finalize(statement);
     return timer.nsecsElapsed() / 1e6;
 }
 

@@ -43,21 +43,19 @@ EntryCounts countEntries(const QString &database)
 {
     EntryCounts counts;
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return counts;
     }
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT meanings._id, meanings.meaning_blob FROM links JOIN meanings ON "
-                       "meanings._id = links.meaning_id WHERE links.dictionary_id = 3",
-                       -1, &statement, nullptr);
+    Statement statement =
+        prepareStatement(db, "SELECT meanings._id, meanings.meaning_blob FROM links JOIN meanings "
+                             "ON meanings._id = links.meaning_id WHERE links.dictionary_id = 3");
     static const QRegularExpression heading(QStringLiteral("^[IVX]+\\."));
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        const QString meaning = QString::fromUtf8(
-            decodeMeaningBlob(sqlite3_column_blob(statement, 1), sqlite3_column_bytes(statement, 1),
-                              sqlite3_column_int(statement, 0)));
+    sqlite3_stmt *row = statement.get();
+    while (row && sqlite3_step(row) == SQLITE_ROW) {
+        const QString meaning = QString::fromUtf8(decodeMeaningBlob(
+            sqlite3_column_blob(row, 1), sqlite3_column_bytes(row, 1), sqlite3_column_int(row, 0)));
         ++counts.entries;
         if (meaning.contains(QStringLiteral("(собствено име)"))) {
             ++counts.names;
@@ -73,7 +71,7 @@ EntryCounts countEntries(const QString &database)
             !body.first().contains(QLatin1Char(',')))
             ++counts.formsOnly;
     }
-    sqlite3_finalize(statement);
+    statement.reset();
     sqlite3_close(db);
     return counts;
 }
@@ -87,7 +85,7 @@ int main(int argc, char **argv)
     const QString database = args.value(1, QStringLiteral(LUMORA_DATABASE));
     const QString list = args.value(2, QStringLiteral(FORMS_LIST));
     QFile file(list);
-    if (!file.open(QIODevice::ReadOnly) || !openDatabase(database.toUtf8().constData())) {
+    if (!file.open(QIODevice::ReadOnly) || !openDatabase(database)) {
         std::fprintf(stderr, "cannot read %s or %s\n", qPrintable(list), qPrintable(database));
         return 1;
     }

@@ -13,11 +13,13 @@
 
 int main()
 {
-    const char *path = std::getenv("VELLOX_DB") ? std::getenv("VELLOX_DB") : LUMORA_DATABASE;
+    const QString path = qEnvironmentVariableIsSet("VELLOX_DB")
+                             ? qEnvironmentVariable("VELLOX_DB")
+                             : QFile::decodeName(LUMORA_DATABASE);
     QFile samples(QStringLiteral(DEFINITION_SAMPLES));
-    if (!QFileInfo::exists(QString::fromUtf8(path)) || !openDatabase(path) ||
-        !samples.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "Needs the content database at %s and %s\n", path, DEFINITION_SAMPLES);
+    if (!QFileInfo::exists(path) || !openDatabase(path) || !samples.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Needs the content database at %s and %s\n", qPrintable(path),
+                     DEFINITION_SAMPLES);
         return 1;
     }
     int total = 0;

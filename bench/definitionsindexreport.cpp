@@ -29,9 +29,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: definitionsindexreport CONTENT.db COPY.db\n");
         return 2;
     }
-    const QString copy = QString::fromUtf8(argv[2]);
+    const QString copy = QFile::decodeName(argv[2]);
     QFile::remove(copy);
-    if (!QFile::copy(QString::fromUtf8(argv[1]), copy)) {
+    if (!QFile::copy(QFile::decodeName(argv[1]), copy)) {
         std::fprintf(stderr, "cannot copy %s\n", argv[1]);
         return 1;
     }

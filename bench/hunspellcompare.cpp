@@ -38,7 +38,7 @@ void print(const char *name, Tally &tally)
 int main(int argc, char **argv)
 {
     const int size = argc > 1 ? QByteArray(argv[1]).toInt() : 300;
-    if (!openDatabase(benchDatabase().constData()))
+    if (!openDatabase(benchDatabase()))
         return 1;
     const HeadwordIndex index = HeadwordIndex::fromDatabase();
     const QStringList english =

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <sqlite3.h>
 
@@ -21,17 +22,13 @@ namespace {
 QStringList sampleWords(sqlite3 *db, int dictionaryId, int count)
 {
     QStringList all;
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT words.word FROM words JOIN links ON links.word_id = words._id "
-                       "WHERE links.dictionary_id = ?1 AND length(words.word) BETWEEN 3 AND 12 "
-                       "AND words.word NOT LIKE '% %' ORDER BY words._id",
-                       -1, &statement, nullptr);
-    sqlite3_bind_int(statement, 1, dictionaryId);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        all.append(
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
-    sqlite3_finalize(statement);
+    const Statement statement =
+        prepareStatement(db, "SELECT words.word FROM words JOIN links ON links.word_id = words._id "
+                             "WHERE links.dictionary_id = ?1 AND length(words.word) BETWEEN 3 AND "
+                             "12 AND words.word NOT LIKE '% %' ORDER BY words._id");
+    sqlite3_bind_int(statement.get(), 1, dictionaryId);
+    while (sqlite3_step(statement.get()) == SQLITE_ROW)
+        all.append(columnText(statement.get(), 0));
     QStringList sample;
     for (int i = 0; i < count && !all.isEmpty(); ++i)
         sample.append(all.at(int(qint64(i) * all.size() / count)));
@@ -41,31 +38,28 @@ QStringList sampleWords(sqlite3 *db, int dictionaryId, int count)
 QStringList pageKeys(sqlite3 *db, int count)
 {
     QStringList keys;
-    sqlite3_stmt *statement = nullptr;
     // The twenty largest meanings, then links spread over the table.
-    sqlite3_prepare_v2(db,
-                       "SELECT links.word_id, links.rowid FROM links JOIN meanings ON "
-                       "meanings._id = links.meaning_id ORDER BY length(meanings.meaning_blob) "
-                       "DESC LIMIT 20",
-                       -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        keys.append(wordLink(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1))
-                        .mid(wordLinkPrefix.size()));
-    sqlite3_finalize(statement);
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM links", -1, &statement, nullptr);
-    sqlite3_step(statement);
-    const int links = sqlite3_column_int(statement, 0);
-    sqlite3_finalize(statement);
-    sqlite3_prepare_v2(db, "SELECT word_id, rowid FROM links WHERE rowid = ?1", -1, &statement,
-                       nullptr);
+    const Statement largest =
+        prepareStatement(db, "SELECT links.word_id, links.rowid FROM links JOIN meanings ON "
+                             "meanings._id = links.meaning_id ORDER BY "
+                             "length(meanings.meaning_blob) DESC LIMIT 20");
+    while (sqlite3_step(largest.get()) == SQLITE_ROW)
+        keys.append(
+            wordLink(sqlite3_column_int(largest.get(), 0), sqlite3_column_int(largest.get(), 1))
+                .mid(wordLinkPrefix.size()));
+    const Statement counted = prepareStatement(db, "SELECT count(*) FROM links");
+    sqlite3_step(counted.get());
+    const int links = sqlite3_column_int(counted.get(), 0);
+    const Statement spread =
+        prepareStatement(db, "SELECT word_id, rowid FROM links WHERE rowid = ?1");
+    sqlite3_stmt *row = spread.get();
     for (int i = 0; keys.size() < count && links > 0; ++i) {
-        sqlite3_bind_int(statement, 1, 1 + int(qint64(i) * 7919 % links));
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            keys.append(wordLink(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1))
+        sqlite3_bind_int(row, 1, 1 + int(qint64(i) * 7919 % links));
+        if (sqlite3_step(row) == SQLITE_ROW)
+            keys.append(wordLink(sqlite3_column_int(row, 0), sqlite3_column_int(row, 1))
                             .mid(wordLinkPrefix.size()));
-        sqlite3_reset(statement);
+        sqlite3_reset(row);
     }
-    sqlite3_finalize(statement);
     return keys;
 }
 
@@ -81,11 +75,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QByteArray path = (argc > 1 ? QString::fromLocal8Bit(argv[1]) : databasePath()).toUtf8();
+    const QString path = argc > 1 ? QFile::decodeName(argv[1]) : databasePath();
     sqlite3 *db = nullptr;
-    if (!openDatabase(path.constData()) ||
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "perfreport: cannot open %s\n", path.constData());
+    if (!openDatabase(path) || sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                               SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "perfreport: cannot open %s\n", qPrintable(path));
         return 1;
     }
     QStringList words = sampleWords(db, 5, 250);
@@ -125,7 +119,7 @@ int main(int argc, char **argv)
 
     const Percentiles keystroke = percentilesOf(keystrokes);
     const Percentiles floor = percentilesOf(floors);
-    std::printf("Database: %s\n", path.constData());
+    std::printf("Database: %s\n", qPrintable(path));
     std::printf("Typing trace: %d words (%d English, %d Bulgarian), %d keystrokes\n",
                 int(words.size()), 250, int(words.size()) - 250, int(keystrokes.size()));
     line("keystroke (search + result list)", keystroke, 8);

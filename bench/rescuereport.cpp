@@ -257,8 +257,8 @@ void reportPhrases()
 int main(int argc, char **argv)
 {
     const int size = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
-    if (!openDatabase(benchDatabase().constData())) {
-        std::fprintf(stderr, "cannot open %s\n", benchDatabase().constData());
+    if (!openDatabase(benchDatabase())) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(benchDatabase()));
         return 1;
     }
     // The quality with the words read, as every miss after the first few seconds has it.
@@ -276,7 +276,7 @@ int main(int argc, char **argv)
         reportCommonWords();
         return 0;
     }
-    std::printf("database %s, samples of %d\n", benchDatabase().constData(), size);
+    std::printf("database %s, samples of %d\n", qPrintable(benchDatabase()), size);
 
     QElapsedTimer timer;
     timer.start();

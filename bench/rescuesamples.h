@@ -10,6 +10,7 @@
 #include "search/spellingsuggest.h"
 #include "search/textwords.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -19,10 +20,10 @@
 #include <algorithm>
 
 // The database measured: $VELLOX_DB, else the source tree's.
-inline QByteArray benchDatabase()
+inline QString benchDatabase()
 {
-    const QByteArray path = qgetenv("VELLOX_DB");
-    return path.isEmpty() ? QByteArray(LUMORA_DATABASE) : path;
+    const QString path = qEnvironmentVariable("VELLOX_DB");
+    return path.isEmpty() ? QFile::decodeName(LUMORA_DATABASE) : path;
 }
 
 // The first column of every row of a query on the measured database, as text, through a
@@ -31,15 +32,12 @@ inline QStringList benchColumn(const QByteArray &sql)
 {
     QStringList values;
     sqlite3 *db = nullptr;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_open_v2(benchDatabase().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            values.append(QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
+    if (sqlite3_open_v2(QFile::encodeName(benchDatabase()).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK) {
+        const Statement statement = prepareStatement(db, sql.constData());
+        while (statement && sqlite3_step(statement.get()) == SQLITE_ROW)
+            values.append(columnText(statement.get(), 0));
     }
-    sqlite3_finalize(statement);
     sqlite3_close(db);
     return values;
 }

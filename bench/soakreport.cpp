@@ -83,11 +83,11 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int searches = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
-    if (!openDatabase(benchDatabase().constData())) {
-        std::fprintf(stderr, "soakreport: cannot open %s\n", benchDatabase().constData());
+    if (!openDatabase(benchDatabase())) {
+        std::fprintf(stderr, "soakreport: cannot open %s\n", qPrintable(benchDatabase()));
         return 1;
     }
-    std::printf("Database: %s\nLoad average at start: %s\n", benchDatabase().constData(),
+    std::printf("Database: %s\nLoad average at start: %s\n", qPrintable(benchDatabase()),
                 loadAverage().constData());
     const QStringList english =
         sampleHeadwords(QStringLiteral("1,5"), QStringLiteral("[a-z]{4,}"), 400, 31);

@@ -48,13 +48,10 @@ QStringList frequentEnglishLemmas(int count)
 QStringList query(sqlite3 *db, const char *sql, int count)
 {
     QStringList words;
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    sqlite3_bind_int(statement, 1, count);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        words.append(
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
-    sqlite3_finalize(statement);
+    const Statement statement = prepareStatement(db, sql);
+    sqlite3_bind_int(statement.get(), 1, count);
+    while (sqlite3_step(statement.get()) == SQLITE_ROW)
+        words.append(columnText(statement.get(), 0));
     return words;
 }
 
@@ -112,11 +109,11 @@ void print(const char *name, const QStringList &words, const Outcome &outcome)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QByteArray path = (argc > 1 ? QString::fromLocal8Bit(argv[1]) : databasePath()).toUtf8();
+    const QString path = argc > 1 ? QFile::decodeName(argv[1]) : databasePath();
     sqlite3 *db = nullptr;
-    if (!openDatabase(path.constData()) ||
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "typingreport: cannot open %s\n", path.constData());
+    if (!openDatabase(path) || sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                               SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "typingreport: cannot open %s\n", qPrintable(path));
         return 1;
     }
     const QStringList english = frequentEnglishLemmas(600);
@@ -135,7 +132,7 @@ int main(int argc, char **argv)
         "ORDER BY form._id LIMIT ?1",
         500);
     sqlite3_close(db);
-    std::printf("Database: %s\n", path.constData());
+    std::printf("Database: %s\n", qPrintable(path));
     print("English lemmas", english, measure(english));
     print("Bulgarian thesaurus", bulgarian, measure(bulgarian));
     print("Inflected forms", forms, measure(forms));

@@ -1,7 +1,10 @@
 #include "fixturedatabase.h"
 
 #include "content/contentstore.h"
-#include "content/contentwriter.h"
+#include "contentwriter.h"
+
+#include <QFile>
+#include <sqlite3.h>
 
 FixtureDatabase::FixtureDatabase(const QList<FixtureWord> &words,
                                  const QList<FixtureEntry> &entries,
@@ -24,6 +27,23 @@ FixtureDatabase::FixtureDatabase(const QList<FixtureWord> &words,
 
 bool FixtureDatabase::open() const
 {
-    closeDatabase();
-    return openDatabase(filePath.toUtf8().constData());
+    return openDatabase(filePath);
+}
+
+QStringList tableRows(const QString &path, const char *sql, const QString &separator)
+{
+    QStringList rows;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        const Statement statement = prepareStatement(db, sql);
+        while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
+            QStringList columns;
+            for (int i = 0; i < sqlite3_column_count(statement.get()); ++i)
+                columns.append(columnText(statement.get(), i));
+            rows.append(columns.join(separator));
+        }
+    }
+    sqlite3_close(db);
+    return rows;
 }

@@ -30,7 +30,7 @@ public:
                     const QList<QPair<QString, int>> &frequencies = {});
     QString path() const { return filePath; }
     bool isValid() const { return valid; }
-    // openDatabase on the file; closes any connection a previous test left open.
+    // openDatabase on the file, which lets go of any connection a previous test left open.
     bool open() const;
 
 private:
@@ -38,3 +38,7 @@ private:
     QString filePath;
     bool valid = false;
 };
+
+// The rows a query yields from the database file at path, on a connection of its own, each row's
+// columns as text joined by separator; empty when the file or the query fails.
+QStringList tableRows(const QString &path, const char *sql, const QString &separator);

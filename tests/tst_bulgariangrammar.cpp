@@ -2,8 +2,9 @@
 #include "bulgariangrammar.h"
 #include "bulgarianirregulars.h"
 #include "bulgarianstress.h"
-#include "content/contentwriter.h"
 #include "contentmodel.h"
+#include "contentwriter.h"
+#include "fixturedatabase.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
 #include "meaningtext.h"
@@ -72,21 +73,7 @@ class TestBulgarianGrammar : public QObject
 
     static QStringList wordsTable(const QString &path, const char *sql)
     {
-        QStringList rows;
-        sqlite3 *db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList columns;
-            for (int i = 0; i < sqlite3_column_count(statement); ++i)
-                columns.append(QString::fromUtf8(
-                    reinterpret_cast<const char *>(sqlite3_column_text(statement, i))));
-            rows.append(columns.join(QLatin1Char('>')));
-        }
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return rows;
+        return tableRows(path, sql, ">");
     }
 
     void addToAspects(const QString &lemma, const BulgarianParadigm &paradigm)

@@ -2,6 +2,7 @@
 #include "fixturedatabase.h"
 #include "search/search.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -22,8 +23,9 @@ QByteArray bytes(std::initializer_list<int> values)
 QList<QList<qint64>> rowsOf(sqlite3 *db, const QByteArray &sql, const QByteArray &query)
 {
     QList<QList<qint64>> rows;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+    const Statement owned = prepareStatement(db, sql.constData());
+    sqlite3_stmt *statement = owned.get();
+    if (!statement)
         return rows;
     sqlite3_bind_text(statement, 1, query.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(statement, 2, 100);
@@ -33,7 +35,6 @@ QList<QList<qint64>> rowsOf(sqlite3 *db, const QByteArray &sql, const QByteArray
             row.append(sqlite3_column_int64(statement, c));
         rows.append(row);
     }
-    sqlite3_finalize(statement);
     return rows;
 }
 
@@ -143,7 +144,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        QCOMPARE(openDatabase(path.toUtf8().constData()), opens);
+        QCOMPARE(openDatabase(path), opens);
         int count = -1;
         QVERIFY(searchWords("a", &count, SearchMode::All).isEmpty());
         QCOMPARE(count, 0);
@@ -161,11 +162,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("other.db");
         sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
         sqlite3_exec(db, "CREATE TABLE unrelated(x); INSERT INTO unrelated VALUES(1);", nullptr,
                      nullptr, nullptr);
         sqlite3_close(db);
-        QVERIFY(!openDatabase(path.toUtf8().constData()));
+        QVERIFY(!openDatabase(path));
         int count = -1;
         QVERIFY(searchWords("a", &count, SearchMode::All).isEmpty());
         QCOMPARE(count, 0);
@@ -188,11 +189,11 @@ private slots:
         QString path = kind;
         if (kind == "fifo") {
             path = dir.filePath("content-all.db");
-            QCOMPARE(mkfifo(path.toUtf8().constData(), 0600), 0);
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind == "dir") {
             path = dir.path();
         }
-        QVERIFY(!openDatabase(path.toUtf8().constData()));
+        QVERIFY(!openDatabase(path));
     }
 
     // A database left in WAL mode: reading it must create no -wal or -shm file beside it, also
@@ -202,7 +203,7 @@ private slots:
         FixtureDatabase fixture({{1, "word"}}, {{1, 5, "meaning"}});
         QVERIFY(fixture.isValid());
         sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open(fixture.path().toUtf8().constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_open(QFile::encodeName(fixture.path()).constData(), &db), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         QVERIFY(!QFile::exists(fixture.path() + "-wal"));
@@ -215,6 +216,32 @@ private slots:
         closeDatabase();
     }
 
+    // Opening again lets go of the connection that was open: after many opens one connection is
+    // held, and an open that fails leaves none, so nothing of the old database is found.
+    void reopenClosesTheOldConnection()
+    {
+        FixtureDatabase first({{1, "word"}}, {{1, 5, "meaning"}});
+        FixtureDatabase second({{1, "other"}}, {{1, 5, "meaning"}});
+        QVERIFY(first.isValid() && second.isValid());
+        const auto openFiles = [] {
+            return QDir("/proc/self/fd")
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                .size();
+        };
+        QVERIFY(first.open());
+        const qsizetype held = openFiles();
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(i % 2 ? first.open() : second.open());
+        QCOMPARE(openFiles(), held);
+        int count = 0;
+        QCOMPARE(searchWords("wor", &count, SearchMode::All).size(), 1);
+
+        QVERIFY(!openDatabase(QString("/nonexistent/content-all.db")));
+        QVERIFY(searchWords("wor", &count, SearchMode::All).isEmpty());
+        QCOMPARE(prepareEntry((quint64(1) << 32) | 1), nullptr);
+        closeDatabase();
+    }
+
     // Names that are special in a URI still name the file.
     void uriCharactersInPath()
     {
@@ -223,7 +250,7 @@ private slots:
         FixtureDatabase fixture({{1, "word"}}, {{1, 5, "meaning"}});
         QVERIFY(fixture.isValid());
         QVERIFY(QFile::copy(fixture.path(), path));
-        QVERIFY(openDatabase(path.toUtf8().constData()));
+        QVERIFY(openDatabase(path));
         int count = 0;
         QCOMPARE(searchWords("wor", &count, SearchMode::All).size(), 1);
         closeDatabase();
@@ -282,8 +309,8 @@ private slots:
         QVERIFY(fixture.isValid());
 
         sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open_v2(fixture.path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-                                 nullptr),
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(fixture.path()).constData(), &db,
+                                 SQLITE_OPEN_READONLY, nullptr),
                  SQLITE_OK);
         QByteArray filter;
         if (mode == 1)
@@ -320,16 +347,15 @@ private slots:
 
         // And the program's own statement returns exactly these rows.
         QVERIFY(fixture.open());
-        sqlite3_stmt *statement = prepareSearch(query.constData(), SearchMode(mode), 100);
+        const Statement statement = prepareSearch(query.constData(), SearchMode(mode), 100);
         QVERIFY(statement);
         QList<QList<qint64>> ours;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        while (sqlite3_step(statement.get()) == SQLITE_ROW) {
             QList<qint64> row;
             for (int c : {1, 4, 5, 7})
-                row.append(sqlite3_column_int64(statement, c));
+                row.append(sqlite3_column_int64(statement.get(), c));
             ours.append(row);
         }
-        sqlite3_finalize(statement);
         QCOMPARE(ours, byFtsRowid);
     }
 
@@ -339,39 +365,35 @@ private slots:
                                 {{1, 1, "бягам"}, {1, 5, "move fast"}, {2, 3, "form entry"}});
         QVERIFY(fixture.open());
 
-        sqlite3_stmt *entry = prepareEntry((quint64(2) << 32) | 2);
+        Statement owned = prepareEntry((quint64(2) << 32) | 2);
+        sqlite3_stmt *entry = owned.get();
         QVERIFY(entry);
         QCOMPARE(sqlite3_step(entry), SQLITE_ROW);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(entry, 0))),
-                 QByteArray("ran"));
+        QCOMPARE(columnText(entry, 0), QString("ran"));
         QCOMPARE(sqlite3_column_int(entry, 1), 1);
         QCOMPARE(sqlite3_column_int(entry, 3), 5);
         QCOMPARE(decodeMeaningBlob(sqlite3_column_blob(entry, 5), sqlite3_column_bytes(entry, 5),
                                    sqlite3_column_int(entry, 4)),
                  QByteArray("move fast"));
         QCOMPARE(sqlite3_step(entry), SQLITE_DONE);
-        sqlite3_finalize(entry);
 
         // A link row that does not exist: a statement without rows, not null.
-        entry = prepareEntry((quint64(1) << 32) | 99);
-        QVERIFY(entry);
-        QCOMPARE(sqlite3_step(entry), SQLITE_DONE);
-        sqlite3_finalize(entry);
+        owned = prepareEntry((quint64(1) << 32) | 99);
+        QVERIFY(owned);
+        QCOMPARE(sqlite3_step(owned.get()), SQLITE_DONE);
 
-        sqlite3_stmt *all = prepareAllEntries(2, 1);
+        const Statement all = prepareAllEntries(2, 1);
         QVERIFY(all);
         QList<int> dictionaries;
-        while (sqlite3_step(all) == SQLITE_ROW)
-            dictionaries.append(sqlite3_column_int(all, 1));
-        sqlite3_finalize(all);
+        while (sqlite3_step(all.get()) == SQLITE_ROW)
+            dictionaries.append(sqlite3_column_int(all.get(), 1));
         QCOMPARE(dictionaries, (QList<int>{1, 3, 5}));
 
-        sqlite3_stmt *others = prepareOtherEntries(2, 1, 5);
+        const Statement others = prepareOtherEntries(2, 1, 5);
         QVERIFY(others);
         QSet<int> otherDictionaries;
-        while (sqlite3_step(others) == SQLITE_ROW)
-            otherDictionaries.insert(sqlite3_column_int(others, 1));
-        sqlite3_finalize(others);
+        while (sqlite3_step(others.get()) == SQLITE_ROW)
+            otherDictionaries.insert(sqlite3_column_int(others.get(), 1));
         QCOMPARE(otherDictionaries, (QSet<int>{1, 3}));
     }
 };

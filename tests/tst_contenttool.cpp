@@ -1,6 +1,7 @@
 #include "content/contentstore.h"
-#include "content/contentwriter.h"
 #include "contentmodel.h"
+#include "contentwriter.h"
+#include "fixturedatabase.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
 #include "meaningdescription.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sqlite3.h>
 
 class TestContentTool : public QObject
 {
@@ -349,31 +349,14 @@ private slots:
         };
         QCOMPARE(hash(dir.filePath("a.db")), hash(dir.filePath("b.db")));
 
-        sqlite3 *db = nullptr;
-        sqlite3_open(dir.filePath("a.db").toUtf8().constData(), &db);
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT _id, word, inflection_of FROM words ORDER BY _id", -1,
-                           &statement, nullptr);
-        QStringList rows;
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            rows.append(QString("%1 %2 %3")
-                            .arg(sqlite3_column_int(statement, 0))
-                            .arg(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)))
-                            .arg(sqlite3_column_int(statement, 2)));
-        sqlite3_finalize(statement);
+        const QStringList rows = tableRows(
+            dir.filePath("a.db"), "SELECT _id, word, inflection_of FROM words ORDER BY _id", " ");
         // Of equal length, lemmas first, then the commoner word (run before ran), the lower-case
         // one before the capitalised.
         QCOMPARE(rows, (QStringList{"1 run 0", "2 Run 0", "3 ran 0", "4 ran 1", "5 runs 1",
                                     "6 running 0"}));
-        sqlite3_prepare_v2(db, "SELECT word, rank FROM word_frequency ORDER BY rank", -1,
-                           &statement, nullptr);
-        QStringList ranks;
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            ranks.append(QString::fromUtf8(
-                             reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))) +
-                         QString::number(sqlite3_column_int(statement, 1)));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
+        const QStringList ranks = tableRows(
+            dir.filePath("a.db"), "SELECT word, rank FROM word_frequency ORDER BY rank", "");
         QCOMPARE(ranks, (QStringList{QString::fromUtf8("да1"), "run2", "ran9"}));
     }
 };

@@ -103,7 +103,7 @@ private slots:
             QVERIFY(writeFile(database, "word\tmeaning\nrun\tto move fast\n"));
         } else if (kind == "empty") {
             sqlite3 *db = nullptr;
-            QCOMPARE(sqlite3_open(database.toUtf8().constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_open(QFile::encodeName(database).constData(), &db), SQLITE_OK);
             QCOMPARE(sqlite3_exec(db, "CREATE TABLE notes(text)", nullptr, nullptr, nullptr),
                      SQLITE_OK);
             sqlite3_close(db);

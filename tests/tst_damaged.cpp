@@ -27,7 +27,7 @@ QByteArray hashOf(const QString &path)
 bool exec(const QString &path, const QByteArray &sql)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
     char *error = nullptr;
     const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) == SQLITE_OK;
     if (!ok)
@@ -179,7 +179,7 @@ private slots:
 
         const QByteArray before = hashOf(path);
         QFile(path).setPermissions(QFile::ReadOwner);
-        const bool opened = openDatabase(path.toUtf8().constData());
+        const bool opened = openDatabase(path);
         // Scribbled index blocks open (the schema is whole) and fail only when searched.
         if (damage.contains("words_fts_data SET block"))
             QVERIFY(opened);

@@ -59,7 +59,7 @@ QStringList hitWords(const DefinitionResults &results)
 bool exec(const QString &path, const char *sql)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
     const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
@@ -89,7 +89,7 @@ class TestDefinitionSearch : public QObject
         QFile::remove(path);
         return QFile::copy(fixture->path(), path) &&
                QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-               exec(path, sql) && (closeDatabase(), openDatabase(path.toUtf8().constData()));
+               exec(path, sql) && (closeDatabase(), openDatabase(path));
     }
 
 private slots:
@@ -206,8 +206,7 @@ private slots:
         QVERIFY(QFile::copy(ranked.path(), old));
         QVERIFY(QFile(old).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(exec(old, "DROP TABLE word_frequency;"));
-        closeDatabase();
-        QVERIFY(openDatabase(old.toUtf8().constData()));
+        QVERIFY(openDatabase(old));
         QCOMPARE(hitWords(searchDefinitions("nocturnal bird")),
                  (QStringList{"strix/5", "owl/5", "bubo/5"}));
     }

@@ -210,12 +210,12 @@ private slots:
         QVERIFY(QFile::copy(fixture->path(), path));
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         sqlite3 *db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
         QCOMPARE(sqlite3_exec(db, "DROP TABLE definitions_fts;", nullptr, nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close(db);
         closeDatabase();
-        QVERIFY(openDatabase(path.toUtf8().constData()));
+        QVERIFY(openDatabase(path));
         newWindow(3);
         type("water");
         QCOMPARE(resultList()->count(), 1);

@@ -2,6 +2,7 @@
 // file, a pipe or a device. It asks the window for speech through a signal.
 #include "ui/dictbrowser.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -80,7 +81,7 @@ private slots:
         if (source == "fifo") {
             source = dir.filePath("pipe");
             QFile::remove(source);
-            QCOMPARE(mkfifo(source.toUtf8().constData(), 0600), 0);
+            QCOMPARE(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
         }
         DictBrowser browser;
         browser.resize(600, 600);

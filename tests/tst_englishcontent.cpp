@@ -1,9 +1,10 @@
 // The English side of the content tool: WordNet's relations, one transcription per word, the
 // English forms, the English / Bulgarian fixes and the sources pages. Each fixture shows the
 // fault its rule prevents.
-#include "content/contentwriter.h"
 #include "contentmodel.h"
+#include "contentwriter.h"
 #include "englishtranscription.h"
+#include "fixturedatabase.h"
 #include "freedictsource.h"
 #include "meaningdescription.h"
 #include "meaningtext.h"
@@ -354,21 +355,11 @@ private slots:
         model.addForm("went", "go");
         model.write(writer);
         QVERIFY(writer.finish());
-        sqlite3 *db = nullptr;
-        sqlite3_open(dir.filePath("t.db").toUtf8().constData(), &db);
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT word, transcription FROM words WHERE inflection_of <> 0", -1,
-                           &statement, nullptr);
-        QHash<QString, QString> forms;
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            forms.insert(QString::fromUtf8(
-                             reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
-                         QString::fromUtf8(
-                             reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        QCOMPARE(forms.value("mice"), QString::fromUtf8("ˈmaɪs"));
-        QCOMPARE(forms.value("went"), QString("E:went"));
+        const QStringList forms =
+            tableRows(dir.filePath("t.db"),
+                      "SELECT word, transcription FROM words WHERE inflection_of <> 0", ">");
+        QVERIFY(forms.contains(QString::fromUtf8("mice>ˈmaɪs")));
+        QVERIFY(forms.contains("went>E:went"));
     }
 
     // A form of two lemmas gets one transcription, the same in every build.
@@ -392,17 +383,9 @@ private slots:
             QVERIFY(writer.create(dir.filePath("t.db")));
             model.write(writer);
             QVERIFY(writer.finish());
-            sqlite3 *db = nullptr;
-            sqlite3_open(dir.filePath("t.db").toUtf8().constData(), &db);
-            sqlite3_stmt *statement = nullptr;
-            sqlite3_prepare_v2(db, "SELECT transcription FROM words WHERE word = 'kited'", -1,
-                               &statement, nullptr);
-            QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
-            QCOMPARE(QString::fromUtf8(
-                         reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
-                     QString::fromUtf8("ˈkaɪtɪd"));
-            sqlite3_finalize(statement);
-            sqlite3_close(db);
+            QCOMPARE(tableRows(dir.filePath("t.db"),
+                               "SELECT transcription FROM words WHERE word = 'kited'", ""),
+                     QStringList{QString::fromUtf8("ˈkaɪtɪd")});
         }
     }
 

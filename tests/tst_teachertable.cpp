@@ -60,8 +60,8 @@ class Database
 public:
     explicit Database(const QString &path)
     {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY,
+                            nullptr) != SQLITE_OK) {
             sqlite3_close(db);
             db = nullptr;
         }
@@ -73,17 +73,15 @@ public:
     // headword's, else the first form's lemma's; headword names the entry's headword.
     QString meaning(const QString &word, int dictionaryId, QString *headword) const
     {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(
-            db,
-            "SELECT meanings._id, meanings.meaning_blob, (SELECT lemma.word FROM "
-            "words AS lemma WHERE lemma._id = links.word_id) FROM words, links, "
-            "meanings WHERE words._id IN (SELECT rowid FROM words_fts WHERE words_fts "
-            "MATCH ?3) AND words.word = ?1 COLLATE NOCASE AND "
-            "links.dictionary_id = ?2 AND links.meaning_id = meanings._id AND "
-            "(links.word_id = words._id OR links.word_id = words.inflection_of) "
-            "ORDER BY words.word <> ?1, words.inflection_of <> 0, words._id LIMIT 1",
-            -1, &statement, nullptr);
+        const Statement owned = prepareStatement(
+            db, "SELECT meanings._id, meanings.meaning_blob, (SELECT lemma.word FROM "
+                "words AS lemma WHERE lemma._id = links.word_id) FROM words, links, "
+                "meanings WHERE words._id IN (SELECT rowid FROM words_fts WHERE words_fts "
+                "MATCH ?3) AND words.word = ?1 COLLATE NOCASE AND "
+                "links.dictionary_id = ?2 AND links.meaning_id = meanings._id AND "
+                "(links.word_id = words._id OR links.word_id = words.inflection_of) "
+                "ORDER BY words.word <> ?1, words.inflection_of <> 0, words._id LIMIT 1");
+        sqlite3_stmt *statement = owned.get();
         const QByteArray text = word.toUtf8();
         sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(statement, 2, dictionaryId);
@@ -94,10 +92,8 @@ public:
             meaning = QString::fromUtf8(decodeMeaningBlob(sqlite3_column_blob(statement, 1),
                                                           sqlite3_column_bytes(statement, 1),
                                                           sqlite3_column_int(statement, 0)));
-            *headword = QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(statement, 2)));
+            *headword = columnText(statement, 2);
         }
-        sqlite3_finalize(statement);
         return meaning;
     }
 

@@ -118,14 +118,13 @@ private slots:
         QVERIFY(QFile::copy(fixture->path(), path));
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         sqlite3 *db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
         QCOMPARE(sqlite3_exec(
                      db, "UPDATE words_fts_data SET block = x'ffffffffffffffff0102' WHERE id > 10",
                      nullptr, nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close(db);
-        closeDatabase();
-        QVERIFY(openDatabase(path.toUtf8().constData()));
+        QVERIFY(openDatabase(path));
         newWindow();
 
         for (const char *typed : {"c", "ca", "cat", "x"})

@@ -101,8 +101,7 @@ int main(int argc, char *argv[])
     TracingApplication::step("fonts");
     QGuiApplication::setWindowIcon(resourceIcon(QStringLiteral(":/assets/icon_32x32.png")));
 
-    const QByteArray path = databasePath().toUtf8();
-    const bool opened = openDatabase(path.constData());
+    const bool opened = openDatabase(databasePath());
     TracingApplication::step("database");
     if (!opened) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"), databaseFailureText(),

@@ -3,8 +3,8 @@
 #include "definitionrank.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 #include <sqlite3.h>
 
 #include <cstring>
@@ -13,7 +13,7 @@
 namespace {
 
 sqlite3 *connection = nullptr;
-int opened = 0;
+int generation = 0;
 QByteArray openedUri;
 bool failed = false; // a statement failed since takeDatabaseError last looked
 
@@ -105,49 +105,44 @@ const char definitionsIndexSql[] =
 // the meanings, which older databases lack) are no damage when missing.
 enum class Table { Required, Optional };
 
-sqlite3_stmt *prepare(const char *sql, Table table = Table::Required)
+Statement prepare(const char *sql, Table table = Table::Required)
 {
-    sqlite3_stmt *statement = nullptr;
     if (!connection)
         return nullptr;
-    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        // The schema was read when the file opened: a statement of its tables that no longer
-        // prepares meets a damaged file.
+    Statement statement = prepareStatement(connection, sql);
+    // The schema was read when the file opened: a statement of its tables that no longer
+    // prepares meets a damaged file.
+    if (!statement)
         failed = failed || table == Table::Required;
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
     return statement;
 }
 
-// Binds ints to parameters 1..n in order; finalizes and returns null at the first failure.
-sqlite3_stmt *bindInts(sqlite3_stmt *statement, std::initializer_list<int> values, int first = 1)
+// Binds ints to parameters first.. in order; null at the first failure.
+Statement bindInts(Statement statement, std::initializer_list<int> values, int first = 1)
 {
     if (!statement)
         return nullptr;
     int index = first;
     for (int value : values) {
-        if (sqlite3_bind_int(statement, index++, value) != SQLITE_OK) {
+        if (sqlite3_bind_int(statement.get(), index++, value) != SQLITE_OK) {
             failed = true;
-            sqlite3_finalize(statement);
             return nullptr;
         }
     }
     return statement;
 }
 
-// Binds the FTS query (SQLite keeps its own copy) to ?1 and the row limit to ?2; finalizes and
-// returns null when either fails.
-sqlite3_stmt *bindQueryAndLimit(sqlite3_stmt *statement, const char *ftsQuery, int limit)
+// Binds the FTS query (SQLite keeps its own copy) to ?1 and the row limit to ?2; null when
+// either fails.
+Statement bindQueryAndLimit(Statement statement, const char *ftsQuery, int limit)
 {
     if (!statement)
         return nullptr;
-    if (sqlite3_bind_text(statement, 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
+    if (sqlite3_bind_text(statement.get(), 1, ftsQuery, -1, SQLITE_TRANSIENT) != SQLITE_OK) {
         failed = true;
-        sqlite3_finalize(statement);
         return nullptr;
     }
-    return bindInts(statement, {limit}, 2);
+    return bindInts(std::move(statement), {limit}, 2);
 }
 
 // The text as one quoted FTS5 phrase: its own quotation marks doubled, so that none of it is
@@ -167,32 +162,50 @@ bool readRows(const QByteArray &uri, const char *sql,
     if (uri.isEmpty())
         return false;
     sqlite3 *handle = nullptr;
-    sqlite3_stmt *statement = nullptr;
     bool read = sqlite3_open_v2(uri.constData(), &handle,
                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                nullptr) == SQLITE_OK &&
-                sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK;
-    int result = SQLITE_DONE;
-    while (read && (result = sqlite3_step(statement)) == SQLITE_ROW)
-        row(statement);
-    read = read && result == SQLITE_DONE;
-    sqlite3_finalize(statement);
+                                nullptr) == SQLITE_OK;
+    {
+        // Finalized before its connection closes.
+        const Statement statement = read ? prepareStatement(handle, sql) : nullptr;
+        read = statement != nullptr;
+        int result = SQLITE_DONE;
+        while (read && (result = sqlite3_step(statement.get())) == SQLITE_ROW)
+            row(statement.get());
+        read = read && result == SQLITE_DONE;
+    }
     sqlite3_close(handle);
     return read;
 }
 
 } // namespace
 
-bool openDatabase(const char *path)
+void StatementFinalizer::operator()(sqlite3_stmt *statement) const
 {
+    sqlite3_finalize(statement);
+}
+
+Statement prepareStatement(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    // A failed prepare leaves nothing to finalize.
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return nullptr;
+    return Statement(statement);
+}
+
+bool openDatabase(const QString &path)
+{
+    closeDatabase();
     // Only a regular file: opening a pipe blocks and a device reads without end.
-    const QString fileName = QString::fromUtf8(path);
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     // Immutable: the content is never written, so SQLite takes no locks and creates no -wal or
-    // -shm file beside it, whatever journal mode the file was left in.
-    const QString absolute = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
-    const QByteArray uri = "file:" + QUrl::toPercentEncoding(absolute, "/") + "?immutable=1";
+    // -shm file beside it, whatever journal mode the file was left in. The name's bytes are the
+    // file system's, percent-encoded for the URI.
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QByteArray uri =
+        "file:" + QFile::encodeName(absolute).toPercentEncoding("/") + "?immutable=1";
     sqlite3 *handle = nullptr;
     if (sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                         nullptr) != SQLITE_OK) {
@@ -201,11 +214,7 @@ bool openDatabase(const char *path)
     }
     // One prepare reads the schema: a file that is no database, or one without the tables and
     // columns the search needs, is refused here instead of showing "Found 0 words" for ever.
-    sqlite3_stmt *probe = nullptr;
-    const bool usable =
-        sqlite3_prepare_v2(handle, searchAllSql, -1, &probe, nullptr) == SQLITE_OK && probe;
-    sqlite3_finalize(probe);
-    if (!usable) {
+    if (!prepareStatement(handle, searchAllSql)) {
         sqlite3_close(handle);
         return false;
     }
@@ -216,20 +225,23 @@ bool openDatabase(const char *path)
     connection = handle;
     openedUri = uri;
     failed = false;
-    ++opened;
+    ++generation;
     return true;
 }
 
 int databaseGeneration()
 {
-    return opened;
+    return generation;
 }
 
 void closeDatabase()
 {
+    if (!connection)
+        return;
     sqlite3_close(connection);
     connection = nullptr;
     openedUri.clear();
+    ++generation;
 }
 
 QByteArray databaseUri()
@@ -256,7 +268,7 @@ DatabaseError takeDatabaseError()
     return wasFailed ? DatabaseError::Damaged : DatabaseError::None;
 }
 
-sqlite3_stmt *prepareSearch(const char *ftsQuery, SearchMode mode, int limit)
+Statement prepareSearch(const char *ftsQuery, SearchMode mode, int limit)
 {
     const char *sql = searchAllSql;
     if (mode == SearchMode::EnglishOnly)
@@ -267,32 +279,27 @@ sqlite3_stmt *prepareSearch(const char *ftsQuery, SearchMode mode, int limit)
     return bindQueryAndLimit(prepare(sql), ftsQuery, limit);
 }
 
-sqlite3_stmt *prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId)
+Statement prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId)
 {
     return bindInts(prepare(otherEntriesSql), {wordId, lemmaId, excludedDictionaryId});
 }
 
-sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId)
+Statement prepareAllEntries(int wordId, int lemmaId)
 {
     return bindInts(prepare(allEntriesSql), {wordId, lemmaId});
 }
 
-sqlite3_stmt *prepareEntry(WordKey wordKey)
+Statement prepareEntry(WordKey wordKey)
 {
     return bindInts(prepare(entrySql), {wordIdOf(wordKey), linkRowIdOf(wordKey)});
 }
 
-StatementGuard::~StatementGuard()
-{
-    sqlite3_finalize(statement);
-}
-
-sqlite3_stmt *prepareWord(int wordId)
+Statement prepareWord(int wordId)
 {
     return bindInts(prepare(wordSql), {wordId});
 }
 
-sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit)
+Statement prepareWordMatch(const char *ftsQuery, int limit)
 {
     return bindQueryAndLimit(prepare(wordMatchSql), ftsQuery, limit);
 }
@@ -314,28 +321,28 @@ bool readWordFrequencies(const QByteArray &uri,
     });
 }
 
-sqlite3_stmt *prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates)
+Statement prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates)
 {
-    sqlite3_stmt *statement = prepare(definitionSearchSql, Table::Optional);
+    Statement statement = prepare(definitionSearchSql, Table::Optional);
     if (!statement)
         statement = prepare(definitionSearchWithoutRanksSql, Table::Optional);
-    return bindInts(bindQueryAndLimit(statement, ftsQuery, limit), {candidates}, 3);
+    return bindInts(bindQueryAndLimit(std::move(statement), ftsQuery, limit), {candidates}, 3);
 }
 
-sqlite3_stmt *prepareDefinitionCount(const char *ftsQuery, int limit)
+Statement prepareDefinitionCount(const char *ftsQuery, int limit)
 {
     return bindQueryAndLimit(prepare(definitionCountSql, Table::Optional), ftsQuery, limit);
 }
 
 bool hasDefinitionsIndex()
 {
-    const StatementGuard statement(prepare(definitionsIndexSql));
+    const Statement statement = prepare(definitionsIndexSql);
     return statement && sqlite3_step(statement.get()) == SQLITE_ROW;
 }
 
 QString wordText(int wordId)
 {
-    const StatementGuard statement(prepareWord(wordId));
+    const Statement statement = prepareWord(wordId);
     if (stepRow(statement.get()))
         return columnText(statement.get(), 0);
     return QString();

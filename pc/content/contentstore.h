@@ -5,7 +5,9 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 // The five dictionaries of the content database. Values are stored in links.dictionary_id.
@@ -64,28 +66,26 @@ enum EntryColumn : int {
     EntryLinkWordId = 6,
 };
 
-// Finalizes a statement when the scope ends, so that no early return can leak one. Holds null
-// when preparing failed.
-class StatementGuard
+// Every prepared statement, of the store and of any other connection, is owned by a Statement:
+// it is finalized when its owner lets go of it, so no early return can leak one. Null when
+// preparing or binding failed, which every reader takes as "no rows".
+struct StatementFinalizer
 {
-public:
-    explicit StatementGuard(sqlite3_stmt *statement) : statement(statement) {}
-    ~StatementGuard();
-    Q_DISABLE_COPY_MOVE(StatementGuard)
-
-    sqlite3_stmt *get() const { return statement; }
-    explicit operator bool() const { return statement != nullptr; }
-
-private:
-    sqlite3_stmt *statement;
+    void operator()(sqlite3_stmt *statement) const;
 };
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Prepares one SQL statement on a connection; null when it cannot be prepared.
+Statement prepareStatement(sqlite3 *connection, const char *sql);
 
 // The one process-wide read-only connection. Only start-up opens and closes it; everything runs
-// on the GUI thread. A failed open leaves the store closed. Only a regular file holding the
-// content tables opens; it is opened immutable, so nothing is ever written beside it.
-bool openDatabase(const char *path);
+// on the GUI thread. A failed open leaves the store closed; opening again closes the connection
+// that was open. Only a regular file holding the content tables opens; it is opened immutable,
+// so nothing is ever written beside it.
+bool openDatabase(const QString &path);
 void closeDatabase();
-// Counts the successful opens, so that what is built from one database is not used with another.
+// Changes with every open and close, so that what is built from one database is not used with
+// another, nor once it is closed.
 int databaseGeneration();
 // The open database file as an SQLite URI, for a connection of another thread's own; empty
 // while closed.
@@ -105,17 +105,17 @@ DatabaseError takeDatabaseError();
 
 // Statement families. Each returns a statement with its parameters bound, or null when preparing
 // or binding failed (which every caller treats as "no rows"). The caller steps it while
-// SQLITE_ROW and always finalizes it.
+// SQLITE_ROW.
 // The search rows end with the link's own word id (column 8), and the entry row with it
 // (column 6): it differs from the word's id when a form reaches its lemma's entry.
-sqlite3_stmt *prepareSearch(const char *ftsQuery, SearchMode mode, int limit);
-sqlite3_stmt *prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId);
-sqlite3_stmt *prepareAllEntries(int wordId, int lemmaId);
-sqlite3_stmt *prepareEntry(WordKey wordKey);
+Statement prepareSearch(const char *ftsQuery, SearchMode mode, int limit);
+Statement prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId);
+Statement prepareAllEntries(int wordId, int lemmaId);
+Statement prepareEntry(WordKey wordKey);
 // One word by id. Row columns: 0 words.word.
-sqlite3_stmt *prepareWord(int wordId);
+Statement prepareWord(int wordId);
 // The words that the FTS query matches, without their entries. Row columns: 0 words.word.
-sqlite3_stmt *prepareWordMatch(const char *ftsQuery, int limit);
+Statement prepareWordMatch(const char *ftsQuery, int limit);
 // Calls add with the UTF-8 text of every word that has an entry of its own, once per entry,
 // through a read-only connection of its own to the database at uri (see databaseUri), so that
 // any thread may read them; false when they cannot all be read.
@@ -139,9 +139,9 @@ enum DefinitionColumn : int {
 };
 // The entries whose meanings hold every word of the FTS query, best first, at most limit of
 // them, chosen among the first candidates matches in link order.
-sqlite3_stmt *prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates);
+Statement prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates);
 // How many entries the query matches, counting no further than limit. Row columns: 0 the count.
-sqlite3_stmt *prepareDefinitionCount(const char *ftsQuery, int limit);
+Statement prepareDefinitionCount(const char *ftsQuery, int limit);
 // Whether the database has a definitions index: one built before it had none.
 bool hasDefinitionsIndex();
 

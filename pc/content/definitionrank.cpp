@@ -1,5 +1,7 @@
 #include "definitionrank.h"
 
+#include "contentstore.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -112,12 +114,11 @@ void definitionRank(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_conte
 bool addDefinitionRank(sqlite3 *db)
 {
     fts5_api *api = nullptr;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT fts5(?1)", -1, &statement, nullptr) == SQLITE_OK) {
-        sqlite3_bind_pointer(statement, 1, static_cast<void *>(&api), "fts5_api_ptr", nullptr);
-        sqlite3_step(statement);
+    if (const Statement statement = prepareStatement(db, "SELECT fts5(?1)")) {
+        sqlite3_bind_pointer(statement.get(), 1, static_cast<void *>(&api), "fts5_api_ptr",
+                             nullptr);
+        sqlite3_step(statement.get());
     }
-    sqlite3_finalize(statement);
     return api && api->iVersion >= 2 &&
            api->xCreateFunction(api, "definition_rank", nullptr, definitionRank, nullptr) ==
                SQLITE_OK;

@@ -95,11 +95,12 @@ DefinitionText definitionText(const QString &meaning, const QString &headword, b
 
 bool writeDefinitionsIndex(sqlite3 *db, QString *error)
 {
-    sqlite3_stmt *entries = nullptr;
-    sqlite3_stmt *insert = nullptr;
-    bool ok = sqlite3_exec(db, createSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
-              sqlite3_prepare_v2(db, entriesSql, -1, &entries, nullptr) == SQLITE_OK &&
-              sqlite3_prepare_v2(db, insertSql, -1, &insert, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_exec(db, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const Statement ownedEntries = ok ? prepareStatement(db, entriesSql) : nullptr;
+    const Statement ownedInsert = ok ? prepareStatement(db, insertSql) : nullptr;
+    sqlite3_stmt *entries = ownedEntries.get();
+    sqlite3_stmt *insert = ownedInsert.get();
+    ok = entries && insert;
     int step = SQLITE_DONE;
     while (ok && (step = sqlite3_step(entries)) == SQLITE_ROW) {
         const QString headword = columnText(entries, 1);
@@ -118,7 +119,5 @@ bool writeDefinitionsIndex(sqlite3 *db, QString *error)
     ok = ok && step == SQLITE_DONE;
     if (!ok)
         *error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(entries);
-    sqlite3_finalize(insert);
     return ok;
 }

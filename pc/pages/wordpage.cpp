@@ -95,8 +95,8 @@ WordPage buildWordPage(const QString &keyText)
     int lemmaId = 0, dictionaryId = 0, entryWordId = 0;
     QByteArray meaning;
     {
-        const StatementGuard guard(prepareEntry(key));
-        sqlite3_stmt *entry = guard.get();
+        const Statement owned = prepareEntry(key);
+        sqlite3_stmt *entry = owned.get();
         if (!stepRow(entry))
             return WordPage();
         headword = columnText(entry, EntryWord);
@@ -115,7 +115,7 @@ WordPage buildWordPage(const QString &keyText)
     // the icons' tooltips tell.
     WordPage result;
     QList<int> allRowIds;
-    const StatementGuard all(prepareAllEntries(wordId, lemmaId));
+    const Statement all = prepareAllEntries(wordId, lemmaId);
     while (stepRow(all.get())) {
         result.dictionaryLinks.append(
             wordLink(sqlite3_column_int(all.get(), 0), sqlite3_column_int(all.get(), 2)));
@@ -140,7 +140,7 @@ WordPage buildWordPage(const QString &keyText)
                        findTextOf(keyText)));
 
     QString similar;
-    const StatementGuard otherEntries(prepareOtherEntries(wordId, lemmaId, dictionaryId));
+    const Statement otherEntries = prepareOtherEntries(wordId, lemmaId, dictionaryId);
     if (sqlite3_stmt *others = otherEntries.get()) {
         while (stepRow(others)) {
             const int rowId = sqlite3_column_int(others, 2);

@@ -223,8 +223,8 @@ int candidatesOf(const TypedTerms &terms)
 bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const TypedTerms &terms,
                 const QString &text, const QSet<int> &listed)
 {
-    const StatementGuard search(
-        prepareDefinitionSearch(query.constData(), definitionRowLimit, candidatesOf(terms)));
+    const Statement search =
+        prepareDefinitionSearch(query.constData(), definitionRowLimit, candidatesOf(terms));
     if (!search)
         return false;
     // The entries that mean just the typed words come first, translations before the rest,
@@ -292,7 +292,7 @@ DefinitionResults searchDefinitions(const QString &text)
     // A damaged index may fail part way: what was read is shown, and counted.
     results.total = int(results.hits.size());
     if (results.total == definitionRowLimit) {
-        const StatementGuard count(prepareDefinitionCount(query.constData(), countLimit + 1));
+        const Statement count = prepareDefinitionCount(query.constData(), countLimit + 1);
         if (count && sqlite3_step(count.get()) == SQLITE_ROW)
             results.total = qMax(results.total, sqlite3_column_int(count.get(), 0));
         if (results.total > countLimit) {

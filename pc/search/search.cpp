@@ -74,8 +74,8 @@ bool phraseCanMatch(const QString &text)
         if (end >= text.size())
             return true;
         const QByteArray start = ftsPrefixQuery(text.left(end));
-        const StatementGuard guard(prepareWordMatch(start.constData(), 1));
-        if (!stepRow(guard.get()))
+        const Statement match = prepareWordMatch(start.constData(), 1);
+        if (!stepRow(match.get()))
             return false;
     }
 }
@@ -89,8 +89,8 @@ QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, in
     QList<ScoredResult> working;
     const QString foldedText = text.toCaseFolded();
     QHash<int, QString> lemmas;
-    const StatementGuard guard(prepareSearch(query.constData(), mode, searchRowLimit));
-    if (sqlite3_stmt *statement = guard.get()) {
+    const Statement search = prepareSearch(query.constData(), mode, searchRowLimit);
+    if (sqlite3_stmt *statement = search.get()) {
         while (stepRow(statement)) {
             ScoredResult hit;
             hit.result.word = columnText(statement, SearchWord);

@@ -57,13 +57,12 @@ std::shared_ptr<const CommonWords> commonWordsOrNone(bool *read = nullptr)
     return common ? common : none;
 }
 
-// Whether one of the statement's rows is the text, case aside. Finalizes the statement.
-bool rowsHoldWord(sqlite3_stmt *statement, const QString &folded)
+// Whether one of the statement's rows is the text, case aside.
+bool rowsHoldWord(const Statement &statement, const QString &folded)
 {
     bool found = false;
-    while (!found && stepRow(statement))
-        found = columnText(statement, 0).toCaseFolded() == folded;
-    sqlite3_finalize(statement);
+    while (!found && stepRow(statement.get()))
+        found = columnText(statement.get(), 0).toCaseFolded() == folded;
     return found;
 }
 

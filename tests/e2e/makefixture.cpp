@@ -1,5 +1,5 @@
 // Writes the small content database the end-to-end suite drives the program with.
-#include "content/contentwriter.h"
+#include "contentwriter.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "contentmodel.h"
 
-#include "content/contentwriter.h"
+#include "contentwriter.h"
 #include "meaningtext.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 // Builds content-all.db from open data in Debian packages, or exports a built one as TSV.
 #include "bulgarianirregulars.h"
 #include "content/contentstore.h"
-#include "content/contentwriter.h"
 #include "contentmodel.h"
+#include "contentwriter.h"
 #include "englishtranscription.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
@@ -333,16 +333,14 @@ int exportTsv(const QString &database, const QString &output)
         return 1;
     }
     sqlite3 *db = nullptr;
-    sqlite3_stmt *statement = nullptr;
+    Statement statement;
     // A file that is no database, or one without the tables, fails here, before any output.
-    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_prepare_v2(
-            db,
-            "SELECT words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
-            "FROM links JOIN words ON words._id = links.word_id JOIN meanings ON "
-            "meanings._id = links.meaning_id ORDER BY links.dictionary_id, words._id",
-            -1, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK ||
+        !(statement = prepareStatement(
+              db, "SELECT words.word, links.dictionary_id, meanings._id, meanings.meaning_blob "
+                  "FROM links JOIN words ON words._id = links.word_id JOIN meanings ON "
+                  "meanings._id = links.meaning_id ORDER BY links.dictionary_id, words._id"))) {
         std::fprintf(stderr, "lumora-content: cannot export %s: %s\n", qPrintable(database),
                      sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -360,22 +358,20 @@ int exportTsv(const QString &database, const QString &output)
                      std::strerror(errno));
         if (descriptor >= 0)
             ::close(descriptor);
-        sqlite3_finalize(statement);
+        statement.reset();
         sqlite3_close(db);
         return 1;
     }
     file.write("word\tdictionary\tmeaning\n");
     int rows = 0;
     int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        const QString word =
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
-                              sqlite3_column_bytes(statement, 0));
-        const QByteArray meaning =
-            decodeMeaningBlob(sqlite3_column_blob(statement, 3), sqlite3_column_bytes(statement, 3),
-                              sqlite3_column_int(statement, 2));
+    sqlite3_stmt *row = statement.get();
+    while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+        const QString word = columnText(row, 0);
+        const QByteArray meaning = decodeMeaningBlob(
+            sqlite3_column_blob(row, 3), sqlite3_column_bytes(row, 3), sqlite3_column_int(row, 2));
         file.write((tsvField(word) + QLatin1Char('\t') +
-                    QString::number(sqlite3_column_int(statement, 1)) + QLatin1Char('\t') +
+                    QString::number(sqlite3_column_int(row, 1)) + QLatin1Char('\t') +
                     tsvField(QString::fromUtf8(meaning)) + QLatin1Char('\n'))
                        .toUtf8());
         ++rows;
@@ -384,7 +380,7 @@ int exportTsv(const QString &database, const QString &output)
                              : !file.flush() || file.error() != QFileDevice::NoError
                                  ? file.errorString().toUtf8()
                                  : QByteArray();
-    sqlite3_finalize(statement);
+    statement.reset();
     sqlite3_close(db);
     file.close();
     if (!error.isEmpty()) {

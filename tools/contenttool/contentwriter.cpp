@@ -1,26 +1,9 @@
 #include "contentwriter.h"
 
-#include "contentstore.h"
-#include "definitionsindex.h"
+#include "content/definitionsindex.h"
 
 #include <QFile>
 #include <sqlite3.h>
-
-struct ContentWriter::Statements
-{
-    sqlite3_stmt *word = nullptr;
-    sqlite3_stmt *meaning = nullptr;
-    sqlite3_stmt *link = nullptr;
-    sqlite3_stmt *frequency = nullptr;
-
-    ~Statements()
-    {
-        sqlite3_finalize(frequency);
-        sqlite3_finalize(word);
-        sqlite3_finalize(meaning);
-        sqlite3_finalize(link);
-    }
-};
 
 namespace {
 
@@ -50,8 +33,16 @@ const char finishSql[] = "COMMIT;"
 
 ContentWriter::~ContentWriter()
 {
-    delete statements;
+    wordInsert.reset();
+    meaningInsert.reset();
+    linkInsert.reset();
+    frequencyInsert.reset();
     sqlite3_close(db);
+}
+
+bool ContentWriter::ready() const
+{
+    return wordInsert && meaningInsert && linkInsert && frequencyInsert && error.isEmpty();
 }
 
 bool ContentWriter::fail()
@@ -75,21 +66,16 @@ bool ContentWriter::exec(const char *sql)
 bool ContentWriter::create(const QString &path)
 {
     QFile::remove(path);
-    const QByteArray file = path.toUtf8();
-    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return fail();
     if (!exec(schemaSql))
         return false;
-    statements = new Statements;
-    if (sqlite3_prepare_v2(db, "INSERT INTO words VALUES(?1, ?2, ?3, ?4)", -1, &statements->word,
-                           nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "INSERT INTO meanings VALUES(?1, ?2)", -1, &statements->meaning,
-                           nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "INSERT INTO links VALUES(?1, ?2, ?3)", -1, &statements->link,
-                           nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "INSERT INTO word_frequency VALUES(?1, ?2)", -1,
-                           &statements->frequency, nullptr) != SQLITE_OK)
+    wordInsert = prepareStatement(db, "INSERT INTO words VALUES(?1, ?2, ?3, ?4)");
+    meaningInsert = prepareStatement(db, "INSERT INTO meanings VALUES(?1, ?2)");
+    linkInsert = prepareStatement(db, "INSERT INTO links VALUES(?1, ?2, ?3)");
+    frequencyInsert = prepareStatement(db, "INSERT INTO word_frequency VALUES(?1, ?2)");
+    if (!wordInsert || !meaningInsert || !linkInsert || !frequencyInsert)
         return fail();
     return true;
 }
@@ -97,9 +83,9 @@ bool ContentWriter::create(const QString &path)
 bool ContentWriter::addWord(int id, const QString &word, int inflectionOf,
                             const QString &transcription)
 {
-    if (!statements || !error.isEmpty())
+    if (!ready())
         return false;
-    sqlite3_stmt *s = statements->word;
+    sqlite3_stmt *s = wordInsert.get();
     const QByteArray wordUtf8 = word.toUtf8();
     const QByteArray transcriptionUtf8 = transcription.toUtf8();
     sqlite3_bind_int(s, 1, id);
@@ -114,11 +100,11 @@ bool ContentWriter::addWord(int id, const QString &word, int inflectionOf,
 
 bool ContentWriter::addMeaning(int id, const QByteArray &text)
 {
-    if (!statements || !error.isEmpty())
+    if (!ready())
         return false;
     QByteArray scrambled(text.size(), '\0');
     descrambleMeaning(text.constData(), int(text.size()), scrambled.data(), id);
-    sqlite3_stmt *s = statements->meaning;
+    sqlite3_stmt *s = meaningInsert.get();
     sqlite3_bind_int(s, 1, id);
     sqlite3_bind_blob(s, 2, scrambled.constData(), int(scrambled.size()), SQLITE_STATIC);
     const bool ok = sqlite3_step(s) == SQLITE_DONE;
@@ -128,9 +114,9 @@ bool ContentWriter::addMeaning(int id, const QByteArray &text)
 
 int ContentWriter::addLink(int wordId, int dictionaryId, int meaningId)
 {
-    if (!statements || !error.isEmpty())
+    if (!ready())
         return 0;
-    sqlite3_stmt *s = statements->link;
+    sqlite3_stmt *s = linkInsert.get();
     sqlite3_bind_int(s, 1, wordId);
     sqlite3_bind_int(s, 2, dictionaryId);
     sqlite3_bind_int(s, 3, meaningId);
@@ -145,9 +131,9 @@ int ContentWriter::addLink(int wordId, int dictionaryId, int meaningId)
 
 bool ContentWriter::addFrequency(const QString &word, int rank)
 {
-    if (!statements || !error.isEmpty())
+    if (!ready())
         return false;
-    sqlite3_stmt *s = statements->frequency;
+    sqlite3_stmt *s = frequencyInsert.get();
     const QByteArray wordUtf8 = word.toUtf8();
     sqlite3_bind_text(s, 1, wordUtf8.constData(), int(wordUtf8.size()), SQLITE_STATIC);
     sqlite3_bind_int(s, 2, rank);
@@ -158,10 +144,12 @@ bool ContentWriter::addFrequency(const QString &word, int rank)
 
 bool ContentWriter::finish()
 {
-    if (!statements || !error.isEmpty())
+    if (!ready())
         return false;
-    delete statements;
-    statements = nullptr;
+    wordInsert.reset();
+    meaningInsert.reset();
+    linkInsert.reset();
+    frequencyInsert.reset();
     if (!exec(indexSql) || !writeDefinitionsIndex(db, &error) || !exec(finishSql))
         return false;
     const bool closed = sqlite3_close(db) == SQLITE_OK;

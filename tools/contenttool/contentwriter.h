@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/contentstore.h"
+
 #include <QByteArray>
 #include <QString>
-
-struct sqlite3;
 
 // Writes a fresh content database: the schema, then words, meanings and links in one
 // transaction, then the FTS indexes of the headwords and of the definitions. Used by the content
@@ -38,9 +38,14 @@ public:
 private:
     bool exec(const char *sql);
     bool fail();
+    // Created, with its statements, and nothing has failed.
+    bool ready() const;
 
     sqlite3 *db = nullptr;
-    struct Statements;
-    Statements *statements = nullptr;
+    // Prepared once, reset after every row; finalized before the connection closes.
+    Statement wordInsert;
+    Statement meaningInsert;
+    Statement linkInsert;
+    Statement frequencyInsert;
     QString error;
 };
