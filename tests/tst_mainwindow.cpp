@@ -520,9 +520,9 @@ private slots:
         QVERIFY(box);
         const QString text = box->text();
         for (const char *expected :
-             {"Lumora 3.3.5", "English Dictionary", "English / Bulgarian", "Bulgarian / English",
-              "Bulgarian Dictionary", "Bulgarian Thesaurus", "WordNet 3.0", "CC BY-SA 3.0",
-              "GNU GPL 2", "GNU General Public License, version 2 or later"})
+             {"Lumora " LUMORA_VERSION, "English Dictionary", "English / Bulgarian",
+              "Bulgarian / English", "Bulgarian Dictionary", "Bulgarian Thesaurus", "WordNet 3.0",
+              "CC BY-SA 3.0", "GNU GPL 2", "GNU General Public License, version 2 or later"})
             QVERIFY2(text.contains(expected), expected);
         box->close();
     }

@@ -159,6 +159,33 @@
     </message>
 </context>
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Редактиране</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Изрязване</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копиране</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Поставяне</translation>
+    </message>
+    <message>
+        <source>Focus &amp;Search</source>
+        <translation>Към &amp;търсенето</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Page</source>
+        <translation>&amp;Търсене в страницата</translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>Find in Page</source>
@@ -190,6 +217,25 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Помощ</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Клавишни комбинации</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumora</source>
+        <translation>&amp;За Lumora</translation>
+    </message>
+    <message>
+        <source>About Lumora</source>
+        <translation>За Lumora</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Lumora for PC v%1</source>
@@ -210,37 +256,6 @@
     <message>
         <source>Bulgarian related</source>
         <translation>Български речници</translation>
-    </message>
-    <message>
-        <source>Found 1 word</source>
-        <translation>Намерена е 1 дума</translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n words</source>
-        <translation>
-            <numerusform>Намерена е %n дума</numerusform>
-            <numerusform>Намерени са %n думи</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Редактиране</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Изрязване</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Копиране</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Поставяне</translation>
-    </message>
-    <message>
-        <source>Focus &amp;Search</source>
-        <translation>Към &amp;търсенето</translation>
     </message>
     <message>
         <source>Lumora for PC</source>
@@ -272,22 +287,6 @@
         <translation>Страница</translation>
     </message>
     <message>
-        <source>No words found for %1; showing results for %2</source>
-        <translation>Няма намерени думи за %1; показани са резултатите за %2</translation>
-    </message>
-    <message>
-        <source>No words found for %1; did you mean %2?</source>
-        <translation>Няма намерени думи за %1; може би търсите %2?</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No words found for %1; showing results for each word</source>
-        <translation>Не са намерени думи за %1; показани са резултатите за всяка дума</translation>
-    </message>
-    <message>
         <source>In definitions</source>
         <translation>В определенията</translation>
     </message>
@@ -302,26 +301,6 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Изход</translation>
-    </message>
-    <message>
-        <source>&amp;Find in Page</source>
-        <translation>&amp;Търсене в страницата</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Помощ</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Клавишни комбинации</translation>
-    </message>
-    <message>
-        <source>&amp;About Lumora</source>
-        <translation>&amp;За Lumora</translation>
-    </message>
-    <message>
-        <source>About Lumora</source>
-        <translation>За Lumora</translation>
     </message>
     <message>
         <source>Show the headword&apos;s entry %1 of its dictionaries</source>
@@ -431,6 +410,36 @@
     <message>
         <source>No words found for %1 as a whole</source>
         <translation>Не са намерени думи за %1 като цяло</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOutcome</name>
+    <message>
+        <source>No words found for %1; showing results for %2</source>
+        <translation>Няма намерени думи за %1; показани са резултатите за %2</translation>
+    </message>
+    <message>
+        <source>No words found for %1; showing results for each word</source>
+        <translation>Не са намерени думи за %1; показани са резултатите за всяка дума</translation>
+    </message>
+    <message>
+        <source>No words found for %1; did you mean %2?</source>
+        <translation>Няма намерени думи за %1; може би търсите %2?</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Found 1 word</source>
+        <translation>Намерена е 1 дума</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n words</source>
+        <translation>
+            <numerusform>Намерена е %n дума</numerusform>
+            <numerusform>Намерени са %n думи</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,11 @@
 #include "mainwindow.h"
 
-#include "abouttext.h"
 #include "definitionrows.h"
 #include "desktop/lookuptext.h"
 #include "dictbrowser.h"
+#include "editmenu.h"
 #include "findbar.h"
+#include "helpmenu.h"
 #include "mainwindowform.h"
 #include "pages/navigationhistory.h"
 #include "pages/noresultspage.h"
@@ -13,18 +14,16 @@
 #include "pages/wordpage.h"
 #include "product.h"
 #include "resultlist.h"
-#include "search/definitionsearch.h"
 #include "search/headwordindexloader.h"
 #include "search/textwords.h"
+#include "searchoutcome.h"
 #include "searchresultdelegate.h"
 #include "settingsstore.h"
-#include "shortcutsdialog.h"
 #include "speechcontrol.h"
 #include "waitcursorguard.h"
 #include "windowappearance.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -33,8 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -98,10 +95,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     });
 
     setupQuitAction();
-    setupEditMenu();
+    auto *editMenu = new EditMenu(ui->menuBar, this);
+    connect(editMenu, &EditMenu::focusSearchRequested, this, &MainWindow::focusSearch);
+    connect(editMenu, &EditMenu::findRequested, this, [this] {
+        if (pageStack->currentIndex() == 0)
+            findBar->openBar();
+    });
     appearance = new WindowAppearance({this, ui->mainToolBar, searchEdit, ui->webView, resultList},
                                       settings, this);
-    setupHelpMenu();
+    new HelpMenu(this);
     setupDictionaryShortcuts();
     setupZoomShortcuts();
     setupSpeech();
@@ -222,36 +224,17 @@ void MainWindow::searchTextChanged(const QString &text)
     const QString query = withoutSurroundingMarks(text).toLower();
     if (query.isEmpty()) {
         showHomePage();
-    } else if (modeCombo->currentIndex() == int(SearchMode::InDefinitions)) {
-        const DefinitionResults found = searchDefinitions(query);
-        resultList->showDefinitions(found);
-        pendingSearch = true;
-        ui->statusBar->showMessage(DefinitionRows::status(found));
-        if (resultList->count() > 0)
-            showResultsPage();
-        else
-            showNothingFound(NoResultsPage::forSearch(text, SearchMode::InDefinitions, {}));
     } else {
-        int found = 0;
-        const SearchMode mode = SearchMode(modeCombo->currentIndex());
-        const QList<SearchResult> results = searchWords(query, &found, mode);
-        const SearchRescue rescue = rescueSearch(query, results, mode);
-        if (rescue.withoutWords)
+        const SearchOutcome outcome =
+            SearchOutcome::run(query, text, SearchMode(modeCombo->currentIndex()), resultList);
+        if (outcome.withoutWords)
             searchedWithoutWords = text;
-        resultList->showSearch(results, rescue, text);
         pendingSearch = true;
-        ui->statusBar->showMessage(searchStatus(found, rescue, text));
-        // No headword holds the text: perhaps a meaning does.
-        if (results.isEmpty() && resultList->count() > 0)
-            resultList->addOffer(DefinitionRows::offerLine(), DefinitionRows::offerText(text),
-                                 DefinitionRows::offerLink);
-        if (resultList->count() > 0) {
+        ui->statusBar->showMessage(outcome.status);
+        if (outcome.nothingFound)
+            showNothingFound(*outcome.nothingFound);
+        else
             showResultsPage();
-        } else {
-            NoResultsPage page = NoResultsPage::forSearch(text, mode, rescue.tried);
-            page.addOffer(DefinitionRows::offerText(text), DefinitionRows::offerLink);
-            showNothingFound(page);
-        }
     }
     sayIfDamaged();
     updateBackAction();
@@ -275,20 +258,6 @@ void MainWindow::sayIfDamaged()
     damageNotice = new QLabel(tr("The dictionary file is damaged"));
     damageNotice->setObjectName(QStringLiteral("damageNotice"));
     ui->statusBar->addPermanentWidget(damageNotice);
-}
-
-QString MainWindow::searchStatus(int found, const SearchRescue &rescue, const QString &typed) const
-{
-    if (rescue.kind == RescueKind::ShowingResultsFor)
-        return tr("No words found for %1; showing results for %2").arg(typed, rescue.text);
-    if (rescue.kind == RescueKind::EachWord)
-        return tr("No words found for %1; showing results for each word").arg(typed);
-    if (rescue.kind == RescueKind::Suggestions)
-        return tr("No words found for %1; did you mean %2?")
-            .arg(typed, rescue.suggestions.join(tr(", ")));
-    // One word has a text of its own, so English needs no catalogue; the rest go by the
-    // translation's plural forms.
-    return found == 1 ? tr("Found 1 word") : tr("Found %n words", nullptr, found);
 }
 
 // Never a blank pane: the page says that nothing was found and offers the way on.
@@ -443,58 +412,6 @@ void MainWindow::setupQuitAction()
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
 }
 
-void MainWindow::setupEditMenu()
-{
-    QMenu *editMenu = ui->menuBar->addMenu(tr("&Edit"));
-    cutAction = editMenu->addAction(tr("Cu&t"));
-    cutAction->setShortcut(QKeySequence::Cut);
-    connect(cutAction, &QAction::triggered, this, &MainWindow::editCut);
-    copyAction = editMenu->addAction(tr("&Copy"));
-    copyAction->setShortcut(QKeySequence::Copy);
-    connect(copyAction, &QAction::triggered, this, &MainWindow::editCopy);
-    pasteAction = editMenu->addAction(tr("&Paste"));
-    pasteAction->setShortcut(QKeySequence::Paste);
-    connect(pasteAction, &QAction::triggered, this, &MainWindow::editPaste);
-    editMenu->addSeparator();
-    QAction *focusAction = editMenu->addAction(tr("Focus &Search"));
-    focusAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+L"), QKeySequence::NativeText));
-    connect(focusAction, &QAction::triggered, this, &MainWindow::focusSearch);
-    QAction *findAction = editMenu->addAction(tr("&Find in Page"));
-    findAction->setShortcut(QKeySequence::Find);
-    connect(findAction, &QAction::triggered, this, [this] {
-        if (pageStack->currentIndex() == 0)
-            findBar->openBar();
-    });
-    connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
-}
-
-void MainWindow::setupHelpMenu()
-{
-    QMenu *helpMenu = ui->menuBar->addMenu(tr("&Help"));
-    QAction *shortcutsAction = helpMenu->addAction(tr("&Keyboard Shortcuts"));
-    shortcutsAction->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(shortcutsAction, &QAction::triggered, this, &MainWindow::showShortcuts);
-    connect(helpMenu->addAction(tr("&About Lumora")), &QAction::triggered, this,
-            &MainWindow::showAbout);
-}
-
-void MainWindow::showShortcuts()
-{
-    auto *dialog = new ShortcutsDialog(windowShortcuts(this), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
-
-void MainWindow::showAbout()
-{
-    auto *box = new QMessageBox(QMessageBox::NoIcon, tr("About Lumora"), aboutLumoraText(),
-                                QMessageBox::Ok, this);
-    box->setTextFormat(Qt::RichText);
-    box->setIconPixmap(windowIcon().pixmap(64, 64));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
 void MainWindow::setupDictionaryShortcuts()
 {
     for (int i = 1; i <= 4; ++i) {
@@ -528,50 +445,10 @@ void MainWindow::setupZoomShortcuts()
     addZoom(QKeySequence(QStringLiteral("Ctrl+0"), QKeySequence::PortableText), 0);
 }
 
-void MainWindow::editCut()
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-        edit->cut();
-}
-
-void MainWindow::editCopy()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (auto *edit = qobject_cast<QLineEdit *>(focus))
-        edit->copy();
-    else if (auto *browser = qobject_cast<QTextBrowser *>(focus))
-        browser->copy();
-}
-
-void MainWindow::editPaste()
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-        edit->paste();
-}
-
 void MainWindow::focusSearch()
 {
     searchEdit->setFocus(Qt::OtherFocusReason);
     searchEdit->selectAll();
-}
-
-void MainWindow::updateEditActions()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (auto *edit = qobject_cast<QLineEdit *>(focus)) {
-        cutAction->setEnabled(edit->hasSelectedText());
-        copyAction->setEnabled(edit->hasSelectedText());
-        pasteAction->setEnabled(
-            !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty());
-    } else if (auto *browser = qobject_cast<QTextBrowser *>(focus)) {
-        cutAction->setEnabled(false);
-        copyAction->setEnabled(browser->textCursor().hasSelection());
-        pasteAction->setEnabled(false);
-    } else {
-        cutAction->setEnabled(false);
-        copyAction->setEnabled(false);
-        pasteAction->setEnabled(false);
-    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

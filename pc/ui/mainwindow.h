@@ -1,7 +1,6 @@
 #pragma once
 
 #include "search/search.h"
-#include "search/searchrescue.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -21,8 +20,8 @@ struct MainWindowForm;
 
 // The one top-level window: tool bar (back, search box, mode selector) over a stack of the page
 // view and the result list. It wires the rooms together (the form, ResultList, DictBrowser,
-// WindowAppearance), runs the search and the navigation, and filters the application's keys. It
-// owns the history of visited links and the settings object.
+// SearchOutcome, EditMenu, HelpMenu, WindowAppearance, SpeechControl), runs the navigation and
+// filters the application's keys. It owns the history of visited links and the settings object.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -62,11 +61,7 @@ private slots:
     void linkClicked(const QUrl &url);
     void backClicked();
     void searchClicked();
-    void editCut();
-    void editCopy();
-    void editPaste();
     void focusSearch();
-    void updateEditActions();
     void switchToDictionary(int n);
     void sayHeadword();
     void headwordsRead();
@@ -76,17 +71,12 @@ private:
     void showResultsPage();
     void sayIfDamaged();
     void showNothingFound(const NoResultsPage &page);
-    QString searchStatus(int found, const SearchRescue &rescue, const QString &typed) const;
     void searchInDefinitions();
     void navigateTo(const QString &link, bool addToHistory);
     void showHomePage();
     void updateBackAction();
     void triggerBack();
     void setupQuitAction();
-    void setupEditMenu();
-    void setupHelpMenu();
-    void showShortcuts();
-    void showAbout();
     void setupDictionaryShortcuts();
     void setupZoomShortcuts();
     bool typeToSearch(QKeyEvent *event);
@@ -104,9 +94,6 @@ private:
     QString pageSayLink; // the speaker button's link of the word page on show; empty elsewhere
     bool pendingSearch = false;
     FindBar *findBar = nullptr;
-    QAction *cutAction = nullptr;
-    QAction *copyAction = nullptr;
-    QAction *pasteAction = nullptr;
     SpeechControl *speech = nullptr;
     QString searchedWithoutWords;   // the last search, when its rescue came before the headwords
     QLabel *damageNotice = nullptr; // shown once a search meets a damaged dictionary file
