@@ -1391,7 +1391,7 @@ irregular|раста|растеш|растох,расте|растях,раст�
     }
 
     // The Bulgarian / English entry of a noun the word list lacks opens with that gender; a
-    // noun the list has keeps the note of its paradigm.
+    // name or an articled form of another noun gets none.
     void genderInBulgarianEnglish()
     {
         HunspellSource fixture;
@@ -1400,7 +1400,19 @@ irregular|раста|растеш|растох,расте|растях,раст�
                        QStringLiteral("I. същ.\n1. gerbera"));
         model.setEntry(QStringLiteral("Омск"), DictionaryId::BulgarianEnglish,
                        QStringLiteral("I. същ.\n1. Omsk"));
+        model.setEntry(QStringLiteral("алфавит"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("I. същ.\nм. р.\n1. alphabet"));
+        model.setEntry(QStringLiteral("алфавита"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("I. същ.\n1. alphabet"));
+        model.setEntry(QStringLiteral("крив"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("I. прил.\n1. crooked"));
+        model.setEntry(QStringLiteral("крива"), DictionaryId::BulgarianEnglish,
+                       QStringLiteral("I. същ.\n1. curve"));
         fixture.addNotes(model);
+        QCOMPARE(model.entry(QStringLiteral("алфавита"), DictionaryId::BulgarianEnglish),
+                 QStringLiteral("I. същ.\n1. alphabet"));
+        QCOMPARE(model.entry(QStringLiteral("крива"), DictionaryId::BulgarianEnglish),
+                 QStringLiteral("I. същ.\nж. р.\n1. curve"));
         QCOMPARE(model.entry(QStringLiteral("гербер"), DictionaryId::BulgarianEnglish),
                  QStringLiteral("I. същ.\nм. р.\n1. gerbera"));
         QCOMPARE(model.entry(QStringLiteral("Омск"), DictionaryId::BulgarianEnglish),

@@ -231,7 +231,19 @@ void HunspellSource::addNotes(ContentModel &model) const
             !model.hasEntry(headword, DictionaryId::BulgarianEnglish))
             continue;
         const QString meaning = model.entry(headword, DictionaryId::BulgarianEnglish);
-        const QString gender = nounGenderByShape(headword);
+        // An articled form a source lists as a word (алфавита: алфавит) has no gender of its
+        // own; крива beside the adjective крив is a noun.
+        bool articled = false;
+        for (const char *article : {"та", "то", "те", "ът", "ят", "а", "я"}) {
+            const QString ending = QString::fromUtf8(article);
+            if (!headword.endsWith(ending))
+                continue;
+            const QString base = headword.chopped(ending.size());
+            articled = articled ||
+                       model.entry(base, DictionaryId::BulgarianDictionary).contains(nounHeading) ||
+                       model.entry(base, DictionaryId::BulgarianEnglish).contains(nounHeading);
+        }
+        const QString gender = articled ? QString() : nounGenderByShape(headword);
         if (!gender.isEmpty() && meaning.contains(nounHeading + QLatin1Char('\n')))
             model.setEntry(headword, DictionaryId::BulgarianEnglish,
                            withNote(meaning, nounMark, gender));
