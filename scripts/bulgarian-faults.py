@@ -27,6 +27,31 @@ VOWELS = "аеиоуъюяѝ"
 # imperfect is -ах/-ях (печах, държах).
 END_STRESSED = ["пека", "сека", "влека", "река", "лежа", "държа", "мълча", "тъка", "тека"]
 COUNTED_ANYWAY = {"бог", "орел", "човек"}
+# 2nd conjugation verbs whose aorist keeps the stress on the ending, -ах/-ях, which is also
+# their imperfect (вървях, лежах): those of our table, and the grammar's others the table lacks.
+STRESSED_AORIST_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                     "tools", "contenttool", "bulgarianirregulars.tsv")
+STRESSED_AORIST_OTHERS = {"буча", "дружа"}
+VERB_PREFIXES = re.compile(
+    "(?:въз|вз|в|до|за|из|над|на|обез|об|о|от|под|по|пре|при|про|раз|съ|с|у)+")
+
+
+def stressed_aorist_verbs(path):
+    verbs = set(STRESSED_AORIST_OTHERS)
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) > 3 and fields[0] == "verb" and not fields[1].startswith("*") \
+                    and fields[2].endswith("иш") and fields[3].split(",")[0][-2:] in ("ах", "ях"):
+                verbs.add(fields[1])
+    return verbs
+
+
+def is_stressed_aorist_verb(word, verbs):
+    # The verb itself or a prefixed one on it (извървя, забуча).
+    return any(word == verb or (word.endswith(verb) and
+                                VERB_PREFIXES.fullmatch(word[:-len(verb)]))
+               for verb in verbs)
 
 
 def unescape(field):
@@ -183,6 +208,7 @@ def main():
             counted.add((kind, word))
             faults[kind].append(example)
 
+    stressed_aorist = stressed_aorist_verbs(STRESSED_AORIST_TABLE)
     verbs = nouns = 0
     stressed_entries = stress_marks = 0
     gendered = aspected = paired = 0
@@ -236,7 +262,8 @@ def main():
             stem = word[:-1]
             second = len(present) > 1 and present[1].endswith("иш")
             if second and aorist and imperfect and aorist[0] == imperfect[0] \
-                    and aorist[0][-2:] in ("ях", "ах") and stem + "их" in forms_of[word]:
+                    and aorist[0][-2:] in ("ях", "ах") and stem + "их" in forms_of[word] \
+                    and not is_stressed_aorist_verb(word, stressed_aorist):
                 fault("2nd conjugation: imperfect shown as the aorist though -их is listed",
                       word + ": " + aorist[0])
             passive = slots.get("мин. страд. прич.", [])

@@ -54,7 +54,9 @@ class TestBulgarianGrammar : public QObject
             if (!prefixed.isEmpty())
                 return {prefixed};
         }
-        return HunspellSource::paradigms(lemma, forms, thesaurus.partsOfSpeech(lemma), confirmed);
+        const QStringList verb =
+            flags.isEmpty() ? forms : hunspell.verbForms(lemma, flags, flagsOf);
+        return HunspellSource::paradigms(lemma, verb, thesaurus.partsOfSpeech(lemma), confirmed);
     }
 
     QString shown(const QString &lemma) const
@@ -1003,6 +1005,54 @@ irregular|раста|растеш|растох,расте|растях,раст�
         const GrammarSlot imperative = shown.value(QStringLiteral("повелително наклонение"));
         QCOMPARE(imperative.forms.value(0), f.at(7) == QLatin1String("-") ? QString() : f.at(7));
         QCOMPARE(aspects.of(lemma).label, f.at(8) + QStringLiteral(" вид"));
+    }
+
+    // Flags that give one verb two sets of forms: two verbs of one spelling (реша: решиш,
+    // реших "decide"; решеш, ресах "comb") show the 2nd conjugation's whole, never a mix; an
+    // end-stressed verb keeps its -ах aorist (буча) and so do its prefixed verbs (забуча), but
+    // not a perfective whose root has none (задължа: дължа; наближа: ближа). Fields: lemma |
+    // present | aorist 1st, 2nd-3rd person | aorist participle | passive participle ("-": none).
+    void twoSetsOfForms_data()
+    {
+        QTest::addColumn<QString>("row");
+        const QString table = QString::fromUtf8(
+            R"(реша|реша,решиш,реши,решим,решите,решат|реших,реши|решил|решен
+разреша|разреша,разрешиш,разреши,разрешим,разрешите,разрешат|разреших,разреши|разрешил|разрешен
+дореша|дореша,дорешиш,дореши,дорешим,дорешите,дорешат|дореших,дореши|дорешил|дорешен
+наближа|наближа,наближиш,наближи,наближим,наближите,наближат|наближих,наближи|наближил|наближен
+понижа|понижа,понижиш,понижи,понижим,понижите,понижат|понижих,понижи|понижил|понижен
+задължа|задължа,задължиш,задължи,задължим,задължите,задължат|задължих,задължи|задължил|задължен
+понаближа|понаближа,понаближиш,понаближи,понаближим,понаближите,понаближат|понаближих,понаближи|понаближил|понаближен
+буча|буча,бучиш,бучи,бучим,бучите,бучат|бучах,буча|бучал|-
+дружа|дружа,дружиш,дружи,дружим,дружите,дружат|дружах,дружа|дружал|-
+забуча|забуча,забучиш,забучи,забучим,забучите,забучат|забучах,забуча|забучал|-)");
+        for (const QString &row : table.split(QLatin1Char('\n')))
+            QTest::newRow(qPrintable(row.section(QLatin1Char('|'), 0, 0))) << row;
+    }
+
+    void twoSetsOfForms()
+    {
+        QFETCH(QString, row);
+        const QStringList f = row.split(QLatin1Char('|'));
+        QCOMPARE(f.size(), 5);
+        const QList<BulgarianParadigm> found = paradigmsOf(f.at(0));
+        const auto verbAt = std::find_if(found.cbegin(), found.cend(), [](const auto &paradigm) {
+            return paradigm.partOfSpeech == QStringLiteral("гл.");
+        });
+        QVERIFY(verbAt != found.cend());
+        QHash<QString, QStringList> shown;
+        for (const GrammarSlot &slot : verbAt->places)
+            shown.insert(slot.label, slot.forms);
+        const QStringList present = split(f.at(1));
+        QCOMPARE(shown.value(QStringLiteral("сег. вр. ед.ч.")), present.mid(0, 3));
+        QCOMPARE(shown.value(QStringLiteral("сег. вр. мн.ч.")), present.mid(3, 3));
+        const QStringList aorist = split(f.at(2));
+        const QStringList aoristRow = pastRow(aorist.at(0), aorist.at(1));
+        QCOMPARE(shown.value(QStringLiteral("мин. св. вр. ед.ч.")), aoristRow.mid(0, 3));
+        QCOMPARE(shown.value(QStringLiteral("мин. св. вр. мн.ч.")), aoristRow.mid(3, 3));
+        QCOMPARE(shown.value(QStringLiteral("мин. деят. св. прич.")).value(0), f.at(3));
+        QCOMPARE(shown.value(QStringLiteral("мин. страд. прич.")).value(0),
+                 f.at(4) == QLatin1String("-") ? QString() : f.at(4));
     }
 
     // The pair a learner looks for, both ways where the pair is one to one; a pair found by

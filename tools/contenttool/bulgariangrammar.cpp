@@ -421,6 +421,9 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
     // (2nd); -м with -аш/-яш (3rd).
     int conjugation = 0;
     const QString stem = lemma.chopped(1);
+    const bool homonyms = candidates.contains(stem + u("еш")) &&
+                          candidates.contains(stem + u("иш")) &&
+                          candidates.contains(stem + u("их"));
     if (lemma.endsWith(QChar(u'м'))) {
         if ((stem.endsWith(QChar(u'а')) || stem.endsWith(QChar(u'я'))) &&
             (confirmed(stem + u("ш")) || confirmed(stem + u("т"))))
@@ -432,8 +435,12 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
             first += confirmed(stem + u(ending)) ? 1 : 0;
         for (const char *ending : {"иш", "и", "им", "ите"})
             second += confirmed(stem + u(ending)) ? 1 : 0;
-        // The 2nd person is the telling one: 3rd singular and imperative share forms.
-        if (confirmed(stem + u("еш")) || (first > second && first >= 2))
+        // The 2nd person is the telling one: 3rd singular and imperative share forms. Flags
+        // that give both 2nd persons with the -их aorist join two verbs of one spelling (реша:
+        // решиш, реших "decide"; решеш, ресах "comb"): the 2nd conjugation's is shown whole.
+        if (homonyms)
+            conjugation = 2;
+        else if (confirmed(stem + u("еш")) || (first > second && first >= 2))
             conjugation = 1;
         else if (confirmed(stem + u("иш")) || second >= 2)
             conjugation = 2;
@@ -464,11 +471,11 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
         // verb gives the -ях aorist with both imperfects (вървях; вървях, вървех).
         // The list gives some verbs both sets of its own (вървя, буча): then the -ях aorist
         // shows by its passive participle in -ян, the -ах one after ж, ч, ш by itself (бучах,
-        // задължах), while -ях beside -их and -ех alone is an imperfect (заваля: завалих,
+        // дружах), while -ях beside -их and -ех alone is an imperfect (заваля: завалих,
         // завалях).
         const QString stressedAorist = firstConfirmed({stem + u("ях"), stem + u("ах")}, confirmed);
-        const bool own = candidates.contains(stressedAorist) && candidates.contains(eImperfect) &&
-                         candidates.contains(stem + u("их"));
+        const bool own = !homonyms && candidates.contains(stressedAorist) &&
+                         candidates.contains(eImperfect) && candidates.contains(stem + u("их"));
         const bool bothSets =
             own && (stressedAorist.endsWith(u("ах")) || candidates.contains(stem + u("ян")));
         if (confirmed(stem + u("их")) && !bothSets)

@@ -52,6 +52,32 @@ void HunspellSource::addWords(const QString &dic)
     }
 }
 
+QStringList HunspellSource::verbForms(const QString &lemma, const QString &flags,
+                                      const QHash<QString, QString> &flagsOf) const
+{
+    QStringList forms = expand(lemma, flags);
+    const auto bothSets = [](const QString &verb, const QStringList &of) {
+        const QString stem = verb.chopped(1);
+        return of.contains(stem + QStringLiteral("их")) &&
+               (of.contains(stem + QStringLiteral("ах")) ||
+                of.contains(stem + QStringLiteral("ях")));
+    };
+    if (lemma.size() < 3 || !bothSets(lemma, forms))
+        return forms;
+    // The root: the shortest listed verb left after verbal prefixes (по-на-ближа: ближа).
+    QString root;
+    for (int cut = 1; cut + 3 <= lemma.size(); ++cut) {
+        if (isBulgarianVerbPrefix(lemma.left(cut)) && flagsOf.contains(lemma.mid(cut)))
+            root = lemma.mid(cut);
+    }
+    if (root.isEmpty() || bothSets(root, expand(root, flagsOf.value(root))))
+        return forms;
+    const QString stem = lemma.chopped(1);
+    forms.removeAll(stem + QStringLiteral("ах"));
+    forms.removeAll(stem + QStringLiteral("ях"));
+    return forms;
+}
+
 QStringList HunspellSource::expand(const QString &lemma, const QString &flags) const
 {
     QStringList forms{lemma};
@@ -378,11 +404,12 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             continue;
         const QStringList &forms = expanded.at(i);
         const QSet<QString> own(forms.begin(), forms.end());
+        const QStringList verb = verbForms(lemma, flags, flagsOf);
         const FormTest confirmed = [&](const QString &form) {
             return own.contains(form) || loneWords.contains(form);
         };
         const QList<BulgarianParadigm> found =
-            paradigms(lemma, forms, thesaurus.partsOfSpeech(lemma), confirmed);
+            paradigms(lemma, verb, thesaurus.partsOfSpeech(lemma), confirmed);
         // The flags' forms stay reachable from the search even where no place fits them.
         for (const QString &form : forms)
             model.addForm(form, lemma);

@@ -26,6 +26,14 @@ public:
     // Forms of a lemma with flags, lemma first, in rule order, without repeats.
     QStringList expand(const QString &lemma, const QString &flags) const;
 
+    // The forms of a lemma with flags that are its own verb's (expand()'s forms). Flags give
+    // some 2nd conjugation perfectives the -их aorist and the end-stressed -ах/-ях set of the
+    // verb on their root (задължа: задължих, and задължах after дължах); that set stays only
+    // where the root has both sets too (забуча: буча) or no root is listed (буча).
+    // flagsOf: every lemma with flags, to its flags.
+    QStringList verbForms(const QString &lemma, const QString &flags,
+                          const QHash<QString, QString> &flagsOf) const;
+
     // The sections of a lemma's entry: our table's paradigms when it has the word; else the
     // paradigm of the part of speech the thesaurus gives (thesaurusParts) or, failing that, the
     // one the confirmed forms fit best, and a second one for a homograph. Empty when no class
