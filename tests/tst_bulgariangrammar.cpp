@@ -1055,6 +1055,73 @@ irregular|раста|растеш|растох,расте|растях,раст�
                  f.at(4) == QLatin1String("-") ? QString() : f.at(4));
     }
 
+    // A noun spelled as an adjective, written over its real flags and the thesaurus, which
+    // tells the homographs: the adjective's neuter is
+    // no vocative of a thing and its plural no second plural (лек "remedy": лекове, not леки),
+    // while a noun whose only plural the adjective shares keeps it (изпит: изпити); a person
+    // among them takes no count form (двама поети). Fields: lemma | plurals | count form ("-":
+    // none).
+    void nounsSpelledAsAdjectives_data()
+    {
+        QTest::addColumn<QString>("row");
+        const QString table = QString::fromUtf8(R"(лек|лекове|лека
+гол|голове|гола
+къс|късове|къса
+бит|битове|бита
+изпит|изпити|изпита
+пръстен|пръстени|пръстена
+поет|поети|-
+учен|учени|-)");
+        for (const QString &row : table.split(QLatin1Char('\n')))
+            QTest::newRow(qPrintable(row.section(QLatin1Char('|'), 0, 0))) << row;
+    }
+
+    void nounsSpelledAsAdjectives()
+    {
+        QFETCH(QString, row);
+        const QStringList f = row.split(QLatin1Char('|'));
+        const QString lemma = f.at(0);
+        QVERIFY2(flagsOf.contains(lemma), "not in the word list");
+        HunspellSource fixture;
+        fixture.addAffixes(readText(QStringLiteral("/usr/share/hunspell/bg_BG.aff")));
+        fixture.addWords(QStringLiteral("1\n%1/%2\n").arg(lemma, flagsOf.value(lemma)));
+        ContentModel model;
+        fixture.write(model, thesaurus, {});
+        const QString entry = model.entry(lemma, DictionaryId::BulgarianDictionary);
+        // The noun's section, whichever comes first.
+        const qsizetype at = entry.indexOf(QStringLiteral(". същ.\n"));
+        QVERIFY2(at >= 0, qPrintable(entry));
+        const qsizetype next = entry.indexOf(QStringLiteral(". прил.\n"), at);
+        const QString noun = entry.mid(at, next < 0 ? -1 : next - at);
+        const QRegularExpression plurals(
+            QStringLiteral("\\| нечленувана форма \\| [^|]+ \\| (.*)\n"));
+        QCOMPARE(plurals.match(noun).captured(1), f.at(1).split(u',').join(QStringLiteral(", ")));
+        const QRegularExpression count(QStringLiteral("\\(бройна форма\\) (\\S+)"));
+        QCOMPARE(count.match(noun).captured(1),
+                 f.at(2) == QLatin1String("-") ? QString() : f.at(2));
+        QVERIFY2(!noun.contains(QStringLiteral("звателна форма")), qPrintable(noun));
+    }
+
+    // дама is missing from the list as a lemma, which holds only its lone forms дамата and
+    // дами: our table gives the noun, and the forms lead to it instead of standing as entries.
+    void lemmaTheListLacks()
+    {
+        HunspellSource fixture;
+        fixture.addAffixes(readText(QStringLiteral("/usr/share/hunspell/bg_BG.aff")));
+        fixture.addWords(QString::fromUtf8("3\nдам/DX\nдамата\nдами\n"));
+        ContentModel model;
+        fixture.write(model, ThesaurusSource(), {});
+        const QString entry =
+            model.entry(QStringLiteral("дама"), DictionaryId::BulgarianDictionary);
+        QVERIFY2(entry.startsWith(QStringLiteral("I. същ.\nж. р.\n")), qPrintable(entry));
+        for (const char *form : {"дамата", "дами", "дамите", "дамо"})
+            QVERIFY2(entry.contains(QString::fromUtf8(form)), form);
+        for (const char *form : {"дамата", "дами"}) {
+            const QString lone = QString::fromUtf8(form);
+            QVERIFY2(model.entry(lone, DictionaryId::BulgarianDictionary).isEmpty(), form);
+        }
+    }
+
     // The pair a learner looks for, both ways where the pair is one to one; a pair found by
     // the shape of the word (стана: ставам, хвърля: хвърлям) as well as the table's.
     void aspectPairs_data()

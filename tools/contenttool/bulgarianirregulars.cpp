@@ -141,7 +141,8 @@ int fieldCount(const QString &kind)
         {QStringLiteral("verb"), 13},  {QStringLiteral("prefixed"), 3},
         {QStringLiteral("closed"), 4}, {QStringLiteral("invariable"), 3},
         {QStringLiteral("aspect"), 4}, {QStringLiteral("pluralonly"), 2},
-        {QStringLiteral("gender"), 3}, {QStringLiteral("stress"), 3}};
+        {QStringLiteral("person"), 2}, {QStringLiteral("gender"), 3},
+        {QStringLiteral("stress"), 3}};
     return counts.value(kind, -1);
 }
 
@@ -162,8 +163,8 @@ QString fieldFault(const QStringList &f)
                                   ? f.at(i).mid(f.at(i).lastIndexOf(QLatin1Char(':')) + 1)
                                   : f.at(i);
         if (f.at(0) != QLatin1String("invariable") && f.at(0) != QLatin1String("pluralonly") &&
-            f.at(0) != QLatin1String("gender") && f.at(0) != QLatin1String("stress") &&
-            forms.contains(QLatin1Char(' ')))
+            f.at(0) != QLatin1String("person") && f.at(0) != QLatin1String("gender") &&
+            f.at(0) != QLatin1String("stress") && forms.contains(QLatin1Char(' ')))
             return QStringLiteral("field %1 holds a space").arg(i + 1);
         if (f.at(i).contains(QLatin1String(",,")) || f.at(i).endsWith(QLatin1Char(',')))
             return QStringLiteral("field %1 has an empty form").arg(i + 1);
@@ -222,6 +223,7 @@ struct IrregularTable
     QHash<QString, QString> invariables;             // word -> part of speech
     QHash<QString, QPair<QString, QString>> aspects; // verb -> aspect, pair
     QSet<QString> pluralOnly;
+    QSet<QString> persons;
     QHash<QString, QString> genders; // noun -> м. р., ж. р. or ср. р.
     QList<StressCorrection> stresses;
 };
@@ -256,6 +258,11 @@ IrregularTable readTable(const QString &text, QStringList *faults)
         if (kind == QLatin1String("pluralonly")) {
             for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 table.pluralOnly.insert(word);
+            continue;
+        }
+        if (kind == QLatin1String("person")) {
+            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                table.persons.insert(word);
             continue;
         }
         if (kind == QLatin1String("stress")) {
@@ -421,6 +428,11 @@ QPair<QString, QString> tableAspect(const QString &verb)
 bool isPluralOnlyNoun(const QString &noun)
 {
     return table().pluralOnly.contains(noun);
+}
+
+bool isPersonNoun(const QString &noun)
+{
+    return table().persons.contains(noun);
 }
 
 const QList<StressCorrection> &stressCorrections()

@@ -44,6 +44,10 @@ QPair<QString, QString> tableAspect(const QString &verb);
 // Whether a noun has only the plural (пари, очила).
 bool isPluralOnlyNoun(const QString &noun);
 
+// Whether our table names a noun as a person where neither its ending nor the word list's flags
+// tell (поет, учен): a person takes no count form (двама поети).
+bool isPersonNoun(const QString &noun);
+
 // A word whose stress a source marks wrongly (чета́ the verb, which FreeDict marks че́та).
 struct StressCorrection
 {

@@ -143,6 +143,41 @@ QString withNote(const QString &meaning, const QString &partOfSpeech, const QStr
     return note + QLatin1Char('\n') + meaning;
 }
 
+// A noun spelled as an adjective (лек "remedy", гол "goal") borrows the adjective's forms
+// through the list: its neuter looks like a vocative (леко), its plural like a second plural
+// (леки beside лекове). A thing takes no vocative, and the plural of its own stays when it
+// has one.
+void withoutAdjectiveForms(QList<BulgarianParadigm> &paradigms)
+{
+    const auto adjective = std::find_if(paradigms.cbegin(), paradigms.cend(), [](const auto &p) {
+        return p.partOfSpeech == adjectiveMark;
+    });
+    if (adjective == paradigms.cend())
+        return;
+    const QStringList adjectiveForms = adjective->forms();
+    for (BulgarianParadigm &noun : paradigms) {
+        if (noun.partOfSpeech != nounMark)
+            continue;
+        noun.places.removeIf([&](const GrammarSlot &slot) {
+            return slot.label == QStringLiteral("звателна форма") &&
+                   std::all_of(slot.forms.cbegin(), slot.forms.cend(),
+                               [&](const QString &f) { return adjectiveForms.contains(f); });
+        });
+        for (GrammarSlot &slot : noun.places) {
+            if (slot.label != QStringLiteral("мн.ч.") &&
+                slot.label != QStringLiteral("членувана форма за мн.ч."))
+                continue;
+            QStringList own;
+            for (const QString &form : std::as_const(slot.forms)) {
+                if (!adjectiveForms.contains(form))
+                    own.append(form);
+            }
+            if (!own.isEmpty())
+                slot.forms = own;
+        }
+    }
+}
+
 } // namespace
 
 QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
@@ -226,6 +261,7 @@ QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
             adjectiveArticle)
             result.append(fits.at(i));
     }
+    withoutAdjectiveForms(result);
     return result;
 }
 
@@ -685,8 +721,8 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             if (paradigm.partOfSpeech == nounMark) {
                 const QString flags = flagsOf.value(lemma);
                 // People take no count form (двама студенти): the list's classes of persons
-                // (абат, австриец, аптекар, бегач), and a noun that has a vocative.
-                bool person = false;
+                // (абат, австриец, аптекар, бегач), a noun that has a vocative, and our table's.
+                bool person = isPersonNoun(lemma);
                 for (const GrammarSlot &slot : std::as_const(paradigm.places))
                     person = person || slot.label == QStringLiteral("звателна форма");
                 for (QChar flag : {u'F', u'M', u'E', u'G'})
