@@ -412,6 +412,8 @@ private slots:
         QTest::newRow("comparative") << "bigger" << true;
         QTest::newRow("a noun, no comparative of custom") << "customer" << false;
         QTest::newRow("a noun that is also the comparative") << "cooler" << true;
+        QTest::newRow("listed with its superlative") << "dimmer" << true;
+        QTest::newRow("listed alone, a noun and verb of its own") << "offer" << false;
     }
     void englishForms()
     {
@@ -447,6 +449,13 @@ private slots:
                                 "00000020 00 a 01 custom 0 000 | made to order\n"
                                 "00000021 00 a 01 cool 0 000 | neither warm nor very cold\n"
                                 "00000022 00 a 01 big 0 000 | large\n");
+        wordNet.addPartOfSpeech("noun", "offer n 1 0 1 0 00000015\ndimmer n 1 0 1 0 00000016\n",
+                                "00000015 10 n 01 offer 0 000 | a proposal\n"
+                                "00000016 06 n 01 dimmer 0 000 | a light control\n");
+        wordNet.addPartOfSpeech("adj", "off a 1 0 1 0 00000023\ndim a 1 0 1 0 00000024\n",
+                                "00000023 00 a 01 off 0 000 | not in operation\n"
+                                "00000024 00 a 01 dim 0 000 | lacking in light\n");
+        wordNet.addExceptions("adj", "offer off\ndimmer dim\ndimmest dim\n");
         Pronunciation cmu;
         for (const char *word :
              {"women", "englishmen", "humans", "geniuses", "americans", "seamen", "seamans",
@@ -713,6 +722,39 @@ private slots:
         QCOMPARE(model.entry("fairy", DictionaryId::EnglishDictionary),
                  QString("I. n.\n1. a small being, human in form\n2. a term for a homosexual man "
                          "[usage: disparagement]"));
+    }
+
+    // Tags decide the part of speech that leads; the satellites of adjective clusters share a
+    // lexicographer file and id and differ only by their head (alone%5:00:00:unsocial:00), so
+    // each gets its own count rather than the sum of all. A part with only offensive or slang
+    // senses follows a neutral part whatever its tags.
+    void wordNetPartOrder()
+    {
+        WordNetSource wordNet;
+        wordNet.addPartOfSpeech("noun", "butch n 1 0 1 0 00000001\n",
+                                "00000001 18 n 01 butch 0 001 ;u 00000009 n 0000 | offensive "
+                                "term for a masculine woman\n");
+        wordNet.addPartOfSpeech("adv", "alone r 1 0 1 0 00000002\n",
+                                "00000002 02 r 01 alone 0 000 | without others\n");
+        wordNet.addPartOfSpeech(
+            "adj", "alone a 3 0 3 0 00000011 00000012 00000013\nbutch a 1 0 1 0 00000014\n",
+            "00000011 00 s 01 alone 0 001 & 00000021 a 0000 | isolated from others\n"
+            "00000012 00 s 01 alone 0 001 & 00000022 a 0000 | lacking companions\n"
+            "00000013 00 s 01 alone 0 001 & 00000023 a 0000 | exclusive of anyone else\n"
+            "00000014 00 a 01 butch 0 000 | markedly masculine\n"
+            "00000021 00 a 01 unsocial 0 000 | not social\n"
+            "00000022 00 a 01 unaccompanied 0 000 | without a companion\n"
+            "00000023 00 a 01 exclusive 0 000 | excluding others\n");
+        wordNet.addPartOfSpeech("noun", "disparagement n 1 0 1 0 00000009\n",
+                                "00000009 10 n 01 disparagement 0 000 | a belittling remark\n");
+        wordNet.addTagCounts("alone%4:02:00:: 1 60\nalone%5:00:00:unsocial:00 1 26\n"
+                             "alone%5:00:00:unaccompanied:00 2 4\n"
+                             "alone%5:00:00:exclusive:00 3 1\nbutch%1:18:00:: 1 5\n");
+        ContentModel model;
+        wordNet.writeEntries(model);
+        QVERIFY(model.entry("alone", DictionaryId::EnglishDictionary).startsWith("I. adv.\n"));
+        QVERIFY(model.entry("butch", DictionaryId::EnglishDictionary)
+                    .startsWith("I. adj.\n1. markedly masculine\nII. n.\n"));
     }
 
     // An English verb inverted onto a Bulgarian word that is no verb (ако, хайде) stands under
