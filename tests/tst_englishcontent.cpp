@@ -323,6 +323,9 @@ private slots:
         QTest::newRow("compound, espeak-ng stresses the second")
             << "shanghai" << QStringList{"SH AE1 NG HH AY1"} << "ʃæŋˈhaɪ"
             << "ˌʃæŋˈhaɪ";
+        QTest::newRow("vowels side by side are two nuclei")
+            << "sightseeing" << QStringList{"S AY1 T S IY1 IH0 NG"} << "ˈsaɪtsiɪŋ"
+            << "ˈsaɪtˌsiɪŋ";
         QTest::newRow("the ending outweighs espeak-ng")
             << "attendee" << QStringList{"AH0 T EH1 N D IY1"} << "əˈtɛndi"
             << "əˌtɛnˈdi";
@@ -418,7 +421,8 @@ private slots:
         Pronunciation cmu;
         cmu.addCmuLine("tver", "T IY1 V ER1");
         cmu.settleStress([](const QStringList &) { return QHash<QString, QString>(); });
-        const QStringList words = {"Tver", "Myrcia", "flagon", "superannuation", "dzhigit", "cm"};
+        const QStringList words = {"Tver",    "Myrcia", "flagon", "superannuation",
+                                   "dzhigit", "cm",     "ER",     "XII"};
         ContentModel model;
         for (const QString &word : words)
             model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
@@ -441,9 +445,12 @@ private slots:
                            {"flagon", "noun", "flæɡən"},
                            {"superannuation", "noun", "ˈsjʉpəˌɹænjʉˈæɪʃən"},
                            {"dzhigit", "noun", "ˈdiˈʒɪdʒɪt"},
-                           {"cm", "noun", QString()}},
+                           {"cm", "noun", QString()},
+                           {"ER", "noun", QString()},
+                           {"XII", "noun", QString()}},
                           {}, espeak);
-        QCOMPARE(asked, (QStringList{"Myrcia", "flagon", "superannuation", "dzhigit", "cm"}));
+        QCOMPARE(asked,
+                 (QStringList{"Myrcia", "flagon", "superannuation", "dzhigit", "cm", "XII"}));
         QCOMPARE(model.transcription("Tver"), QString());
         QCOMPARE(model.transcription("Myrcia"), QString());
         QCOMPARE(model.transcription("flagon"), QString("ˈflæɡən"));
@@ -451,6 +458,9 @@ private slots:
         QCOMPARE(model.transcription("dzhigit"), QString("dʒɪˈɡit"));
         // An abbreviation said letter by letter keeps its letters.
         QCOMPARE(model.transcription("cm"), QString("ˌsiˈɛm"));
+        // Short capitals are spelled out, Roman numerals are not.
+        QCOMPARE(model.transcription("ER"), QString("ˌiˈɑɹ"));
+        QCOMPARE(model.transcription("XII"), QString());
     }
 
     void transcriptionOrder()

@@ -43,11 +43,12 @@ bool freeDictFits(const QString &word, const QString &ipa)
                        [](const QString &part) { return part.count(QChar(0x02C8)) == 1; });
 }
 
-// Two or three capitals: said letter by letter (ER, LE).
+// Two or three capitals: said letter by letter (ER, LE), but for Roman numerals (XII).
 bool isShortAbbreviation(const QString &word)
 {
     static const QRegularExpression capitals(QStringLiteral("^[A-Z]{2,3}$"));
-    return capitals.match(word).hasMatch();
+    static const QRegularExpression roman(QStringLiteral("^[IVXLCDM]{3}$"));
+    return capitals.match(word).hasMatch() && !roman.match(word).hasMatch();
 }
 
 // One primary stress a word: all but espeak-ng's last primary become secondary (its

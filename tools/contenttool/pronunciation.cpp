@@ -328,6 +328,8 @@ bool endingDrawsStress(const QString &word)
 // has another number of nuclei than expected or no primary stress.
 int primaryNucleus(const QString &ipa, int nuclei)
 {
+    // A diphthong is one nucleus, other vowels side by side are two (sightseeing ˈsaɪtsiɪŋ).
+    static const QStringList diphthongs = utf8List({"aɪ", "aʊ", "eɪ", "oʊ", "ɔɪ"});
     int count = 0;
     int primary = -1;
     bool afterMark = false;
@@ -335,8 +337,10 @@ int primaryNucleus(const QString &ipa, int nuclei)
         const QChar c = ipa.at(i);
         if (c == QChar(0x02C8))
             afterMark = true;
-        if (!isVowelChar(c) || (i > 0 && isVowelChar(ipa.at(i - 1))))
+        if (!isVowelChar(c))
             continue;
+        if (diphthongs.contains(ipa.mid(i, 2)))
+            ++i;
         if (afterMark && primary < 0)
             primary = count;
         afterMark = false;
