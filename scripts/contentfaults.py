@@ -90,7 +90,8 @@ def wordnet():
             key, _, count = line.split()
             lemma, rest = key.split('%')
             tags[lemma.replace('_', ' ')][types[rest[0]]] += int(count)
-            by_key[key] += int(count)
+            # A satellite's head keeps its syntactic marker here (some(a)), not in the synsets.
+            by_key[re.sub(r'\((a|p|ip)\)(?=:)', '', key)] += int(count)
     parts = collections.defaultdict(set)
     proper = collections.defaultdict(set)
     lower_tags = collections.defaultdict(collections.Counter)

@@ -893,25 +893,33 @@ private slots:
         wordNet.addPartOfSpeech("noun", "butch n 1 0 1 0 00000001\n",
                                 "00000001 18 n 01 butch 0 001 ;u 00000009 n 0000 | offensive "
                                 "term for a masculine woman\n");
-        wordNet.addPartOfSpeech("adv", "alone r 1 0 1 0 00000002\n",
-                                "00000002 02 r 01 alone 0 000 | without others\n");
+        wordNet.addPartOfSpeech("adv", "alone r 1 0 1 0 00000002\nany r 1 0 1 0 00000003\n",
+                                "00000002 02 r 01 alone 0 000 | without others\n"
+                                "00000003 02 r 01 any 0 000 | to any degree or extent\n");
         wordNet.addPartOfSpeech(
-            "adj", "alone a 3 0 3 0 00000011 00000012 00000013\nbutch a 1 0 1 0 00000014\n",
+            "adj",
+            "alone a 3 0 3 0 00000011 00000012 00000013\nbutch a 1 0 1 0 00000014\n"
+            "any a 1 0 1 0 00000015\n",
             "00000011 00 s 01 alone 0 001 & 00000021 a 0000 | isolated from others\n"
             "00000012 00 s 01 alone 0 001 & 00000022 a 0000 | lacking companions\n"
             "00000013 00 s 01 alone 0 001 & 00000023 a 0000 | exclusive of anyone else\n"
             "00000014 00 a 01 butch 0 000 | markedly masculine\n"
+            "00000015 00 s 01 any(a) 0 001 & 00000024 a 0000 | one or some or every\n"
             "00000021 00 a 01 unsocial 0 000 | not social\n"
             "00000022 00 a 01 unaccompanied 0 000 | without a companion\n"
-            "00000023 00 a 01 exclusive 0 000 | excluding others\n");
+            "00000023 00 a 01 exclusive 0 000 | excluding others\n"
+            "00000024 00 a 01 some(a) 0 000 | quantifier\n");
         wordNet.addPartOfSpeech("noun", "disparagement n 1 0 1 0 00000009\n",
                                 "00000009 10 n 01 disparagement 0 000 | a belittling remark\n");
         wordNet.addTagCounts("alone%4:02:00:: 1 60\nalone%5:00:00:unsocial:00 1 26\n"
                              "alone%5:00:00:unaccompanied:00 2 4\n"
-                             "alone%5:00:00:exclusive:00 3 1\nbutch%1:18:00:: 1 5\n");
+                             "alone%5:00:00:exclusive:00 3 1\nbutch%1:18:00:: 1 5\n"
+                             "any%4:02:00:: 1 4\nany%5:00:00:some(a):00 1 47\n");
         ContentModel model;
         wordNet.writeEntries(model);
         QVERIFY(model.entry("alone", DictionaryId::EnglishDictionary).startsWith("I. adv.\n"));
+        // The head's syntactic marker in the sense key (some(a)) is no part of its name.
+        QVERIFY(model.entry("any", DictionaryId::EnglishDictionary).startsWith("I. adj.\n"));
         QVERIFY(model.entry("butch", DictionaryId::EnglishDictionary)
                     .startsWith("I. adj.\n1. markedly masculine\nII. n.\n"));
     }

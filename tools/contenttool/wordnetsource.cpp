@@ -260,9 +260,11 @@ void WordNetSource::addTagCounts(const QByteArray &cntlist)
         const QList<QByteArray> key = fields.at(0).mid(percent + 1).split(':');
         if (key.size() < 3)
             continue;
+        // The head keeps its syntactic marker there (any%5:00:00:some(a):00); synsets drop it.
         const QString head = type == 5 && key.size() >= 5
-                                 ? QString::fromUtf8(key.at(3)) + QLatin1Char(':') +
-                                       QString::number(key.at(4).toInt())
+                                 ? displayWord(QString::fromUtf8(key.at(3)))
+                                           .replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                       QLatin1Char(':') + QString::number(key.at(4).toInt())
                                  : QString();
         senseTags[senseKey(lemma, type, key.at(1).toInt(), key.at(2).toInt(), head)] += count;
     }
