@@ -6,7 +6,8 @@
 LUMORA_CONTENT is the content tool (build/tools/contenttool/lumora-content); it exports the
 meanings as text. WordNet's files come from /usr/share/wordnet and FreeDict's affixes from
 /usr/share/dictd (Debian's wordnet-base and dict-freedict-eng-bul), as the build reads them.
-Each line prints a count and a few examples; 0 is the goal for every line.
+Each line prints a count and a few examples; 0 is the goal for every line. What a check finds
+but is right is counted apart on an "explained" line, with the reason.
 """
 import collections
 import os
@@ -19,6 +20,8 @@ import tempfile
 WORDNET = '/usr/share/wordnet/'
 MARKED = re.compile(r'\b(vulgar|vulgarism|obscen\w*|offensive|derogatory|pejorative|disparag\w*|'
                     r'slur|slang|archaic|archaism|obsolete)\b', re.I)
+# The tool also puts euphemisms after the neutral senses when it orders parts of speech.
+AFTER_NEUTRAL = re.compile(MARKED.pattern[:-3] + r'|euphemis\w*)\b', re.I)
 SENSE = re.compile(r'^(\d{1,3})\.\s+(.*)$')
 HEADING = re.compile(r'^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$')
 
@@ -69,40 +72,98 @@ def opening_note(text):
     return ''
 
 
-def is_marked(text, dictionary):
+def is_marked(text, dictionary, pattern=MARKED):
     if dictionary == 5:
         usage = re.search(r'\[usage: ([^\]]*)\]', text)
-        return bool(usage and MARKED.search(usage.group(1)))
+        return bool(usage and pattern.search(usage.group(1)))
     return bool(MARKED.search(opening_note(text)))
 
 
 def wordnet():
-    """lemma -> {pos: tags}, lemma -> set of parts of speech, capitalised glosses by lemma."""
+    """lemma -> {pos: tags}, lemma -> set of parts of speech, capitalised glosses by lemma, and
+    lemma -> {pos: tags} of the senses WordNet writes in lower case (the lower-case entry's)."""
     types = {'1': 'n.', '2': 'v.', '3': 'adj.', '4': 'adv.', '5': 'adj.'}
     tags = collections.defaultdict(collections.Counter)
+    by_key = collections.Counter()
     with open(WORDNET + 'cntlist.rev') as cntlist:
         for line in cntlist:
             key, _, count = line.split()
             lemma, rest = key.split('%')
             tags[lemma.replace('_', ' ')][types[rest[0]]] += int(count)
+            # A satellite's head keeps its syntactic marker here (some(a)), not in the synsets.
+            by_key[re.sub(r'\((a|p|ip)\)(?=:)', '', key)] += int(count)
     parts = collections.defaultdict(set)
     proper = collections.defaultdict(set)
-    for pos, mark in (('noun', 'n.'), ('verb', 'v.'), ('adj', 'adj.'), ('adv', 'adv.')):
+    lower_tags = collections.defaultdict(collections.Counter)
+    for pos, mark, number in (('noun', 'n.', '1'), ('verb', 'v.', '2'), ('adj', 'adj.', '3'),
+                              ('adv', 'adv.', '4')):
         with open(WORDNET + 'index.' + pos) as index:
             for line in index:
                 if not line.startswith(' '):
                     parts[line.split(' ')[0].replace('_', ' ')].add(mark)
+        synsets = {}
         with open(WORDNET + 'data.' + pos, encoding='utf-8', errors='replace') as data:
             for line in data:
                 if line.startswith(' ') or ' | ' not in line:
                     continue
                 head, gloss = line.split(' | ', 1)
                 fields = head.split()
-                for i in range(int(fields[3], 16)):
-                    word = re.sub(r'\((a|p|ip)\)$', '', fields[4 + 2 * i]).replace('_', ' ')
-                    if word != word.lower():
-                        proper[word.lower()].add(gloss.strip()[:40])
-    return tags, parts, proper
+                count = int(fields[3], 16)
+                words = [(re.sub(r'\((a|p|ip)\)$', '', fields[4 + 2 * i]),
+                          int(fields[5 + 2 * i], 16)) for i in range(count)]
+                pointers = fields[4 + 2 * count:]
+                similar = [pointers[1 + 4 * i + 1] for i in range(int(pointers[0]))
+                           if pointers[1 + 4 * i] == '&']
+                synsets[fields[0]] = (fields[2], int(fields[1]), words, similar)
+                lower = {w.lower() for w, _ in words if w == w.lower()}
+                for word, _ in words:
+                    # A capitalised word's sense, unless the synset writes it in lower case too
+                    # (sun, Sun: the star).
+                    if word != word.lower() and word.lower() not in lower:
+                        proper[word.lower().replace('_', ' ')].add(gloss.strip()[:40])
+        for offset, (kind, lexfile, words, similar) in synsets.items():
+            for word, lexid in words:
+                if word != word.lower():
+                    continue
+                key = f'{word}%{"5" if kind == "s" else number}:{lexfile:02d}:{lexid:02d}:'
+                if kind == 's':
+                    head_words = synsets.get(similar[0])[2] if similar else []
+                    if not head_words:
+                        continue
+                    key += f'{head_words[0][0].lower()}:{head_words[0][1]:02d}'
+                else:
+                    key += ':'
+                lower_tags[word.replace('_', ' ')][mark] += by_key[key]
+    return tags, parts, proper, lower_tags
+
+
+def hunspell_superlatives():
+    """Adjectives the English hunspell word list (Debian's hunspell-en-us) gives the -est of its
+    T flag, that is a superlative; None when the list is not installed."""
+    path = '/usr/share/hunspell/en_US.dic'
+    if not os.path.exists(path):
+        return None
+    gradable = set()
+    with open(path, encoding='utf-8', errors='replace') as dic:
+        next(dic)
+        for line in dic:
+            word, _, flags = line.strip().partition('/')
+            if 'T' in flags:
+                gradable.add(word)
+    return gradable
+
+
+def listed_comparatives():
+    """(form, lemma) pairs of WordNet's adjective exceptions whose lemma has a superlative too."""
+    pairs, superlative = set(), set()
+    with open(WORDNET + 'adj.exc') as exc:
+        for line in exc:
+            form, *lemmas = line.split()
+            for lemma in lemmas:
+                pairs.add((form, lemma))
+                if form.endswith('st'):
+                    superlative.add(lemma)
+    return {(f, l) for f, l in pairs if l in superlative}
 
 
 def freedict_affixes():
@@ -125,12 +186,13 @@ def main():
     examples = int(sys.argv[sys.argv.index('--examples') + 1]) if '--examples' in sys.argv else 5
     entries = export(database, tool)
     db = sqlite3.connect(database)
-    tags, parts, proper = wordnet()
+    tags, parts, proper, lower_tags = wordnet()
     report = []
 
-    def count(name, found):
+    def count(name, found, explained=None):
+        """explained: reason -> items that the check finds but are right, each shown apart."""
         found = sorted(found)
-        report.append((name, len(found), found[:examples]))
+        report.append((name, len(found), found[:examples], explained or {}))
 
     main_pos = {w: c.most_common(1)[0][0] for w, c in tags.items() if sum(c.values()) > 0}
     open_classes = {'n.', 'v.', 'adj.', 'adv.'}
@@ -150,7 +212,9 @@ def main():
                              (5, 'English Dictionary')):
         found = []
         for word, meaning in entries[dictionary].items():
-            senses = [sense for _, ss in sections(meaning) for sense in ss]
+            # The closing pointer to a proper noun written alike is no sense of the word.
+            senses = [sense for _, ss in sections(meaning) for sense in ss
+                      if not sense.startswith('(proper noun) ')]
             if len(senses) > 1 and is_marked(senses[0], dictionary) and not all(
                     is_marked(s, dictionary) for s in senses):
                 found.append(word)
@@ -199,29 +263,46 @@ def main():
     form_line = re.compile(r'^(past tense|past participle|past tense and past participle|'
                            r'present participle|third person singular present|present tense|'
                            r'plural|comparative|superlative) of \{\{')
-    pos_first, form_first = [], []
+    pos_first, form_first, marked_part = [], [], []
     for word, meaning in entries[5].items():
         shown = sections(meaning)
         marks = [pos for pos, _ in shown if pos]
-        main = main_pos.get(word.lower())
+        # The lower-case entry holds the lower-case senses only: their tags decide (march the
+        # verb, not the month).
+        lower = lower_tags.get(word)
+        main = lower.most_common(1)[0][0] if lower and sum(lower.values()) > 0 else None
         if shown and shown[0][1] and form_line.match(shown[0][1][0]):
             form_first.append(word)
         elif word == word.lower() and main and main in marks and marks[0] != main:
-            pos_first.append(word)
-    count('English Dictionary: a part of speech before the most tagged one', pos_first)
+            # A part with only marked senses follows the parts that have a neutral one.
+            if all(is_marked(sense, 5, AFTER_NEUTRAL) for pos, ss in shown if pos == main
+                   for sense in ss):
+                marked_part.append(word)
+            else:
+                pos_first.append(word)
+    count('English Dictionary: a part of speech before the most tagged one', pos_first,
+          {'the most tagged part has only offensive, slang, archaic or euphemistic senses, '
+           'so a neutral part leads': marked_part})
     count('English Dictionary (for information, no fault): entries opening with the line of a '
           'far commoner lemma\'s form', form_first)
 
     # Text faults. {{word}} is our own search link (the aspect pair, "past tense of {{see}}").
     link = re.compile(r'\{\{[^{}|\[\]\n]+\}\}')
+    # The grave accent named by itself in parentheses, "(`)", is the sign, not a quote.
+    sign = re.compile(r'\(`\)')
     for name, pattern in (('wiki markup ("}}", "{{", "[[", "]]")', r'\}\}|\{\{|\[\[|\]\]'),
                           ('raw backtick quotes', r'`')):
         found = [f'{d}:{w}' for d in entries for w, m in entries[d].items()
                  if re.search(pattern, link.sub('', m))]
-        count(f'Entries with {name}', found)
+        shown = [f for f in found if pattern == '`' and not re.search(
+            pattern, sign.sub('', entries[int(f.split(':')[0])][f.split(':', 1)[1]]))]
+        count(f'Entries with {name}', [f for f in found if f not in shown],
+              {'the grave accent sign itself, "(`)"': shown} if shown else None)
 
     # Wrong "form of" links: -er/-est words that WordNet knows only as another part of speech.
-    wrong_forms = []
+    wrong_forms, listed, gradable_forms = [], [], []
+    listed_pairs = listed_comparatives()
+    gradable = hunspell_superlatives()
     for form, lemma in db.execute(
             'SELECT f.word, l.word FROM words f JOIN words l ON f.inflection_of = l._id '
             "WHERE f.word LIKE '%er' OR f.word LIKE '%est' OR f.word LIKE '%r' OR "
@@ -230,21 +311,34 @@ def main():
             continue
         if not parts[form.lower()] & {'adj.', 'adv.'} and re.fullmatch(
                 re.escape(lemma.lower()[:-1]) + r'\w{0,2}(er|est|r|st)', form.lower()):
-            wrong_forms.append(f'{form}<{lemma}')
+            if (form.lower(), lemma.lower()) in listed_pairs:
+                listed.append(f'{form}<{lemma}')
+            elif gradable is not None and lemma.lower() in gradable:
+                gradable_forms.append(f'{form}<{lemma}')
+            else:
+                wrong_forms.append(f'{form}<{lemma}')
     count('English forms: -er/-est words WordNet knows only as nouns or verbs '
-          '(customer < custom)', wrong_forms)
+          '(customer < custom)', wrong_forms,
+          {"WordNet's exceptions list it with the superlative (dimmer, dimmest)": listed,
+           'a gradable adjective, hunspell en_US lists its superlative; the word is also a noun':
+           gradable_forms})
 
     # Transcriptions of English headwords (dictionaries 1 and 5).
     english = set(entries[1]) | set(entries[5])
     rows = db.execute("SELECT word, transcription FROM words WHERE transcription <> '' AND "
                       'inflection_of = 0').fetchall()
-    no_r, unstressed, double, weak = [], [], [], []
+    no_r, french, unstressed, double, weak = [], [], [], [], []
     for word, ipa in rows:
         if word not in english or not re.fullmatch(r"[A-Za-z][A-Za-z' -]*", word):
             continue
         spelled = word.lower()
         if re.search(r'[aeiouy]r(?![aeiouy])', spelled) and not re.search('[ɹɚɝ]', ipa):
-            no_r.append(f'{word} {ipa}')
+            # French -ier keeps its r silent in American English too (dossier, atelier).
+            if re.search('iers?$', spelled) and re.search('eɪz?$', ipa) and not re.search(
+                    r'[aeiouy]r(?![aeiouy])', re.sub('iers?$', '', spelled)):
+                french.append(f'{word} {ipa}')
+            else:
+                no_r.append(f'{word} {ipa}')
         for part in ipa.split(' '):
             # Acronyms are said letter by letter; other words have one primary stress.
             if part.count('ˈ') > 1 and word != word.upper():
@@ -258,7 +352,8 @@ def main():
                         unstressed.append(f'{word} {ipa}')
         if ' ' not in ipa and 'ˈ' not in ipa and re.search('[aeiouɑæɔəɚɛɝɪʊʌ]', ipa):
             weak.append(f'{word} {ipa}')
-    count('Transcriptions: r-less (British) transcription of a word spelled with r', no_r)
+    count('Transcriptions: r-less (British) transcription of a word spelled with r', no_r,
+          {'French -ier, its r silent (dossier ˌdɔsˈjeɪ)': french})
     count('Transcriptions: ɝ unstressed (ɚ belongs there)', set(unstressed))
     count('Transcriptions: two primary stresses in one word (letter names, Tver ˈtiˈvɝ)',
           set(double))
@@ -299,11 +394,14 @@ def main():
     count('The 150 most tagged phrasal verbs (WordNet) with no English / Bulgarian entry',
           [w for w in top if w not in entries[1]])
 
-    width = max(len(name) for name, _, _ in report)
-    for name, number, sample in report:
+    for name, number, sample, explained in report:
         print(f'{number:6d}  {name}')
         if sample:
             print('        e.g. ' + '; '.join(sample))
+        for reason, items in explained.items():
+            if items:
+                print(f'        explained, {len(items)}: {reason}: ' +
+                      '; '.join(sorted(items)[:examples]))
 
 
 if __name__ == '__main__':

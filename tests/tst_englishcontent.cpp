@@ -203,6 +203,8 @@ private slots:
         QTest::newRow("optional r")
             << QString::fromUtf8("ˈæb.əˌtwɑː(ɹ)") << QString::fromUtf8("ˈæbəˌtwɑɹ");
         QTest::newRow("tie bar") << QString::fromUtf8("ləd͡ʒi") << QString::fromUtf8("lədʒi");
+        QTest::newRow("square brackets")
+            << QString::fromUtf8("[hæˈdiθ]") << QString::fromUtf8("hæˈdiθ");
         QTest::newRow("syllabic n")
             << QString::fromUtf8("əˈbæn.dn̩d") << QString::fromUtf8("əˈbændənd");
         QTest::newRow("plain a of another accent")
@@ -298,10 +300,167 @@ private slots:
                            {"cat", "noun", QString::fromUtf8("ˈkæt")},
                            {"ABC", "noun", QString()}},
                           {}, espeak);
-        QCOMPARE(model.transcription("Tver"), QString::fromUtf8("ˌtiˈvɝ"));
+        // espeak-ng's letter names are no better than none.
+        QCOMPARE(model.transcription("Tver"), QString());
         QCOMPARE(model.transcription("car"), QString::fromUtf8("ˈkɑɹ"));
         QCOMPARE(model.transcription("cat"), QString::fromUtf8("ˈkæt"));
-        QCOMPARE(model.transcription("ABC"), QString::fromUtf8("ˈeɪˈbiˈsi"));
+        // Two or three capitals CMUdict lacks are said letter by letter, the last stressed.
+        QCOMPARE(model.transcription("ABC"), QString::fromUtf8("ˌeɪˌbiˈsi"));
+    }
+
+    // CMUdict's entries with two primary stresses, none, letter names or a lost r: one primary
+    // stress, where an initialism, a stress-drawing ending or espeak-ng's reading puts it;
+    // nothing where no variant is a headword's.
+    void settledStress_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("phones");
+        QTest::addColumn<QString>("spoken"); // espeak-ng's reading
+        QTest::addColumn<QString>("ipa");
+        QTest::newRow("compound, espeak-ng stresses the first")
+            << "baseball" << QStringList{"B EY1 S B AO1 L"} << "ˈbeɪsbɔl"
+            << "ˈbeɪsˌbɔl";
+        QTest::newRow("compound, espeak-ng stresses the second")
+            << "shanghai" << QStringList{"SH AE1 NG HH AY1"} << "ʃæŋˈhaɪ"
+            << "ˌʃæŋˈhaɪ";
+        QTest::newRow("vowels side by side are two nuclei")
+            << "sightseeing" << QStringList{"S AY1 T S IY1 IH0 NG"} << "ˈsaɪtsiɪŋ"
+            << "ˈsaɪtˌsiɪŋ";
+        QTest::newRow("the ending outweighs espeak-ng")
+            << "attendee" << QStringList{"AH0 T EH1 N D IY1"} << "əˈtɛndi"
+            << "əˌtɛnˈdi";
+        QTest::newRow("espeak-ng counts other syllables: the last")
+            << "downtown" << QStringList{"D AW1 N T AW1 N"} << "ˈdaʊntaʊnə"
+            << "ˌdaʊnˈtaʊn";
+        QTest::newRow("initialism on its last letter") << "ac" << QStringList{"EY1 S IY1"} << ""
+                                                       << "ˌeɪˈsi";
+        QTest::newRow("a name spelled as letters")
+            << "tver" << QStringList{"T IY1 V ER1"} << "ˈtiˈvɝ"
+            << "";
+        QTest::newRow("an abbreviation said as its word")
+            << "mhz" << QStringList{"M EH1 G AH0 HH ER1 T S"} << "ˈmɛɡəhɝts"
+            << "ˈmɛɡəˌhɝts";
+        QTest::newRow("only a secondary stress")
+            << "accredit" << QStringList{"AH0 K R EH2 D AH0 T"} << ""
+            << "əˈkɹɛdət";
+        QTest::newRow("no stress at all") << "er" << QStringList{"ER0"} << "ˈɝ"
+                                          << "";
+        QTest::newRow("no vowel to stress") << "shh" << QStringList{"SH"} << ""
+                                            << "ʃ";
+        QTest::newRow("the r lost")
+            << "housewarming" << QStringList{"HH AW1 S W AA2 M IH0 NG"} << ""
+            << "";
+        QTest::newRow("the variant that keeps the r")
+            << "comfortable"
+            << QStringList{"K AH1 M F T AH0 B AH0 L", "K AH1 M F ER0 T AH0 B AH0 L"} << ""
+            << "ˈkʌmfɚtəbəl";
+        QTest::newRow("French -ier, r silent") << "dossier" << QStringList{"D AO2 S Y EY1"} << ""
+                                               << "ˌdɔsˈjeɪ";
+        QTest::newRow("a weak form first, the full one kept")
+            << "can" << QStringList{"K AH0 N", "K AE1 N"} << ""
+            << "ˈkæn";
+    }
+    void settledStress()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, phones);
+        QFETCH(QString, spoken);
+        QFETCH(QString, ipa);
+        Pronunciation cmu;
+        for (qsizetype i = 0; i < phones.size(); ++i)
+            cmu.addCmuLine(i == 0 ? word : word + QString("(%1)").arg(i + 1), phones.at(i));
+        QStringList asked;
+        cmu.settleStress([&](const QStringList &texts) {
+            asked += texts;
+            return QHash<QString, QString>{{word, spoken}};
+        });
+        QCOMPARE(cmu.fromCmu(word), ipa);
+        QCOMPARE(cmu.spelledAsLetters(word), word == "tver");
+        // espeak-ng hears only the words with a choice of stresses.
+        const bool choice = phones.size() == 1 && phones.first().count('1') > 1;
+        QCOMPARE(asked.contains(word),
+                 choice || word == "accredit" || word == "er" || word == "shh");
+    }
+
+    void spelledOut_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("ipa");
+        QTest::newRow("two letters") << "ER"
+                                     << "ˌiˈɑɹ";
+        QTest::newRow("consonant names keep their syllables") << "FTC"
+                                                              << "ˌɛfˌtiˈsi";
+        QTest::newRow("a cluster across letters") << "XC"
+                                                  << "ˌɛksˈsi";
+        QTest::newRow("no letter of the alphabet") << "Ä"
+                                                   << "";
+    }
+    void spelledOut()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, ipa);
+        QCOMPARE(Pronunciation::spelledOut(word), ipa);
+    }
+
+    // A weak form stays a phrase's: inside it, said unstressed; alone, no headword's.
+    void weakFormInPhrase()
+    {
+        Pronunciation cmu;
+        cmu.addCmuLine("le", "L AH0");
+        cmu.addCmuLine("carre", "K AA1 R");
+        cmu.settleStress([](const QStringList &) { return QHash<QString, QString>(); });
+        QCOMPARE(cmu.fromCmu("le"), QString());
+        QCOMPARE(cmu.fromCmu("le", "noun"), QString());
+        QCOMPARE(cmu.fromCmu("le carre"), QString("lə ˈkɑɹ"));
+    }
+
+    // Converted transcriptions keep General American's r and say no letter names; FreeDict's
+    // count only in General American symbols with a stress on each word.
+    void convertedTranscriptions()
+    {
+        Pronunciation cmu;
+        cmu.addCmuLine("tver", "T IY1 V ER1");
+        cmu.settleStress([](const QStringList &) { return QHash<QString, QString>(); });
+        const QStringList words = {"Tver",    "Myrcia", "flagon", "superannuation",
+                                   "dzhigit", "cm",     "ER",     "XII"};
+        ContentModel model;
+        for (const QString &word : words)
+            model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
+        QStringList asked;
+        const auto espeak = [&](const QStringList &texts) {
+            asked = texts;
+            const QHash<QString, QString> said = {{"Myrcia", "ˈmɪəʃə"},
+                                                  {"flagon", "ˈflæɡən"},
+                                                  {"superannuation", "ˌsupɚˌænjuˈeɪʃən"},
+                                                  {"dzhigit", "dʒɪˈɡit"},
+                                                  {"cm", "ˌsiˈɛm"}};
+            QHash<QString, QString> out;
+            for (const QString &text : texts)
+                out.insert(text, said.value(text));
+            return out;
+        };
+        transcribeEnglish(model, cmu,
+                          {{"Tver", "noun", QString()},
+                           {"Myrcia", "noun", QString()},
+                           {"flagon", "noun", "flæɡən"},
+                           {"superannuation", "noun", "ˈsjʉpəˌɹænjʉˈæɪʃən"},
+                           {"dzhigit", "noun", "ˈdiˈʒɪdʒɪt"},
+                           {"cm", "noun", QString()},
+                           {"ER", "noun", QString()},
+                           {"XII", "noun", QString()}},
+                          {}, espeak);
+        QCOMPARE(asked,
+                 (QStringList{"Myrcia", "flagon", "superannuation", "dzhigit", "cm", "XII"}));
+        QCOMPARE(model.transcription("Tver"), QString());
+        QCOMPARE(model.transcription("Myrcia"), QString());
+        QCOMPARE(model.transcription("flagon"), QString("ˈflæɡən"));
+        QCOMPARE(model.transcription("superannuation"), QString("ˌsupɚˌænjuˈeɪʃən"));
+        QCOMPARE(model.transcription("dzhigit"), QString("dʒɪˈɡit"));
+        // An abbreviation said letter by letter keeps its letters.
+        QCOMPARE(model.transcription("cm"), QString("ˌsiˈɛm"));
+        // Short capitals are spelled out, Roman numerals are not.
+        QCOMPARE(model.transcription("ER"), QString("ˌiˈɑɹ"));
+        QCOMPARE(model.transcription("XII"), QString());
     }
 
     void transcriptionOrder()
@@ -313,7 +472,7 @@ private slots:
         ContentModel model;
         cmu.addCmuLine("of", "AH1 V");
         for (const char *word :
-             {"shut", "aardvark", "zyzzyva", "mouse", "go", "ice fish", "order of fish"})
+             {"shut", "aardvark", "zyzzyva", "mouse", "go", "ice fish", "school of fish"})
             model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
         QStringList asked;
         const auto espeak = [&](const QStringList &texts) {
@@ -329,7 +488,7 @@ private slots:
              {"aardvark", "noun", QString::fromUtf8("ˈɑɹdvɑɹk")},
              {"zyzzyva", "noun", QString()},
              {"ice fish", "noun", QString()},
-             {"order of fish", "noun", QString()},
+             {"school of fish", "noun", QString()},
              {"go", "verb", QString()}},
             {{"mice", "mouse", true}, {"went", "go", true}, {"zyzzyvas", "zyzzyva", false}},
             espeak);
@@ -339,8 +498,8 @@ private slots:
         // Phrases word by word: espeak-ng only hears the word CMUdict lacks.
         QCOMPARE(model.transcription("ice fish"), QString::fromUtf8("ˈaɪs E:fish"));
         // ... and the little words in their weak forms.
-        QCOMPARE(model.transcription("order of fish"), QString::fromUtf8("E:order əv E:fish"));
-        QCOMPARE(asked, (QStringList{"zyzzyva", "fish", "order", "go", "went"}));
+        QCOMPARE(model.transcription("school of fish"), QString::fromUtf8("E:school əv E:fish"));
+        QCOMPARE(asked, (QStringList{"zyzzyva", "fish", "school", "go", "went"}));
         QCOMPARE(shares.cmu, 1);
         QCOMPARE(shares.freeDict, 1);
         QCOMPARE(shares.espeak, 4);
@@ -412,6 +571,8 @@ private slots:
         QTest::newRow("comparative") << "bigger" << true;
         QTest::newRow("a noun, no comparative of custom") << "customer" << false;
         QTest::newRow("a noun that is also the comparative") << "cooler" << true;
+        QTest::newRow("listed with its superlative") << "dimmer" << true;
+        QTest::newRow("listed alone, a noun and verb of its own") << "offer" << false;
     }
     void englishForms()
     {
@@ -447,6 +608,13 @@ private slots:
                                 "00000020 00 a 01 custom 0 000 | made to order\n"
                                 "00000021 00 a 01 cool 0 000 | neither warm nor very cold\n"
                                 "00000022 00 a 01 big 0 000 | large\n");
+        wordNet.addPartOfSpeech("noun", "offer n 1 0 1 0 00000015\ndimmer n 1 0 1 0 00000016\n",
+                                "00000015 10 n 01 offer 0 000 | a proposal\n"
+                                "00000016 06 n 01 dimmer 0 000 | a light control\n");
+        wordNet.addPartOfSpeech("adj", "off a 1 0 1 0 00000023\ndim a 1 0 1 0 00000024\n",
+                                "00000023 00 a 01 off 0 000 | not in operation\n"
+                                "00000024 00 a 01 dim 0 000 | lacking in light\n");
+        wordNet.addExceptions("adj", "offer off\ndimmer dim\ndimmest dim\n");
         Pronunciation cmu;
         for (const char *word :
              {"women", "englishmen", "humans", "geniuses", "americans", "seamen", "seamans",
@@ -713,6 +881,47 @@ private slots:
         QCOMPARE(model.entry("fairy", DictionaryId::EnglishDictionary),
                  QString("I. n.\n1. a small being, human in form\n2. a term for a homosexual man "
                          "[usage: disparagement]"));
+    }
+
+    // Tags decide the part of speech that leads; the satellites of adjective clusters share a
+    // lexicographer file and id and differ only by their head (alone%5:00:00:unsocial:00), so
+    // each gets its own count rather than the sum of all. A part with only offensive or slang
+    // senses follows a neutral part whatever its tags.
+    void wordNetPartOrder()
+    {
+        WordNetSource wordNet;
+        wordNet.addPartOfSpeech("noun", "butch n 1 0 1 0 00000001\n",
+                                "00000001 18 n 01 butch 0 001 ;u 00000009 n 0000 | offensive "
+                                "term for a masculine woman\n");
+        wordNet.addPartOfSpeech("adv", "alone r 1 0 1 0 00000002\nany r 1 0 1 0 00000003\n",
+                                "00000002 02 r 01 alone 0 000 | without others\n"
+                                "00000003 02 r 01 any 0 000 | to any degree or extent\n");
+        wordNet.addPartOfSpeech(
+            "adj",
+            "alone a 3 0 3 0 00000011 00000012 00000013\nbutch a 1 0 1 0 00000014\n"
+            "any a 1 0 1 0 00000015\n",
+            "00000011 00 s 01 alone 0 001 & 00000021 a 0000 | isolated from others\n"
+            "00000012 00 s 01 alone 0 001 & 00000022 a 0000 | lacking companions\n"
+            "00000013 00 s 01 alone 0 001 & 00000023 a 0000 | exclusive of anyone else\n"
+            "00000014 00 a 01 butch 0 000 | markedly masculine\n"
+            "00000015 00 s 01 any(a) 0 001 & 00000024 a 0000 | one or some or every\n"
+            "00000021 00 a 01 unsocial 0 000 | not social\n"
+            "00000022 00 a 01 unaccompanied 0 000 | without a companion\n"
+            "00000023 00 a 01 exclusive 0 000 | excluding others\n"
+            "00000024 00 a 01 some(a) 0 000 | quantifier\n");
+        wordNet.addPartOfSpeech("noun", "disparagement n 1 0 1 0 00000009\n",
+                                "00000009 10 n 01 disparagement 0 000 | a belittling remark\n");
+        wordNet.addTagCounts("alone%4:02:00:: 1 60\nalone%5:00:00:unsocial:00 1 26\n"
+                             "alone%5:00:00:unaccompanied:00 2 4\n"
+                             "alone%5:00:00:exclusive:00 3 1\nbutch%1:18:00:: 1 5\n"
+                             "any%4:02:00:: 1 4\nany%5:00:00:some(a):00 1 47\n");
+        ContentModel model;
+        wordNet.writeEntries(model);
+        QVERIFY(model.entry("alone", DictionaryId::EnglishDictionary).startsWith("I. adv.\n"));
+        // The head's syntactic marker in the sense key (some(a)) is no part of its name.
+        QVERIFY(model.entry("any", DictionaryId::EnglishDictionary).startsWith("I. adj.\n"));
+        QVERIFY(model.entry("butch", DictionaryId::EnglishDictionary)
+                    .startsWith("I. adj.\n1. markedly masculine\nII. n.\n"));
     }
 
     // An English verb inverted onto a Bulgarian word that is no verb (ако, хайде) stands under

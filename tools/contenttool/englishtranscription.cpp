@@ -11,18 +11,48 @@
 
 namespace {
 
-// FreeDict's British transcriptions drop the r that General American says (car kɑ): for a word
-// spelled with an r after a vowel, one without r-colouring is not ours.
-bool keepsR(const QString &word, const QString &ipa)
+// Whether a converted transcription (FreeDict's, espeak-ng's) can stand for a word: it keeps
+// the r General American says (FreeDict's British car ˈkɑ does not) and says no letter names
+// (espeak-ng's Tver ˈtiˈvɝ).
+bool fits(const QString &word, const QString &ipa)
 {
-    static const QRegularExpression spelledR(QStringLiteral("[aeiouy]r(?![aeiouy])"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression saidR(QStringLiteral("[ɹɚɝ]"));
-    return !spelledR.match(word).hasMatch() || saidR.match(ipa).hasMatch();
+    if (!Pronunciation::keepsSpelledR(word, ipa))
+        return false;
+    static const QRegularExpression separator(QStringLiteral("[ -]"));
+    const QStringList words = word.split(separator, Qt::SkipEmptyParts);
+    const QStringList parts = ipa.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size() && words.size() == parts.size(); ++i) {
+        if (words.at(i) != words.at(i).toUpper() &&
+            Pronunciation::soundsLikeLetters(words.at(i), parts.at(i)))
+            return false;
+    }
+    return true;
 }
 
-// One primary stress a word: espeak-ng spells some unknown words as letter names (Tver
-// ˈtiˈvɝ); all but the last primary become secondary. Acronyms are said letter by letter.
+// FreeDict mixes British and machine transcriptions in: only one in General American symbols
+// with one primary stress a word is ours (not superannuation ˈsjʉpəˌɹænjʉˈæɪʃən, not the
+// unmarked flagon flæɡən).
+bool freeDictFits(const QString &word, const QString &ipa)
+{
+    static const QRegularExpression foreign(
+        QStringLiteral("[^ˈˌ aɑæʌɔɛɝɚeɪioʊuəbdðfɡhkjlmnŋpɹsʃtθvwzʒ]|æɪ|[eɛ]ə|ʊə|ˈˌ|ˌˈ"));
+    if (foreign.match(ipa).hasMatch() || !fits(word, ipa))
+        return false;
+    const QStringList parts = ipa.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return std::all_of(parts.cbegin(), parts.cend(),
+                       [](const QString &part) { return part.count(QChar(0x02C8)) == 1; });
+}
+
+// Two or three capitals: said letter by letter (ER, LE), but for Roman numerals (XII).
+bool isShortAbbreviation(const QString &word)
+{
+    static const QRegularExpression capitals(QStringLiteral("^[A-Z]{2,3}$"));
+    static const QRegularExpression roman(QStringLiteral("^[IVXLCDM]{3}$"));
+    return capitals.match(word).hasMatch() && !roman.match(word).hasMatch();
+}
+
+// One primary stress a word: all but espeak-ng's last primary become secondary (its
+// compounds stress both halves). Acronyms are said letter by letter.
 QString onePrimaryStress(const QString &word, const QString &ipa)
 {
     if (word == word.toUpper())
@@ -55,9 +85,17 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
         QString ipa = pronunciation.fromCmu(headword.word, headword.partOfSpeech);
         if (!ipa.isEmpty()) {
             ++shares.cmu;
-        } else if (!headword.freeDict.isEmpty() && keepsR(headword.word, headword.freeDict)) {
+        } else if (!headword.freeDict.isEmpty() && freeDictFits(headword.word, headword.freeDict)) {
             ipa = headword.freeDict;
             ++shares.freeDict;
+        } else if (isShortAbbreviation(headword.word)) {
+            // CMUdict lacks it, or knows only a weak word spelled alike (ER: er ɚ); espeak-ng
+            // would read some as words.
+            ipa = Pronunciation::spelledOut(headword.word);
+            ++shares.letters;
+        } else if (pronunciation.spelledAsLetters(headword.word)) {
+            // espeak-ng spells these as letters too; no transcription beats a wrong one.
+            continue;
         } else {
             missing.append(headword.word);
             continue;
@@ -144,14 +182,14 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
         const QString ipa = parts.contains(QString())
                                 ? QString()
                                 : onePrimaryStress(word, parts.join(QLatin1Char(' ')));
-        if (!ipa.isEmpty()) {
+        if (!ipa.isEmpty() && fits(word, ipa)) {
             model.setTranscription(word, ipa);
             ++shares.espeak;
         }
     }
     for (const QString &form : formsMissing) {
         const QString ipa = spoken.value(form);
-        if (!ipa.isEmpty()) {
+        if (!ipa.isEmpty() && fits(form, ipa)) {
             model.setFormTranscription(form, ipa);
             ++shares.formsEspeak;
         }

@@ -22,14 +22,16 @@ struct TranscriptionShares
     int cmu = 0;
     int freeDict = 0;
     int espeak = 0;
+    int letters = 0; // two or three capitals CMUdict lacks, said letter by letter
     int formsCmu = 0;
     int formsDerived = 0;
     int formsEspeak = 0;
 };
 
-// Headwords: CMUdict, then FreeDict, then espeak-ng. Forms: CMUdict, then the lemma's
-// transcription with the regular ending, then espeak-ng (went, mice). espeakRunner turns a list
-// of texts into text -> IPA; the build passes Pronunciation::fromEspeak.
+// Headwords: CMUdict, then letter names for two or three capitals, FreeDict, espeak-ng. Forms:
+// CMUdict, then the lemma's transcription with the regular ending, then espeak-ng (went, mice).
+// espeakRunner turns a list of texts into text -> IPA; the build passes
+// Pronunciation::fromEspeak.
 TranscriptionShares
 transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
                   const QList<EnglishHeadword> &headwords, const QList<WordNetSource::Form> &forms,

@@ -136,7 +136,10 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                      qPrintable(cmudictPath));
         return 1;
     }
-    progress(QStringLiteral("CMUdict: %1 words").arg(pronunciation.cmuSize()));
+    const int settled = pronunciation.settleStress(Pronunciation::fromEspeak);
+    progress(QStringLiteral("CMUdict: %1 words (%2 with their stress or r settled)")
+                 .arg(pronunciation.cmuSize())
+                 .arg(settled));
 
     WordFrequency frequency;
     QByteArray subtlex, bulgarianWords;
@@ -285,14 +288,15 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                              "Debian package espeak-ng\n");
         return 1;
     }
-    progress(QStringLiteral("Transcriptions: headwords %1 CMUdict, %2 FreeDict, %3 espeak-ng; "
-                            "forms %4 CMUdict, %5 from the lemma, %6 espeak-ng")
+    progress(QStringLiteral("Transcriptions: headwords %1 CMUdict, %7 letter names, %2 FreeDict, "
+                            "%3 espeak-ng; forms %4 CMUdict, %5 from the lemma, %6 espeak-ng")
                  .arg(shares.cmu)
                  .arg(shares.freeDict)
                  .arg(shares.espeak)
                  .arg(shares.formsCmu)
                  .arg(shares.formsDerived)
-                 .arg(shares.formsEspeak));
+                 .arg(shares.formsEspeak)
+                 .arg(shares.letters));
 
     ContentWriter writer;
     if (!writer.create(folder.database())) {

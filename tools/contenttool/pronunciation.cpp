@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -155,6 +156,7 @@ QString Pronunciation::toNotation(const QString &raw)
         ipa.replace(QString::fromUtf8(north), QStringLiteral("ɔɹ"));
     ipa.replace(QStringLiteral("ɚː"), QStringLiteral("ɚ"));
     ipa.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    ipa.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     // A syllabic consonant is written with its schwa, as CMUdict spells it.
     static const QRegularExpression syllabic(QStringLiteral("([nlmɹ])[\\x{0329}\\x{030D}]"));
     ipa.replace(syllabic, QStringLiteral("ə\\1"));
@@ -274,6 +276,266 @@ QString Pronunciation::inflected(const QString &lemma, const QString &lemmaIpa, 
     return QString();
 }
 
+namespace {
+
+// The letter names, as an initialism is said (mph ˌɛmˌpiˈeɪtʃ).
+const QHash<QChar, QString> &letterNames()
+{
+    static const QHash<QChar, QString> names = [] {
+        static const char *const table[] = {"eɪ",   "bi",      "si",   "di",  "i",  "ɛf", "dʒi",
+                                            "eɪtʃ", "aɪ",      "dʒeɪ", "keɪ", "ɛl", "ɛm", "ɛn",
+                                            "oʊ",   "pi",      "kju",  "ɑɹ",  "ɛs", "ti", "ju",
+                                            "vi",   "dʌbəlju", "ɛks",  "waɪ", "zi"};
+        QHash<QChar, QString> out;
+        for (int i = 0; i < 26; ++i)
+            out.insert(QChar(u'a' + i), QString::fromUtf8(table[i]));
+        return out;
+    }();
+    return names;
+}
+
+QString withoutStress(QString ipa)
+{
+    return ipa.remove(QChar(0x02C8)).remove(QChar(0x02CC));
+}
+
+// Whether the IPA is the word's letters said one by one.
+bool isInitialism(const QString &word, const QString &ipa)
+{
+    QString spelled;
+    for (const QChar c : word.toLower()) {
+        if (c.isLetter()) {
+            const QString name = letterNames().value(c);
+            if (name.isEmpty())
+                return false;
+            spelled += name;
+        }
+    }
+    return !spelled.isEmpty() && spelled == withoutStress(ipa);
+}
+
+// The syllable endings that draw the main stress to themselves or just before them: the last
+// of two primary stresses is the main one (attendee, engineering, coagulation, Taiwanese).
+bool endingDrawsStress(const QString &word)
+{
+    static const QRegularExpression ending(
+        QStringLiteral("(ee|eer|eering|ese|ette|esque|oon|teenth|teen|ique|aire|ation|ition|"
+                       "ution|ity|ic|ical|ian|ial|ious)s?$"));
+    return ending.match(word.toLower()).hasMatch();
+}
+
+// The place, among the vowels, of the nucleus after the primary stress mark; -1 when the IPA
+// has another number of nuclei than expected or no primary stress.
+int primaryNucleus(const QString &ipa, int nuclei)
+{
+    // A diphthong is one nucleus, other vowels side by side are two (sightseeing ˈsaɪtsiɪŋ).
+    static const QStringList diphthongs = utf8List({"aɪ", "aʊ", "eɪ", "oʊ", "ɔɪ"});
+    int count = 0;
+    int primary = -1;
+    bool afterMark = false;
+    for (qsizetype i = 0; i < ipa.size(); ++i) {
+        const QChar c = ipa.at(i);
+        if (c == QChar(0x02C8))
+            afterMark = true;
+        if (!isVowelChar(c))
+            continue;
+        if (diphthongs.contains(ipa.mid(i, 2)))
+            ++i;
+        if (afterMark && primary < 0)
+            primary = count;
+        afterMark = false;
+        ++count;
+    }
+    return count == nuclei ? primary : -1;
+}
+
+// One primary stress, as a headword is said alone; CMUdict lists weak forms (can: K AH0 N)
+// and compounds with two (information) first for some words.
+bool wellStressed(const QString &phones)
+{
+    return phones.count(QLatin1Char('1')) == 1;
+}
+
+enum class Stress { Settled, Letters, Weak, Unusable };
+
+// One ARPAbet variant with exactly one primary stress, or empty.
+QString oneStress(const QString &word, const QString &phones, const QString &spoken, Stress *why)
+{
+    QStringList tokens = phones.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<int> vowels; // token indices of vowels
+    QList<int> primaries, secondaries;
+    for (int t = 0; t < tokens.size(); ++t) {
+        const QChar digit = tokens.at(t).back();
+        if (!digit.isDigit())
+            continue;
+        if (digit == QLatin1Char('1'))
+            primaries.append(int(vowels.size()));
+        else if (digit == QLatin1Char('2'))
+            secondaries.append(int(vowels.size()));
+        vowels.append(t);
+    }
+    *why = Stress::Unusable;
+    // Interjections without a vowel (shh, hmm) have no stress to place.
+    if (vowels.isEmpty()) {
+        *why = Stress::Settled;
+        return phones;
+    }
+    // Weak forms (er ER0, le L AH0) are no headword's.
+    if (primaries.isEmpty() && secondaries.isEmpty()) {
+        if (vowels.size() == 1)
+            *why = Stress::Weak;
+        return QString();
+    }
+    const QString ipa = Pronunciation::arpabetToIpa(phones);
+    const auto setStress = [&](int vowel, QChar digit) {
+        QString &token = tokens[vowels.at(vowel)];
+        token[token.size() - 1] = digit;
+    };
+    if (isInitialism(word, ipa)) {
+        // Letter by letter, the last letter takes the main stress.
+        QList<int> stressed = primaries + secondaries;
+        std::sort(stressed.begin(), stressed.end());
+        for (int v : std::as_const(stressed))
+            setStress(v, QLatin1Char('2'));
+        setStress(stressed.last(), QLatin1Char('1'));
+        *why = Stress::Settled;
+        return tokens.join(QLatin1Char(' '));
+    }
+    if (Pronunciation::soundsLikeLetters(word, ipa)) {
+        *why = Stress::Letters;
+        return QString();
+    }
+    const QList<int> candidates = primaries.isEmpty() ? secondaries : primaries;
+    int chosen = candidates.last();
+    const int heard = primaryNucleus(spoken, int(vowels.size()));
+    if (!endingDrawsStress(word) && candidates.contains(heard))
+        chosen = heard;
+    for (int v : candidates)
+        setStress(v, QLatin1Char('2'));
+    setStress(chosen, QLatin1Char('1'));
+    *why = Stress::Settled;
+    return tokens.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString Pronunciation::spelledOut(const QString &word)
+{
+    QStringList names;
+    for (const QChar c : word.toLower()) {
+        const QString name = letterNames().value(c);
+        if (name.isEmpty())
+            return QString();
+        names.append(name);
+    }
+    if (names.isEmpty())
+        return QString();
+    // Each letter stressed, the last most; the marks go before the vowels, then the onsets.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QString &name = names[i];
+        qsizetype vowel = 0;
+        while (vowel < name.size() && !isVowelChar(name.at(vowel)))
+            ++vowel;
+        name.insert(vowel, i + 1 == names.size() ? QChar(0x02C8) : QChar(0x02CC));
+    }
+    return placeStressBeforeOnset(names.join(QString()));
+}
+
+bool Pronunciation::soundsLikeLetters(const QString &word, const QString &ipa)
+{
+    static const QRegularExpression vowelLetters(QStringLiteral("[aeiouy]+"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    const qsizetype stressed = ipa.count(QChar(0x02C8)) + ipa.count(QChar(0x02CC));
+    if (stressed < 2 || stressed <= word.count(vowelLetters) || word.isEmpty())
+        return false;
+    // Letter names start with the first letter's name (Tver ˈtiˈvɝ); an abbreviation said as
+    // its word does not (MHz ˈmɛɡəˌhɝts, Feb), and one said letter by letter is right (cm
+    // ˌsiˈɛm, Rh ˌɑˈɹeɪtʃ).
+    const QString first = letterNames().value(word.at(0).toLower());
+    return !first.isEmpty() && withoutStress(ipa).startsWith(first) && !isInitialism(word, ipa);
+}
+
+bool Pronunciation::keepsSpelledR(const QString &word, const QString &ipa)
+{
+    static const QRegularExpression spelledR(QStringLiteral("[aeiouy]r(?![aeiouy])"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression saidR(QStringLiteral("[ɹɚɝ]"));
+    static const QRegularExpression frenchIer(QStringLiteral("iers?$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString spelling = word;
+    if (ipa.endsWith(QStringLiteral("eɪ")) || ipa.endsWith(QStringLiteral("eɪz")))
+        spelling.remove(frenchIer);
+    return !spelledR.match(spelling).hasMatch() || saidR.match(ipa).hasMatch();
+}
+
+int Pronunciation::settleStress(
+    const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+{
+    QStringList words = cmu.keys();
+    std::sort(words.begin(), words.end());
+    QList<QPair<QString, QStringList>> changing; // word, variants that keep the r
+    QStringList ask;
+    for (const QString &word : std::as_const(words)) {
+        const QStringList all = variants.value(word, {cmuFirst.value(word)});
+        QStringList withR;
+        bool settled = false;
+        for (const QString &variant : all) {
+            if (keepsSpelledR(word, arpabetToIpa(variant))) {
+                withR.append(variant);
+                settled = settled || wellStressed(variant);
+            }
+        }
+        if (settled && withR.size() == all.size())
+            continue;
+        changing.append({word, withR});
+        if (!settled && !withR.isEmpty())
+            ask.append(word);
+    }
+    const QHash<QString, QString> spoken =
+        ask.isEmpty() ? QHash<QString, QString>() : espeakRunner(ask);
+    for (const auto &[word, withR] : std::as_const(changing)) {
+        QStringList kept;
+        bool letters = false;
+        bool weak = false;
+        for (const QString &variant : withR) {
+            if (wellStressed(variant)) {
+                kept.append(variant);
+                continue;
+            }
+            Stress why = Stress::Unusable;
+            const QString one = oneStress(word, variant, spoken.value(word), &why);
+            letters = letters || why == Stress::Letters;
+            weak = weak || why == Stress::Weak;
+            if (!one.isEmpty() && !kept.contains(one))
+                kept.append(one);
+        }
+        // A variant with one primary stress leads, as addCmuLine chose before.
+        std::stable_partition(kept.begin(), kept.end(), [&](const QString &variant) {
+            return withR.contains(variant) && wellStressed(variant);
+        });
+        if (kept.isEmpty() && weak && withR.size() == 1) {
+            // Unstressed inside a phrase (John le Carré), never said so alone.
+            phraseOnly.insert(word);
+            continue;
+        }
+        if (kept.isEmpty()) {
+            cmu.remove(word);
+            cmuFirst.remove(word);
+            variants.remove(word);
+            if (letters)
+                lettersSpelled.insert(word);
+            continue;
+        }
+        cmuFirst.insert(word, kept.first());
+        cmu.insert(word, arpabetToIpa(kept.first()));
+        if (kept.size() > 1)
+            variants.insert(word, kept);
+        else
+            variants.remove(word);
+    }
+    return int(changing.size());
+}
+
 bool Pronunciation::loadCmuDict(const QString &path)
 {
     QFile file(path);
@@ -288,17 +550,6 @@ bool Pronunciation::loadCmuDict(const QString &path)
     }
     return !cmu.isEmpty();
 }
-
-namespace {
-
-// One primary stress, as a headword is said alone; CMUdict lists weak forms (can: K AH0 N)
-// and compounds with two (information) first for some words.
-bool wellStressed(const QString &phones)
-{
-    return phones.count(QLatin1Char('1')) == 1;
-}
-
-} // namespace
 
 void Pronunciation::addCmuLine(const QString &word, const QString &phones)
 {
@@ -429,9 +680,11 @@ QString Pronunciation::fromCmu(const QString &text, const QString &pos) const
     const QString lower = text.toLower();
     // Most calls ask about one word; they skip the split.
     if (pos.isEmpty() && !lower.contains(QLatin1Char(' ')) && !lower.contains(QLatin1Char('-')))
-        return cmu.value(lower);
+        return phraseOnly.contains(lower) ? QString() : cmu.value(lower);
     static const QRegularExpression separator(QStringLiteral("[ -]"));
     const QStringList words = lower.split(separator, Qt::SkipEmptyParts);
+    if (words.size() == 1 && phraseOnly.contains(words.first()))
+        return QString();
     if (words.size() == 1 && !pos.isEmpty() && variants.contains(words.first()))
         return arpabetToIpa(variantFor(words.first(), variants.value(words.first()), pos));
     QStringList parts;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // English transcriptions in IPA, General American in one notation: CMUdict first, FreeDict's IPA
 // where CMUdict lacks a word, espeak-ng (en-us) last. Stress marks stand before the stressed
@@ -37,6 +40,30 @@ public:
     // -men; empty when the form is not one of these.
     static QString inflected(const QString &lemma, const QString &lemmaIpa, const QString &form);
 
+    // CMUdict lists some words with two primary stresses (baseball B EY1 S B AO1 L, Agee), with
+    // none (accredit, er), as letter names (Tver T IY1 V ER1) or without the r they spell
+    // (housewarming). Leaves each word one primary stress: an initialism on its last letter,
+    // others where a stress-drawing ending (attendee, coagulation) or espeak-ng's reading puts
+    // it, else on the last; drops the variants that are still no headword's. espeakRunner is
+    // asked once, about the words with a choice of stresses. Returns the words changed.
+    int
+    settleStress(const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner);
+    // Words whose transcription spells letter names, so that no source is trusted for them.
+    bool spelledAsLetters(const QString &word) const
+    {
+        return lettersSpelled.contains(word.toLower());
+    }
+    // Whether the IPA of one word says more stressed syllables than its spelling has vowels,
+    // starting with its first letter's name (Tver ˈtiˈvɝ, Pskov ˈpiˈskɑv): letter names, not
+    // the word, nor exactly its letters' names as an abbreviation is said (cm ˌsiˈɛm).
+    static bool soundsLikeLetters(const QString &word, const QString &ipa);
+    // A word said letter by letter, the last letter stressed (ER ˌiˈɑɹ); empty for a character
+    // that is no letter of the English alphabet.
+    static QString spelledOut(const QString &word);
+    // Whether an r the spelling has after a vowel is heard (car ˈkɑɹ, not British ˈkɑ); French
+    // -ier keeps its r silent (dossier, atelier).
+    static bool keepsSpelledR(const QString &word, const QString &ipa);
+
     // Runs espeak-ng once over all the texts; returns text -> normalised IPA.
     static QHash<QString, QString> fromEspeak(const QStringList &texts);
 
@@ -51,4 +78,6 @@ private:
     QHash<QString, QString> cmu;          // lower-case word -> IPA of the first variant
     QHash<QString, QString> cmuFirst;     // lower-case word -> ARPAbet of the first variant
     QHash<QString, QStringList> variants; // lower-case word -> ARPAbet, when several
+    QSet<QString> lettersSpelled;         // lower-case words CMUdict spells as letter names
+    QSet<QString> phraseOnly;             // weak forms only: a phrase's, never said alone
 };

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // Which inflection slot a form fills: s (plural, third person), ed, ing, er, est.
@@ -156,6 +158,7 @@ void WordNetSource::addPartOfSpeech(const QString &pos, const QByteArray &index,
         for (int w = 0; w < wordCount && i + 1 < fields.size(); ++w, i += 2)
             synset.words.append(displayWord(QString::fromUtf8(fields.at(i))));
         synset.lexFile = fields.at(1).toInt();
+        synset.satellite = fields.at(2) == "s";
         for (int w = 0; w < wordCount && 5 + 2 * w < fields.size(); ++w)
             synset.lexIds.append(fields.at(5 + 2 * w).toInt(nullptr, 16));
         if (i < fields.size()) {
@@ -251,11 +254,19 @@ void WordNetSource::addTagCounts(const QByteArray &cntlist)
         const int count = fields.at(2).toInt();
         tags[lemma] += count;
         tagsByPos[lemma][QString::fromLatin1(types[type])] += count;
-        // lemma%type:lexicographer file:lexical id; satellites count as adjectives.
+        // lemma%type:lexicographer file:lexical id[:head word:head id]. Satellites share file
+        // and id (abstract%5:00:00:nonrepresentational:00, abstract%5:00:00:technical:00):
+        // only the head tells them apart.
         const QList<QByteArray> key = fields.at(0).mid(percent + 1).split(':');
-        if (key.size() >= 3)
-            senseTags[senseKey(lemma, type == 5 ? 3 : type, key.at(1).toInt(),
-                               key.at(2).toInt())] += count;
+        if (key.size() < 3)
+            continue;
+        // The head keeps its syntactic marker there (any%5:00:00:some(a):00); synsets drop it.
+        const QString head = type == 5 && key.size() >= 5
+                                 ? displayWord(QString::fromUtf8(key.at(3)))
+                                           .replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                       QLatin1Char(':') + QString::number(key.at(4).toInt())
+                                 : QString();
+        senseTags[senseKey(lemma, type, key.at(1).toInt(), key.at(2).toInt(), head)] += count;
     }
 }
 
@@ -300,16 +311,37 @@ QString WordNetSource::displayOf(const QString &lemma) const
     return display.isEmpty() ? lemma : display;
 }
 
-QString WordNetSource::senseKey(const QString &lemma, int type, int lexFile, int lexId)
+QString WordNetSource::senseKey(const QString &lemma, int type, int lexFile, int lexId,
+                                const QString &head)
 {
-    return lemma.toLower() + QLatin1Char('%') + QString::number(type) + QLatin1Char(':') +
-           QString::number(lexFile) + QLatin1Char(':') + QString::number(lexId);
+    QString key = lemma.toLower() + QLatin1Char('%') + QString::number(type) + QLatin1Char(':') +
+                  QString::number(lexFile) + QLatin1Char(':') + QString::number(lexId);
+    if (!head.isEmpty())
+        key += QLatin1Char(':') + head;
+    return key;
 }
 
 int WordNetSource::senseTagCount(const QString &pos, const Synset &synset, int wordNumber) const
 {
     if (wordNumber < 1 || wordNumber > synset.lexIds.size())
         return 0;
+    if (synset.satellite) {
+        // The head is the first word of the cluster's head synset, the similar-to target.
+        for (const Pointer &pointer : synset.pointers) {
+            if (pointer.symbol != QLatin1String("&"))
+                continue;
+            const Synset headSynset = synsets.value(pointer.target);
+            if (headSynset.words.isEmpty() || headSynset.lexIds.isEmpty())
+                break;
+            const QString head = QString(headSynset.words.first())
+                                     .toLower()
+                                     .replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                 QLatin1Char(':') + QString::number(headSynset.lexIds.first());
+            return senseTags.value(senseKey(synset.words.at(wordNumber - 1), 5, synset.lexFile,
+                                            synset.lexIds.at(wordNumber - 1), head));
+        }
+        return 0;
+    }
     const int type = int(partOrder.indexOf(pos)) + 1;
     return senseTags.value(senseKey(synset.words.at(wordNumber - 1), type, synset.lexFile,
                                     synset.lexIds.at(wordNumber - 1)));
@@ -441,9 +473,17 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
         for (auto f = byForm.constBegin(); f != byForm.constEnd(); ++f) {
             // The part of speech the concordance tagged most often first, WordNet's usual
             // order among equals; in a part, WordNet's frequency order, with vulgar, offensive,
-            // slang and archaic senses after the neutral ones.
+            // slang and archaic senses after the neutral ones. A part with only such senses
+            // comes after the parts that have a neutral one (crap the noun after the verb).
+            const auto onlyMarked = [&](const QString &pos) {
+                const QList<Sense> senses = f->value(pos).senses;
+                return !senses.isEmpty() && std::all_of(senses.cbegin(), senses.cend(),
+                                                        [](const Sense &s) { return s.marked; });
+            };
             QStringList order = partOrder;
             std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
+                if (onlyMarked(a) != onlyMarked(b))
+                    return onlyMarked(b);
                 return f->value(a).tags > f->value(b).tags;
             });
             QList<SectionText> sections;
@@ -640,9 +680,31 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
     // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
     // adjective comparative and superlative.
     QSet<QString> filled;
+    // A word WordNet knows only as a noun or a verb (customer, offer, forest, shutter).
+    const auto nounOrVerbOnly = [&](const QString &word) {
+        const auto found = lemmas.constFind(word);
+        if (found == lemmas.constEnd())
+            return false;
+        for (const auto &sense : found->senses) {
+            if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
+                return false;
+        }
+        return true;
+    };
+    // The exception list pairs comparatives with their superlatives (dimmer, dimmest); a lone
+    // -er that is a noun or verb of its own is no comparative (offer: off).
+    QSet<QString> withSuperlative;
+    for (const auto &[pos, pair] : exceptions) {
+        if (pos == QLatin1String("adj") && slotOf(pos, pair.first) == QLatin1String("est"))
+            withSuperlative.insert(pair.second);
+    }
     for (const auto &[pos, pair] : exceptions) {
         const auto &[form, lemma] = pair;
         if (!lemmas.contains(lemma))
+            continue;
+        if (pos == QLatin1String("adj") && form != lemma &&
+            slotOf(pos, form) == QLatin1String("er") && !withSuperlative.contains(lemma) &&
+            nounOrVerbOnly(form))
             continue;
         filled.insert(pos + QLatin1Char(':') + lemma + QLatin1Char(':') + slotOf(pos, form));
         out.append({form, displayOf(lemma), true, pos});
@@ -666,14 +728,7 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
         QStringLiteral("stranger"), QStringLiteral("tamer"),    QStringLiteral("thinner"),
         QStringLiteral("warmer"),   QStringLiteral("wilder")};
     const auto otherWord = [&](const QString &form) {
-        const auto found = lemmas.constFind(form);
-        if (found == lemmas.constEnd() || comparativeNouns.contains(form))
-            return false;
-        for (const auto &sense : found->senses) {
-            if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
-                return false;
-        }
-        return true;
+        return !comparativeNouns.contains(form) && nounOrVerbOnly(form);
     };
     // A capitalised noun has a plural only when it names a kind (Americans, Sundays): never an
     // individual (Robert, Kansa, France: roberts, kansas, frances), an abbreviation or a symbol

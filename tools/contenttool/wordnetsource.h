@@ -80,6 +80,7 @@ private:
         QStringList words; // display forms
         QList<int> lexIds;
         int lexFile = 0;
+        bool satellite = false; // an adjective satellite: its sense keys name its head
         QString gloss;
         QString domainOffset; // topic domain synset (noun), or empty
         QList<Pointer> pointers;
@@ -95,7 +96,9 @@ private:
     // whether its usage labels it vulgar, offensive, slang or archaic.
     QString senseText(const QString &pos, const Synset &synset, const QString &lemma,
                       bool *marked) const;
-    static QString senseKey(const QString &lemma, int type, int lexFile, int lexId);
+    // lemma%type:lexicographer file:lexical id, and for a satellite its head word:head id.
+    static QString senseKey(const QString &lemma, int type, int lexFile, int lexId,
+                            const QString &head = QString());
     // How often the concordance tagged this word of the synset.
     int senseTagCount(const QString &pos, const Synset &synset, int wordNumber) const;
 
