@@ -930,6 +930,8 @@ private slots:
     // Bulgarian / English: the everyday English word first, though a rare word's first sense
     // gives the Bulgarian one and the common word's later sense does; the few hundred commonest
     // words are not told apart by their rank; of two spellings of one word only the commoner.
+    // A phrase without a rank of its own counts as its rarest word, ten times rarer for each
+    // further word.
     void bulgarianEnglishWeighsUse()
     {
         FreeDictSource freeDict;
@@ -942,7 +944,9 @@ private slots:
               "as <conj>\n1. като\nin the way that\n2. докато\nwhile\n",
               "while <conj>\n1. докато\nduring the same time that\n",
               "humorous <adj>\n1. хумористичен\nfunny\n",
-              "humourous <adj>\n1. хумористичен\nfunny\n"})
+              "humourous <adj>\n1. хумористичен\nfunny\n", "douse <v>\n1. гася\nput out\n",
+              "put out <v>\n1. гася\nextinguish\n", "to do with <prep>\n1. нещо\n",
+              "something <pron>\n1. едно\n2. нещо\n"})
             freeDict.addEntryText(QString::fromUtf8(entry));
         ContentModel model;
         freeDict.writeBulgarianEnglish(model, {{"relay", 9000},
@@ -951,7 +955,14 @@ private slots:
                                                {"fire", 440},
                                                {"as", 15},
                                                {"while", 300},
-                                               {"humorous", 14000}});
+                                               {"humorous", 14000},
+                                               {"douse", 19000},
+                                               {"put", 200},
+                                               {"out", 60},
+                                               {"to", 4},
+                                               {"do", 30},
+                                               {"with", 25},
+                                               {"something", 90}});
         const auto first = [&](const char *word) {
             return model.entry(QString::fromUtf8(word), DictionaryId::BulgarianEnglish)
                 .section('\n', 1, 1);
@@ -959,6 +970,9 @@ private slots:
         QCOMPARE(first("сменям"), QString("1. (to replace) change"));
         QCOMPARE(first("печка"), QString("1. (device for heating food) stove"));
         QCOMPARE(first("докато"), QString::fromUtf8("1. while — during the same time that"));
+        // A phrase no list ranks counts as its rarest word, ten times rarer for each further one.
+        QCOMPARE(first("гася"), QString("1. (extinguish) put out"));
+        QCOMPARE(first("нещо"), QString("1. something"));
         QCOMPARE(model.entry(QString::fromUtf8("хумористичен"), DictionaryId::BulgarianEnglish),
                  QString::fromUtf8("I. прил.\n1. (funny) humorous"));
     }

@@ -686,7 +686,20 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         // later place in the sense 1.6 times (печка: stove, not the fifth sense of fire); among
         // the few hundred commonest words the rank says no more (as is no likelier an
         // equivalent of докато than while).
-        const int englishRank = sortableRank(englishRanks.value(entry.headword.toLower()));
+        // A phrase the lists do not rank counts as its rarest word, ten times rarer for each
+        // further word (sleeping bag before fleabag, put out before douse, but "to do with" no
+        // commoner than нещо's something): not rarer than every ranked word.
+        int englishRank = sortableRank(englishRanks.value(entry.headword.toLower()));
+        if (!englishRanks.contains(entry.headword.toLower()) &&
+            entry.headword.contains(QLatin1Char(' '))) {
+            const QStringList words = entry.headword.toLower().split(QLatin1Char(' '));
+            qint64 rarest = 0;
+            for (const QString &word : words)
+                rarest = qMax(rarest, qint64(sortableRank(englishRanks.value(word))));
+            for (qsizetype i = 1; i < words.size(); ++i)
+                rarest *= 10;
+            englishRank = int(qMin(rarest, qint64(sortableRank(0))));
+        }
         const double common = std::log(double(qMax(englishRank, 300)));
         for (int s = 0; s < entry.sections.size(); ++s) {
             const Section &section = entry.sections.at(s);
