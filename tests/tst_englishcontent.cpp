@@ -895,7 +895,7 @@ private slots:
     // An own entry with " +" goes first and keeps the inverted entry's other parts of speech
     // (става: the verb form, then the noun "joint"); an English verb sense then stays with our
     // verb instead of moving under the noun (било: been is no sense of the ridge). A "<mark>"
-    // line opens another part of speech.
+    // line opens another part of speech; "form = lemma" makes a form of a lemma.
     void ownBulgarianEntryFirst()
     {
         FreeDictSource freeDict;
@@ -907,7 +907,8 @@ private slots:
         freeDict.addOwnBulgarianEntries(QString::fromUtf8(
             "става <гл.> +\n1. becomes, gets\nform of ставам\n\n"
             "било <гл.> +\n1. been, was\nneuter participle of съм\n\n"
-            "здравей <межд.>\n1. hi, hello\n<гл.>\n1. be well\nimperative of здравея\n"));
+            "здравей <межд.>\n1. hi, hello\n<гл.>\n1. be well\nimperative of здравея\n\n"
+            "братко = брат\nмамо = мама\n"));
         ContentModel model;
         for (const char *word : {"става", "било"})
             model.setEntry(QString::fromUtf8(word), DictionaryId::BulgarianDictionary,
@@ -922,6 +923,12 @@ private slots:
         QCOMPARE(entry("било"), QString::fromUtf8("I. гл.\n1. been, was — neuter participle of "
                                                   "съм\nII. същ.\n1. (highest point on a roof) "
                                                   "ridge"));
+        // A vocative the grammar does not make leads to its noun as a form, with no entry.
+        const QList<QPair<QString, QString>> forms = {
+            {QString::fromUtf8("братко"), QString::fromUtf8("брат")},
+            {QString::fromUtf8("мамо"), QString::fromUtf8("мама")}};
+        QCOMPARE(freeDict.ownBulgarianForms(), forms);
+        QVERIFY(!model.hasEntry(QString::fromUtf8("братко"), DictionaryId::BulgarianEnglish));
         // Without " +" the entry replaces the inverted one, with every part of speech it names.
         QCOMPARE(entry("здравей"), QString::fromUtf8("I. межд.\n1. hi, hello\nII. гл.\n1. be "
                                                      "well — imperative of здравея"));

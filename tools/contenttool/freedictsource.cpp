@@ -895,6 +895,12 @@ void FreeDictSource::addOwnBulgarianEntries(const QString &text)
             flush();
             continue;
         }
+        static const QRegularExpression formLine(QStringLiteral("^(\\S+) = (\\S+)$"));
+        const QRegularExpressionMatch form = formLine.match(line.trimmed());
+        if (headword.isEmpty() && form.hasMatch()) {
+            ownForms.append({plainWord(form.captured(1)), plainWord(form.captured(2))});
+            continue;
+        }
         const QRegularExpressionMatch head = header.match(line.trimmed());
         if (headword.isEmpty() && head.hasMatch()) {
             headword = plainWord(head.captured(1));

@@ -81,8 +81,11 @@ public:
     // of speech; blank lines between entries. Each replaces the inverted entry of its headword
     // (нали is no verb), or fills a gap (кажа, видя); with a header ending in " +" it only goes
     // first, and the inverted entry's other parts of speech follow (става: the verb form, then
-    // the noun "joint").
+    // the noun "joint"). A line "form = lemma" makes a form the grammar does not make lead to
+    // its lemma (the vocative братко = брат).
     void addOwnBulgarianEntries(const QString &text);
+    // Those forms with their lemmas, in the file's order.
+    const QList<QPair<QString, QString>> &ownBulgarianForms() const { return ownForms; }
 
     // The line a word opens with when it is far more often a form of a commoner lemma (saw:
     // "past tense of {{see}}"), with the part of speech it stands under; empty when it is not.
@@ -150,6 +153,7 @@ private:
         bool first = false; // the inverted entry's other parts of speech follow
     };
     QMap<QString, OwnBulgarian> ownBulgarian;
+    QList<QPair<QString, QString>> ownForms;          // form, lemma
     QList<QPair<QString, QString>> stressCorrections; // part of speech, stressed word
 };
 

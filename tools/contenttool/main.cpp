@@ -301,6 +301,8 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     const int reflexives = FreeDictSource::addReflexiveEntries(model);
     const int perfectives = hunspell.addPerfectiveEntries(model);
     const int letters = FreeDictSource::addLetterEntries(model);
+    for (const auto &[form, lemma] : freeDict.ownBulgarianForms())
+        model.addForm(form, lemma);
     hunspell.addNotes(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
