@@ -7,7 +7,8 @@ LUMORA_CONTENT is the content tool (build/tools/contenttool/lumora-content); it 
 meanings as text. WordNet's files come from /usr/share/wordnet and FreeDict's affixes from
 /usr/share/dictd (Debian's wordnet-base and dict-freedict-eng-bul), as the build reads them.
 Each line prints a count and a few examples; 0 is the goal for every line. What a check finds
-but is right is counted apart on an "explained" line, with the reason.
+but is right is printed under its count as explained, with the reason, instead of counted: the
+words named one by one in EXPLAINED below, and those a check sets apart by a rule of its own.
 """
 import collections
 import os
@@ -24,6 +25,50 @@ MARKED = re.compile(r'\b(vulgar|vulgarism|obscen\w*|offensive|derogatory|pejorat
 AFTER_NEUTRAL = re.compile(MARKED.pattern[:-3] + r'|euphemis\w*)\b', re.I)
 SENSE = re.compile(r'^(\d{1,3})\.\s+(.*)$')
 HEADING = re.compile(r'^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$')
+
+
+# Why a word a count finds is no fault, by count and reason.
+NAME_PIECES = 'a piece of a name (Los Angeles, San Francisco, Hong Kong, Las Vegas, Al, Mac)'
+FOREIGN = 'a function word of another language in names and quotes (de, da, el, il, la, se)'
+TOKEN_PIECES = ('a piece the subtitle list\'s tokenising made: com (.com), th (4th), and words '
+                'with a lower-case l read for a capital I (ld I\'d, ln In, ls Is, lt It) or an I '
+                'for an l (teli tell, weli well)')
+BG_NAMES = ('a piece of a name or of a letter name in its subtitle spelling (Лос Анджелис, Сан '
+            'Франциско, Ню Йорк, Ал, Ван, Ди, Ел, Ла; Джи Ай for GI): no word of its own')
+BG_PIECES = 'a syllable of transcribed Asian or foreign names (Бо, Во, Ин, Канг, Мин, Со, Су, Янг)'
+BG_MISSPELT = 'a misspelling in the subtitles (незнам for не знам, съжелявам for съжалявам)'
+EXPLAINED = {
+    'minor part of speech': {
+        'may': 'a modal verb: WordNet tags only the noun (the month May), never the modal',
+        'might': 'a modal verb: WordNet tags only the noun (power), never the modal',
+        'will': 'a modal verb: WordNet tags only the noun (a will) and a rare full verb',
+    },
+    'marked sense first': {
+        'ribald': 'the note is the meaning itself (coarse, lewd, vulgar), not a register label',
+    },
+    'english gaps': dict(
+        [(w, NAME_PIECES) for w in 'al angeles francisco hong kong las mac san'.split()] +
+        [(w, FOREIGN) for w in 'da de el il la se'.split()] +
+        [(w, TOKEN_PIECES) for w in 'com th ld ln ls lt teli weli'.split()]),
+    'bulgarian gaps': dict(
+        [(w, BG_NAMES) for w in 'ал анджелис ван джи ди ел ла ню франциско'.split()] +
+        [(w, BG_PIECES) for w in 'бо во ин йонг канг мин со су янг'.split()] +
+        [(w, BG_MISSPELT) for w in 'незнам съжелявам'.split()]),
+}
+
+
+FORM_LINE = re.compile(r'^(past tense|past participle|past tense and past participle|'
+                       r'present participle|third person singular present|present tense|'
+                       r'plural|comparative|superlative) of \{\{')
+
+
+def own_first_entries():
+    """Headwords of our own English / Bulgarian entries written to go first (header ends " +")."""
+    path = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                        'tools', 'contenttool', 'englishbulgarian.txt')
+    with open(path, encoding='utf-8') as own:
+        return {line.split('<')[0].strip() for line in own
+                if not line.startswith('#') and line.rstrip().endswith(' +')}
 
 
 def export(database, tool):
@@ -190,22 +235,51 @@ def main():
     report = []
 
     def count(name, found, explained=None):
-        """explained: reason -> items that the check finds but are right, each shown apart."""
+        """explained: word -> reason for words found that are no fault, or reason -> words that
+        the check set apart as right (not among found)."""
+        found = set(found)
+        reason_of = {}
+        for key, value in (explained or {}).items():
+            if isinstance(value, str):
+                reason_of[key] = value
+            else:
+                for word in value:
+                    reason_of[word] = key
+                    found.add(word)
         found = sorted(found)
-        report.append((name, len(found), found[:examples], explained or {}))
+        faults = [w for w in found if w not in reason_of]
+        reasons = collections.defaultdict(list)
+        for word in found:
+            if word in reason_of:
+                reasons[reason_of[word]].append(word)
+        report.append((name, len(faults), faults[:examples], sorted(reasons.items())))
 
     main_pos = {w: c.most_common(1)[0][0] for w, c in tags.items() if sum(c.values()) > 0}
     open_classes = {'n.', 'v.', 'adj.', 'adv.'}
 
-    # English / Bulgarian: a minor part of speech before the main one.
-    minor_first = []
+    # English / Bulgarian: a minor part of speech before the main one. Where WordNet tags two
+    # parts of speech equally often (hollow: adj. 4, n. 4) neither is the main one.
+    minor_first, tied = [], {}
+    own_first = own_first_entries()
     for word, meaning in entries[1].items():
-        marks = [pos for pos, _ in sections(meaning) if pos]
+        shown_sections = sections(meaning)
+        marks = [pos for pos, _ in shown_sections if pos]
         main = main_pos.get(word)
         if main and main in marks and marks[0] != main and (
                 marks[0] in open_classes or marks[0] in ('int.', 'abbr.')):
             minor_first.append(word)
-    count('English / Bulgarian: a minor part of speech before the main one', minor_first)
+            if tags[word][marks[0]] == tags[word][main]:
+                tied[word] = ('WordNet tags both parts of speech equally often: no data puts '
+                              'either first, the sources\' order stands')
+            elif shown_sections and shown_sections[0][1] and \
+                    FORM_LINE.match(shown_sections[0][1][0]):
+                tied[word] = ('opens with the line of a far commoner lemma\'s form, as the '
+                              'English dictionary does (saw: past tense of see)')
+            elif word in own_first:
+                tied[word] = ('our own entry goes first by design (please: моля, the use '
+                              'WordNet does not tag)')
+    count('English / Bulgarian: a minor part of speech before the main one', minor_first,
+          {**tied, **EXPLAINED['minor part of speech']})
 
     # A vulgar, offensive, slang or archaic sense before a neutral one.
     for dictionary, name in ((1, 'English / Bulgarian'), (2, 'Bulgarian / English'),
@@ -218,7 +292,8 @@ def main():
             if len(senses) > 1 and is_marked(senses[0], dictionary) and not all(
                     is_marked(s, dictionary) for s in senses):
                 found.append(word)
-        count(f'{name}: a marked (vulgar, offensive, slang, archaic) sense first', found)
+        count(f'{name}: a marked (vulgar, offensive, slang, archaic) sense first', found,
+              EXPLAINED['marked sense first'] if dictionary == 1 else None)
 
     # Affixes filed under the word they resemble.
     affixes = freedict_affixes()
@@ -234,11 +309,18 @@ def main():
                     fragments.append(word)
     count('English / Bulgarian: fragment senses such as "(comp.) (attr)"', fragments)
 
-    # Bulgarian / English: a verb section for a word the Bulgarian dictionary has no verb for.
+    # Bulgarian / English: a verb section for a word the Bulgarian dictionary has no verb for,
+    # neither as a headword nor as a form of one (било is the noun "ridge" and a form of съм).
+    verb_forms = set()
+    for form, lemma in db.execute('SELECT f.word, l.word FROM words f JOIN words l ON '
+                                  'f.inflection_of = l._id'):
+        if lemma in entries[3] and 'гл.' in [pos for pos, _ in sections(entries[3][lemma])]:
+            verb_forms.add(form)
     false_verbs = []
     for word, meaning in entries[2].items():
         if 'гл.' in [pos for pos, _ in sections(meaning)] and word in entries[3] and \
-                'гл.' not in [pos for pos, _ in sections(entries[3][word])]:
+                'гл.' not in [pos for pos, _ in sections(entries[3][word])] and \
+                word not in verb_forms:
             false_verbs.append(word)
     count('Bulgarian / English: "гл." for a word the Bulgarian dictionary has no verb for '
           '(нали, ли)', false_verbs)
@@ -260,9 +342,7 @@ def main():
     count('English Dictionary: lower-case entries holding a proper noun\'s sense', folded)
     # A word far more often a form of a commoner lemma opens with that form's line (said: past
     # tense and past participle of say): by design, so counted apart, not as a fault.
-    form_line = re.compile(r'^(past tense|past participle|past tense and past participle|'
-                           r'present participle|third person singular present|present tense|'
-                           r'plural|comparative|superlative) of \{\{')
+    form_line = FORM_LINE
     pos_first, form_first, marked_part = [], [], []
     for word, meaning in entries[5].items():
         shown = sections(meaning)
@@ -380,11 +460,12 @@ def main():
         lower1 = None
         english_top = [w for w, r in ranked if re.fullmatch('[a-z\'-]+', w)][:3000]
         count('English words among the 3,000 commonest with no English / Bulgarian entry',
-              [w for w in english_top if not reaches(w, 1, None)])
+              [w for w in english_top if not reaches(w, 1, None)], EXPLAINED['english gaps'])
         bulgarian_top = [w for w, r in ranked if re.fullmatch('[а-яѝ-]+', w)][:5000]
         count('Bulgarian words among the 5,000 commonest with no Bulgarian / English entry '
               '(itself or through its lemma)',
-              [w for w in bulgarian_top if not reaches(w, 2, None)])
+              [w for w in bulgarian_top if not reaches(w, 2, None)],
+              EXPLAINED['bulgarian gaps'])
     particles = r'(up|out|off|on|in|down|back|over|away|around|through|about|along|after|for)'
     phrasal = collections.Counter()
     for lemma, counter in tags.items():
@@ -394,14 +475,12 @@ def main():
     count('The 150 most tagged phrasal verbs (WordNet) with no English / Bulgarian entry',
           [w for w in top if w not in entries[1]])
 
-    for name, number, sample, explained in report:
+    for name, number, sample, reasons in report:
         print(f'{number:6d}  {name}')
         if sample:
             print('        e.g. ' + '; '.join(sample))
-        for reason, items in explained.items():
-            if items:
-                print(f'        explained, {len(items)}: {reason}: ' +
-                      '; '.join(sorted(items)[:examples]))
+        for reason, words in reasons:
+            print(f'        explained, {len(words)}: {reason}: ' + ', '.join(words))
 
 
 if __name__ == '__main__':

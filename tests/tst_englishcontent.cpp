@@ -10,6 +10,7 @@
 #include "meaningtext.h"
 #include "pages/wordlink.h"
 #include "pronunciation.h"
+#include "usageorder.h"
 #include "wordnetrelations.h"
 #include "wordnetsource.h"
 
@@ -736,7 +737,8 @@ private slots:
         QVERIFY2(!text.isEmpty(), qPrintable(path));
         FreeDictSource own;
         own.addOwnEntries(text);
-        const int blocks = int(text.count(QRegularExpression("(^|\\n\\n)[^#\\n][^\\n]*<")));
+        const int blocks = int(text.count(QRegularExpression("^[^#<\\s][^\\n]*<[^>\\n]+>( \\+)?$",
+                                                             QRegularExpression::MultilineOption)));
         QCOMPARE(int(own.entries().size()), blocks);
         for (const FreeDictSource::Entry &entry : own.entries())
             QVERIFY2(!entry.sections.isEmpty() &&
@@ -1087,7 +1089,8 @@ private slots:
         own.addOwnBulgarianEntries(text);
         ContentModel ownModel;
         own.writeBulgarianEnglish(ownModel);
-        const int blocks = int(text.count(QRegularExpression("(^|\\n\\n)[^#\\n][^\\n]*<")));
+        const int blocks = int(text.count(QRegularExpression("^[^#<\\s][^\\n]*<[^>\\n]+>( \\+)?$",
+                                                             QRegularExpression::MultilineOption)));
         QCOMPARE(ownModel.entryCount(DictionaryId::BulgarianEnglish), blocks);
         for (const QString &word : ownModel.headwords()) {
             const ParsedMeaning parsed =
@@ -1096,6 +1099,201 @@ private slots:
                          !parsed.first().senses.isEmpty(),
                      qPrintable(word));
         }
+    }
+
+    // An own entry with " +" goes first and keeps the inverted entry's other parts of speech
+    // (става: the verb form, then the noun "joint"); an English verb sense then stays with our
+    // verb instead of moving under the noun (било: been is no sense of the ridge). A "<mark>"
+    // line opens another part of speech; "form = lemma" makes a form of a lemma.
+    void ownBulgarianEntryFirst()
+    {
+        FreeDictSource freeDict;
+        for (const char *entry :
+             {"joint <n>\n1. става\npart of the body where bones join\n",
+              "ridge <n>\n1. било\nhighest point on a roof\n",
+              "been <v>\n1. било\npast participle of be\n", "hello <int>\n1. здравей\n"})
+            freeDict.addEntryText(QString::fromUtf8(entry));
+        freeDict.addOwnBulgarianEntries(QString::fromUtf8(
+            "става <гл.> +\n1. becomes, gets\nform of ставам\n\n"
+            "било <гл.> +\n1. been, was\nneuter participle of съм\n\n"
+            "здравей <межд.>\n1. hi, hello\n<гл.>\n1. be well\nimperative of здравея\n\n"
+            "братко = брат\nмамо = мама\n"));
+        ContentModel model;
+        for (const char *word : {"става", "било"})
+            model.setEntry(QString::fromUtf8(word), DictionaryId::BulgarianDictionary,
+                           QString::fromUtf8("I. същ.\nж. р."));
+        freeDict.writeBulgarianEnglish(model);
+        const auto entry = [&](const char *word) {
+            return model.entry(QString::fromUtf8(word), DictionaryId::BulgarianEnglish);
+        };
+        QCOMPARE(entry("става"), QString::fromUtf8("I. гл.\n1. becomes, gets — form of ставам\n"
+                                                   "II. същ.\n1. joint — part of the body where "
+                                                   "bones join"));
+        QCOMPARE(entry("било"), QString::fromUtf8("I. гл.\n1. been, was — neuter participle of "
+                                                  "съм\nII. същ.\n1. (highest point on a roof) "
+                                                  "ridge"));
+        // A vocative the grammar does not make leads to its noun as a form, with no entry.
+        const QList<QPair<QString, QString>> forms = {
+            {QString::fromUtf8("братко"), QString::fromUtf8("брат")},
+            {QString::fromUtf8("мамо"), QString::fromUtf8("мама")}};
+        QCOMPARE(freeDict.ownBulgarianForms(), forms);
+        QVERIFY(!model.hasEntry(QString::fromUtf8("братко"), DictionaryId::BulgarianEnglish));
+        // Without " +" the entry replaces the inverted one, with every part of speech it names.
+        QCOMPARE(entry("здравей"), QString::fromUtf8("I. межд.\n1. hi, hello\nII. гл.\n1. be "
+                                                     "well — imperative of здравея"));
+    }
+
+    // Bulgarian / English: the everyday English word first, though a rare word's first sense
+    // gives the Bulgarian one and the common word's later sense does; the few hundred commonest
+    // words are not told apart by their rank; of two spellings of one word only the commoner.
+    // A phrase without a rank of its own counts as its rarest word, ten times rarer for each
+    // further word.
+    void bulgarianEnglishWeighsUse()
+    {
+        FreeDictSource freeDict;
+        for (const char *entry :
+             {"relay <v>\n1. сменям\nto place in relays\n",
+              "change <v>\n1. променям\nto become different\n2. изменям\nto make different\n"
+              "3. сменям\nto replace\n",
+              "stove <n>\n1. печка\ndevice for heating food\n",
+              "fire <n>\n1. огън\n2. пожар\n3. стрелба\n4. жар\n5. печка\nheater\n",
+              "as <conj>\n1. като\nin the way that\n2. докато\nwhile\n",
+              "while <conj>\n1. докато\nduring the same time that\n",
+              "humorous <adj>\n1. хумористичен\nfunny\n",
+              "humourous <adj>\n1. хумористичен\nfunny\n", "douse <v>\n1. гася\nput out\n",
+              "put out <v>\n1. гася\nextinguish\n", "to do with <prep>\n1. нещо\n",
+              "something <pron>\n1. едно\n2. нещо\n"})
+            freeDict.addEntryText(QString::fromUtf8(entry));
+        ContentModel model;
+        freeDict.writeBulgarianEnglish(model, {{"relay", 9000},
+                                               {"change", 400},
+                                               {"stove", 5000},
+                                               {"fire", 440},
+                                               {"as", 15},
+                                               {"while", 300},
+                                               {"humorous", 14000},
+                                               {"douse", 19000},
+                                               {"put", 200},
+                                               {"out", 60},
+                                               {"to", 4},
+                                               {"do", 30},
+                                               {"with", 25},
+                                               {"something", 90}});
+        const auto first = [&](const char *word) {
+            return model.entry(QString::fromUtf8(word), DictionaryId::BulgarianEnglish)
+                .section('\n', 1, 1);
+        };
+        QCOMPARE(first("сменям"), QString("1. (to replace) change"));
+        QCOMPARE(first("печка"), QString("1. (device for heating food) stove"));
+        QCOMPARE(first("докато"), QString::fromUtf8("1. while — during the same time that"));
+        // A phrase no list ranks counts as its rarest word, ten times rarer for each further one.
+        QCOMPARE(first("гася"), QString("1. (extinguish) put out"));
+        QCOMPARE(first("нещо"), QString("1. something"));
+        QCOMPARE(model.entry(QString::fromUtf8("хумористичен"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. прил.\n1. (funny) humorous"));
+    }
+
+    // A word far more often a form of a commoner lemma opens its English / Bulgarian entry with
+    // the form's line, under its part of speech: first in the verb section (saw) or in a
+    // section of its own before the others (felt).
+    void formLineOpensEnglishBulgarian()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("saw <v>\n1. режа с трион\n"));
+        freeDict.addEntryText(QString::fromUtf8("saw <n>\n1. трион\n"));
+        freeDict.addEntryText(QString::fromUtf8("felt <n>\n1. филц\n"));
+        freeDict.addEntryText(QString::fromUtf8("table <n>\n1. маса\n"));
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model, [](const QString &headword) {
+            return headword == "saw"    ? FreeDictSource::FormLine{"v.", "past tense of {{see}}"}
+                   : headword == "felt" ? FreeDictSource::FormLine{"v.", "past tense of {{feel}}"}
+                                        : FreeDictSource::FormLine{};
+        });
+        const auto entry = [&](const char *word) {
+            return model.entry(word, DictionaryId::EnglishBulgarian);
+        };
+        QCOMPARE(entry("saw"), QString::fromUtf8("I. v.\n1. past tense of {{see}}\n"
+                                                 "2. режа с трион\nII. n.\n1. трион"));
+        QCOMPARE(entry("felt"),
+                 QString::fromUtf8("I. v.\n1. past tense of {{feel}}\nII. n.\n1. филц"));
+        QCOMPARE(entry("table"), QString::fromUtf8("I. n.\n1. маса"));
+    }
+
+    // A sense whose gloss names the English dictionary's first sense comes before a sense of a
+    // somewhat commoner word that does not (bun: the bread roll, not the drunken spree); words
+    // that say nothing (with, someone) do not count as naming it.
+    void sharesMeaningWord_data()
+    {
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("wordNet");
+        QTest::addColumn<bool>("shares");
+        QTest::newRow("same word") << "a small bread roll"
+                                   << "small rounded bread" << true;
+        QTest::newRow("inflected") << "sweetened"
+                                   << "either plain or sweet" << true;
+        QTest::newRow("stem of five") << "grouping of stars"
+                                      << "a group of things" << true;
+        QTest::newRow("nothing shared") << "a drunken spree"
+                                        << "small rounded bread" << false;
+        QTest::newRow("empty words") << "something done with someone"
+                                     << "something with someone" << false;
+        QTest::newRow("no WordNet sense") << "a small bread roll"
+                                          << "" << false;
+    }
+    void sharesMeaningWord()
+    {
+        QFETCH(QString, gloss);
+        QFETCH(QString, wordNet);
+        QFETCH(bool, shares);
+        QCOMPARE(::sharesMeaningWord(gloss, wordNet), shares);
+    }
+    void wordNetSenseFirst()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8(
+            "bun <n>\n1. запой\na drunken spree\n2. кифла\na small bread roll, often sweetened\n"));
+        freeDict.orderByUse(
+            [](const QString &, const QString &) { return 1; },
+            [](const QString &word) { return word == QString::fromUtf8("запой") ? 5000 : 8000; },
+            [](const QString &, const QString &mark) {
+                return mark == "n." ? QString("small rounded bread either plain or sweet")
+                                    : QString();
+            });
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model);
+        QVERIFY2(model.entry("bun", DictionaryId::EnglishBulgarian)
+                     .startsWith(QString::fromUtf8("I. n.\n1. кифла")),
+                 qPrintable(model.entry("bun", DictionaryId::EnglishBulgarian)));
+    }
+
+    // Every letter without an entry gets one (b: буквата b; б: the letter б); a letter that is
+    // a word in either case keeps its own (a, I; и); computer terms' "(abbr)" is a part of
+    // speech, never a sense.
+    void lettersAndAbbreviations()
+    {
+        ContentModel model;
+        model.setEntry("a", DictionaryId::EnglishBulgarian, QString::fromUtf8("I. det.\n1. един"));
+        model.setEntry("I", DictionaryId::EnglishBulgarian, QString::fromUtf8("I. pron.\n1. аз"));
+        model.setEntry(QString::fromUtf8("и"), DictionaryId::BulgarianEnglish,
+                       QString::fromUtf8("I. съюз.\n1. and"));
+        QCOMPARE(FreeDictSource::addLetterEntries(model), 26 + 30 - 3);
+        QCOMPARE(model.entry("b", DictionaryId::EnglishBulgarian),
+                 QString::fromUtf8("I. n.\n1. буквата b"));
+        QCOMPARE(model.entry(QString::fromUtf8("б"), DictionaryId::BulgarianEnglish),
+                 QString::fromUtf8("I. същ.\n1. the letter б"));
+        QVERIFY(!model.hasEntry("i", DictionaryId::EnglishBulgarian));
+        QCOMPARE(model.entry("a", DictionaryId::EnglishBulgarian),
+                 QString::fromUtf8("I. det.\n1. един"));
+        QCOMPARE(FreeDictSource::addLetterEntries(model), 0);
+
+        FreeDictSource freeDict;
+        freeDict.addComputerTerms(QString::fromUtf8(
+            "CAD\n(abbr)\n(computer-aided design) проектиране с помощта на компютър"));
+        ContentModel terms;
+        freeDict.writeEnglishBulgarian(terms);
+        QCOMPARE(terms.entry("CAD", DictionaryId::EnglishBulgarian),
+                 QString::fromUtf8("I. abbr.\n1. (comp.) (computer-aided design) проектиране с "
+                                   "помощта на компютър"));
     }
 
     // Each dictionary on the home page leads to a page that names its sources and licences.

@@ -208,6 +208,18 @@ private slots:
                 ok = row.partsOfSpeech.contains(first);
             } else {
                 first = firstTranslation(meaning, row.word);
+                // A word far more often a form of a commoner lemma opens with that form's link
+                // (saw: "past tense of {{see}}"): the reader follows it, as for a form.
+                static const QRegularExpression formLine(" of \\{\\{([^{}]+)\\}\\}$");
+                const QRegularExpressionMatch form = formLine.match(first);
+                if (form.hasMatch()) {
+                    QString lemmaHeadword;
+                    first = firstTranslation(
+                        db.meaning(form.captured(1), dictionaryId, &lemmaHeadword), lemmaHeadword);
+                    const auto formLemma = byWord.constFind(lemmaHeadword.toLower());
+                    if (formLemma != byWord.constEnd())
+                        row.accepted += formLemma->accepted;
+                }
                 for (const QString &translation : row.accepted)
                     ok = ok || first == translation.toLower();
             }

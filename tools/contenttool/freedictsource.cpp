@@ -316,7 +316,7 @@ void FreeDictSource::addDictd(const QByteArray &index, const QByteArray &dict)
 void FreeDictSource::addComputerTerms(const QString &text)
 {
     static const QRegularExpression posLine(
-        QStringLiteral("^\\((n|v|adj|adv|prep|conj|pron|attr)\\)\\s*(.*)$"));
+        QStringLiteral("^\\((n|v|adj|adv|prep|conj|pron|attr|abbr)\\)\\s*(.*)$"));
     static const QRegularExpression number(QStringLiteral("^\\d+\\.\\s*"));
     for (const QString &block : text.split(QChar(0))) {
         QStringList lines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -346,7 +346,8 @@ void FreeDictSource::addComputerTerms(const QString &text)
     }
 }
 
-void FreeDictSource::writeEnglishBulgarian(ContentModel &model) const
+void FreeDictSource::writeEnglishBulgarian(
+    ContentModel &model, const std::function<FormLine(const QString &)> &formLine) const
 {
     for (const Entry &entry : byHeadword) {
         QList<SectionText> sections;
@@ -375,6 +376,13 @@ void FreeDictSource::writeEnglishBulgarian(ContentModel &model) const
                 sections[i].senses += computingAtEnd;
                 computingAtEnd.clear();
             }
+        }
+        const FormLine form = formLine ? formLine(entry.headword) : FormLine{};
+        if (!form.text.isEmpty()) {
+            if (!sections.isEmpty() && sections.first().partOfSpeech == form.partOfSpeech)
+                sections.first().senses.prepend({QString(), form.text});
+            else
+                sections.prepend({form.partOfSpeech, {{QString(), form.text}}});
         }
         model.setEntry(entry.headword, DictionaryId::EnglishBulgarian,
                        composeUnmarkedFirst(sections));
@@ -519,7 +527,8 @@ int FreeDictSource::addSpellingVariants(
 
 void FreeDictSource::orderByUse(
     const std::function<int(const QString &, const QString &)> &partWeight,
-    const std::function<int(const QString &)> &bulgarianRank)
+    const std::function<int(const QString &)> &bulgarianRank,
+    const std::function<QString(const QString &, const QString &)> &mainSense)
 {
     const auto rankOf = [&](const QString &translation) {
         // A phrase is ranked by nothing: its little words (за, на) are the commonest of all.
@@ -537,15 +546,18 @@ void FreeDictSource::orderByUse(
         for (Section &section : entry.sections) {
             if (section.own)
                 continue;
+            const QString meaning =
+                mainSense ? mainSense(entry.headword, section.partOfSpeech) : QString();
             struct Keyed
             {
                 int group;
                 double weight; // smaller first
                 double mean;
                 Sense sense;
-                double best = 0;  // the commonest translation's rank
-                QString bestWord; // that translation
-                int place = 0;    // the sense's place in the source
+                double best = 0;    // the commonest translation's rank
+                QString bestWord;   // that translation
+                int place = 0;      // the sense's place in the source
+                bool named = false; // its gloss names the English dictionary's first sense
             };
             QList<Keyed> keyed;
             for (Sense &sense : section.senses) {
@@ -575,7 +587,8 @@ void FreeDictSource::orderByUse(
                     : sense.computing || !sense.usage.isEmpty() || isFieldLabel(sense.gloss) ? 1
                                                                                              : 0;
                 keyed.append({group, 0, sum / qMax(1, int(sense.translations.size())), sense, best,
-                              bestWord, int(keyed.size())});
+                              bestWord, int(keyed.size()),
+                              !meaning.isEmpty() && sharesMeaningWord(sense.gloss, meaning)});
             }
             // Senses led by one word take their places in the order of how many other words
             // share them: the word alone is its own sense (bus: "(vehicle) автобус" before
@@ -597,9 +610,11 @@ void FreeDictSource::orderByUse(
                     keyed[bySize.at(i)].place = sharing.at(i);
             }
             // The sources' order counts too: each later place needs a word about 1.6 times
-            // commoner to come first (see: виждам before разбирам).
+            // commoner to come first (see: виждам before разбирам); a sense naming the English
+            // dictionary's first sense counts as if its word were 2.7 times commoner.
             for (Keyed &k : keyed)
-                k.weight = std::log(qMax(k.best, 10.0)) + 0.5 * double(k.place);
+                k.weight =
+                    std::log(qMax(k.best, 10.0)) + 0.5 * double(k.place) - (k.named ? 1.0 : 0.0);
             std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
                 if (a.group != b.group)
                     return a.group < b.group;
@@ -619,18 +634,19 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
 {
     struct Ranked
     {
-        int tier;        // 0 the English word's first sense, 1 its main section or a section's
-                         // first sense, 2 any other
-        int place;       // the Bulgarian word's place among the sense's translations
+        int group;       // 0 neutral, 1 a specialist's sense, 2 vulgar, offensive, slang, archaic
+        double weight;   // how common the English word is and how far down its entry gives the
+                         // Bulgarian word, smaller first
         int englishRank; // how common the English word is, smaller first
         int rank;        // its place among all the English entry's translations
+        QString english;
         SenseText sense;
         bool operator<(const Ranked &other) const
         {
-            if (tier != other.tier)
-                return tier < other.tier;
-            if (place != other.place)
-                return place < other.place;
+            if (group != other.group)
+                return group < other.group;
+            if (weight != other.weight)
+                return weight < other.weight;
             if (englishRank != other.englishRank)
                 return englishRank < other.englishRank;
             return rank < other.rank;
@@ -658,16 +674,40 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         return found.value();
     };
     const QString verbMark = QString::fromUtf8("гл.");
+    const auto ownVerb = [&](const QString &word) {
+        const auto own = ownBulgarian.constFind(word);
+        return own != ownBulgarian.constEnd() &&
+               std::any_of(own->sections.cbegin(), own->sections.cend(),
+                           [&](const SectionText &s) { return s.partOfSpeech == verbMark; });
+    };
     for (const Entry &entry : byHeadword) {
         int rank = 0;
-        const int common = sortableRank(englishRanks.value(entry.headword.toLower()));
+        // Each later sense or section asks for an English word about 2.7 times commoner, each
+        // later place in the sense 1.6 times (печка: stove, not the fifth sense of fire); among
+        // the few hundred commonest words the rank says no more (as is no likelier an
+        // equivalent of докато than while).
+        // A phrase the lists do not rank counts as its rarest word, ten times rarer for each
+        // further word (sleeping bag before fleabag, put out before douse, but "to do with" no
+        // commoner than нещо's something): not rarer than every ranked word.
+        int englishRank = sortableRank(englishRanks.value(entry.headword.toLower()));
+        if (!englishRanks.contains(entry.headword.toLower()) &&
+            entry.headword.contains(QLatin1Char(' '))) {
+            const QStringList words = entry.headword.toLower().split(QLatin1Char(' '));
+            qint64 rarest = 0;
+            for (const QString &word : words)
+                rarest = qMax(rarest, qint64(sortableRank(englishRanks.value(word))));
+            for (qsizetype i = 1; i < words.size(); ++i)
+                rarest *= 10;
+            englishRank = int(qMin(rarest, qint64(sortableRank(0))));
+        }
+        const double common = std::log(double(qMax(englishRank, 300)));
         for (int s = 0; s < entry.sections.size(); ++s) {
             const Section &section = entry.sections.at(s);
             for (int n = 0; n < section.senses.size(); ++n) {
                 const Sense &sense = section.senses.at(n);
                 if (sense.computing)
                     continue;
-                const int tier = s == 0 && n == 0 ? 0 : s == 0 || n == 0 ? 1 : 2;
+                const double where = 1.0 * s + 1.0 * n;
                 int place = 0;
                 for (const QString &translation : uniqueTranslations(sense.translations)) {
                     ++rank;
@@ -679,8 +719,10 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                         continue;
                     Inverse &target = inverse[headword];
                     QString mark = bulgarianMark(section.partOfSpeech);
+                    // Unless our own entry gives the verb (било: a form of съм, and the noun
+                    // "ridge"), which then stands for these senses.
                     if (mark == verbMark && !partsOf(headword).isEmpty() &&
-                        !partsOf(headword).contains(verbMark))
+                        !partsOf(headword).contains(verbMark) && !ownVerb(headword))
                         mark = partsOf(headword).first();
                     const QString gloss = oneLine(sense.gloss);
                     const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
@@ -694,19 +736,27 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                     // Vulgar, offensive, slang and archaic senses after the neutral ones, a
                     // specialist's sense after the everyday ones (сменям: change, not the
                     // military relieve).
-                    const int marked = isMarkedRegister(gloss) ? 3 : isFieldLabel(gloss) ? 2 : 0;
-                    target.sections[mark].append(
-                        {tier + marked, place, common, rank, {label, text}});
+                    const int group = isMarkedRegister(gloss) ? 2 : isFieldLabel(gloss) ? 1 : 0;
+                    target.sections[mark].append({group,
+                                                  common + where + 0.5 * double(place - 1),
+                                                  englishRank,
+                                                  rank,
+                                                  entry.headword.toLower(),
+                                                  {label, text}});
                 }
             }
         }
     }
     // A stress two translations mark differently is shown nowhere.
     const QHash<QString, QHash<QString, QString>> stressed = stressedSpellings();
-    for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own)
-        model.setEntry(own.key(), DictionaryId::BulgarianEnglish, own.value());
+    for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own) {
+        if (!own->first || !inverse.contains(own.key()))
+            model.setEntry(own.key(), DictionaryId::BulgarianEnglish,
+                           composeUnmarkedFirst(own->sections));
+    }
     for (auto it = inverse.constBegin(); it != inverse.constEnd(); ++it) {
-        if (ownBulgarian.contains(it.key()))
+        const auto own = ownBulgarian.constFind(it.key());
+        if (own != ownBulgarian.constEnd() && !own->first)
             continue;
         // Sections follow their best sense.
         QList<QPair<Ranked, SectionText>> ordered;
@@ -714,15 +764,28 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
             QList<Ranked> senses = s.value();
             std::stable_sort(senses.begin(), senses.end());
             SectionText section{s.key(), {}};
-            for (const Ranked &ranked : senses)
+            QSet<QString> shown;
+            for (const Ranked &ranked : senses) {
+                const QStringList variants = spellingVariants(ranked.english);
+                if (std::any_of(variants.cbegin(), variants.cend(),
+                                [&](const QString &v) { return shown.contains(v); }))
+                    continue;
+                shown.insert(ranked.english);
                 section.senses.append(ranked.sense);
+            }
             ordered.append({senses.first(), section});
         }
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<SectionText> sections;
-        for (const auto &[first, section] : ordered)
-            sections.append(section);
+        if (own != ownBulgarian.constEnd())
+            sections = own->sections;
+        for (const auto &[first, section] : ordered) {
+            if (std::none_of(sections.cbegin(), sections.cend(), [&](const SectionText &o) {
+                    return o.partOfSpeech == section.partOfSpeech;
+                }))
+                sections.append(section);
+        }
         model.setEntry(it.key(), DictionaryId::BulgarianEnglish, composeUnmarkedFirst(sections));
         // The headword's stress when every part of speech of it has the same (ко́ла is no
         // mark for кола́, че́та none for чета́).
@@ -813,15 +876,17 @@ void FreeDictSource::addOwnEntries(const QString &text)
 
 void FreeDictSource::addOwnBulgarianEntries(const QString &text)
 {
-    static const QRegularExpression header(QStringLiteral("^(\\S.*?)\\s*<([^>]+)>$"));
+    static const QRegularExpression header(QStringLiteral("^(\\S.*?)\\s*<([^>]+)>(\\s+\\+)?$"));
+    static const QRegularExpression partLine(QStringLiteral("^<([^>]+)>$"));
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.\\s+(.*)$"));
     QString headword;
-    QList<SectionText> sections;
+    OwnBulgarian own;
     const auto flush = [&] {
-        if (!headword.isEmpty() && !sections.isEmpty())
-            ownBulgarian.insert(headword, composeUnmarkedFirst(sections));
+        own.sections.removeIf([](const SectionText &s) { return s.senses.isEmpty(); });
+        if (!headword.isEmpty() && !own.sections.isEmpty())
+            ownBulgarian.insert(headword, own);
         headword.clear();
-        sections.clear();
+        own = {};
     };
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('#')))
@@ -830,20 +895,55 @@ void FreeDictSource::addOwnBulgarianEntries(const QString &text)
             flush();
             continue;
         }
+        static const QRegularExpression formLine(QStringLiteral("^(\\S+) = (\\S+)$"));
+        const QRegularExpressionMatch form = formLine.match(line.trimmed());
+        if (headword.isEmpty() && form.hasMatch()) {
+            ownForms.append({plainWord(form.captured(1)), plainWord(form.captured(2))});
+            continue;
+        }
         const QRegularExpressionMatch head = header.match(line.trimmed());
         if (headword.isEmpty() && head.hasMatch()) {
             headword = plainWord(head.captured(1));
-            sections.append({head.captured(2).trimmed(), {}});
+            own.sections.append({head.captured(2).trimmed(), {}});
+            own.first = head.hasCaptured(3);
             continue;
         }
         if (headword.isEmpty())
             continue;
+        const QRegularExpressionMatch part = partLine.match(line.trimmed());
+        if (part.hasMatch()) {
+            own.sections.append({part.captured(1).trimmed(), {}});
+            continue;
+        }
         const QRegularExpressionMatch sense = numbered.match(line.trimmed());
-        QList<SenseText> &senses = sections.last().senses;
+        QList<SenseText> &senses = own.sections.last().senses;
         if (sense.hasMatch())
             senses.append({QString(), oneLine(sense.captured(2))});
         else if (!senses.isEmpty())
             senses.last().text += QStringLiteral(" — ") + oneLine(line);
     }
     flush();
+}
+
+int FreeDictSource::addLetterEntries(ContentModel &model)
+{
+    int added = 0;
+    const auto add = [&](const QString &alphabet, DictionaryId id, const QString &mark,
+                         const QString &name) {
+        for (QChar letter : alphabet) {
+            // A letter that is a word in either case has its entry (a, I; и, с).
+            if (model.hasEntry(QString(letter), id) ||
+                model.hasEntry(QString(letter.toUpper()), id))
+                continue;
+            model.setEntry(
+                QString(letter), id,
+                composeMeaning({{mark, {{QString(), name + QLatin1Char(' ') + letter}}}}));
+            ++added;
+        }
+    };
+    add(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), DictionaryId::EnglishBulgarian,
+        QStringLiteral("n."), QString::fromUtf8("буквата"));
+    add(QString::fromUtf8("абвгдежзийклмнопрстуфхцчшщъьюя"), DictionaryId::BulgarianEnglish,
+        QString::fromUtf8("същ."), QStringLiteral("the letter"));
+    return added;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meaningtext.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -65,28 +67,53 @@ public:
     // higher first; in a section, neutral senses before computing terms, phrases and proverbs,
     // and those before vulgar, offensive, slang or archaic ones; then senses, and the
     // translations inside each, by how common their Bulgarian words are (bulgarianRank: rank 1
-    // the commonest, 0 for a word on no list). Ties keep the sources' order.
+    // the commonest, 0 for a word on no list). A sense whose gloss names the meaning of
+    // mainSense(headword, mark), the English dictionary's first sense of that part of speech,
+    // counts as if its word were a few times commoner (bun: the bread roll, not the drunken
+    // spree). Ties keep the sources' order.
     void orderByUse(const std::function<int(const QString &, const QString &)> &partWeight,
-                    const std::function<int(const QString &)> &bulgarianRank);
+                    const std::function<int(const QString &)> &bulgarianRank,
+                    const std::function<QString(const QString &, const QString &)> &mainSense = {});
 
     // Our own Bulgarian / English entries (bulgarianenglish.txt): "headword <mark>" with a
     // Bulgarian part-of-speech mark (гл., част., ...), numbered senses of English words, each
-    // optionally followed by one line of explanation; blank lines between entries. Each replaces
-    // the inverted entry of its headword (нали is no verb), or fills a gap (кажа, видя).
+    // optionally followed by one line of explanation; a later "<mark>" line opens another part
+    // of speech; blank lines between entries. Each replaces the inverted entry of its headword
+    // (нали is no verb), or fills a gap (кажа, видя); with a header ending in " +" it only goes
+    // first, and the inverted entry's other parts of speech follow (става: the verb form, then
+    // the noun "joint"). A line "form = lemma" makes a form the grammar does not make lead to
+    // its lemma (the vocative братко = брат).
     void addOwnBulgarianEntries(const QString &text);
+    // Those forms with their lemmas, in the file's order.
+    const QList<QPair<QString, QString>> &ownBulgarianForms() const { return ownForms; }
 
-    // Dictionary 1; the transcriptions are set with the other English ones.
-    void writeEnglishBulgarian(ContentModel &model) const;
-    // Dictionary 2: every translation becomes a headword whose senses are English words. The
-    // English words whose first sense gives it come first, then those whose main part of speech
-    // or a section's first sense gives it, then the rest; among these, by the Bulgarian word's
-    // place in the sense, then by the English word's rank (lower-case headword -> rank, 1 the
-    // commonest; absent words after all ranked ones).
+    // The line a word opens with when it is far more often a form of a commoner lemma (saw:
+    // "past tense of {{see}}"), with the part of speech it stands under; empty when it is not.
+    struct FormLine
+    {
+        QString partOfSpeech;
+        QString text;
+    };
+    // Dictionary 1; the transcriptions are set with the other English ones. formLine gives the
+    // line that opens a headword's entry before its own senses (saw: the form of see before
+    // "режа с трион").
+    void writeEnglishBulgarian(ContentModel &model,
+                               const std::function<FormLine(const QString &)> &formLine = {}) const;
+    // Dictionary 2: every translation becomes a headword whose senses are English words, the
+    // everyday English word first: each weighed by how common it is (lower-case headword ->
+    // rank, 1 the commonest; absent words after all ranked ones) and by where its entry gives
+    // the Bulgarian word (section, sense, place among the sense's translations), each later
+    // place asking for a clearly commoner word (сменям: change before relay, though relay's
+    // first sense gives it). Of two spellings of one word (humorous, humourous) only the
+    // commoner stays.
     // An English verb sense inverted onto a Bulgarian word that the Bulgarian dictionary knows,
     // but not as a verb, stands under that word's first part of speech there (ако: съюз.,
     // хайде: межд.), never under "гл.".
     void writeBulgarianEnglish(ContentModel &model,
                                const QHash<QString, int> &englishRanks = {}) const;
+    // An entry for each letter of the English alphabet in dictionary 1 (b: "буквата b") and of
+    // the Bulgarian one in dictionary 2 (б: "the letter б") that has none. Returns how many.
+    static int addLetterEntries(ContentModel &model);
     // A Bulgarian / English entry for each verb of the Bulgarian dictionary that has none while
     // its reflexive does (надявам: "надявам се"), its senses labelled with the reflexive, so
     // that the verb and its forms (надявах, надяваме) lead somewhere. Call after
@@ -120,7 +147,13 @@ public:
 private:
     Section &sectionFor(Entry &entry, const QString &partOfSpeech);
     QMap<QString, Entry> byHeadword;
-    QMap<QString, QString> ownBulgarian;              // headword -> composed meaning
+    struct OwnBulgarian
+    {
+        QList<SectionText> sections;
+        bool first = false; // the inverted entry's other parts of speech follow
+    };
+    QMap<QString, OwnBulgarian> ownBulgarian;
+    QList<QPair<QString, QString>> ownForms;          // form, lemma
     QList<QPair<QString, QString>> stressCorrections; // part of speech, stressed word
 };
 

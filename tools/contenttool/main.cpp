@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <sqlite3.h>
 
@@ -111,6 +112,45 @@ private:
     QString path;
     bool made = false;
 };
+
+// The form line an English dictionary entry opens with (saw: "past tense of {{see}}" under
+// "I. v."), for the English / Bulgarian entry to open with too.
+FreeDictSource::FormLine formLineOf(const QString &englishEntry)
+{
+    static const QRegularExpression opening(
+        QStringLiteral("^I\\. (\\S+)\\n1\\. ((?:past tense|past participle|past tense and past "
+                       "participle|present participle|third person singular present|present "
+                       "tense|plural|comparative|superlative) of \\{\\{[^{}\\n]+\\}\\})(?:\\n|$)"));
+    const QRegularExpressionMatch match = opening.match(englishEntry);
+    return match.hasMatch() ? FreeDictSource::FormLine{match.captured(1), match.captured(2)}
+                            : FreeDictSource::FormLine{};
+}
+
+// The gloss and synonyms of an English dictionary entry's first sense of one part of speech
+// (n., v., ...), past a form line; empty when the entry has no such section.
+QString firstSenseOf(const QString &englishEntry, const QString &mark)
+{
+    static const QRegularExpression heading(QStringLiteral("^[IVX]+\\. (\\S+)$"));
+    static const QRegularExpression sense(QStringLiteral("^\\d+\\. (.*)$"));
+    bool inside = false;
+    for (const QString &line : englishEntry.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch head = heading.match(line);
+        if (head.hasMatch()) {
+            if (inside)
+                break;
+            inside = head.captured(1) == mark;
+            continue;
+        }
+        const QRegularExpressionMatch text = sense.match(line);
+        if (inside && text.hasMatch() && !text.captured(1).contains(QLatin1String("{{"))) {
+            // The gloss, then the synonyms' bracket ("[= proverb, adage]"), not the relations.
+            const QString gloss = text.captured(1).section(QLatin1String(" ["), 0, 0);
+            static const QRegularExpression synonyms(QStringLiteral("\\[= ([^\\]]*)\\]"));
+            return gloss + QLatin1Char(' ') + synonyms.match(text.captured(1)).captured(1);
+        }
+    }
+    return QString();
+}
 
 int build(const QString &output, const QString &cmudictPath, const QString &subtlexPath,
           const QString &bulgarianWordsPath)
@@ -253,19 +293,28 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
             return partOfSpeechWeight(headword, mark, wordNet.partOfSpeechTags(headword),
                                       frequency.lemmaRank(headword));
         },
-        [&](const QString &word) { return frequency.lemmaRank(word); });
-    freeDict.writeEnglishBulgarian(model);
+        [&](const QString &word) { return frequency.lemmaRank(word); },
+        [&](const QString &headword, const QString &mark) {
+            return firstSenseOf(model.entry(headword, DictionaryId::EnglishDictionary), mark);
+        });
+    freeDict.writeEnglishBulgarian(model, [&](const QString &headword) {
+        return formLineOf(model.entry(headword, DictionaryId::EnglishDictionary));
+    });
     freeDict.writeBulgarianEnglish(model, frequency.all());
     const int reflexives = FreeDictSource::addReflexiveEntries(model);
     const int perfectives = hunspell.addPerfectiveEntries(model);
+    const int letters = FreeDictSource::addLetterEntries(model);
+    for (const auto &[form, lemma] : freeDict.ownBulgarianForms())
+        model.addForm(form, lemma);
     hunspell.addNotes(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
-                            "pair's)")
+                            "pair's, %5 letters)")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish))
                  .arg(reflexives)
-                 .arg(perfectives));
+                 .arg(perfectives)
+                 .arg(letters));
 
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;

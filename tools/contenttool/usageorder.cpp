@@ -1,12 +1,14 @@
 #include "usageorder.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 bool isMarkedRegister(const QString &note)
 {
     static const QRegularExpression marked(
-        QStringLiteral("\\b(vulgar|vulgarism|obscen\\w*|offensive|derogatory|pejorative|"
-                       "disparag\\w*|slur|slang|archaic|archaism|obsolete|euphemis\\w*)\\b"),
+        QStringLiteral(
+            "\\b(vulgar|vulgarism|obscen\\w*|offensive|derogatory|pejorative|"
+            "disparag\\w*|slur|slang|archaic|archaism|obsolete|dated|rare|euphemis\\w*)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     // Only the opening note counts (a label, "(slang) ...", "vulgar: ..."): a gloss may speak
     // of slang as its subject.
@@ -69,6 +71,33 @@ int partOfSpeechWeight(const QString &word, const QString &mark,
     if (openClasses.contains(mark))
         return 4 + wordNetTags.value(openClasses.value(mark));
     return 0;
+}
+
+bool sharesMeaningWord(const QString &gloss, const QString &wordNetSense)
+{
+    static const QRegularExpression word(QStringLiteral("[a-z]{4,}"));
+    static const QSet<QString> empty = {
+        QStringLiteral("with"),    QStringLiteral("that"),     QStringLiteral("which"),
+        QStringLiteral("from"),    QStringLiteral("into"),     QStringLiteral("something"),
+        QStringLiteral("someone"), QStringLiteral("somebody"), QStringLiteral("especially"),
+        QStringLiteral("used"),    QStringLiteral("having"),   QStringLiteral("being"),
+        QStringLiteral("make"),    QStringLiteral("made"),     QStringLiteral("other"),
+        QStringLiteral("more"),    QStringLiteral("very"),     QStringLiteral("their"),
+        QStringLiteral("them"),    QStringLiteral("they"),     QStringLiteral("thing"),
+        QStringLiteral("what"),    QStringLiteral("when"),     QStringLiteral("where"),
+        QStringLiteral("your"),    QStringLiteral("state"),    QStringLiteral("quality"),
+        QStringLiteral("often"),   QStringLiteral("usually"),  QStringLiteral("typically"),
+        QStringLiteral("type"),    QStringLiteral("kind"),     QStringLiteral("part"),
+        QStringLiteral("also")};
+    const auto stems = [](const QString &text) {
+        QSet<QString> out;
+        for (const auto &match : word.globalMatch(text.toLower())) {
+            if (!empty.contains(match.captured()))
+                out.insert(match.captured().left(5));
+        }
+        return out;
+    };
+    return stems(gloss).intersects(stems(wordNetSense));
 }
 
 int sortableRank(int rank)

@@ -6,8 +6,8 @@
 // What a page shows first: the everyday part of speech, sense and translation, with data on how
 // common each is rather than the sources' order.
 
-// A sense whose label or opening note marks it vulgar, offensive, slang, archaic, obsolete or
-// euphemistic; such senses follow the neutral ones (their labels stay).
+// A sense whose label or opening note marks it vulgar, offensive, slang, archaic, obsolete,
+// dated, rare or euphemistic; such senses follow the neutral ones (their labels stay).
 bool isMarkedRegister(const QString &note);
 
 // A sense whose gloss opens with a field of knowledge ("biology: to cross-fertilize",
@@ -23,6 +23,11 @@ bool isFieldLabel(const QString &note);
 // first); interjections and abbreviations come last. englishRank is 0 for a word on no list.
 int partOfSpeechWeight(const QString &word, const QString &mark,
                        const QHash<QString, int> &wordNetTags, int englishRank);
+
+// Whether a FreeDict gloss names the meaning of a WordNet sense: they share a word of four or
+// more letters that says something (bread in "a small bread roll" and "small rounded bread"),
+// compared by its first five letters so that inflections match.
+bool sharesMeaningWord(const QString &gloss, const QString &wordNetSense);
 
 // A rank to sort by: the rank itself, or a value after every ranked word for 0 (not listed).
 int sortableRank(int rank);
