@@ -55,15 +55,16 @@ QString kindName(RescueKind kind)
 
 // Everyday words of both languages as a reader meets them, with a rare headword beside several
 // of them that begins like a typo of a common one. Ids: English in dictionary 5 (Tehran in 1),
-// Bulgarian in 2; forms point at their lemmas.
+// Bulgarian in 2 (затвор also in 3 and 4); forms point at their lemmas.
 const QList<FixtureWord> everydayWords = {
-    {1, "the"},        {2, "Tehran"},     {3, "their"},     {4, "Chateau-Thierry"},
-    {5, "which"},      {6, "with"},       {7, "Wichita"},   {8, "house"},
-    {9, "hour"},       {10, "houses", 8}, {11, "човек"},    {12, "човка"},
-    {13, "you"},       {14, "go"},        {15, "went", 14}, {16, "home"},
-    {17, "I"},         {18, "ще"},        {19, "отида"},    {20, "отидох", 19},
-    {21, "вкъщи"},     {22, "take off"},  {23, "take"},     {24, "off"},
-    {25, "казвам се"}, {26, "казвам"},    {27, "се"},       {28, "homestead"}};
+    {1, "the"},        {2, "Tehran"},     {3, "their"},        {4, "Chateau-Thierry"},
+    {5, "which"},      {6, "with"},       {7, "Wichita"},      {8, "house"},
+    {9, "hour"},       {10, "houses", 8}, {11, "човек"},       {12, "човка"},
+    {13, "you"},       {14, "go"},        {15, "went", 14},    {16, "home"},
+    {17, "I"},         {18, "ще"},        {19, "отида"},       {20, "отидох", 19},
+    {21, "вкъщи"},     {22, "take off"},  {23, "take"},        {24, "off"},
+    {25, "казвам се"}, {26, "казвам"},    {27, "се"},          {28, "homestead"},
+    {29, "затвор"},    {30, "затворя"},   {31, "затвори", 29}, {32, "затвори", 30}};
 
 QList<FixtureEntry> everydayEntries()
 {
@@ -75,6 +76,9 @@ QList<FixtureEntry> everydayEntries()
                             : word.word == "Tehran"                            ? 1
                                                                                : 5,
                             "meaning of " + word.word});
+    // A lemma in three dictionaries, whose form is also a form of another lemma.
+    entries.append({29, 3, "prison"});
+    entries.append({29, 4, "jail"});
     return entries;
 }
 
@@ -794,6 +798,8 @@ private slots:
         QTest::newRow("a phrase headword with a typo")
             << "take offf" << 0 << "showing" << QStringList{"take off"} << "";
         QTest::newRow("no word is known") << "qzx qzy" << 0 << "none" << QStringList{} << "";
+        QTest::newRow("a form of two lemmas leads to both")
+            << "ще затвори" << 0 << "each word" << QStringList{"ще", "затвор", "затворя"} << "";
         QTest::newRow("a part of a word stands for no word")
             << "went ho" << 0 << "each word" << QStringList{"go"} << "";
     }

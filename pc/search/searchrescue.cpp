@@ -88,7 +88,9 @@ bool beginsCommonWord(const CommonWords &common, const QString &folded)
     return started > 0 && started <= halfTypedRank;
 }
 
-// The hits that are the word itself, case aside, the entries its lemma reaches first.
+// The hits that are the word itself, case aside, the entries its lemma reaches first. A form of
+// several lemmas (затвори: of затвор and of затворя) shows an entry of each before a second of
+// any, however many dictionaries hold the first.
 QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult> &hits)
 {
     const QString folded = word.toCaseFolded();
@@ -98,7 +100,15 @@ QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult>
             exact.append(hit);
     std::stable_partition(exact.begin(), exact.end(),
                           [](const SearchResult &hit) { return !hit.lemma.isEmpty(); });
-    return exact.mid(0, rowsPerWord);
+    QList<SearchResult> firsts;
+    QList<SearchResult> repeats;
+    QSet<QString> lemmas;
+    for (const SearchResult &hit : exact) {
+        const QString lemma = hit.lemma.toCaseFolded();
+        (lemmas.contains(lemma) ? repeats : firsts).append(hit);
+        lemmas.insert(lemma);
+    }
+    return (firsts + repeats).mid(0, rowsPerWord);
 }
 
 // The common words that a text with only weak hits may stand for (see weakHitSuggestions),
