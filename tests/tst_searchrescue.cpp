@@ -421,6 +421,64 @@ private slots:
         }
     }
 
+    // Slips that happen in one way only at their place cost half an edit; the rest a whole.
+    void typingCost_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("cost"); // in half edits
+        QTest::newRow("the word itself") << "receive"
+                                         << "receive" << 0;
+        QTest::newRow("swap") << "recieve"
+                              << "receive" << 1;
+        QTest::newRow("a letter left out") << "recive"
+                                           << "receive" << 1;
+        QTest::newRow("a doubled letter typed once") << "adress"
+                                                     << "address" << 1;
+        QTest::newRow("a letter doubled") << "untill"
+                                          << "until" << 1;
+        QTest::newRow("a letter put in") << "recejive"
+                                         << "receive" << 2;
+        QTest::newRow("replaced") << "reseive"
+                                  << "receive" << 2;
+        QTest::newRow("put in and left out") << "wxinte"
+                                             << "winter" << 3;
+        QTest::newRow("cyrillic, left out") << "чвек"
+                                            << "човек" << 1;
+        QTest::newRow("cyrillic, swap") << "мастаа"
+                                        << "масата" << 1;
+        QTest::newRow("nothing typed") << ""
+                                       << "abc" << 3;
+        QTest::newRow("nothing meant") << "abc"
+                                       << "" << 6;
+        QTest::newRow("a swap is not edited again") << "ca"
+                                                    << "abc" << 4;
+    }
+    void typingCost()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, word);
+        QFETCH(int, cost);
+        QCOMPARE(::typingCost(typed, word), cost);
+    }
+
+    // Every edit costs one half edit or two: the cost lies between the edits and twice them.
+    void typingCostWithinEdits()
+    {
+        QRandomGenerator random(5);
+        const QString letters = "abcая";
+        for (int i = 0; i < 3000; ++i) {
+            QString a, b;
+            for (int n = random.bounded(10); n > 0; --n)
+                a += letters.at(random.bounded(int(letters.size())));
+            for (int n = random.bounded(10); n > 0; --n)
+                b += letters.at(random.bounded(int(letters.size())));
+            const int edits = editDistance(a, b);
+            const int cost = ::typingCost(a, b);
+            QVERIFY2(cost >= edits && cost <= 2 * edits, qPrintable(a + " " + b));
+        }
+    }
+
     void suggestions_data()
     {
         QTest::addColumn<QString>("typed");
@@ -678,7 +736,8 @@ private slots:
         QCOMPARE(common.bestRankStartingWith(u"z"), 0);          // past the last word
         // One edit from "thier": their, and theirs is too rare to be offered.
         QCOMPARE(common.near("thier", 1, 5), QStringList{"their"});
-        QCOMPARE(common.near("thre", 1, 5), (QStringList{"the", "there"}));
+        // A letter left out is likelier than one put in, however much commoner "the" is.
+        QCOMPARE(common.near("thre", 1, 5), (QStringList{"there", "the"}));
         QVERIFY(CommonWords().isEmpty());
     }
 
@@ -706,7 +765,7 @@ private slots:
         QTest::newRow("a rare headword begins like the typo") << "teh" << 0 << "the";
         QTest::newRow("a hyphenated headword holds the typo") << "thier" << 0 << "their";
         QTest::newRow("cyrillic, a rare continuation") << "човк" << 0 << "човек";
-        QTest::newRow("two common words, commoner first") << "wich" << 0 << "with which";
+        QTest::newRow("two common words, the likelier typing first") << "wich" << 0 << "which with";
         QTest::newRow("half-typed") << "hous" << 0 << "";
         QTest::newRow("half-typed, shorter") << "hou" << 0 << "";
         QTest::newRow("the word itself") << "house" << 0 << "";

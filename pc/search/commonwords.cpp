@@ -135,7 +135,7 @@ void CommonWords::orderCommonFirst(QStringList &suggestions, const QString &fold
         const QString &word = suggestions.at(i);
         const int wordRank = rank(word);
         const bool otherFirst = folded.isEmpty() || word.at(0) != folded.at(0);
-        keys.emplace_back(editDistance(folded, word), wordRank == 0,
+        keys.emplace_back(typingCost(folded, word), wordRank == 0,
                           qint64(wordRank) * (otherFirst ? otherFirstWeight : 1), otherFirst, i);
     }
     std::sort(keys.begin(), keys.end());

@@ -39,9 +39,11 @@ public:
     // The words of rank up to suggestedRank within maxEdits edits of the case-folded text, in
     // the order of orderCommonFirst. At most limit words.
     QStringList near(const QString &folded, int maxEdits, int limit) const;
-    // Orders spelling suggestions for the case-folded text: fewer edits first, then the listed
-    // words, the commoner (one of another first letter than the text's counting as half as
-    // common); the words on no list with the same first letter first, else in their given order.
+    // Orders spelling suggestions for the case-folded text: the likelier typing first (the
+    // lower typingCost: "slad" is salad with a letter left out before sad with one put in), then
+    // the listed words, the commoner (one of another first letter than the text's counting as
+    // half as common); the words on no list with the same first letter first, else in their
+    // given order.
     void orderCommonFirst(QStringList &suggestions, const QString &folded) const;
 
 private:
