@@ -64,7 +64,8 @@ const QList<FixtureWord> everydayWords = {
     {17, "I"},         {18, "ще"},        {19, "отида"},       {20, "отидох", 19},
     {21, "вкъщи"},     {22, "take off"},  {23, "take"},        {24, "off"},
     {25, "казвам се"}, {26, "казвам"},    {27, "се"},          {28, "homestead"},
-    {29, "затвор"},    {30, "затворя"},   {31, "затвори", 29}, {32, "затвори", 30}};
+    {29, "затвор"},    {30, "затворя"},   {31, "затвори", 29}, {32, "затвори", 30},
+    {33, "слад"},      {34, "salad"},     {35, "sad"},         {36, "she"}};
 
 QList<FixtureEntry> everydayEntries()
 {
@@ -82,13 +83,14 @@ QList<FixtureEntry> everydayEntries()
     return entries;
 }
 
-// Ranks as in a subtitle corpus; Tehran, Chateau-Thierry, човка and homestead are on no list.
+// Ranks as in a subtitle corpus; Tehran, Chateau-Thierry, човка, homestead and слад are on no
+// list.
 const QList<QPair<QString, int>> everydayRanks = {
-    {"you", 1},       {"i", 2},          {"the", 3},    {"се", 4},       {"ще", 9},
-    {"with", 12},     {"go", 40},        {"take", 80},  {"off", 90},     {"home", 100},
-    {"човек", 116},   {"their", 185},    {"went", 200}, {"house", 220},  {"which", 244},
-    {"вкъщи", 351},   {"отида", 371},    {"hour", 556}, {"казвам", 900}, {"отидох", 1446},
-    {"houses", 2000}, {"wichita", 10712}};
+    {"you", 1},       {"i", 2},           {"the", 3},    {"се", 4},       {"ще", 9},
+    {"with", 12},     {"go", 40},         {"take", 80},  {"off", 90},     {"home", 100},
+    {"човек", 116},   {"their", 185},     {"went", 200}, {"house", 220},  {"which", 244},
+    {"вкъщи", 351},   {"отида", 371},     {"hour", 556}, {"казвам", 900}, {"отидох", 1446},
+    {"houses", 2000}, {"wichita", 10712}, {"she", 30},   {"sad", 1082},   {"salad", 2961}};
 
 // The words a list of rows leads to: each row's lemma, or its word when it is a lemma.
 QStringList rowWords(const QList<SearchResult> &rows)
@@ -791,6 +793,37 @@ private slots:
         hits = searchWords(typed, &count, SearchMode(mode));
         rescue = rescueSearch(typed, hits, SearchMode(mode));
         QCOMPARE(kindName(rescue.kind), QString("none"));
+        QVERIFY(openWithWords(*fixture));
+    }
+
+    // A miss that the keys spell as a rare word of the other script still offers the common
+    // word the typo likeliest stands for, above the reading; a common reading hides nothing.
+    void readingBesideCommonWord_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QStringList>("suggestions");
+        QTest::newRow("a reading on no list") << "slad" << 0 << "слад" << QStringList{"salad"};
+        QTest::newRow("a reading commoner than the words near")
+            << "shte" << 0 << "ще" << QStringList{};
+        QTest::newRow("the common word outside the mode") << "slad" << 2 << "слад" << QStringList{};
+    }
+    void readingBesideCommonWord()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QFETCH(QString, reading);
+        QFETCH(QStringList, suggestions);
+        const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
+        QVERIFY(openWithWords(listed));
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(typed, &count, SearchMode(mode));
+        QVERIFY(hits.isEmpty());
+        const SearchRescue rescue = rescueSearch(typed, hits, SearchMode(mode));
+        QCOMPARE(kindName(rescue.kind), QString("showing"));
+        QCOMPARE(rescue.text, reading);
+        QCOMPARE(rescue.suggestions, suggestions);
         QVERIFY(openWithWords(*fixture));
     }
 

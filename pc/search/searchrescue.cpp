@@ -135,6 +135,20 @@ QStringList commonWordsNear(const CommonWords &common, const QString &text, Sear
     return words;
 }
 
+// The common word near a text that the keys also spell as another word (see commonWordsNear),
+// when it is commoner than that reading: a rare reading ("слад" for "slad") must not hide the
+// likelier typo of a common word (salad). One at most, so that the reading's own word stays in
+// the first rows, as beside the weak hits.
+QStringList commonerThanReading(const CommonWords &common, const QString &text,
+                                const QString &reading, SearchMode mode, int checks)
+{
+    const int readingRank = common.rank(reading.toCaseFolded());
+    QStringList words = commonWordsNear(common, text, mode, checks);
+    words.removeIf(
+        [&](const QString &word) { return readingRank > 0 && common.rank(word) >= readingRank; });
+    return words.mid(0, 1);
+}
+
 // The rescue of rescueSearch, looking as far as reach allows.
 SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
                           RescueReach reach);
@@ -319,6 +333,8 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
         rescue.kind = RescueKind::ShowingResultsFor;
         rescue.text = reading;
         rescue.results = std::move(results);
+        rescue.suggestions = commonerThanReading(*commonWordsOrNone(), text, reading, mode,
+                                                 std::min(reach.checks, 4 * weakHitRows));
         return true;
     };
     // Readings that are headwords first; the index holds no forms, so next the likeliest
