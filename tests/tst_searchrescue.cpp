@@ -862,6 +862,30 @@ private slots:
         QVERIFY(openWithWords(*fixture));
     }
 
+    // The likeliest word is found among many rarer ones as near: the headwords are put in order
+    // before they are checked, not checked in the order the scan finds them.
+    void commonWordAmongManyNear()
+    {
+        QList<FixtureWord> words{{1, "search"}};
+        QList<FixtureEntry> entries{{1, 5, "look for"}};
+        // sarca, sarcb, …: one replacement from "sarch", of its length, on no list.
+        for (char16_t last = u'a'; last <= u'z'; ++last) {
+            if (last == u'h')
+                continue;
+            const int id = int(words.size()) + 1;
+            words.append({id, "sarc" + QString(QChar(last))});
+            entries.append({id, 5, "a rare word"});
+        }
+        const FixtureDatabase listed(words, entries, {{"search", 700}});
+        QVERIFY(openWithWords(listed));
+        int count = 0;
+        const SearchRescue rescue =
+            rescueSearch("sarch", searchWords("sarch", &count, SearchMode::All), SearchMode::All);
+        QCOMPARE(kindName(rescue.kind), QString("suggestions"));
+        QCOMPARE(rescue.suggestions.value(0), QString("search"));
+        QVERIFY(openWithWords(*fixture));
+    }
+
     // A text of several words without hits as a whole shows each word's entries, its lemma's
     // first; a phrase that is a headword is found whole.
     void severalWords_data()

@@ -30,6 +30,9 @@ constexpr int rowsPerWord = 3;        // hits shown for each word of a text
 constexpr int wordsSearched = 8;      // words of a text searched one by one
 constexpr int wordChecks = 3;         // suggestions checked for each word of a text of several
 constexpr int wordsRescued = 3;       // words of a text rescued one by one: typos come few at once
+// Headwords near a miss put in order by use and typing before the first are checked against the
+// mode: the scan's own order (fewer edits, then the alphabet) knows neither.
+constexpr int spellingCandidates = 100;
 
 // How far the rescue of a text looks: the suggestions wanted, how many words it finds it may
 // check against the mode (readings and spellings each), and whether a reading that only begins
@@ -377,10 +380,11 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
     // headwords need no reading.
     QStringList near = common.size() >= reach.suggestions
                            ? common
-                           : spellingSuggestions(*index, folded, 2, reach.checks);
+                           : spellingSuggestions(*index, folded, 2, spellingCandidates);
     lists->orderCommonFirst(near, folded);
+    int checked = 0;
     for (const QString &word : near) {
-        if (rescue.suggestions.size() >= reach.suggestions)
+        if (rescue.suggestions.size() >= reach.suggestions || checked++ >= reach.checks)
             break;
         if (isWordInMode(word, mode, true))
             rescue.suggestions.append(word);
