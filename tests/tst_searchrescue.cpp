@@ -827,6 +827,54 @@ private slots:
         QVERIFY(openWithWords(*fixture));
     }
 
+    // The window looks up a text without the marks around it, but on the Bulgarian layouts some
+    // of those marks are letters: the keys as typed are read first.
+    void marksThatAreKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text"); // the reading, or the suggestions joined by spaces
+        QTest::newRow("a miss once the marks are gone") << ";did"
+                                                        << "showing"
+                                                        << "маса";
+        QTest::newRow("what is left is a word of its own") << "pita["
+                                                           << "did you mean"
+                                                           << "питая";
+        QTest::newRow("what is left begins a common word") << "[plent"
+                                                           << "did you mean"
+                                                           << "шплент";
+        QTest::newRow("quotes around a word") << "\"pita\""
+                                              << "none"
+                                              << "";
+        QTest::newRow("a full stop after a word") << "pita."
+                                                  << "none"
+                                                  << "";
+    }
+    void marksThatAreKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        const FixtureDatabase database(
+            {{1, "маса"}, {2, "pita"}, {3, "питая"}, {4, "шплент"}, {5, "plenty"}},
+            {{1, 2, "table"},
+             {2, 5, "a flat bread"},
+             {3, 2, "feed"},
+             {4, 2, "putty"},
+             {5, 5, "a great deal"}},
+            {{"plenty", 3000}, {"маса", 900}});
+        QVERIFY(openWithWords(database));
+        const QString query = withoutSurroundingMarks(typed).toLower();
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(query, &count, SearchMode::All);
+        const SearchRescue rescue = rescueSearch(query, hits, SearchMode::All, typed.toLower());
+        QCOMPARE(kindName(rescue.kind), kind);
+        QCOMPARE(rescue.kind == RescueKind::ShowingResultsFor ? rescue.text
+                                                              : rescue.suggestions.join(' '),
+                 text);
+        QVERIFY(openWithWords(*fixture));
+    }
+
     // No prefix of a listed word, typed letter by letter, gets a suggestion row.
     void prefixesOfCommonWordsGetNone()
     {

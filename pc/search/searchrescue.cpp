@@ -152,9 +152,41 @@ QStringList commonerThanReading(const CommonWords &common, const QString &text,
     return words.mid(0, 1);
 }
 
+// The readings of a text (typedTextReadings), those of the keys as typed first when the text is
+// the typed one without the marks around it: on the Bulgarian layouts , . ; [ ] and ` are
+// letters (",wmd" is рупа on BDS). A reading is as long as the keys, so none longer than
+// longest is made.
+QStringList readingsOfKeys(const QString &text, const QString &typed, int transliterationLimit,
+                           qsizetype longest)
+{
+    QStringList readings;
+    if (!typed.isEmpty() && typed != text && typed.size() <= longest)
+        readings = keyboardLayoutReadings(typed);
+    for (const QString &reading : typedTextReadings(text, transliterationLimit))
+        if (!readings.contains(reading))
+            readings.append(reading);
+    return readings;
+}
+
+// The readings of the keys as typed that are words of the mode, when the text is the typed one
+// without the marks around it and those marks may be letters (see readingsOfKeys): at most as
+// many as there are "Did you mean" rows ("pita[" is питаш on one phonetic layout, питая on the
+// other).
+QStringList wordsOfMarkedKeys(const QString &text, const QString &typed, SearchMode mode,
+                              qsizetype longest)
+{
+    QStringList words;
+    if (typed.isEmpty() || typed == text || typed.size() > longest)
+        return words;
+    for (const QString &reading : keyboardLayoutReadings(typed))
+        if (words.size() < weakHitRows && isWordInMode(reading, mode))
+            words.append(reading);
+    return words;
+}
+
 // The rescue of rescueSearch, looking as far as reach allows.
 SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
-                          RescueReach reach);
+                          RescueReach reach, const QString &typed = QString());
 
 // The rows that stand for one word of a text with several: its entries, else what its rescue
 // finds while *rescuesLeft allows, else the first phrases it begins. *readAs receives the word
@@ -239,18 +271,20 @@ QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode, Q
     return results;
 }
 
-SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode)
+SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
+                          const QString &typed)
 {
-    return rescueWithin(text, hits, mode, wholeTextReach);
+    return rescueWithin(text, hits, mode, wholeTextReach, typed);
 }
 
 namespace {
 
 SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
-                          RescueReach reach)
+                          RescueReach reach, const QString &typed)
 {
     SearchRescue rescue;
-    if (text.trimmed().isEmpty() || hitsIncludeText(hits, text))
+    const bool marksTaken = !typed.isEmpty() && typed != text;
+    if (text.trimmed().isEmpty() || (!marksTaken && hitsIncludeText(hits, text)))
         return rescue;
 
     // Nothing longer than every headword can be one or begin one, so neither can a reading that
@@ -270,18 +304,26 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
         bool listsRead = false;
         const std::shared_ptr<const CommonWords> common = commonWordsOrNone(&listsRead);
         rescue.withoutWords = !listsRead;
-        if (beginsCommonWord(*common, text.toCaseFolded()))
-            return rescue;
-        // The headword the keys spell on another layout first, then the common words an edit
-        // away: "tona" may be тона as well as tone.
-        for (const QString &reading : typedTextReadings(text, offerReadings)) {
+        // Keys typed with marks that a layout reads as letters ("pita[" is питая on the new
+        // phonetic one) are neither the word the marks taken away leave nor a half-typed one.
+        const QStringList marked = wordsOfMarkedKeys(text, typed, mode, longest);
+        rescue.suggestions = marked;
+        const bool typing =
+            hitsIncludeText(hits, text) || beginsCommonWord(*common, text.toCaseFolded());
+        // Else the headword the keys spell on another layout first, then the common words an
+        // edit away: "tona" may be тона as well as tone.
+        const QStringList readings =
+            typing || !marked.isEmpty() ? QStringList() : typedTextReadings(text, offerReadings);
+        for (const QString &reading : readings) {
             if (reading.size() <= longest && isWordInMode(reading, mode)) {
                 rescue.suggestions.append(reading);
                 break;
             }
         }
-        for (const QString &word :
-             commonWordsNear(*common, text, mode, std::min(reach.checks, 4 * weakHitRows)))
+        const QStringList near =
+            typing ? QStringList()
+                   : commonWordsNear(*common, text, mode, std::min(reach.checks, 4 * weakHitRows));
+        for (const QString &word : near)
             if (rescue.suggestions.size() < weakHitRows && !rescue.suggestions.contains(word))
                 rescue.suggestions.append(word);
         if (!rescue.suggestions.isEmpty()) {
@@ -317,7 +359,7 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
         }
         return rescue;
     }
-    rescue.tried.layouts = !keyboardLayoutReadings(text).isEmpty();
+    rescue.tried.layouts = !keyboardLayoutReadings(typed.isEmpty() ? text : typed).isEmpty();
     rescue.tried.transliteration = !cyrillicReadings(text, 1).isEmpty();
 
     const std::shared_ptr<const HeadwordIndex> index = loader->index();
@@ -325,7 +367,7 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
     const qsizetype longest = index ? index->longestWord() : HeadwordIndex::longestScanned;
     if (text.size() > longestReadText * longest)
         return rescue;
-    QStringList readings = typedTextReadings(text, missReadings);
+    QStringList readings = readingsOfKeys(text, typed, missReadings, longest);
     readings.removeIf([longest](const QString &reading) { return reading.size() > longest; });
     auto searchReading = [&](const QString &reading) {
         int count = 0;

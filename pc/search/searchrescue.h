@@ -71,5 +71,8 @@ QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode,
 // on another thread; until they are read a miss is answered from the database alone and weak
 // hits get no suggestion (withoutWords says so, to ask again). A text longer than
 // three times every headword gets no readings and no suggestions: the work of one call grows with
-// the text no faster than linearly.
-SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode);
+// the text no faster than linearly. When text is the typed text without the marks around it
+// (withoutSurroundingMarks), typed gives it as typed, lower-cased: the readings of its keys come
+// first, as the Bulgarian layouts have letters on the keys of , . ; [ ] and `.
+SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
+                          const QString &typed = QString());
