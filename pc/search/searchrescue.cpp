@@ -115,24 +115,28 @@ QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult>
 }
 
 // The common words that a text with only weak hits may stand for (see weakHitSuggestions),
-// checking at most checks of them against the mode.
+// checking at most checks of them against the mode: at most rows, and with commonerThan only
+// those of a better rank.
 QStringList commonWordsNear(const CommonWords &common, const QString &text, SearchMode mode,
-                            int checks)
+                            int checks, int rows = weakHitRows, int commonerThan = 0)
 {
     const QString folded = text.toCaseFolded();
     if (folded.size() < minimumOfferLength || textWords(folded) != QStringList{folded})
         return {};
     if (common.isEmpty() || beginsCommonWord(common, folded))
         return {};
-    const int started = common.bestRankStartingWith(folded);
+    // A word commoner than the text's own continuations, and than commonerThan.
+    int ceiling = common.bestRankStartingWith(folded);
+    if (commonerThan > 0 && (ceiling == 0 || commonerThan < ceiling))
+        ceiling = commonerThan;
     QStringList near = common.near(folded, 1, checks);
     if (near.isEmpty() && folded.size() >= twoEditLength)
         near = common.near(folded, 2, checks);
     QStringList words;
     for (const QString &word : near) {
-        if (words.size() >= weakHitRows)
+        if (words.size() >= rows)
             break;
-        if ((started == 0 || common.rank(word) < started) && isWordInMode(word, mode))
+        if ((ceiling == 0 || common.rank(word) < ceiling) && isWordInMode(word, mode))
             words.append(word);
     }
     return words;
@@ -145,11 +149,7 @@ QStringList commonWordsNear(const CommonWords &common, const QString &text, Sear
 QStringList commonerThanReading(const CommonWords &common, const QString &text,
                                 const QString &reading, SearchMode mode, int checks)
 {
-    const int readingRank = common.rank(reading.toCaseFolded());
-    QStringList words = commonWordsNear(common, text, mode, checks);
-    words.removeIf(
-        [&](const QString &word) { return readingRank > 0 && common.rank(word) >= readingRank; });
-    return words.mid(0, 1);
+    return commonWordsNear(common, text, mode, checks, 1, common.rank(reading.toCaseFolded()));
 }
 
 // The readings of a text (typedTextReadings), those of the keys as typed first when the text is
