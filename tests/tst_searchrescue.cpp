@@ -757,6 +757,37 @@ private slots:
         QCOMPARE(common.near("gail", 1, 5), (QStringList{"jail", "gal", "gain"}));
     }
 
+    // The likeliest word first: its use times the likelihood of the typing (typingCost), so
+    // that a slip beats a commoner word's full edit only when that word is not much commoner.
+    void likeliestFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("a letter left out before one put in")
+            << "slad" << QStringList{"sad", "sled", "salad"} << QStringList{"salad", "sad", "sled"};
+        QTest::newRow("a far commoner word before a rare word's slip")
+            << "thene" << QStringList{"ethene", "thence", "there", "then"}
+            << QStringList{"there", "then", "thence", "ethene"};
+        QTest::newRow("on no list: the same first letter first, else as given")
+            << "cot" << QStringList{"dot", "cut", "cat"} << QStringList{"cut", "cat", "dot"};
+    }
+    void likeliestFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, ordered);
+        const CommonWords common({{"there", 36},
+                                  {"then", 97},
+                                  {"sad", 1082},
+                                  {"salad", 2961},
+                                  {"sled", 9494},
+                                  {"thence", 15000},
+                                  {"rarest", 74000}});
+        common.orderCommonFirst(given, typed);
+        QCOMPARE(given, ordered);
+    }
+
     // The weak hits of a typo hide nothing when a common word is an edit away; the start of a
     // common word gets no suggestion; without frequency lists nothing is common.
     void weakHits_data()
