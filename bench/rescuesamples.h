@@ -128,7 +128,7 @@ inline QList<ResultRow> windowRows(const QString &typed, SearchMode mode)
     const QString query = withoutSurroundingMarks(typed).toLower();
     int count = 0;
     const QList<SearchResult> hits = searchWords(query, &count, mode);
-    return resultRows(hits, rescueSearch(query, hits, mode));
+    return resultRows(hits, rescueSearch(query, hits, mode, typed.toLower()));
 }
 
 // The first lines of the list as the window fills it: rescue rows and hits, each row named by

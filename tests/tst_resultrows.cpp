@@ -68,6 +68,11 @@ private slots:
             << "" << RescueKind::ShowingResultsFor << "cat"
             << "cat cats"
             << "[cat] cat cats";
+        // A common word the typo may stand for, above a rarer word the keys spell.
+        QTest::newRow("did you mean above a reading")
+            << "" << RescueKind::ShowingResultsFor << "слад,salad"
+            << "слад сладко"
+            << "?salad! [слад] слад сладко";
         QTest::newRow("suggestions") << "" << RescueKind::Suggestions << "house,horse"
                                      << ""
                                      << "?house ?horse";
@@ -92,10 +97,11 @@ private slots:
 
         SearchRescue rescue;
         rescue.kind = kind;
-        // The rescue names its first suggestion as its text too.
-        if (kind != RescueKind::ShowingResultsFor && !text.isEmpty())
-            rescue.suggestions = text.split(',');
-        rescue.text = text.section(',', 0, 0);
+        // The rescue names its first suggestion as its text too; after a reading come the
+        // common words offered beside it.
+        const QStringList texts = text.split(',', Qt::SkipEmptyParts);
+        rescue.suggestions = kind == RescueKind::ShowingResultsFor ? texts.mid(1) : texts;
+        rescue.text = texts.value(0);
         rescue.results = hitsOf(rescued);
         QCOMPARE(notation(resultRows(hitsOf(hits), rescue)), rows);
     }

@@ -55,15 +55,17 @@ QString kindName(RescueKind kind)
 
 // Everyday words of both languages as a reader meets them, with a rare headword beside several
 // of them that begins like a typo of a common one. Ids: English in dictionary 5 (Tehran in 1),
-// Bulgarian in 2; forms point at their lemmas.
+// Bulgarian in 2 (затвор also in 3 and 4); forms point at their lemmas.
 const QList<FixtureWord> everydayWords = {
-    {1, "the"},        {2, "Tehran"},     {3, "their"},     {4, "Chateau-Thierry"},
-    {5, "which"},      {6, "with"},       {7, "Wichita"},   {8, "house"},
-    {9, "hour"},       {10, "houses", 8}, {11, "човек"},    {12, "човка"},
-    {13, "you"},       {14, "go"},        {15, "went", 14}, {16, "home"},
-    {17, "I"},         {18, "ще"},        {19, "отида"},    {20, "отидох", 19},
-    {21, "вкъщи"},     {22, "take off"},  {23, "take"},     {24, "off"},
-    {25, "казвам се"}, {26, "казвам"},    {27, "се"},       {28, "homestead"}};
+    {1, "the"},        {2, "Tehran"},     {3, "their"},        {4, "Chateau-Thierry"},
+    {5, "which"},      {6, "with"},       {7, "Wichita"},      {8, "house"},
+    {9, "hour"},       {10, "houses", 8}, {11, "човек"},       {12, "човка"},
+    {13, "you"},       {14, "go"},        {15, "went", 14},    {16, "home"},
+    {17, "I"},         {18, "ще"},        {19, "отида"},       {20, "отидох", 19},
+    {21, "вкъщи"},     {22, "take off"},  {23, "take"},        {24, "off"},
+    {25, "казвам се"}, {26, "казвам"},    {27, "се"},          {28, "homestead"},
+    {29, "затвор"},    {30, "затворя"},   {31, "затвори", 29}, {32, "затвори", 30},
+    {33, "слад"},      {34, "salad"},     {35, "sad"},         {36, "she"}};
 
 QList<FixtureEntry> everydayEntries()
 {
@@ -75,16 +77,20 @@ QList<FixtureEntry> everydayEntries()
                             : word.word == "Tehran"                            ? 1
                                                                                : 5,
                             "meaning of " + word.word});
+    // A lemma in three dictionaries, whose form is also a form of another lemma.
+    entries.append({29, 3, "prison"});
+    entries.append({29, 4, "jail"});
     return entries;
 }
 
-// Ranks as in a subtitle corpus; Tehran, Chateau-Thierry, човка and homestead are on no list.
+// Ranks as in a subtitle corpus; Tehran, Chateau-Thierry, човка, homestead and слад are on no
+// list.
 const QList<QPair<QString, int>> everydayRanks = {
-    {"you", 1},       {"i", 2},          {"the", 3},    {"се", 4},       {"ще", 9},
-    {"with", 12},     {"go", 40},        {"take", 80},  {"off", 90},     {"home", 100},
-    {"човек", 116},   {"their", 185},    {"went", 200}, {"house", 220},  {"which", 244},
-    {"вкъщи", 351},   {"отида", 371},    {"hour", 556}, {"казвам", 900}, {"отидох", 1446},
-    {"houses", 2000}, {"wichita", 10712}};
+    {"you", 1},       {"i", 2},           {"the", 3},    {"се", 4},       {"ще", 9},
+    {"with", 12},     {"go", 40},         {"take", 80},  {"off", 90},     {"home", 100},
+    {"човек", 116},   {"their", 185},     {"went", 200}, {"house", 220},  {"which", 244},
+    {"вкъщи", 351},   {"отида", 371},     {"hour", 556}, {"казвам", 900}, {"отидох", 1446},
+    {"houses", 2000}, {"wichita", 10712}, {"she", 30},   {"sad", 1082},   {"salad", 2961}};
 
 // The words a list of rows leads to: each row's lemma, or its word when it is a lemma.
 QStringList rowWords(const QList<SearchResult> &rows)
@@ -417,6 +423,64 @@ private slots:
         }
     }
 
+    // Slips that happen in one way only at their place cost half an edit; the rest a whole.
+    void typingCost_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("cost"); // in half edits
+        QTest::newRow("the word itself") << "receive"
+                                         << "receive" << 0;
+        QTest::newRow("swap") << "recieve"
+                              << "receive" << 1;
+        QTest::newRow("a letter left out") << "recive"
+                                           << "receive" << 1;
+        QTest::newRow("a doubled letter typed once") << "adress"
+                                                     << "address" << 1;
+        QTest::newRow("a letter doubled") << "untill"
+                                          << "until" << 1;
+        QTest::newRow("a letter put in") << "recejive"
+                                         << "receive" << 2;
+        QTest::newRow("replaced") << "reseive"
+                                  << "receive" << 2;
+        QTest::newRow("put in and left out") << "wxinte"
+                                             << "winter" << 3;
+        QTest::newRow("cyrillic, left out") << "чвек"
+                                            << "човек" << 1;
+        QTest::newRow("cyrillic, swap") << "мастаа"
+                                        << "масата" << 1;
+        QTest::newRow("nothing typed") << ""
+                                       << "abc" << 3;
+        QTest::newRow("nothing meant") << "abc"
+                                       << "" << 6;
+        QTest::newRow("a swap is not edited again") << "ca"
+                                                    << "abc" << 4;
+    }
+    void typingCost()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, word);
+        QFETCH(int, cost);
+        QCOMPARE(::typingCost(typed, word), cost);
+    }
+
+    // Every edit costs one half edit or two: the cost lies between the edits and twice them.
+    void typingCostWithinEdits()
+    {
+        QRandomGenerator random(5);
+        const QString letters = "abcая";
+        for (int i = 0; i < 3000; ++i) {
+            QString a, b;
+            for (int n = random.bounded(10); n > 0; --n)
+                a += letters.at(random.bounded(int(letters.size())));
+            for (int n = random.bounded(10); n > 0; --n)
+                b += letters.at(random.bounded(int(letters.size())));
+            const int edits = editDistance(a, b);
+            const int cost = ::typingCost(a, b);
+            QVERIFY2(cost >= edits && cost <= 2 * edits, qPrintable(a + " " + b));
+        }
+    }
+
     void suggestions_data()
     {
         QTest::addColumn<QString>("typed");
@@ -674,7 +738,8 @@ private slots:
         QCOMPARE(common.bestRankStartingWith(u"z"), 0);          // past the last word
         // One edit from "thier": their, and theirs is too rare to be offered.
         QCOMPARE(common.near("thier", 1, 5), QStringList{"their"});
-        QCOMPARE(common.near("thre", 1, 5), (QStringList{"the", "there"}));
+        // A letter left out is likelier than one put in, however much commoner "the" is.
+        QCOMPARE(common.near("thre", 1, 5), (QStringList{"there", "the"}));
         QVERIFY(CommonWords().isEmpty());
     }
 
@@ -692,6 +757,37 @@ private slots:
         QCOMPARE(common.near("gail", 1, 5), (QStringList{"jail", "gal", "gain"}));
     }
 
+    // The likeliest word first: its use times the likelihood of the typing (typingCost), so
+    // that a slip beats a commoner word's full edit only when that word is not much commoner.
+    void likeliestFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("a letter left out before one put in")
+            << "slad" << QStringList{"sad", "sled", "salad"} << QStringList{"salad", "sad", "sled"};
+        QTest::newRow("a far commoner word before a rare word's slip")
+            << "thene" << QStringList{"ethene", "thence", "there", "then"}
+            << QStringList{"there", "then", "thence", "ethene"};
+        QTest::newRow("on no list: the same first letter first, else as given")
+            << "cot" << QStringList{"dot", "cut", "cat"} << QStringList{"cut", "cat", "dot"};
+    }
+    void likeliestFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, ordered);
+        const CommonWords common({{"there", 36},
+                                  {"then", 97},
+                                  {"sad", 1082},
+                                  {"salad", 2961},
+                                  {"sled", 9494},
+                                  {"thence", 15000},
+                                  {"rarest", 74000}});
+        common.orderCommonFirst(given, typed);
+        QCOMPARE(given, ordered);
+    }
+
     // The weak hits of a typo hide nothing when a common word is an edit away; the start of a
     // common word gets no suggestion; without frequency lists nothing is common.
     void weakHits_data()
@@ -702,7 +798,7 @@ private slots:
         QTest::newRow("a rare headword begins like the typo") << "teh" << 0 << "the";
         QTest::newRow("a hyphenated headword holds the typo") << "thier" << 0 << "their";
         QTest::newRow("cyrillic, a rare continuation") << "човк" << 0 << "човек";
-        QTest::newRow("two common words, commoner first") << "wich" << 0 << "with which";
+        QTest::newRow("two common words, the likelier typing first") << "wich" << 0 << "which with";
         QTest::newRow("half-typed") << "hous" << 0 << "";
         QTest::newRow("half-typed, shorter") << "hou" << 0 << "";
         QTest::newRow("the word itself") << "house" << 0 << "";
@@ -728,6 +824,85 @@ private slots:
         hits = searchWords(typed, &count, SearchMode(mode));
         rescue = rescueSearch(typed, hits, SearchMode(mode));
         QCOMPARE(kindName(rescue.kind), QString("none"));
+        QVERIFY(openWithWords(*fixture));
+    }
+
+    // A miss that the keys spell as a rare word of the other script still offers the common
+    // word the typo likeliest stands for, above the reading; a common reading hides nothing.
+    void readingBesideCommonWord_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QStringList>("suggestions");
+        QTest::newRow("a reading on no list") << "slad" << 0 << "слад" << QStringList{"salad"};
+        QTest::newRow("a reading commoner than the words near")
+            << "shte" << 0 << "ще" << QStringList{};
+        QTest::newRow("the common word outside the mode") << "slad" << 2 << "слад" << QStringList{};
+    }
+    void readingBesideCommonWord()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QFETCH(QString, reading);
+        QFETCH(QStringList, suggestions);
+        const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
+        QVERIFY(openWithWords(listed));
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(typed, &count, SearchMode(mode));
+        QVERIFY(hits.isEmpty());
+        const SearchRescue rescue = rescueSearch(typed, hits, SearchMode(mode));
+        QCOMPARE(kindName(rescue.kind), QString("showing"));
+        QCOMPARE(rescue.text, reading);
+        QCOMPARE(rescue.suggestions, suggestions);
+        QVERIFY(openWithWords(*fixture));
+    }
+
+    // The window looks up a text without the marks around it, but on the Bulgarian layouts some
+    // of those marks are letters: the keys as typed are read first.
+    void marksThatAreKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text"); // the reading, or the suggestions joined by spaces
+        QTest::newRow("a miss once the marks are gone") << ";did"
+                                                        << "showing"
+                                                        << "маса";
+        QTest::newRow("what is left is a word of its own") << "pita["
+                                                           << "did you mean"
+                                                           << "питая";
+        QTest::newRow("what is left begins a common word") << "[plent"
+                                                           << "did you mean"
+                                                           << "шплент";
+        QTest::newRow("quotes around a word") << "\"pita\""
+                                              << "none"
+                                              << "";
+        QTest::newRow("a full stop after a word") << "pita."
+                                                  << "none"
+                                                  << "";
+    }
+    void marksThatAreKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        const FixtureDatabase database(
+            {{1, "маса"}, {2, "pita"}, {3, "питая"}, {4, "шплент"}, {5, "plenty"}},
+            {{1, 2, "table"},
+             {2, 5, "a flat bread"},
+             {3, 2, "feed"},
+             {4, 2, "putty"},
+             {5, 5, "a great deal"}},
+            {{"plenty", 3000}, {"маса", 900}});
+        QVERIFY(openWithWords(database));
+        const QString query = withoutSurroundingMarks(typed).toLower();
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(query, &count, SearchMode::All);
+        const SearchRescue rescue = rescueSearch(query, hits, SearchMode::All, typed.toLower());
+        QCOMPARE(kindName(rescue.kind), kind);
+        QCOMPARE(rescue.kind == RescueKind::ShowingResultsFor ? rescue.text
+                                                              : rescue.suggestions.join(' '),
+                 text);
         QVERIFY(openWithWords(*fixture));
     }
 
@@ -766,6 +941,30 @@ private slots:
         QVERIFY(openWithWords(*fixture));
     }
 
+    // The likeliest word is found among many rarer ones as near: the headwords are put in order
+    // before they are checked, not checked in the order the scan finds them.
+    void commonWordAmongManyNear()
+    {
+        QList<FixtureWord> words{{1, "search"}};
+        QList<FixtureEntry> entries{{1, 5, "look for"}};
+        // sarca, sarcb, …: one replacement from "sarch", of its length, on no list.
+        for (char16_t last = u'a'; last <= u'z'; ++last) {
+            if (last == u'h')
+                continue;
+            const int id = int(words.size()) + 1;
+            words.append({id, "sarc" + QString(QChar(last))});
+            entries.append({id, 5, "a rare word"});
+        }
+        const FixtureDatabase listed(words, entries, {{"search", 700}});
+        QVERIFY(openWithWords(listed));
+        int count = 0;
+        const SearchRescue rescue =
+            rescueSearch("sarch", searchWords("sarch", &count, SearchMode::All), SearchMode::All);
+        QCOMPARE(kindName(rescue.kind), QString("suggestions"));
+        QCOMPARE(rescue.suggestions.value(0), QString("search"));
+        QVERIFY(openWithWords(*fixture));
+    }
+
     // A text of several words without hits as a whole shows each word's entries, its lemma's
     // first; a phrase that is a headword is found whole.
     void severalWords_data()
@@ -794,6 +993,8 @@ private slots:
         QTest::newRow("a phrase headword with a typo")
             << "take offf" << 0 << "showing" << QStringList{"take off"} << "";
         QTest::newRow("no word is known") << "qzx qzy" << 0 << "none" << QStringList{} << "";
+        QTest::newRow("a form of two lemmas leads to both")
+            << "ще затвори" << 0 << "each word" << QStringList{"ще", "затвор", "затворя"} << "";
         QTest::newRow("a part of a word stands for no word")
             << "went ho" << 0 << "each word" << QStringList{"go"} << "";
     }

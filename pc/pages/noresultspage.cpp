@@ -9,14 +9,16 @@
 
 namespace {
 
-// How many rows a search of all dictionaries would show: its hits, else its rescue's.
-int rowsInAllDictionaries(const QString &query)
+// How many rows a search of all dictionaries would show for the typed text: its hits, else its
+// rescue's.
+int rowsInAllDictionaries(const QString &typed)
 {
+    const QString query = withoutSurroundingMarks(typed).toLower();
     int count = 0;
     const QList<SearchResult> hits = searchWords(query, &count, SearchMode::All);
     if (!hits.isEmpty())
         return int(hits.size());
-    const SearchRescue rescue = rescueSearch(query, hits, SearchMode::All);
+    const SearchRescue rescue = rescueSearch(query, hits, SearchMode::All, typed.toLower());
     return int(rescue.results.size() + (rescue.results.isEmpty() ? rescue.suggestions.size() : 0));
 }
 
@@ -29,7 +31,7 @@ NoResultsPage NoResultsPage::forSearch(const QString &typedText, SearchMode mode
 {
     NoResultsPage page(typedText);
     if (mode != SearchMode::All) {
-        const int rows = rowsInAllDictionaries(withoutSurroundingMarks(typedText).toLower());
+        const int rows = rowsInAllDictionaries(typedText);
         // One word has a text of its own, so English needs no catalogue for it. The search in
         // definitions hides the headwords themselves.
         if (mode == SearchMode::InDefinitions && rows > 0)

@@ -4,12 +4,16 @@
 #include "spellingsuggest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
 namespace {
 
 constexpr qint64 otherFirstWeight = 2; // how much commoner a word of another first letter must be
+// How much likelier a text is to come from a word at each half edit less (see typingCost): a
+// letter left out can be only that letter, one put in any of the alphabet's.
+constexpr double halfEditOdds = 26;
 
 std::u16string_view viewOf(QStringView text)
 {
@@ -76,6 +80,7 @@ void CommonWords::finish()
     chars = std::move(sortedChars);
     starts = std::move(sortedStarts);
     ranks = std::move(sortedRanks);
+    rarestRank = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
     suggestable = HeadwordIndex(suggestableWords);
 }
 
@@ -126,23 +131,27 @@ int CommonWords::bestRankStartingWith(QStringView folded) const
 
 void CommonWords::orderCommonFirst(QStringList &suggestions, const QString &folded) const
 {
-    // Computed once per word: the sort compares each many times. Among listed words the rank
-    // decides, a word that begins with another letter counting as half as common: readers
-    // mistype the first letter less often than the others.
-    std::vector<std::tuple<int, bool, qint64, bool, qsizetype>> keys;
+    // Computed once per word: the sort compares each many times. How likely the reader meant a
+    // word is its use (as the inverse of its rank, a word on no list rarer than every listed
+    // one) times how likely that typing was made of it; a word that begins with another letter
+    // counts as half as common, as readers mistype the first letter less often than the others.
+    // In logarithms, the smaller the likelier.
+    std::vector<std::tuple<double, bool, qsizetype>> keys;
     keys.reserve(size_t(suggestions.size()));
     for (qsizetype i = 0; i < suggestions.size(); ++i) {
         const QString &word = suggestions.at(i);
         const int wordRank = rank(word);
         const bool otherFirst = folded.isEmpty() || word.at(0) != folded.at(0);
-        keys.emplace_back(editDistance(folded, word), wordRank == 0,
-                          qint64(wordRank) * (otherFirst ? otherFirstWeight : 1), otherFirst, i);
+        const qint64 use =
+            qint64(wordRank > 0 ? wordRank : rarestRank + 1) * (otherFirst ? otherFirstWeight : 1);
+        keys.emplace_back(std::log(double(use)) + typingCost(folded, word) * std::log(halfEditOdds),
+                          otherFirst, i);
     }
     std::sort(keys.begin(), keys.end());
     QStringList ordered;
     ordered.reserve(suggestions.size());
     for (const auto &key : keys)
-        ordered.append(suggestions.at(std::get<4>(key)));
+        ordered.append(suggestions.at(std::get<2>(key)));
     suggestions = ordered;
 }
 

@@ -39,9 +39,12 @@ public:
     // The words of rank up to suggestedRank within maxEdits edits of the case-folded text, in
     // the order of orderCommonFirst. At most limit words.
     QStringList near(const QString &folded, int maxEdits, int limit) const;
-    // Orders spelling suggestions for the case-folded text: fewer edits first, then the listed
-    // words, the commoner (one of another first letter than the text's counting as half as
-    // common); the words on no list with the same first letter first, else in their given order.
+    // Orders spelling suggestions for the case-folded text, the likeliest first: a word's use
+    // (a word on no list rarer than every listed one, one of another first letter than the
+    // text's counting as half as common) times how likely the typing is made of it, each half
+    // edit of typingCost 26 times less ("slad" is salad with a letter left out before sad with
+    // one put in, "thene" there before ethene); among equals, the same first letter first, then
+    // the given order.
     void orderCommonFirst(QStringList &suggestions, const QString &folded) const;
 
 private:
@@ -55,5 +58,6 @@ private:
     std::vector<char16_t> chars; // the words, sorted, side by side
     std::vector<quint32> starts; // where each word begins in chars, and one past the last
     std::vector<int> ranks;      // of the words, in the same order
+    int rarestRank = 0;          // the largest of them
     HeadwordIndex suggestable;   // the words of rank up to suggestedRank
 };

@@ -24,7 +24,7 @@ QList<ResultRow> resultRows(const QList<SearchResult> &hits, const SearchRescue 
 {
     QList<ResultRow> rows;
     rows.reserve(hits.size() + rescue.results.size() + rescue.suggestions.size() + 1);
-    if (rescue.kind == RescueKind::DidYouMean)
+    if (rescue.kind == RescueKind::DidYouMean || rescue.kind == RescueKind::ShowingResultsFor)
         for (const QString &suggestion : rescue.suggestions)
             rows.append(textRow(ResultRowKind::Suggestion, suggestion, true));
     for (const SearchResult &hit : hits)

@@ -20,13 +20,15 @@ struct ResultRow
     SearchResult hit; // a Hit row's result
     // A Notice: the reading whose results follow; a Suggestion: the text it searches for.
     QString text;
-    // A Suggestion above hits of the typed text itself, offered instead of them.
+    // A Suggestion above hits of the typed text itself or above a reading of it, offered
+    // instead of them.
     bool besideHits = false;
     // A Notice above the hits of each word of the typed text, which has none as a whole.
     bool eachWord = false;
 };
 
 // The rows of a search in the order the list shows them: the "did you mean" rows above the typed
-// text's own hits, then the hits, then the rescue's notice with the hits of its reading or of
-// each word, or its suggestions. The window and the benches both read the list through this order.
+// text's own hits (or above its reading), then the hits, then the rescue's notice with the hits
+// of its reading or of each word, or its suggestions. The window and the benches both read the list
+// through this order.
 QList<ResultRow> resultRows(const QList<SearchResult> &hits, const SearchRescue &rescue);

@@ -30,6 +30,9 @@ constexpr int rowsPerWord = 3;        // hits shown for each word of a text
 constexpr int wordsSearched = 8;      // words of a text searched one by one
 constexpr int wordChecks = 3;         // suggestions checked for each word of a text of several
 constexpr int wordsRescued = 3;       // words of a text rescued one by one: typos come few at once
+// Headwords near a miss put in order by use and typing before the first are checked against the
+// mode: the scan's own order (fewer edits, then the alphabet) knows neither.
+constexpr int spellingCandidates = 100;
 
 // How far the rescue of a text looks: the suggestions wanted, how many words it finds it may
 // check against the mode (readings and spellings each), and whether a reading that only begins
@@ -88,7 +91,9 @@ bool beginsCommonWord(const CommonWords &common, const QString &folded)
     return started > 0 && started <= halfTypedRank;
 }
 
-// The hits that are the word itself, case aside, the entries its lemma reaches first.
+// The hits that are the word itself, case aside, the entries its lemma reaches first. A form of
+// several lemmas (затвори: of затвор and of затворя) shows an entry of each before a second of
+// any, however many dictionaries hold the first.
 QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult> &hits)
 {
     const QString folded = word.toCaseFolded();
@@ -98,36 +103,90 @@ QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult>
             exact.append(hit);
     std::stable_partition(exact.begin(), exact.end(),
                           [](const SearchResult &hit) { return !hit.lemma.isEmpty(); });
-    return exact.mid(0, rowsPerWord);
+    QList<SearchResult> firsts;
+    QList<SearchResult> repeats;
+    QSet<QString> lemmas;
+    for (const SearchResult &hit : exact) {
+        const QString lemma = hit.lemma.toCaseFolded();
+        (lemmas.contains(lemma) ? repeats : firsts).append(hit);
+        lemmas.insert(lemma);
+    }
+    return (firsts + repeats).mid(0, rowsPerWord);
 }
 
 // The common words that a text with only weak hits may stand for (see weakHitSuggestions),
-// checking at most checks of them against the mode.
+// checking at most checks of them against the mode: at most rows, and with commonerThan only
+// those of a better rank.
 QStringList commonWordsNear(const CommonWords &common, const QString &text, SearchMode mode,
-                            int checks)
+                            int checks, int rows = weakHitRows, int commonerThan = 0)
 {
     const QString folded = text.toCaseFolded();
     if (folded.size() < minimumOfferLength || textWords(folded) != QStringList{folded})
         return {};
     if (common.isEmpty() || beginsCommonWord(common, folded))
         return {};
-    const int started = common.bestRankStartingWith(folded);
+    // A word commoner than the text's own continuations, and than commonerThan.
+    int ceiling = common.bestRankStartingWith(folded);
+    if (commonerThan > 0 && (ceiling == 0 || commonerThan < ceiling))
+        ceiling = commonerThan;
     QStringList near = common.near(folded, 1, checks);
     if (near.isEmpty() && folded.size() >= twoEditLength)
         near = common.near(folded, 2, checks);
     QStringList words;
     for (const QString &word : near) {
-        if (words.size() >= weakHitRows)
+        if (words.size() >= rows)
             break;
-        if ((started == 0 || common.rank(word) < started) && isWordInMode(word, mode))
+        if ((ceiling == 0 || common.rank(word) < ceiling) && isWordInMode(word, mode))
             words.append(word);
     }
     return words;
 }
 
+// The common word near a text that the keys also spell as another word (see commonWordsNear),
+// when it is commoner than that reading: a rare reading ("слад" for "slad") must not hide the
+// likelier typo of a common word (salad). One at most, so that the reading's own word stays in
+// the first rows, as beside the weak hits.
+QStringList commonerThanReading(const CommonWords &common, const QString &text,
+                                const QString &reading, SearchMode mode, int checks)
+{
+    return commonWordsNear(common, text, mode, checks, 1, common.rank(reading.toCaseFolded()));
+}
+
+// The readings of a text (typedTextReadings), those of the keys as typed first when the text is
+// the typed one without the marks around it: on the Bulgarian layouts , . ; [ ] and ` are
+// letters (",wmd" is рупа on BDS). A reading is as long as the keys, so none longer than
+// longest is made.
+QStringList readingsOfKeys(const QString &text, const QString &typed, int transliterationLimit,
+                           qsizetype longest)
+{
+    QStringList readings;
+    if (!typed.isEmpty() && typed != text && typed.size() <= longest)
+        readings = keyboardLayoutReadings(typed);
+    for (const QString &reading : typedTextReadings(text, transliterationLimit))
+        if (!readings.contains(reading))
+            readings.append(reading);
+    return readings;
+}
+
+// The readings of the keys as typed that are words of the mode, when the text is the typed one
+// without the marks around it and those marks may be letters (see readingsOfKeys): at most as
+// many as there are "Did you mean" rows ("pita[" is питаш on one phonetic layout, питая on the
+// other).
+QStringList wordsOfMarkedKeys(const QString &text, const QString &typed, SearchMode mode,
+                              qsizetype longest)
+{
+    QStringList words;
+    if (typed.isEmpty() || typed == text || typed.size() > longest)
+        return words;
+    for (const QString &reading : keyboardLayoutReadings(typed))
+        if (words.size() < weakHitRows && isWordInMode(reading, mode))
+            words.append(reading);
+    return words;
+}
+
 // The rescue of rescueSearch, looking as far as reach allows.
 SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
-                          RescueReach reach);
+                          RescueReach reach, const QString &typed = QString());
 
 // The rows that stand for one word of a text with several: its entries, else what its rescue
 // finds while *rescuesLeft allows, else the first phrases it begins. *readAs receives the word
@@ -212,18 +271,20 @@ QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode, Q
     return results;
 }
 
-SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode)
+SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
+                          const QString &typed)
 {
-    return rescueWithin(text, hits, mode, wholeTextReach);
+    return rescueWithin(text, hits, mode, wholeTextReach, typed);
 }
 
 namespace {
 
 SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
-                          RescueReach reach)
+                          RescueReach reach, const QString &typed)
 {
     SearchRescue rescue;
-    if (text.trimmed().isEmpty() || hitsIncludeText(hits, text))
+    const bool marksTaken = !typed.isEmpty() && typed != text;
+    if (text.trimmed().isEmpty() || (!marksTaken && hitsIncludeText(hits, text)))
         return rescue;
 
     // Nothing longer than every headword can be one or begin one, so neither can a reading that
@@ -243,18 +304,26 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
         bool listsRead = false;
         const std::shared_ptr<const CommonWords> common = commonWordsOrNone(&listsRead);
         rescue.withoutWords = !listsRead;
-        if (beginsCommonWord(*common, text.toCaseFolded()))
-            return rescue;
-        // The headword the keys spell on another layout first, then the common words an edit
-        // away: "tona" may be тона as well as tone.
-        for (const QString &reading : typedTextReadings(text, offerReadings)) {
+        // Keys typed with marks that a layout reads as letters ("pita[" is питая on the new
+        // phonetic one) are neither the word the marks taken away leave nor a half-typed one.
+        const QStringList marked = wordsOfMarkedKeys(text, typed, mode, longest);
+        rescue.suggestions = marked;
+        const bool typing =
+            hitsIncludeText(hits, text) || beginsCommonWord(*common, text.toCaseFolded());
+        // Else the headword the keys spell on another layout first, then the common words an
+        // edit away: "tona" may be тона as well as tone.
+        const QStringList readings =
+            typing || !marked.isEmpty() ? QStringList() : typedTextReadings(text, offerReadings);
+        for (const QString &reading : readings) {
             if (reading.size() <= longest && isWordInMode(reading, mode)) {
                 rescue.suggestions.append(reading);
                 break;
             }
         }
-        for (const QString &word :
-             commonWordsNear(*common, text, mode, std::min(reach.checks, 4 * weakHitRows)))
+        const QStringList near =
+            typing ? QStringList()
+                   : commonWordsNear(*common, text, mode, std::min(reach.checks, 4 * weakHitRows));
+        for (const QString &word : near)
             if (rescue.suggestions.size() < weakHitRows && !rescue.suggestions.contains(word))
                 rescue.suggestions.append(word);
         if (!rescue.suggestions.isEmpty()) {
@@ -290,7 +359,7 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
         }
         return rescue;
     }
-    rescue.tried.layouts = !keyboardLayoutReadings(text).isEmpty();
+    rescue.tried.layouts = !keyboardLayoutReadings(typed.isEmpty() ? text : typed).isEmpty();
     rescue.tried.transliteration = !cyrillicReadings(text, 1).isEmpty();
 
     const std::shared_ptr<const HeadwordIndex> index = loader->index();
@@ -298,7 +367,7 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
     const qsizetype longest = index ? index->longestWord() : HeadwordIndex::longestScanned;
     if (text.size() > longestReadText * longest)
         return rescue;
-    QStringList readings = typedTextReadings(text, missReadings);
+    QStringList readings = readingsOfKeys(text, typed, missReadings, longest);
     readings.removeIf([longest](const QString &reading) { return reading.size() > longest; });
     auto searchReading = [&](const QString &reading) {
         int count = 0;
@@ -309,6 +378,8 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
         rescue.kind = RescueKind::ShowingResultsFor;
         rescue.text = reading;
         rescue.results = std::move(results);
+        rescue.suggestions = commonerThanReading(*commonWordsOrNone(), text, reading, mode,
+                                                 std::min(reach.checks, 4 * weakHitRows));
         return true;
     };
     // Readings that are headwords first; the index holds no forms, so next the likeliest
@@ -351,10 +422,11 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
     // headwords need no reading.
     QStringList near = common.size() >= reach.suggestions
                            ? common
-                           : spellingSuggestions(*index, folded, 2, reach.checks);
+                           : spellingSuggestions(*index, folded, 2, spellingCandidates);
     lists->orderCommonFirst(near, folded);
+    int checked = 0;
     for (const QString &word : near) {
-        if (rescue.suggestions.size() >= reach.suggestions)
+        if (rescue.suggestions.size() >= reach.suggestions || checked++ >= reach.checks)
             break;
         if (isWordInMode(word, mode, true))
             rescue.suggestions.append(word);

@@ -9,7 +9,9 @@
 // same keys on another layout spell a headword.
 enum class RescueKind {
     None,              // the text's own hits, as they are
-    ShowingResultsFor, // no hits; results are the hits of text, a reading of the typed keys
+    ShowingResultsFor, // no hits; results are the hits of text, a reading of the typed keys;
+                       // suggestions, when any, are common words an edit or two away that are
+                       // commoner than the reading, offered above it
     DidYouMean,        // the text has only weak hits; suggestions (text the first) are headwords
                        // it reads as on another layout, or common words an edit or two away
     Suggestions,       // no hits and no reading; suggestions are headwords a few edits away
@@ -63,10 +65,14 @@ QList<SearchResult> eachWordResults(const QStringList &words, SearchMode mode,
 // None at once; with other hits only the readings are looked up, exactly, then the common words
 // an edit away (weakHitSuggestions); with no hits, a text of several words is searched word by
 // word (or, when the words as read make a phrase headword, that phrase), and a single word gets
-// the first reading that finds something, else the spelling suggestions that find something. The
+// the first reading that finds something (with a commoner word an edit away offered above a
+// rare one), else the spelling suggestions that find something, the likeliest first. The
 // first miss or text with hits starts reading the headwords and the frequency lists into memory
 // on another thread; until they are read a miss is answered from the database alone and weak
 // hits get no suggestion (withoutWords says so, to ask again). A text longer than
 // three times every headword gets no readings and no suggestions: the work of one call grows with
-// the text no faster than linearly.
-SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode);
+// the text no faster than linearly. When text is the typed text without the marks around it
+// (withoutSurroundingMarks), typed gives it as typed, lower-cased: the readings of its keys come
+// first, as the Bulgarian layouts have letters on the keys of , . ; [ ] and `.
+SearchRescue rescueSearch(const QString &text, const QList<SearchResult> &hits, SearchMode mode,
+                          const QString &typed = QString());

@@ -104,6 +104,10 @@ int tableDistance(QStringView a, QStringView b)
     return previous[size_t(m)];
 }
 
+// The costs of typingCost, in half edits.
+constexpr int slipCost = 1;
+constexpr int editCost = 2;
+
 struct Candidate
 {
     QStringView word;
@@ -120,6 +124,36 @@ int editDistance(QStringView a, QStringView b)
         return tableDistance(a, b);
     const PatternMasks masks(a);
     return bitParallelDistance(masks, a.size(), b);
+}
+
+int typingCost(QStringView typed, QStringView word)
+{
+    // The table of the optimal string alignment with its steps weighed, three rows at a time:
+    // a swap looks two rows back.
+    const qsizetype m = word.size();
+    std::vector<int> before(size_t(m + 1)), previous(size_t(m + 1)), row(size_t(m + 1));
+    for (qsizetype j = 0; j <= m; ++j)
+        previous[size_t(j)] = int(j) * slipCost;
+    for (qsizetype i = 1; i <= typed.size(); ++i) {
+        // A letter typed beside its own twin doubles it: one way of going wrong, where a letter
+        // put in has as many as the alphabet has letters.
+        const QChar extra = typed[i - 1];
+        const bool doubled =
+            (i > 1 && typed[i - 2] == extra) || (i < typed.size() && typed[i] == extra);
+        const int extraCost = doubled ? slipCost : editCost;
+        row[0] = previous[0] + extraCost;
+        for (qsizetype j = 1; j <= m; ++j) {
+            const int replaced = previous[size_t(j - 1)] + (extra == word[j - 1] ? 0 : editCost);
+            int best = std::min(
+                {previous[size_t(j)] + extraCost, row[size_t(j - 1)] + slipCost, replaced});
+            if (i > 1 && j > 1 && extra == word[j - 2] && typed[i - 2] == word[j - 1])
+                best = std::min(best, before[size_t(j - 2)] + slipCost);
+            row[size_t(j)] = best;
+        }
+        std::swap(before, previous);
+        std::swap(previous, row);
+    }
+    return previous[size_t(m)];
 }
 
 QStringList spellingSuggestions(const HeadwordIndex &index, const QString &folded, int maxEdits,
