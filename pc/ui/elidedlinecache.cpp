@@ -71,6 +71,11 @@ ElidedLineCache::Line *ElidedLineCache::layOut(const Key &key)
     }
 }
 
+void ElidedLineCache::clear()
+{
+    lines.clear();
+}
+
 void ElidedLineCache::draw(QPainter *painter, const QRect &rect, const QString &text)
 {
     if (!plainLine(text, painter->layoutDirection())) {

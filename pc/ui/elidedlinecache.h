@@ -19,6 +19,8 @@ public:
 
     // Draws text with the painter's font and pen.
     void draw(QPainter *painter, const QRect &rect, const QString &text);
+    // Forgets every line: their glyphs belong to the fonts they were shaped with.
+    void clear();
 
 private:
     struct Key

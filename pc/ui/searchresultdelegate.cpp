@@ -49,7 +49,11 @@ void drawMarkedLine(QPainter *painter, const QRect &rect, const QString &line,
 
 } // namespace
 
-SearchResultDelegate::SearchResultDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+SearchResultDelegate::SearchResultDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{
+    // Fonts added or removed may change which font draws a text: its glyphs are shaped anew.
+    connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] { lines.clear(); });
+}
 
 QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
