@@ -129,9 +129,13 @@ def read_trace(path):
     return events
 
 
-def place_of(events, receiver):
-    """The last place on record of the widget named class/objectName, in window coordinates."""
-    places = [event[5] for event in events if event[4] == receiver and event[5][2] > 0]
+# The program's list, or the floor window's (bench/floorwindow.cpp).
+LIST_ROWS = ("ResultList/viewport", "QListWidget/viewport")
+
+
+def place_of(events, receivers):
+    """The last place on record of a widget named class/objectName, in window coordinates."""
+    places = [event[5] for event in events if event[4] in receivers and event[5][2] > 0]
     return places[-1] if places else None
 
 
@@ -164,7 +168,7 @@ def breakdown(keys, events, box, rows):
         steps["key reaches Qt"].append((press[0] - sent) * 1000)
         steps["key handled (search, list, status)"].append((press[0] + press[1] - sent) * 1000)
         updates = [event for event in mine if event[3] == "UpdateRequest" and event[2] == 0 and
-                   event[4].startswith("MainWindow/")]
+                   event[4].startswith(("MainWindow/", "QMainWindow/"))]
         frames = [update for update in updates
                   if any(event[3] == "Paint" and update[0] <= event[0] <= update[0] + update[1]
                          for event in mine)]
@@ -175,9 +179,9 @@ def breakdown(keys, events, box, rows):
             paints = [event for event in mine if event[3] == "Paint"]
             steps["paint: whole window"].append(sum(event[1] for event in paints
                                                     if event[2] == 1) * 1000)
-            for name, receiver in (("paint: search box", "QLineEdit/searchEdit"),
-                                   ("paint: result list rows", "ResultList/viewport")):
-                took = sum(event[1] for event in paints if event[4] == receiver)
+            for name, receivers in (("paint: search box", ("QLineEdit/searchEdit",)),
+                                    ("paint: result list rows", LIST_ROWS)):
+                took = sum(event[1] for event in paints if event[4] in receivers)
                 if took:
                     steps[name].append(took * 1000)
         for name, place in (("on screen: search box", box), ("on screen: result list", rows)):
@@ -288,8 +292,8 @@ def main():
           f"p99 {at(0.99):.1f}, worst {latencies[-1]:.1f}")
     slowest.sort(reverse=True)
     print("slowest: " + ", ".join(f"{text} {took:.1f}" for took, text in slowest[:5]))
-    breakdown(keys, events, place_of(events, "QLineEdit/searchEdit"),
-              place_of(events, "ResultList/viewport"))
+    breakdown(keys, events, place_of(events, ("QLineEdit/searchEdit",)),
+              place_of(events, LIST_ROWS))
     print(f"MEDIAN_KEY_MS={statistics.median(latencies):.1f} P99_KEY_MS={at(0.99):.1f}")
 
 

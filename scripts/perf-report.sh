@@ -47,11 +47,15 @@ lumora_start_xvfb
 export HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=xcb VELLOX_DB=$database
 unset DBUS_SESSION_BUS_ADDRESS
 # Alternately, so that both meet the same load: the goal is a ratio measured in one run.
-empty_runs=() lumora_runs=() empty_rss=() lumora_rss=()
+empty_runs=() lumora_runs=() empty_rss=() lumora_rss=() floor_runs=() floor_rss=()
 for round in 1 2 3; do
     report=$(python3 bench/startuptime.py 7 'Lumora for PC baseline' ./build-release/bench/emptywindow)
     eval "$(grep '^MEDIAN' <<<"$report")"
     empty_runs+=("$MEDIAN_MAPPED_MS") empty_rss+=("$MEDIAN_RSS_KB")
+    # The floor window draws text in its first frame, as Lumora does and the empty one does not.
+    report=$(python3 bench/startuptime.py 7 'Lumora for PC floor' ./build-release/bench/floorwindow)
+    eval "$(grep '^MEDIAN' <<<"$report")"
+    floor_runs+=("$MEDIAN_MAPPED_MS") floor_rss+=("$MEDIAN_RSS_KB")
     report=$(python3 bench/startuptime.py 7 'Lumora for PC v' ./build-release/bin/lumora)
     [ "$round" = 1 ] && grep -v '^MEDIAN' <<<"$report"
     eval "$(grep '^MEDIAN' <<<"$report")"
@@ -60,8 +64,12 @@ done
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 empty_ms=$(median "${empty_runs[@]}") lumora_ms=$(median "${lumora_runs[@]}")
 empty_kb=$(median "${empty_rss[@]}") lumora_kb=$(median "${lumora_rss[@]}")
+floor_ms=$(median "${floor_runs[@]}") floor_kb=$(median "${floor_rss[@]}")
 echo "window mapped, median of 3 rounds of 7 (ms): empty Qt window ${empty_runs[*]} -> $empty_ms;" \
-    "Lumora ${lumora_runs[*]} -> $lumora_ms"
+    "search box and list (floor) ${floor_runs[*]} -> $floor_ms; Lumora ${lumora_runs[*]} -> $lumora_ms"
+awk -v f="$floor_ms" -v e="$empty_ms" -v fk="$floor_kb" -v ek="$empty_kb" 'BEGIN {
+    printf "the floor window against the empty one: %.2fx, %.1f MB (+%.1f)\n", f / e, fk / 1024,
+        (fk - ek) / 1024 }'
 awk -v l="$lumora_ms" -v e="$empty_ms" -v lk="$lumora_kb" -v ek="$empty_kb" 'BEGIN {
     printf "start-up goal <= 1.1x the empty window: %.2fx, %s\n", l / e, (l <= 1.1 * e) ? "met" : "MISSED"
     printf "memory goal <= empty window + 5 MB: %.1f MB against %.1f MB (+%.1f), %s\n", lk / 1024,
@@ -81,3 +89,7 @@ report=$(python3 bench/keystroketime.py 'Lumora for PC v' bench/keystrokewords.t
 grep -v '^MEDIAN' <<<"$report"
 eval "$(grep '^MEDIAN' <<<"$report")"
 echo "keystroke goal <= 4 ms median, <= 10 ms p99: $(awk -v m="$MEDIAN_KEY_MS" -v p="$P99_KEY_MS" 'BEGIN { print (m <= 4 && p <= 10) ? "met" : "MISSED" }')"
+echo "-- the floor: a search box and a list of 100 plain rows refilled at every key"
+python3 bench/keystroketime.py 'Lumora for PC floor' bench/keystrokewords.txt \
+    ./build-release/bench/floorwindow | grep '^keystroke to'
+

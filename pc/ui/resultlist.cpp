@@ -22,19 +22,44 @@ QIcon dictionaryIcon(int dictionaryId)
     return icon;
 }
 
+// A hit's row answers its roles from the hit itself: of the hundred rows of a keystroke only the
+// few on screen are ever read, so nothing is copied into variants for the others.
+class HitItem final : public QListWidgetItem
+{
+public:
+    explicit HitItem(const SearchResult &result) : result(result) {}
+
+    QVariant data(int role) const override
+    {
+        switch (role) {
+        case Qt::DecorationRole:
+            return dictionaryIcon(result.dictionaryId);
+        case ResultWordRole:
+            return result.word;
+        case ResultPreviewRole:
+            return result.preview;
+        case ResultLinkRole:
+            return result.link;
+        case ResultLemmaRole:
+            return result.lemma.isEmpty() ? QVariant() : QVariant(result.lemma);
+        case Qt::ToolTipRole:
+            return dictionaryName(result.dictionaryId);
+        case Qt::AccessibleTextRole:
+            return QString(result.word + QLatin1String(", ") + dictionaryName(result.dictionaryId));
+        default:
+            return QListWidgetItem::data(role);
+        }
+    }
+
+    QListWidgetItem *clone() const override { return new HitItem(*this); }
+
+private:
+    SearchResult result;
+};
+
 QListWidgetItem *hitItem(const SearchResult &result)
 {
-    auto *item = new QListWidgetItem;
-    item->setData(Qt::DecorationRole, dictionaryIcon(result.dictionaryId));
-    item->setData(ResultWordRole, result.word);
-    item->setData(ResultPreviewRole, result.preview);
-    item->setData(ResultLinkRole, result.link);
-    if (!result.lemma.isEmpty())
-        item->setData(ResultLemmaRole, result.lemma);
-    const QString dictionary = dictionaryName(result.dictionaryId);
-    item->setData(Qt::ToolTipRole, dictionary);
-    item->setData(Qt::AccessibleTextRole, QString(result.word + QLatin1String(", ") + dictionary));
-    return item;
+    return new HitItem(result);
 }
 
 // A suggestion searches for its text when activated; a notice does nothing.

@@ -49,7 +49,11 @@ void drawMarkedLine(QPainter *painter, const QRect &rect, const QString &line,
 
 } // namespace
 
-SearchResultDelegate::SearchResultDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+SearchResultDelegate::SearchResultDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{
+    // Fonts added or removed may change which font draws a text: its glyphs are shaped anew.
+    connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] { lines.clear(); });
+}
 
 QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
@@ -102,10 +106,9 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const int wordHeight = wordMetrics.height();
     painter->setFont(wordFont);
     painter->setPen(base);
-    painter->drawText(QRect(textLeft, top + 4, width, wordHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      wordMetrics.elidedText(formAndLemma(index.data(ResultWordRole).toString(),
-                                                          index.data(ResultLemmaRole).toString()),
-                                             Qt::ElideRight, width));
+    lines.draw(painter, QRect(textLeft, top + 4, width, wordHeight),
+               formAndLemma(index.data(ResultWordRole).toString(),
+                            index.data(ResultLemmaRole).toString()));
 
     const QFontMetrics previewMetrics(option.font);
     const QRect previewRect(textLeft, top + 4 + wordHeight + 1, width, previewMetrics.height());
@@ -114,8 +117,7 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     if (marks.isEmpty()) {
         painter->setFont(option.font);
         painter->setPen(previewColor);
-        painter->drawText(previewRect, Qt::AlignLeft | Qt::AlignVCenter,
-                          previewMetrics.elidedText(preview, Qt::ElideRight, width));
+        lines.draw(painter, previewRect, preview);
     } else {
         drawMarkedLine(painter, previewRect, preview, marks, option.font, previewColor, base);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elidedlinecache.h"
 #include "search/resultrows.h"
 
 #include <QStyledItemDelegate>
@@ -29,4 +30,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    // The rows' texts, laid out once: painting is const, the cache is not.
+    mutable ElidedLineCache lines;
 };
