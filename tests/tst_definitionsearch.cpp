@@ -229,6 +229,26 @@ private slots:
         QCOMPARE(hitWords(searchDefinitions("nocturnal bird")), (QStringList{"owl/5", "strix/5"}));
     }
 
+    // What kind of thing a word is, which its page does not say, finds it: among the entries
+    // that hold the words, below those that say them.
+    void kindsOfTheSenses()
+    {
+        const QList<FixtureWord> words = {{1, "dog"}, {2, "mole"}, {3, "cat"}};
+        const QList<FixtureEntry> entries = {
+            {1, 5, "I. n.\n1. a domesticated animal that barks", "fissiped mammals with claws"},
+            {2, 5, "I. n.\n1. a small mammal that burrows"},
+            {3, 5, "I. n.\n1. a domesticated animal that purrs"}};
+        FixtureDatabase kinds(words, entries);
+        QVERIFY(kinds.open());
+        QCOMPARE(hitWords(searchDefinitions("mammal ")), (QStringList{"mole/5", "dog/5"}));
+        QCOMPARE(hitWords(searchDefinitions("domesticated mammal")), (QStringList{"dog/5"}));
+        // The snippet is of the meaning the page shows.
+        const DefinitionResults results = searchDefinitions("domesticated mammals");
+        QCOMPARE(results.hits.size(), 1);
+        QCOMPARE(results.hits.first().result.preview,
+                 QString("I. n. 1. a domesticated animal that barks"));
+    }
+
     void hundredRowsWithTheFullCount()
     {
         const DefinitionResults results = searchDefinitions("striped horse");

@@ -84,7 +84,7 @@ const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words
 #define DEFINITION_SEARCH_SQL(rankColumn, rankJoin)                                                \
     "SELECT hits.entry, links.word_id, words.word, links.dictionary_id, meanings._id, "            \
     "meanings.meaning_blob, hits.score, " rankColumn " FROM (SELECT entry, score FROM "            \
-    "(SELECT rowid AS entry, definition_rank(definitions_fts, 8.0, 3.0, 1.0) AS score FROM "       \
+    "(SELECT rowid AS entry, definition_rank(definitions_fts, 8.0, 3.0, 1.0, 1.0) AS score FROM "       \
     "definitions_fts WHERE definitions_fts MATCH ?1 ORDER BY rowid LIMIT ?3) ORDER BY score, "     \
     "entry LIMIT ?2) AS hits JOIN links ON links.rowid = hits.entry JOIN words ON words._id = "    \
     "links.word_id JOIN meanings ON meanings._id = links.meaning_id " rankJoin                     \

@@ -358,6 +358,23 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
     return text;
 }
 
+QString WordNetSource::kindsText(const Synset &synset) const
+{
+    QString text;
+    for (const Pointer &pointer : synset.pointers) {
+        if (pointer.symbol != QLatin1String("@") && pointer.symbol != QLatin1String("@i"))
+            continue;
+        // The definition without its examples.
+        QString definition =
+            synsets.value(pointer.target).gloss.section(QLatin1Char('"'), 0, 0).trimmed();
+        if (definition.endsWith(QLatin1Char(';')))
+            definition.chop(1);
+        if (!definition.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + definition;
+    }
+    return text;
+}
+
 QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &forms) const
 {
     counts.clear();
@@ -408,6 +425,7 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
             int tags = 0;
         };
         QMap<QString, QMap<QString, Part>> byForm; // form -> pos -> senses in index order
+        QHash<QString, QString> kindsByForm;
         for (const auto &[pos, offset] : it->senses) {
             const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
             const int wordNumber = wordNumberOf(synset, lemma);
@@ -419,6 +437,12 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
             Sense sense;
             sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
             Part &part = byForm[form][pos];
+            // A word's commonest sense of each part of speech is the one a reader describes.
+            const QString kinds = part.senses.isEmpty() ? kindsText(synset) : QString();
+            if (!kinds.isEmpty()) {
+                QString &formKinds = kindsByForm[form];
+                formKinds += (formKinds.isEmpty() ? QString() : QStringLiteral(" ")) + kinds;
+            }
             part.senses.append(sense);
             part.tags += senseTagCount(pos, synset, wordNumber);
         }
@@ -485,6 +509,8 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
                 sections.append(names);
             }
             model.setEntry(f.key(), DictionaryId::EnglishDictionary, composeMeaning(sections));
+            model.setKindsText(f.key(), DictionaryId::EnglishDictionary,
+                               kindsByForm.value(f.key()));
             written.append(f.key());
         }
     }
