@@ -249,6 +249,34 @@ private slots:
                  QString("I. n. 1. a domesticated animal that barks"));
     }
 
+    // The English dictionary has an entry for each name of a sense: the sense comes once where
+    // its best entry stands, by its own name (the one its other entries list first, however
+    // common the others), and its other names after the entries that say something else.
+    void synonymsListedOnce()
+    {
+        const QList<FixtureWord> words = {
+            {1, "hooter"}, {2, "owl"}, {3, "bird of night"}, {4, "nightjar"}};
+        const QList<FixtureEntry> entries = {
+            {1, 5, "I. n.\n1. a nocturnal bird of prey [= owl, bird of night]\n2. a horn"},
+            {2, 5, "I. n.\n1. a nocturnal bird of prey [= bird of night, hooter]"},
+            {3, 5, "I. n.\n1. a nocturnal bird of prey [= owl, hooter]"},
+            {4, 5, "I. n.\n1. a nocturnal bird that hunts flying insects at dusk"}};
+        FixtureDatabase synonyms(words, entries, {{"hooter", 100}, {"bird of night", 200}});
+        QVERIFY(synonyms.open());
+        const QStringList found = hitWords(searchDefinitions("nocturnal bird"));
+        QCOMPARE(found.size(), 4);
+        QCOMPARE(found.mid(0, 2), (QStringList{"owl/5", "nightjar/5"}));
+        QCOMPARE(QSet<QString>(found.begin() + 2, found.end()),
+                 (QSet<QString>{"hooter/5", "bird of night/5"}));
+        // Another dictionary's entries that translate alike are no names of one sense.
+        const QList<FixtureWord> translated = {{1, "table"}, {2, "board"}, {3, "desk"}};
+        const QList<FixtureEntry> translations = {
+            {1, 1, "1. маса"}, {2, 1, "1. маса"}, {3, 1, "1. бюро"}};
+        FixtureDatabase bulgarian(translated, translations);
+        QVERIFY(bulgarian.open());
+        QCOMPARE(hitWords(searchDefinitions("маса")), (QStringList{"table/1", "board/1"}));
+    }
+
     void hundredRowsWithTheFullCount()
     {
         const DefinitionResults results = searchDefinitions("striped horse");
@@ -309,23 +337,35 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("snippet");
         QTest::addColumn<QStringList>("marked");
-        QTest::newRow("lines joined") << "1. a stream\n2. of water"
-                                      << "wate"
-                                      << "1. a stream 2. of water" << QStringList{"water"};
+        QTest::addColumn<QStringList>("sense"); // its definition and first other name
+        QTest::newRow("lines joined")
+            << "1. a stream\n2. of water"
+            << "wate"
+            << "1. a stream 2. of water" << QStringList{"water"} << QStringList{"of water", ""};
         QTest::newRow("far in: starts near the word")
             << QString(60, 'x') + " one two three four five six seven stream"
             << "stream"
-            << "\u2026two three four five six seven stream" << QStringList{"stream"};
+            << "\u2026two three four five six seven stream" << QStringList{"stream"}
+            << QStringList{QString(60, 'x') + " one two three four five six seven stream", ""};
         QTest::newRow("where the most words meet")
             << "water here; " + QString(150, 'y') + " water and wind"
             << "wind water"
-            << "\u2026" + QString(29, 'y') + " water and wind" << QStringList{"water", "wind"};
-        QTest::newRow("matched only by the headword") << "a flow"
-                                                      << "river"
-                                                      << "a flow" << QStringList{};
+            << "\u2026" + QString(29, 'y') + " water and wind" << QStringList{"water", "wind"}
+            << QStringList{"water here; " + QString(150, 'y') + " water and wind", ""};
+        QTest::newRow("matched only by the headword")
+            << "a flow"
+            << "river"
+            << "a flow" << QStringList{} << QStringList{"", ""};
         QTest::newRow("folded") << "a CAFÉ"
                                 << "cafe "
-                                << "a CAFÉ" << QStringList{"CAFÉ"};
+                                << "a CAFÉ" << QStringList{"CAFÉ"} << QStringList{"a CAFÉ", ""};
+        QTest::newRow("sense past its number, before its brackets and examples")
+            << "I. n.\n1. a flow\nII. v.\n2. (zoology) hunt at night; \"owls hunt\" [= prowl, "
+               "stalk] [type of: hunt]"
+            << "night"
+            << "\u2026flow II. v. 2. (zoology) hunt at night; \"owls hunt\" [= prowl, stalk] "
+               "[type of: hunt]"
+            << QStringList{"night"} << QStringList{"hunt at night;", "prowl"};
     }
     void snippet()
     {
@@ -333,12 +373,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, snippet);
         QFETCH(QStringList, marked);
+        QFETCH(QStringList, sense);
         const DefinitionSnippet result = definitionSnippet(meaning, typedTerms(typed));
         QCOMPARE(result.text, snippet);
         QStringList words;
         for (const TermSpan &span : result.marks)
             words.append(result.text.mid(span.start, span.length));
         QCOMPARE(words, marked);
+        QCOMPARE((QStringList{result.sense, result.senseFirstName}), sense);
     }
 
     void query_data()

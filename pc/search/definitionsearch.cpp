@@ -32,23 +32,76 @@ constexpr qsizetype snippetLength = 200;
 // The stretch in which the snippet looks for as many different typed words as it can show.
 constexpr qsizetype snippetWindow = 120;
 
-// The meaning on one line: its line breaks and runs of white space become single spaces.
-QString oneLine(const QString &meaning)
+// The meaning on one line: its line breaks and runs of white space become single spaces; where
+// each of its lines begins in it goes to starts.
+QString oneLine(const QString &meaning, QList<qsizetype> &starts)
 {
     QString line;
     line.reserve(meaning.size());
     bool space = false;
+    bool lineBegins = true;
     for (const QChar c : meaning) {
         if (c.isSpace()) {
             space = !line.isEmpty();
+            lineBegins = lineBegins || c == QLatin1Char('\n');
             continue;
         }
         if (space)
             line += QLatin1Char(' ');
         space = false;
+        if (lineBegins)
+            starts.append(line.size());
+        lineBegins = false;
         line += c;
     }
     return line;
+}
+
+// A sense's line past its heading, part-of-speech mark, sense number ("I. n. 1.") and a label in
+// brackets.
+QStringView senseBody(QStringView line)
+{
+    line = line.trimmed();
+    for (;;) {
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        if (space < 0 || space > 6 || line.at(space - 1) != QLatin1Char('.'))
+            break;
+        line = line.mid(space + 1).trimmed();
+    }
+    if (line.startsWith(QLatin1Char('('))) {
+        const qsizetype close = line.indexOf(QLatin1Char(')'));
+        line = close < 0 ? QStringView() : line.mid(close + 1).trimmed();
+    }
+    return line;
+}
+
+// The sense on the line of the meaning that holds position: its definition, the body up to its
+// first bracket or quoted example, and the first name of its bracket of other names.
+void senseAt(QStringView line, const QList<qsizetype> &starts, qsizetype position,
+             DefinitionSnippet &snippet)
+{
+    const auto next = std::upper_bound(starts.begin(), starts.end(), position);
+    const qsizetype begin = next == starts.begin() ? 0 : *(next - 1);
+    const qsizetype end = next == starts.end() ? line.size() : *next;
+    const QStringView sense = senseBody(line.mid(begin, end - begin));
+    QStringView body = sense;
+    for (const QChar stop : {QChar(u'['), QChar(u'"'), QChar(0x201C)}) {
+        const qsizetype at = body.indexOf(stop);
+        if (at >= 0)
+            body = body.left(at);
+    }
+    snippet.sense = body.trimmed().toString();
+    const QLatin1String namesOpen("[= ");
+    const qsizetype names = sense.indexOf(namesOpen);
+    if (names >= 0) {
+        QStringView name = sense.mid(names + namesOpen.size());
+        for (const QChar stop : {QChar(u','), QChar(u']')}) {
+            const qsizetype at = name.indexOf(stop);
+            if (at >= 0)
+                name = name.left(at);
+        }
+        snippet.senseFirstName = name.trimmed().toString();
+    }
 }
 
 // Where the snippet begins: at the match after which the most different typed words follow
@@ -95,11 +148,14 @@ QByteArray ftsDefinitionQuery(const TypedTerms &terms)
 
 DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &terms)
 {
-    const QString line = oneLine(meaning);
+    QList<qsizetype> lineStarts;
+    const QString line = oneLine(meaning, lineStarts);
     const QList<TermSpan> spans = findTerms(line, terms);
     qsizetype start = 0;
+    DefinitionSnippet snippet;
     if (!spans.isEmpty()) {
         const qsizetype first = bestStart(line, spans);
+        senseAt(line, lineStarts, first, snippet);
         if (first > snippetLead) {
             // From the start of a word a little before the first one.
             start = line.lastIndexOf(QLatin1Char(' '), first - snippetLead) + 1;
@@ -107,7 +163,6 @@ DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &te
                 start = first - snippetLead;
         }
     }
-    DefinitionSnippet snippet;
     const QString ellipsis(QChar(0x2026));
     const qsizetype shift = start > 0 ? ellipsis.size() - start : 0;
     snippet.text = (start > 0 ? ellipsis : QString()) + line.mid(start, snippetLength);
@@ -154,17 +209,7 @@ SenseMatch senseMatch(const QString &meaning, const TypedTerms &terms)
 {
     SenseMatch best = SenseMatch::None;
     for (QStringView line : QStringView(meaning).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        for (;;) {
-            const qsizetype space = line.indexOf(QLatin1Char(' '));
-            if (space < 0 || space > 6 || line.at(space - 1) != QLatin1Char('.'))
-                break;
-            line = line.mid(space + 1).trimmed();
-        }
-        if (line.startsWith(QLatin1Char('('))) {
-            const qsizetype close = line.indexOf(QLatin1Char(')'));
-            line = close < 0 ? QStringView() : line.mid(close + 1).trimmed();
-        }
+        line = senseBody(line);
         qsizetype end = 0;
         while (end < line.size() && !QStringView(u";([\"\u2014").contains(line.at(end)))
             ++end;
@@ -236,6 +281,10 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         DefinitionHit hit;
         int group = 0;
         double score = 0;
+        // Of a hit in the English dictionary: the sense its snippet shows, and the first of
+        // that sense's other names.
+        QString sense;
+        QString firstName;
     };
     QList<Ranked> ranked;
     const int translating = translatingDictionary(text);
@@ -266,13 +315,48 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         DefinitionSnippet snippet = definitionSnippet(meaningText, terms);
         hit.result.preview = std::move(snippet.text);
         hit.marks = std::move(snippet.marks);
+        if (hit.result.dictionaryId == int(DictionaryId::EnglishDictionary)) {
+            entry.sense = std::move(snippet.sense);
+            entry.firstName = std::move(snippet.senseFirstName);
+        }
         ranked.append(std::move(entry));
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
         return a.group != b.group ? a.group < b.group : a.score < b.score;
     });
-    for (Ranked &entry : ranked)
-        hits.append(std::move(entry.hit));
+    // The English dictionary has an entry for each name of a sense, all with its definition:
+    // the sense is listed once at the place of its best entry, by its own name when that is
+    // among them (the name that the others list first), and its other names follow the entries
+    // that say something else.
+    QHash<QString, QList<qsizetype>> entriesOfSense; // best first
+    for (qsizetype i = 0; i < ranked.size(); ++i) {
+        if (!ranked.at(i).sense.isEmpty())
+            entriesOfSense[ranked.at(i).sense].append(i);
+    }
+    QList<bool> repeat(ranked.size(), false);
+    for (const QList<qsizetype> &entries : std::as_const(entriesOfSense)) {
+        if (entries.size() < 2)
+            continue;
+        qsizetype own = entries.first();
+        int mostNamed = 0;
+        for (const qsizetype candidate : entries) {
+            const QString &word = ranked.at(candidate).hit.result.word;
+            const int named = int(std::count_if(entries.begin(), entries.end(), [&](qsizetype i) {
+                return ranked.at(i).firstName == word;
+            }));
+            if (named > mostNamed) {
+                mostNamed = named;
+                own = candidate;
+            }
+        }
+        std::swap(ranked[entries.first()], ranked[own]);
+        for (qsizetype i = 1; i < entries.size(); ++i)
+            repeat[entries.at(i)] = true;
+    }
+    QList<DefinitionHit> later;
+    for (qsizetype i = 0; i < ranked.size(); ++i)
+        (repeat.at(i) ? later : hits).append(std::move(ranked[i].hit));
+    hits.append(later);
     return true;
 }
 

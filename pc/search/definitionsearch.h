@@ -42,10 +42,16 @@ QByteArray ftsDefinitionQuery(const TypedTerms &terms);
 // them. Empty unless count is at least one and less than the number of words.
 QByteArray ftsSomeWordsQuery(const TypedTerms &terms, int count);
 
-// A line of the meaning that shows where the typed words occur, with their places in it.
+// A line of the meaning that shows where the typed words occur, with their places in it; and
+// the sense it begins in: its definition (without the brackets after it, where the entries of a
+// sense's several names differ: the rows of synonyms show the same one), and the first of its
+// other names, as its bracket "[= ...]" lists them (the English dictionary's first is the
+// sense's own name, so it names another entry's headword there).
 struct DefinitionSnippet
 {
     QString text;
     QList<TermSpan> marks;
+    QString sense;
+    QString senseFirstName;
 };
 DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &terms);
