@@ -123,8 +123,8 @@ private slots:
     }
 
     // The definitions index learns what kind of thing a word's commonest sense of each part of
-    // speech is: the definitions of its broader kinds, without their examples; not those of its
-    // other senses, nor of narrower kinds.
+    // speech is: its broader kinds by all their names and their definitions without their
+    // examples; not those of its other senses, nor its narrower kinds.
     void wordNetKinds()
     {
         WordNetSource wordNet;
@@ -132,7 +132,8 @@ private slots:
             "02084071 05 n 01 dog 0 002 @ 02083346 n 0000 @ 01317541 n 0000 | a domesticated "
             "animal; \"the dog barked\"\n"
             "10023039 18 n 01 dog 1 001 @ 10000001 n 0000 | a dull unattractive girl\n"
-            "02083346 05 n 01 canine 0 001 ~ 02084071 n 0000 | fissiped mammals with claws; "
+            "02083346 05 n 02 canine 0 canid 0 001 ~ 02084071 n 0000 | fissiped mammals with "
+            "claws; "
             "\"canines hunt\"\n"
             "01317541 05 n 01 pet 0 000 | a tame animal kept for company\n"
             "10000001 18 n 01 frump 0 000 | a dowdy woman\n"
@@ -148,9 +149,10 @@ private slots:
         ContentModel model;
         wordNet.writeEntries(model);
         QCOMPARE(model.kindsText("dog", DictionaryId::EnglishDictionary),
-                 QString("fissiped mammals with claws a tame animal kept for company"));
+                 QString("canine, canid fissiped mammals with claws pet a tame animal kept for "
+                         "company"));
         QCOMPARE(model.kindsText("Sun", DictionaryId::EnglishDictionary),
-                 QString("a celestial body of hot gases"));
+                 QString("star a celestial body of hot gases"));
         QCOMPARE(model.kindsText("canine", DictionaryId::EnglishDictionary), QString());
         // The page shows none of it.
         QVERIFY(!model.entry("dog", DictionaryId::EnglishDictionary).contains("mammal"));

@@ -364,13 +364,17 @@ QString WordNetSource::kindsText(const Synset &synset) const
     for (const Pointer &pointer : synset.pointers) {
         if (pointer.symbol != QLatin1String("@") && pointer.symbol != QLatin1String("@i"))
             continue;
-        // The definition without its examples.
-        QString definition =
-            synsets.value(pointer.target).gloss.section(QLatin1Char('"'), 0, 0).trimmed();
+        // The kind by all its names (the sense's bracket gives only its first), then its
+        // definition without its examples.
+        const Synset kind = synsets.value(pointer.target);
+        QString definition = kind.gloss.section(QLatin1Char('"'), 0, 0).trimmed();
         if (definition.endsWith(QLatin1Char(';')))
             definition.chop(1);
-        if (!definition.isEmpty())
-            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + definition;
+        const QString names = kind.words.join(QLatin1String(", "));
+        for (const QString &part : {names, definition}) {
+            if (!part.isEmpty())
+                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+        }
     }
     return text;
 }
