@@ -24,6 +24,8 @@ QList<FixtureWord> fixtureWords()
                                 {9, "sunshade"}, {10, "coffeehouse"}, {11, "rhythm"}, {12, "dog"}};
     for (int i = 0; i < 150; ++i)
         words.append({100 + i, QString("zebra%1").arg(i)});
+    words.append({300, "mouse"});
+    words.append({301, "mice", 300});
     return words;
 }
 
@@ -45,6 +47,7 @@ QList<FixtureEntry> fixtureEntries()
     };
     for (int i = 0; i < 150; ++i)
         entries.append({100 + i, 5, "I. n.\n1. a striped horse"});
+    entries.append({300, 5, "I. n.\n1. a small rodent"});
     return entries;
 }
 
@@ -134,6 +137,8 @@ private slots:
         QTest::newRow("a stress mark inside the word") << "куче" << QStringList{"dog/1"};
         QTest::newRow("capitals and accents") << "cafe" << QStringList{"coffeehouse/5"};
         QTest::newRow("typed with accent") << "CAFÉ " << QStringList{"coffeehouse/5"};
+        // The headword mouse is in the extra column; its form mice finds it.
+        QTest::newRow("an irregular form finds its lemma") << "mice " << QStringList{"mouse/5"};
         QTest::newRow("operators are words") << "water NOT" << QStringList{};
         QTest::newRow("quotes and stars only") << "\"*\"" << QStringList{};
         QTest::newRow("no text") << "" << QStringList{};
@@ -395,6 +400,9 @@ private slots:
         QTest::newRow("punctuation separates") << "don't " << QByteArray("\"don\" AND \"t\"");
         QTest::newRow("stems, the word being typed also as a prefix")
             << "barking dogs" << QByteArray("\"bark\" AND (\"dog\" OR \"dogs\"*)");
+        // The fixture has "mice" as a form of mouse.
+        QTest::newRow("an irregular form also by its lemma")
+            << "mice teeth" << QByteArray("(\"mice\" OR \"mous\") AND (\"teeth\" OR \"teeth\"*)");
         QTest::newRow("quotes only") << "\"\"" << QByteArray();
         QTest::newRow("folded") << "Café Über"
                                 << QByteArray("\"cafe\" AND (\"uber\" OR \"uber\"*)");
@@ -405,7 +413,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QByteArray, query);
-        QCOMPARE(ftsDefinitionQuery(typedTerms(typed)), query);
+        TypedTerms terms = typedTerms(typed);
+        addLemmaStems(terms, lemmasOf);
+        QCOMPARE(ftsDefinitionQuery(terms), query);
     }
 
     void columns()

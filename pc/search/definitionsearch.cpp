@@ -135,13 +135,17 @@ QByteArray ftsDefinitionQuery(const TypedTerms &terms)
         if (!query.isEmpty())
             query += " AND ";
         // Words hold no quotation marks: they are separators.
-        const QByteArray stem = '"' + terms.stems.at(i).toUtf8() + '"';
+        QByteArray stems = '"' + terms.stems.at(i).toUtf8() + '"';
+        for (const QString &other : terms.otherStems.value(i))
+            stems += " OR \"" + other.toUtf8() + '"';
         // The word being typed matches as a prefix; the entries that hold it whole as well
         // weigh more, so that "кон" brings horse before the words that merely begin with it.
         if (terms.lastIsPrefix && i + 1 == terms.words.size())
-            query += '(' + stem + " OR \"" + terms.words.at(i).toUtf8() + "\"*)";
+            query += '(' + stems + " OR \"" + terms.words.at(i).toUtf8() + "\"*)";
+        else if (stems.contains(" OR "))
+            query += '(' + stems + ')';
         else
-            query += stem;
+            query += stems;
     }
     return query;
 }
@@ -190,6 +194,7 @@ QByteArray ftsSomeWordsQuery(const TypedTerms &terms, int count)
             if (mask & (1u << (size - 1 - i))) {
                 some.words.append(terms.words.at(i));
                 some.stems.append(terms.stems.at(i));
+                some.otherStems.append(terms.otherStems.value(i));
             }
         }
         some.lastIsPrefix = terms.lastIsPrefix && (mask & 1u);
@@ -365,7 +370,8 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
 DefinitionResults searchDefinitions(const QString &text)
 {
     DefinitionResults results;
-    const TypedTerms terms = typedTerms(text);
+    TypedTerms terms = typedTerms(text);
+    addLemmaStems(terms, lemmasOf);
     const QByteArray query = ftsDefinitionQuery(terms);
     if (query.isEmpty())
         return results;
