@@ -47,7 +47,7 @@ QList<FixtureEntry> fixtureEntries()
     };
     for (int i = 0; i < 150; ++i)
         entries.append({100 + i, 5, "I. n.\n1. a striped horse"});
-    entries.append({300, 5, "I. n.\n1. a small rodent"});
+    entries.append({300, 5, "I. n.\n1. a small rodent; \"a mouse ran by\""});
     return entries;
 }
 
@@ -137,7 +137,7 @@ private slots:
         QTest::newRow("a stress mark inside the word") << "куче" << QStringList{"dog/1"};
         QTest::newRow("capitals and accents") << "cafe" << QStringList{"coffeehouse/5"};
         QTest::newRow("typed with accent") << "CAFÉ " << QStringList{"coffeehouse/5"};
-        // The headword mouse is in the extra column; its form mice finds it.
+        // Its irregular form finds mouse.
         QTest::newRow("an irregular form finds its lemma") << "mice " << QStringList{"mouse/5"};
         QTest::newRow("operators are words") << "water NOT" << QStringList{};
         QTest::newRow("quotes and stars only") << "\"*\"" << QStringList{};
@@ -316,6 +316,8 @@ private slots:
         QTest::newRow("two words") << 1 << 1 << "natural stre" << QStringList{"natural", "stream"};
         QTest::newRow("not inside an entity") << 11 << 11 << "ampl" << QStringList{"amplified"};
         QTest::newRow("plain link") << 1 << 1 << "" << QStringList{};
+        QTest::newRow("the lemma of an irregular form")
+            << 300 << 163 << "mice" << QStringList{"mouse"};
     }
     void pageMarksTheWords()
     {
