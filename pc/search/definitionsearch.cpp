@@ -36,24 +36,27 @@ constexpr qsizetype snippetWindow = 120;
 // each of its lines begins in it goes to starts.
 QString oneLine(const QString &meaning, QList<qsizetype> &starts)
 {
-    QString line;
-    line.reserve(meaning.size());
+    // Written in place: the line is never longer than the meaning.
+    QString line(meaning.size(), Qt::Uninitialized);
+    QChar *out = line.data();
+    qsizetype size = 0;
     bool space = false;
     bool lineBegins = true;
     for (const QChar c : meaning) {
         if (c.isSpace()) {
-            space = !line.isEmpty();
+            space = size > 0;
             lineBegins = lineBegins || c == QLatin1Char('\n');
             continue;
         }
         if (space)
-            line += QLatin1Char(' ');
+            out[size++] = QLatin1Char(' ');
         space = false;
         if (lineBegins)
-            starts.append(line.size());
+            starts.append(size);
         lineBegins = false;
-        line += c;
+        out[size++] = c;
     }
+    line.truncate(size);
     return line;
 }
 

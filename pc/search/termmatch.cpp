@@ -156,7 +156,25 @@ QList<TermSpan> findTerms(QStringView text, const TypedTerms &terms)
             return word.startsWith(QStringView(stem).left(qMax(1, int(stem.size()) - 1)));
         });
     };
+    // Nor is any other word folded: most of a meaning's words begin with a letter that no typed
+    // word begins with.
+    QString firstLetters;
+    for (const QString &stem : std::as_const(stems)) {
+        if (!stem.isEmpty())
+            firstLetters += stem.front();
+    }
+    if (terms.lastIsPrefix)
+        firstLetters += last.front();
+    const auto firstLetterOf = [&](qsizetype start, qsizetype length) {
+        for (qsizetype i = start; i < start + length; ++i) {
+            if (!text.at(i).isMark())
+                return foldedChar(text.at(i));
+        }
+        return QChar();
+    };
     forEachWord(text, [&](qsizetype start, qsizetype length) {
+        if (!firstLetters.contains(firstLetterOf(start, length)))
+            return;
         const QString word = foldedWord(text.mid(start, length));
         if ((terms.lastIsPrefix && word.startsWith(last)) ||
             (mayHaveStem(word) && stems.contains(indexedTerm(word))))
