@@ -282,6 +282,25 @@ private slots:
         QCOMPARE(hitWords(searchDefinitions("маса")), (QStringList{"table/1", "board/1"}));
     }
 
+    // An entry whose sense is a kind of a word listed after it brings that word up before it;
+    // a word of another dictionary spelled like the kind stays where it is.
+    void broaderWordFirst()
+    {
+        const QList<FixtureWord> words = {
+            {1, "orthodontist"}, {2, "dentist"}, {3, "molar"}, {4, "zebra"}};
+        const QList<FixtureEntry> entries = {
+            {1, 5, "I. n.\n1. treats teeth [type of: dentist]"},
+            {2, 5, "I. n.\n1. a person qualified to practise dentistry who treats teeth"},
+            {2, 1, "1. зъболекар (who treats teeth)"},
+            {3, 5, "I. n.\n1. teeth one treats [type of: tooth]"},
+            {4, 5, "I. n.\n1. a striped horse"}};
+        FixtureDatabase kinds(words, entries);
+        QVERIFY(kinds.open());
+        // By their scores alone orthodontist would come first.
+        QCOMPARE(hitWords(searchDefinitions("treats teeth")),
+                 (QStringList{"dentist/5", "orthodontist/5", "molar/5", "dentist/1"}));
+    }
+
     void hundredRowsWithTheFullCount()
     {
         const DefinitionResults results = searchDefinitions("striped horse");
@@ -344,7 +363,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("snippet");
         QTest::addColumn<QStringList>("marked");
-        QTest::addColumn<QStringList>("sense"); // its definition and first other name
+        // The sense's definition, first other name and kinds.
+        QTest::addColumn<QStringList>("sense");
         QTest::newRow("lines joined")
             << "1. a stream\n2. of water"
             << "wate"
@@ -372,7 +392,7 @@ private slots:
             << "night"
             << "\u2026flow II. v. 2. (zoology) hunt at night; \"owls hunt\" [= prowl, stalk] "
                "[type of: hunt]"
-            << QStringList{"night"} << QStringList{"hunt at night;", "prowl"};
+            << QStringList{"night"} << QStringList{"hunt at night;", "prowl", "hunt"};
     }
     void snippet()
     {
@@ -387,7 +407,7 @@ private slots:
         for (const TermSpan &span : result.marks)
             words.append(result.text.mid(span.start, span.length));
         QCOMPARE(words, marked);
-        QCOMPARE((QStringList{result.sense, result.senseFirstName}), sense);
+        QCOMPARE((QStringList{result.sense, result.senseFirstName} + result.senseKinds), sense);
     }
 
     void query_data()

@@ -78,8 +78,25 @@ QStringView senseBody(QStringView line)
     return line;
 }
 
+// The names of a sense's bracket that opens with open ("[= ", "[type of: "), in order.
+QStringList bracketNames(QStringView sense, QLatin1String open)
+{
+    QStringList names;
+    const qsizetype at = sense.indexOf(open);
+    if (at < 0)
+        return names;
+    QStringView bracket = sense.mid(at + open.size());
+    bracket = bracket.left(bracket.indexOf(QLatin1Char(']')));
+    for (QStringView name : bracket.split(QLatin1Char(','))) {
+        if (!name.trimmed().isEmpty())
+            names.append(name.trimmed().toString());
+    }
+    return names;
+}
+
 // The sense on the line of the meaning that holds position: its definition, the body up to its
-// first bracket or quoted example, and the first name of its bracket of other names.
+// first bracket or quoted example, the first name of its bracket of other names, and the kinds
+// it is a kind or an instance of.
 void senseAt(QStringView line, const QList<qsizetype> &starts, qsizetype position,
              DefinitionSnippet &snippet)
 {
@@ -94,17 +111,9 @@ void senseAt(QStringView line, const QList<qsizetype> &starts, qsizetype positio
             body = body.left(at);
     }
     snippet.sense = body.trimmed().toString();
-    const QLatin1String namesOpen("[= ");
-    const qsizetype names = sense.indexOf(namesOpen);
-    if (names >= 0) {
-        QStringView name = sense.mid(names + namesOpen.size());
-        for (const QChar stop : {QChar(u','), QChar(u']')}) {
-            const qsizetype at = name.indexOf(stop);
-            if (at >= 0)
-                name = name.left(at);
-        }
-        snippet.senseFirstName = name.trimmed().toString();
-    }
+    snippet.senseFirstName = bracketNames(sense, QLatin1String("[= ")).value(0);
+    snippet.senseKinds = bracketNames(sense, QLatin1String("[type of: ")) +
+                         bracketNames(sense, QLatin1String("[instance of: "));
 }
 
 // Where the snippet begins: at the match after which the most different typed words follow
@@ -289,10 +298,11 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         DefinitionHit hit;
         int group = 0;
         double score = 0;
-        // Of a hit in the English dictionary: the sense its snippet shows, and the first of
-        // that sense's other names.
+        // Of a hit in the English dictionary: the sense its snippet shows, the first of that
+        // sense's other names, and its kinds.
         QString sense;
         QString firstName;
+        QStringList kinds;
     };
     QList<Ranked> ranked;
     const int translating = translatingDictionary(text);
@@ -326,6 +336,7 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         if (hit.result.dictionaryId == int(DictionaryId::EnglishDictionary)) {
             entry.sense = std::move(snippet.sense);
             entry.firstName = std::move(snippet.senseFirstName);
+            entry.kinds = std::move(snippet.senseKinds);
         }
         ranked.append(std::move(entry));
     }
@@ -361,10 +372,29 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         for (qsizetype i = 1; i < entries.size(); ++i)
             repeat[entries.at(i)] = true;
     }
-    QList<DefinitionHit> later;
+    QList<Ranked> shown;
+    QList<Ranked> later;
     for (qsizetype i = 0; i < ranked.size(); ++i)
-        (repeat.at(i) ? later : hits).append(std::move(ranked[i].hit));
-    hits.append(later);
+        (repeat.at(i) ? later : shown).append(std::move(ranked[i]));
+    // A description in general words means the broader word more often than a narrower kind of
+    // it: an entry whose sense is a kind of a word shown after it brings that word up before it
+    // ("a doctor who treats teeth": dentist before orthodontist).
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (const QString &kind : std::as_const(shown.at(i).kinds)) {
+            const auto broader =
+                std::find_if(shown.begin() + i + 1, shown.end(), [&](const Ranked &entry) {
+                    return !entry.sense.isEmpty() && entry.hit.result.word == kind;
+                });
+            if (broader != shown.end()) {
+                shown.move(broader - shown.begin(), i);
+                break;
+            }
+        }
+    }
+    for (QList<Ranked> *part : {&shown, &later}) {
+        for (Ranked &entry : *part)
+            hits.append(std::move(entry.hit));
+    }
     return true;
 }
 
