@@ -1,8 +1,6 @@
-// The definitions index on its own: a copy of a content database without it, then the index
-// written again, timed, with the file's size before and after.
-#include "content/definitionsindex.h"
-
-#include <QElapsedTimer>
+// What the definitions index costs: the file's size as the content tool built it, against a
+// copy of it without the index. (The index is not written again here: part of it, the kinds of
+// the senses, comes from the sources, which the database does not hold.)
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,32 +35,16 @@ int main(int argc, char **argv)
     }
     QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     sqlite3 *db = nullptr;
-    if (sqlite3_open(argv[2], &db) != SQLITE_OK ||
-        !exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
-                  "DROP TABLE IF EXISTS definitions_fts; VACUUM;")) {
-        sqlite3_close(db);
-        return 1;
-    }
-    const qint64 before = QFileInfo(copy).size();
-    QElapsedTimer timer;
-    timer.start();
-    QString error;
-    const bool ok = exec(db, "BEGIN;") && writeDefinitionsIndex(db, &error) &&
-                    exec(db, "COMMIT;"
-                             "INSERT INTO definitions_fts(definitions_fts) VALUES('optimize');");
-    const qint64 indexMs = timer.elapsed();
-    const bool vacuumed = ok && exec(db, "VACUUM;");
-    const qint64 totalMs = timer.elapsed();
+    const bool dropped = sqlite3_open(argv[2], &db) == SQLITE_OK &&
+                         exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
+                                  "DROP TABLE IF EXISTS definitions_fts; VACUUM;");
     sqlite3_close(db);
-    if (!vacuumed) {
-        std::fprintf(stderr, "cannot write the index: %s\n", qPrintable(error));
+    if (!dropped)
         return 1;
-    }
-    const qint64 after = QFileInfo(copy).size();
+    const qint64 without = QFileInfo(copy).size();
+    const qint64 with = QFileInfo(QFile::decodeName(argv[1])).size();
     std::printf("Without the definitions index: %lld bytes\n"
-                "With it: %lld bytes (+%.1f %%)\n"
-                "Index written in %.1f s, with the VACUUM %.1f s\n",
-                before, after, 100.0 * double(after - before) / double(before), indexMs / 1000.0,
-                totalMs / 1000.0);
+                "With it: %lld bytes (+%.1f %%)\n",
+                without, with, 100.0 * double(with - without) / double(without));
     return 0;
 }

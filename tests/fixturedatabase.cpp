@@ -19,6 +19,7 @@ FixtureDatabase::FixtureDatabase(const QList<FixtureWord> &words,
         const FixtureEntry &entry = entries.at(i);
         ok = ok && writer.addMeaning(int(i + 1), entry.meaning.toUtf8());
         ok = ok && writer.addLink(entry.wordId, entry.dictionaryId, int(i + 1)) == int(i + 1);
+        writer.addKindsText(int(i + 1), entry.kinds);
     }
     for (const auto &[word, rank] : frequencies)
         ok = ok && writer.addFrequency(word, rank);

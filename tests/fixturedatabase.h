@@ -18,7 +18,8 @@ struct FixtureEntry
 {
     int wordId;
     int dictionaryId;
-    QString meaning; // stored scrambled under its own meaning id
+    QString meaning;    // stored scrambled under its own meaning id
+    QString kinds = {}; // the definitions index's text of the kinds of its senses
 };
 
 class FixtureDatabase

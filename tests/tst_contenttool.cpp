@@ -122,6 +122,42 @@ private slots:
         QCOMPARE(parsed.at(1).partOfSpeech, QString("v."));
     }
 
+    // The definitions index learns what kind of thing a word's commonest sense of each part of
+    // speech is: its broader kinds by all their names and their definitions without their
+    // examples; not those of its other senses, nor its narrower kinds.
+    void wordNetKinds()
+    {
+        WordNetSource wordNet;
+        const QByteArray data =
+            "02084071 05 n 01 dog 0 002 @ 02083346 n 0000 @ 01317541 n 0000 | a domesticated "
+            "animal; \"the dog barked\"\n"
+            "10023039 18 n 01 dog 1 001 @ 10000001 n 0000 | a dull unattractive girl\n"
+            "02083346 05 n 02 canine 0 canid 0 001 ~ 02084071 n 0000 | fissiped mammals with "
+            "claws; "
+            "\"canines hunt\"\n"
+            "01317541 05 n 01 pet 0 000 | a tame animal kept for company\n"
+            "10000001 18 n 01 frump 0 000 | a dowdy woman\n"
+            "09450163 17 n 01 Sun 0 001 @i 09444100 n 0000 | the star at the centre\n"
+            "09444100 17 n 01 star 0 000 | a celestial body of hot gases\n";
+        const QByteArray index = "dog n 2 1 @ 2 1 02084071 10023039\n"
+                                 "canine n 1 1 ~ 1 0 02083346\n"
+                                 "pet n 1 0 1 0 01317541\n"
+                                 "frump n 1 0 1 0 10000001\n"
+                                 "sun n 1 1 @i 1 0 09450163\n"
+                                 "star n 1 0 1 0 09444100\n";
+        wordNet.addPartOfSpeech("noun", index, data);
+        ContentModel model;
+        wordNet.writeEntries(model);
+        QCOMPARE(model.kindsText("dog", DictionaryId::EnglishDictionary),
+                 QString("canine, canid fissiped mammals with claws pet a tame animal kept for "
+                         "company"));
+        QCOMPARE(model.kindsText("Sun", DictionaryId::EnglishDictionary),
+                 QString("star a celestial body of hot gases"));
+        QCOMPARE(model.kindsText("canine", DictionaryId::EnglishDictionary), QString());
+        // The page shows none of it.
+        QVERIFY(!model.entry("dog", DictionaryId::EnglishDictionary).contains("mammal"));
+    }
+
     void regularForms_data()
     {
         QTest::addColumn<QString>("pos");

@@ -24,6 +24,8 @@ QList<FixtureWord> fixtureWords()
                                 {9, "sunshade"}, {10, "coffeehouse"}, {11, "rhythm"}, {12, "dog"}};
     for (int i = 0; i < 150; ++i)
         words.append({100 + i, QString("zebra%1").arg(i)});
+    words.append({300, "mouse"});
+    words.append({301, "mice", 300});
     return words;
 }
 
@@ -45,6 +47,7 @@ QList<FixtureEntry> fixtureEntries()
     };
     for (int i = 0; i < 150; ++i)
         entries.append({100 + i, 5, "I. n.\n1. a striped horse"});
+    entries.append({300, 5, "I. n.\n1. a small rodent; \"a mouse ran by\""});
     return entries;
 }
 
@@ -134,6 +137,8 @@ private slots:
         QTest::newRow("a stress mark inside the word") << "куче" << QStringList{"dog/1"};
         QTest::newRow("capitals and accents") << "cafe" << QStringList{"coffeehouse/5"};
         QTest::newRow("typed with accent") << "CAFÉ " << QStringList{"coffeehouse/5"};
+        // Its irregular form finds mouse.
+        QTest::newRow("an irregular form finds its lemma") << "mice " << QStringList{"mouse/5"};
         QTest::newRow("operators are words") << "water NOT" << QStringList{};
         QTest::newRow("quotes and stars only") << "\"*\"" << QStringList{};
         QTest::newRow("no text") << "" << QStringList{};
@@ -229,6 +234,73 @@ private slots:
         QCOMPARE(hitWords(searchDefinitions("nocturnal bird")), (QStringList{"owl/5", "strix/5"}));
     }
 
+    // What kind of thing a word is, which its page does not say, finds it: among the entries
+    // that hold the words, below those that say them.
+    void kindsOfTheSenses()
+    {
+        const QList<FixtureWord> words = {{1, "dog"}, {2, "mole"}, {3, "cat"}};
+        const QList<FixtureEntry> entries = {
+            {1, 5, "I. n.\n1. a domesticated animal that barks", "fissiped mammals with claws"},
+            {2, 5, "I. n.\n1. a small mammal that burrows"},
+            {3, 5, "I. n.\n1. a domesticated animal that purrs"}};
+        FixtureDatabase kinds(words, entries);
+        QVERIFY(kinds.open());
+        QCOMPARE(hitWords(searchDefinitions("mammal ")), (QStringList{"mole/5", "dog/5"}));
+        QCOMPARE(hitWords(searchDefinitions("domesticated mammal")), (QStringList{"dog/5"}));
+        // The snippet is of the meaning the page shows.
+        const DefinitionResults results = searchDefinitions("domesticated mammals");
+        QCOMPARE(results.hits.size(), 1);
+        QCOMPARE(results.hits.first().result.preview,
+                 QString("I. n. 1. a domesticated animal that barks"));
+    }
+
+    // The English dictionary has an entry for each name of a sense: the sense comes once where
+    // its best entry stands, by its own name (the one its other entries list first, however
+    // common the others), and its other names after the entries that say something else.
+    void synonymsListedOnce()
+    {
+        const QList<FixtureWord> words = {
+            {1, "hooter"}, {2, "owl"}, {3, "bird of night"}, {4, "nightjar"}};
+        const QList<FixtureEntry> entries = {
+            {1, 5, "I. n.\n1. a nocturnal bird of prey [= owl, bird of night]\n2. a horn"},
+            {2, 5, "I. n.\n1. a nocturnal bird of prey [= bird of night, hooter]"},
+            {3, 5, "I. n.\n1. a nocturnal bird of prey [= owl, hooter]"},
+            {4, 5, "I. n.\n1. a nocturnal bird that hunts flying insects at dusk"}};
+        FixtureDatabase synonyms(words, entries, {{"hooter", 100}, {"bird of night", 200}});
+        QVERIFY(synonyms.open());
+        const QStringList found = hitWords(searchDefinitions("nocturnal bird"));
+        QCOMPARE(found.size(), 4);
+        QCOMPARE(found.mid(0, 2), (QStringList{"owl/5", "nightjar/5"}));
+        QCOMPARE(QSet<QString>(found.begin() + 2, found.end()),
+                 (QSet<QString>{"hooter/5", "bird of night/5"}));
+        // Another dictionary's entries that translate alike are no names of one sense.
+        const QList<FixtureWord> translated = {{1, "table"}, {2, "board"}, {3, "desk"}};
+        const QList<FixtureEntry> translations = {
+            {1, 1, "1. маса"}, {2, 1, "1. маса"}, {3, 1, "1. бюро"}};
+        FixtureDatabase bulgarian(translated, translations);
+        QVERIFY(bulgarian.open());
+        QCOMPARE(hitWords(searchDefinitions("маса")), (QStringList{"table/1", "board/1"}));
+    }
+
+    // An entry whose sense is a kind of a word listed after it brings that word up before it;
+    // a word of another dictionary spelled like the kind stays where it is.
+    void broaderWordFirst()
+    {
+        const QList<FixtureWord> words = {
+            {1, "orthodontist"}, {2, "dentist"}, {3, "molar"}, {4, "zebra"}};
+        const QList<FixtureEntry> entries = {
+            {1, 5, "I. n.\n1. treats teeth [type of: dentist]"},
+            {2, 5, "I. n.\n1. a person qualified to practise dentistry who treats teeth"},
+            {2, 1, "1. зъболекар (who treats teeth)"},
+            {3, 5, "I. n.\n1. teeth one treats [type of: tooth]"},
+            {4, 5, "I. n.\n1. a striped horse"}};
+        FixtureDatabase kinds(words, entries);
+        QVERIFY(kinds.open());
+        // By their scores alone orthodontist would come first.
+        QCOMPARE(hitWords(searchDefinitions("treats teeth")),
+                 (QStringList{"dentist/5", "orthodontist/5", "molar/5", "dentist/1"}));
+    }
+
     void hundredRowsWithTheFullCount()
     {
         const DefinitionResults results = searchDefinitions("striped horse");
@@ -263,6 +335,8 @@ private slots:
         QTest::newRow("two words") << 1 << 1 << "natural stre" << QStringList{"natural", "stream"};
         QTest::newRow("not inside an entity") << 11 << 11 << "ampl" << QStringList{"amplified"};
         QTest::newRow("plain link") << 1 << 1 << "" << QStringList{};
+        QTest::newRow("the lemma of an irregular form")
+            << 300 << 163 << "mice" << QStringList{"mouse"};
     }
     void pageMarksTheWords()
     {
@@ -289,23 +363,36 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("snippet");
         QTest::addColumn<QStringList>("marked");
-        QTest::newRow("lines joined") << "1. a stream\n2. of water"
-                                      << "wate"
-                                      << "1. a stream 2. of water" << QStringList{"water"};
+        // The sense's definition, first other name and kinds.
+        QTest::addColumn<QStringList>("sense");
+        QTest::newRow("lines joined")
+            << "1. a stream\n2. of water"
+            << "wate"
+            << "1. a stream 2. of water" << QStringList{"water"} << QStringList{"of water", ""};
         QTest::newRow("far in: starts near the word")
             << QString(60, 'x') + " one two three four five six seven stream"
             << "stream"
-            << "\u2026two three four five six seven stream" << QStringList{"stream"};
+            << "\u2026two three four five six seven stream" << QStringList{"stream"}
+            << QStringList{QString(60, 'x') + " one two three four five six seven stream", ""};
         QTest::newRow("where the most words meet")
             << "water here; " + QString(150, 'y') + " water and wind"
             << "wind water"
-            << "\u2026" + QString(29, 'y') + " water and wind" << QStringList{"water", "wind"};
-        QTest::newRow("matched only by the headword") << "a flow"
-                                                      << "river"
-                                                      << "a flow" << QStringList{};
+            << "\u2026" + QString(29, 'y') + " water and wind" << QStringList{"water", "wind"}
+            << QStringList{"water here; " + QString(150, 'y') + " water and wind", ""};
+        QTest::newRow("matched only by the headword")
+            << "a flow"
+            << "river"
+            << "a flow" << QStringList{} << QStringList{"", ""};
         QTest::newRow("folded") << "a CAFÉ"
                                 << "cafe "
-                                << "a CAFÉ" << QStringList{"CAFÉ"};
+                                << "a CAFÉ" << QStringList{"CAFÉ"} << QStringList{"a CAFÉ", ""};
+        QTest::newRow("sense past its number, before its brackets and examples")
+            << "I. n.\n1. a flow\nII. v.\n2. (zoology) hunt at night; \"owls hunt\" [= prowl, "
+               "stalk] [type of: hunt]"
+            << "night"
+            << "\u2026flow II. v. 2. (zoology) hunt at night; \"owls hunt\" [= prowl, stalk] "
+               "[type of: hunt]"
+            << QStringList{"night"} << QStringList{"hunt at night;", "prowl", "hunt"};
     }
     void snippet()
     {
@@ -313,12 +400,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, snippet);
         QFETCH(QStringList, marked);
+        QFETCH(QStringList, sense);
         const DefinitionSnippet result = definitionSnippet(meaning, typedTerms(typed));
         QCOMPARE(result.text, snippet);
         QStringList words;
         for (const TermSpan &span : result.marks)
             words.append(result.text.mid(span.start, span.length));
         QCOMPARE(words, marked);
+        QCOMPARE((QStringList{result.sense, result.senseFirstName} + result.senseKinds), sense);
     }
 
     void query_data()
@@ -333,6 +422,9 @@ private slots:
         QTest::newRow("punctuation separates") << "don't " << QByteArray("\"don\" AND \"t\"");
         QTest::newRow("stems, the word being typed also as a prefix")
             << "barking dogs" << QByteArray("\"bark\" AND (\"dog\" OR \"dogs\"*)");
+        // The fixture has "mice" as a form of mouse.
+        QTest::newRow("an irregular form also by its lemma")
+            << "mice teeth" << QByteArray("(\"mice\" OR \"mous\") AND (\"teeth\" OR \"teeth\"*)");
         QTest::newRow("quotes only") << "\"\"" << QByteArray();
         QTest::newRow("folded") << "Café Über"
                                 << QByteArray("\"cafe\" AND (\"uber\" OR \"uber\"*)");
@@ -343,7 +435,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QByteArray, query);
-        QCOMPARE(ftsDefinitionQuery(typedTerms(typed)), query);
+        TypedTerms terms = typedTerms(typed);
+        addLemmaStems(terms, lemmasOf);
+        QCOMPARE(ftsDefinitionQuery(terms), query);
     }
 
     void columns()

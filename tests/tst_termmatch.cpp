@@ -202,6 +202,25 @@ private slots:
         QCOMPARE(words, found);
     }
 
+    // A word typed in an irregular form matches its lemma's stem as well, and the text's forms of
+    // that lemma; a lemma that stems as the word does, or one of several words, adds nothing.
+    void lemmaStems()
+    {
+        const QHash<QString, QStringList> lemmas = {{"teeth", {"tooth"}},
+                                                    {"barks", {"bark"}},
+                                                    {"paid", {"pay", "paid up"}},
+                                                    {"found", {"find", "found"}}};
+        TypedTerms terms = typedTerms(u"teeth barks paid found");
+        addLemmaStems(terms, [&](const QString &word) { return lemmas.value(word); });
+        QCOMPARE(terms.stems, (QStringList{"teeth", "bark", "paid", "found"}));
+        QCOMPARE(terms.otherStems, (QList<QStringList>{{"tooth"}, {}, {"pai"}, {"find"}}));
+        QStringList words;
+        const QString text = "a tooth doctor paid in teeth; pays; finding";
+        for (const TermSpan &span : findTerms(text, terms))
+            words.append(text.mid(span.start, span.length));
+        QCOMPARE(words, (QStringList{"tooth", "paid", "teeth", "pays", "finding"}));
+    }
+
     void indexed()
     {
         QCOMPARE(indexedText(u"The Dogs  barked, at ку\u0301чета!"),

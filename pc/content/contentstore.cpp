@@ -65,6 +65,12 @@ const char entrySql[] =
 
 const char wordSql[] = "SELECT word FROM words WHERE _id=?1";
 
+// The index finds the rows that begin with the word; of them, those that are the word.
+const char lemmasSql[] =
+    "SELECT DISTINCT lemma.word FROM words_fts JOIN words AS form ON form._id = words_fts.rowid "
+    "JOIN words AS lemma ON lemma._id = form.inflection_of WHERE words_fts MATCH ?1 AND "
+    "form.inflection_of <> 0 AND form.word = ?2 ORDER BY lemma._id LIMIT 4";
+
 // A word with entries in several dictionaries comes once per entry: the reader drops repeats,
 // which costs less than having SQLite find them.
 const char headwordsSql[] = "SELECT words.word FROM links, words WHERE words._id = links.word_id";
@@ -84,7 +90,7 @@ const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words
 #define DEFINITION_SEARCH_SQL(rankColumn, rankJoin)                                                \
     "SELECT hits.entry, links.word_id, words.word, links.dictionary_id, meanings._id, "            \
     "meanings.meaning_blob, hits.score, " rankColumn " FROM (SELECT entry, score FROM "            \
-    "(SELECT rowid AS entry, definition_rank(definitions_fts, 8.0, 3.0, 1.0) AS score FROM "       \
+    "(SELECT rowid AS entry, definition_rank(definitions_fts, 8.0, 3.0, 1.0, 1.0) AS score FROM "  \
     "definitions_fts WHERE definitions_fts MATCH ?1 ORDER BY rowid LIMIT ?3) ORDER BY score, "     \
     "entry LIMIT ?2) AS hits JOIN links ON links.rowid = hits.entry JOIN words ON words._id = "    \
     "links.word_id JOIN meanings ON meanings._id = links.meaning_id " rankJoin                     \
@@ -346,6 +352,22 @@ QString wordText(int wordId)
     if (stepRow(statement.get()))
         return columnText(statement.get(), 0);
     return QString();
+}
+
+QStringList lemmasOf(const QString &word)
+{
+    QStringList lemmas;
+    const QByteArray text = word.toUtf8();
+    Statement statement = prepare(lemmasSql);
+    if (!statement ||
+        sqlite3_bind_text(statement.get(), 1, ftsWholeWordQuery(word).constData(), -1,
+                          SQLITE_TRANSIENT) != SQLITE_OK ||
+        sqlite3_bind_text(statement.get(), 2, text.constData(), int(text.size()), SQLITE_STATIC) !=
+            SQLITE_OK)
+        return lemmas;
+    while (stepRow(statement.get()))
+        lemmas.append(columnText(statement.get(), 0));
+    return lemmas;
 }
 
 QByteArray ftsWholeWordQuery(const QString &text)

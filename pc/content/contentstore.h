@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -147,6 +148,9 @@ bool hasDefinitionsIndex();
 
 // The text of one word; empty when there is none.
 QString wordText(int wordId);
+// The lemmas a word is an inflected form of ("teeth": tooth), found by the headword index;
+// empty for a lemma or a word the database lacks.
+QStringList lemmasOf(const QString &word);
 
 // The search text as one quoted FTS5 phrase prefix, so that no character of it is FTS5 syntax.
 QByteArray ftsPrefixQuery(const QString &text);

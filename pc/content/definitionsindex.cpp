@@ -13,7 +13,7 @@ namespace {
 // headword index's, so both fold case and diacritics alike; the text it is given holds English
 // words by their stems.
 const char createSql[] =
-    "CREATE VIRTUAL TABLE definitions_fts USING fts5(first, other, extra, content='', "
+    "CREATE VIRTUAL TABLE definitions_fts USING fts5(first, other, extra, kinds, content='', "
     "detail=full, tokenize='unicode61 remove_diacritics 2', prefix='4')";
 
 const char entriesSql[] =
@@ -21,8 +21,8 @@ const char entriesSql[] =
     "FROM links JOIN words ON words._id = links.word_id JOIN meanings ON meanings._id = "
     "links.meaning_id ORDER BY links.rowid";
 
-const char insertSql[] = "INSERT INTO definitions_fts(rowid, first, other, extra) "
-                         "VALUES(?1, ?2, ?3, ?4)";
+const char insertSql[] = "INSERT INTO definitions_fts(rowid, first, other, extra, kinds) "
+                         "VALUES(?1, ?2, ?3, ?4, ?5)";
 
 // Appends the text without its combining marks: the tokenizer would cut a word at a stress mark
 // ("ку́че" into "ку" and "че"), so that the typed word would never match it.
@@ -93,7 +93,7 @@ DefinitionText definitionText(const QString &meaning, const QString &headword, b
     return text;
 }
 
-bool writeDefinitionsIndex(sqlite3 *db, QString *error)
+bool writeDefinitionsIndex(sqlite3 *db, const QHash<int, QString> &kinds, QString *error)
 {
     bool ok = sqlite3_exec(db, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
     const Statement ownedEntries = ok ? prepareStatement(db, entriesSql) : nullptr;
@@ -108,11 +108,14 @@ bool writeDefinitionsIndex(sqlite3 *db, QString *error)
         const QByteArray meaning =
             decodeMeaningBlob(sqlite3_column_blob(entries, 4), sqlite3_column_bytes(entries, 4),
                               sqlite3_column_int(entries, 3));
-        const DefinitionText text = definitionText(QString::fromUtf8(meaning), headword, wordNet);
-        ok = sqlite3_bind_int(insert, 1, sqlite3_column_int(entries, 0)) == SQLITE_OK &&
+        const int linkRowId = sqlite3_column_int(entries, 0);
+        DefinitionText text = definitionText(QString::fromUtf8(meaning), headword, wordNet);
+        appendText(text.kinds, kinds.value(linkRowId));
+        ok = sqlite3_bind_int(insert, 1, linkRowId) == SQLITE_OK &&
              bindText(insert, 2, indexedText(text.first).toUtf8()) &&
              bindText(insert, 3, indexedText(text.other).toUtf8()) &&
              bindText(insert, 4, indexedText(text.extra).toUtf8()) &&
+             bindText(insert, 5, indexedText(text.kinds).toUtf8()) &&
              sqlite3_step(insert) == SQLITE_DONE;
         sqlite3_reset(insert);
     }

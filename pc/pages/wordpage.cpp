@@ -52,9 +52,10 @@ QString headwordWithSpeaker(const QString &shown, const QString &link)
 // separators.
 QString markFoundWords(const QString &html, const QString &findText)
 {
-    const TypedTerms terms = typedTerms(findText);
+    TypedTerms terms = typedTerms(findText);
     if (terms.words.isEmpty())
         return html;
+    addLemmaStems(terms, lemmasOf);
     QString text = html;
     bool inTag = false, inEntity = false;
     for (QChar &c : text) {

@@ -32,23 +32,88 @@ constexpr qsizetype snippetLength = 200;
 // The stretch in which the snippet looks for as many different typed words as it can show.
 constexpr qsizetype snippetWindow = 120;
 
-// The meaning on one line: its line breaks and runs of white space become single spaces.
-QString oneLine(const QString &meaning)
+// The meaning on one line: its line breaks and runs of white space become single spaces; where
+// each of its lines begins in it goes to starts.
+QString oneLine(const QString &meaning, QList<qsizetype> &starts)
 {
-    QString line;
-    line.reserve(meaning.size());
+    // Written in place: the line is never longer than the meaning.
+    QString line(meaning.size(), Qt::Uninitialized);
+    QChar *out = line.data();
+    qsizetype size = 0;
     bool space = false;
+    bool lineBegins = true;
     for (const QChar c : meaning) {
         if (c.isSpace()) {
-            space = !line.isEmpty();
+            space = size > 0;
+            lineBegins = lineBegins || c == QLatin1Char('\n');
             continue;
         }
         if (space)
-            line += QLatin1Char(' ');
+            out[size++] = QLatin1Char(' ');
         space = false;
-        line += c;
+        if (lineBegins)
+            starts.append(size);
+        lineBegins = false;
+        out[size++] = c;
+    }
+    line.truncate(size);
+    return line;
+}
+
+// A sense's line past its heading, part-of-speech mark, sense number ("I. n. 1.") and a label in
+// brackets.
+QStringView senseBody(QStringView line)
+{
+    line = line.trimmed();
+    for (;;) {
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        if (space < 0 || space > 6 || line.at(space - 1) != QLatin1Char('.'))
+            break;
+        line = line.mid(space + 1).trimmed();
+    }
+    if (line.startsWith(QLatin1Char('('))) {
+        const qsizetype close = line.indexOf(QLatin1Char(')'));
+        line = close < 0 ? QStringView() : line.mid(close + 1).trimmed();
     }
     return line;
+}
+
+// The names of a sense's bracket that opens with open ("[= ", "[type of: "), in order.
+QStringList bracketNames(QStringView sense, QLatin1String open)
+{
+    QStringList names;
+    const qsizetype at = sense.indexOf(open);
+    if (at < 0)
+        return names;
+    QStringView bracket = sense.mid(at + open.size());
+    bracket = bracket.left(bracket.indexOf(QLatin1Char(']')));
+    for (QStringView name : bracket.split(QLatin1Char(','))) {
+        if (!name.trimmed().isEmpty())
+            names.append(name.trimmed().toString());
+    }
+    return names;
+}
+
+// The sense on the line of the meaning that holds position: its definition, the body up to its
+// first bracket or quoted example, the first name of its bracket of other names, and the kinds
+// it is a kind or an instance of.
+void senseAt(QStringView line, const QList<qsizetype> &starts, qsizetype position,
+             DefinitionSnippet &snippet)
+{
+    const auto next = std::upper_bound(starts.begin(), starts.end(), position);
+    const qsizetype begin = next == starts.begin() ? 0 : *(next - 1);
+    const qsizetype end = next == starts.end() ? line.size() : *next;
+    const QStringView sense = senseBody(line.mid(begin, end - begin));
+    QStringView body = sense;
+    for (const QChar stop : {QChar(u'['), QChar(u'"'), QChar(0x201C)}) {
+        const qsizetype at = body.indexOf(stop);
+        if (at >= 0)
+            body = body.left(at);
+    }
+    snippet.sense = body.trimmed().toString();
+    snippet.senseFirstName = bracketNames(sense, QLatin1String("[= ")).value(0);
+    snippet.senseKinds = bracketNames(sense, QLatin1String("[type of: ")) +
+                         bracketNames(sense, QLatin1String("[instance of: "));
 }
 
 // Where the snippet begins: at the match after which the most different typed words follow
@@ -82,24 +147,31 @@ QByteArray ftsDefinitionQuery(const TypedTerms &terms)
         if (!query.isEmpty())
             query += " AND ";
         // Words hold no quotation marks: they are separators.
-        const QByteArray stem = '"' + terms.stems.at(i).toUtf8() + '"';
+        QByteArray stems = '"' + terms.stems.at(i).toUtf8() + '"';
+        for (const QString &other : terms.otherStems.value(i))
+            stems += " OR \"" + other.toUtf8() + '"';
         // The word being typed matches as a prefix; the entries that hold it whole as well
         // weigh more, so that "кон" brings horse before the words that merely begin with it.
         if (terms.lastIsPrefix && i + 1 == terms.words.size())
-            query += '(' + stem + " OR \"" + terms.words.at(i).toUtf8() + "\"*)";
+            query += '(' + stems + " OR \"" + terms.words.at(i).toUtf8() + "\"*)";
+        else if (stems.contains(" OR "))
+            query += '(' + stems + ')';
         else
-            query += stem;
+            query += stems;
     }
     return query;
 }
 
 DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &terms)
 {
-    const QString line = oneLine(meaning);
+    QList<qsizetype> lineStarts;
+    const QString line = oneLine(meaning, lineStarts);
     const QList<TermSpan> spans = findTerms(line, terms);
     qsizetype start = 0;
+    DefinitionSnippet snippet;
     if (!spans.isEmpty()) {
         const qsizetype first = bestStart(line, spans);
+        senseAt(line, lineStarts, first, snippet);
         if (first > snippetLead) {
             // From the start of a word a little before the first one.
             start = line.lastIndexOf(QLatin1Char(' '), first - snippetLead) + 1;
@@ -107,7 +179,6 @@ DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &te
                 start = first - snippetLead;
         }
     }
-    DefinitionSnippet snippet;
     const QString ellipsis(QChar(0x2026));
     const qsizetype shift = start > 0 ? ellipsis.size() - start : 0;
     snippet.text = (start > 0 ? ellipsis : QString()) + line.mid(start, snippetLength);
@@ -135,6 +206,7 @@ QByteArray ftsSomeWordsQuery(const TypedTerms &terms, int count)
             if (mask & (1u << (size - 1 - i))) {
                 some.words.append(terms.words.at(i));
                 some.stems.append(terms.stems.at(i));
+                some.otherStems.append(terms.otherStems.value(i));
             }
         }
         some.lastIsPrefix = terms.lastIsPrefix && (mask & 1u);
@@ -154,17 +226,7 @@ SenseMatch senseMatch(const QString &meaning, const TypedTerms &terms)
 {
     SenseMatch best = SenseMatch::None;
     for (QStringView line : QStringView(meaning).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        for (;;) {
-            const qsizetype space = line.indexOf(QLatin1Char(' '));
-            if (space < 0 || space > 6 || line.at(space - 1) != QLatin1Char('.'))
-                break;
-            line = line.mid(space + 1).trimmed();
-        }
-        if (line.startsWith(QLatin1Char('('))) {
-            const qsizetype close = line.indexOf(QLatin1Char(')'));
-            line = close < 0 ? QStringView() : line.mid(close + 1).trimmed();
-        }
+        line = senseBody(line);
         qsizetype end = 0;
         while (end < line.size() && !QStringView(u";([\"\u2014").contains(line.at(end)))
             ++end;
@@ -236,6 +298,11 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         DefinitionHit hit;
         int group = 0;
         double score = 0;
+        // Of a hit in the English dictionary: the sense its snippet shows, the first of that
+        // sense's other names, and its kinds.
+        QString sense;
+        QString firstName;
+        QStringList kinds;
     };
     QList<Ranked> ranked;
     const int translating = translatingDictionary(text);
@@ -266,13 +333,68 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         DefinitionSnippet snippet = definitionSnippet(meaningText, terms);
         hit.result.preview = std::move(snippet.text);
         hit.marks = std::move(snippet.marks);
+        if (hit.result.dictionaryId == int(DictionaryId::EnglishDictionary)) {
+            entry.sense = std::move(snippet.sense);
+            entry.firstName = std::move(snippet.senseFirstName);
+            entry.kinds = std::move(snippet.senseKinds);
+        }
         ranked.append(std::move(entry));
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
         return a.group != b.group ? a.group < b.group : a.score < b.score;
     });
-    for (Ranked &entry : ranked)
-        hits.append(std::move(entry.hit));
+    // The English dictionary has an entry for each name of a sense, all with its definition:
+    // the sense is listed once at the place of its best entry, by its own name when that is
+    // among them (the name that the others list first), and its other names follow the entries
+    // that say something else.
+    QHash<QString, QList<qsizetype>> entriesOfSense; // best first
+    for (qsizetype i = 0; i < ranked.size(); ++i) {
+        if (!ranked.at(i).sense.isEmpty())
+            entriesOfSense[ranked.at(i).sense].append(i);
+    }
+    QList<bool> repeat(ranked.size(), false);
+    for (const QList<qsizetype> &entries : std::as_const(entriesOfSense)) {
+        if (entries.size() < 2)
+            continue;
+        qsizetype own = entries.first();
+        int mostNamed = 0;
+        for (const qsizetype candidate : entries) {
+            const QString &word = ranked.at(candidate).hit.result.word;
+            const int named = int(std::count_if(entries.begin(), entries.end(), [&](qsizetype i) {
+                return ranked.at(i).firstName == word;
+            }));
+            if (named > mostNamed) {
+                mostNamed = named;
+                own = candidate;
+            }
+        }
+        std::swap(ranked[entries.first()], ranked[own]);
+        for (qsizetype i = 1; i < entries.size(); ++i)
+            repeat[entries.at(i)] = true;
+    }
+    QList<Ranked> shown;
+    QList<Ranked> later;
+    for (qsizetype i = 0; i < ranked.size(); ++i)
+        (repeat.at(i) ? later : shown).append(std::move(ranked[i]));
+    // A description in general words means the broader word more often than a narrower kind of
+    // it: an entry whose sense is a kind of a word shown after it brings that word up before it
+    // ("a doctor who treats teeth": dentist before orthodontist).
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (const QString &kind : std::as_const(shown.at(i).kinds)) {
+            const auto broader =
+                std::find_if(shown.begin() + i + 1, shown.end(), [&](const Ranked &entry) {
+                    return !entry.sense.isEmpty() && entry.hit.result.word == kind;
+                });
+            if (broader != shown.end()) {
+                shown.move(broader - shown.begin(), i);
+                break;
+            }
+        }
+    }
+    for (QList<Ranked> *part : {&shown, &later}) {
+        for (Ranked &entry : *part)
+            hits.append(std::move(entry.hit));
+    }
     return true;
 }
 
@@ -281,7 +403,8 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
 DefinitionResults searchDefinitions(const QString &text)
 {
     DefinitionResults results;
-    const TypedTerms terms = typedTerms(text);
+    TypedTerms terms = typedTerms(text);
+    addLemmaStems(terms, lemmasOf);
     const QByteArray query = ftsDefinitionQuery(terms);
     if (query.isEmpty())
         return results;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 // The words of a text as the content database's FTS indexes cut and fold them: runs of letters,
 // digits and marks, lower-cased, with the diacritics of Latin letters dropped (so "Café" is
 // "cafe", while Cyrillic "й" stays "й", as the indexes keep it).
@@ -40,11 +42,18 @@ struct TypedTerms
 {
     QStringList words;
     QStringList stems; // the words as the definitions index holds them
+    // Other stems that each word matches as well: those of the lemmas it is an irregular form
+    // of ("teeth": tooth). Empty, or one list per word.
+    QList<QStringList> otherStems;
     bool lastIsPrefix = false;
     bool joiningWordsLeft = false; // a description in words of one's own, rather than a term
 };
 TypedTerms typedTerms(QStringView text);
 
-// The words of text that the typed words match: a word with the stem of a typed word, a word
-// that begins with the last one when it is a prefix. In order, never overlapping.
+// Gives each typed word the stems of its lemmas (which lemmasOf tells) that differ from its own.
+void addLemmaStems(TypedTerms &terms, const std::function<QStringList(const QString &)> &lemmasOf);
+
+// The words of text that the typed words match: a word with the stem of a typed word or one of
+// its other stems, a word that begins with the last one when it is a prefix. In order, never
+// overlapping.
 QList<TermSpan> findTerms(QStringView text, const TypedTerms &terms);

@@ -29,6 +29,20 @@ QString ContentModel::entry(const QString &headword, DictionaryId dictionaryId) 
     return it == entries.constEnd() ? QString() : it->meanings.value(dictionaryId);
 }
 
+void ContentModel::setKindsText(const QString &headword, DictionaryId dictionaryId,
+                                const QString &text)
+{
+    const auto it = entries.find(plainWord(headword));
+    if (it != entries.end() && it->meanings.contains(dictionaryId))
+        it->kinds.insert(dictionaryId, text);
+}
+
+QString ContentModel::kindsText(const QString &headword, DictionaryId dictionaryId) const
+{
+    const auto it = entries.constFind(plainWord(headword));
+    return it == entries.constEnd() ? QString() : it->kinds.value(dictionaryId);
+}
+
 void ContentModel::setTranscription(const QString &headword, const QString &transcription)
 {
     const auto it = entries.find(plainWord(headword));
@@ -142,7 +156,8 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
             writer.addWord(id, row.word, 0, headword.transcription);
             for (auto m = headword.meanings.constBegin(); m != headword.meanings.constEnd(); ++m) {
                 writer.addMeaning(++meaningId, m.value().toUtf8());
-                writer.addLink(id, int(m.key()), meaningId);
+                writer.addKindsText(writer.addLink(id, int(m.key()), meaningId),
+                                    headword.kinds.value(m.key()));
                 ++counts.links;
             }
         }

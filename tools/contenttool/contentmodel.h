@@ -18,6 +18,10 @@ public:
     void setEntry(const QString &headword, DictionaryId dictionaryId, const QString &meaning);
     bool hasEntry(const QString &headword, DictionaryId dictionaryId) const;
     QString entry(const QString &headword, DictionaryId dictionaryId) const;
+    // Text the definitions index holds for an entry besides its meaning, never shown: the
+    // definitions of the kinds its senses are kinds of. Ignored without the entry.
+    void setKindsText(const QString &headword, DictionaryId dictionaryId, const QString &text);
+    QString kindsText(const QString &headword, DictionaryId dictionaryId) const;
     // Keeps the first transcription given for a headword.
     void setTranscription(const QString &headword, const QString &transcription);
     QString transcription(const QString &headword) const;
@@ -49,6 +53,7 @@ private:
     {
         QString transcription;
         QMap<DictionaryId, QString> meanings;
+        QMap<DictionaryId, QString> kinds;
     };
     QHash<QString, Headword> entries;
     QList<QPair<QString, QString>> forms; // form, lemma

@@ -129,6 +129,12 @@ int ContentWriter::addLink(int wordId, int dictionaryId, int meaningId)
     return int(sqlite3_last_insert_rowid(db));
 }
 
+void ContentWriter::addKindsText(int linkRowId, const QString &text)
+{
+    if (linkRowId > 0 && !text.isEmpty())
+        kinds.insert(linkRowId, text);
+}
+
 bool ContentWriter::addFrequency(const QString &word, int rank)
 {
     if (!ready())
@@ -150,7 +156,7 @@ bool ContentWriter::finish()
     meaningInsert.reset();
     linkInsert.reset();
     frequencyInsert.reset();
-    if (!exec(indexSql) || !writeDefinitionsIndex(db, &error) || !exec(finishSql))
+    if (!exec(indexSql) || !writeDefinitionsIndex(db, kinds, &error) || !exec(finishSql))
         return false;
     const bool closed = sqlite3_close(db) == SQLITE_OK;
     db = nullptr;

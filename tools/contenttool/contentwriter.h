@@ -3,6 +3,7 @@
 #include "content/contentstore.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 // Writes a fresh content database: the schema, then words, meanings and links in one
@@ -27,6 +28,8 @@ public:
     bool addMeaning(int id, const QByteArray &text);
     // Returns the new link row id, or 0 on failure.
     int addLink(int wordId, int dictionaryId, int meaningId);
+    // What the definitions index holds for the entry of a link besides its meaning.
+    void addKindsText(int linkRowId, const QString &text);
     // How common a word is: rank 1 is the commonest of its language; word lower-cased.
     bool addFrequency(const QString &word, int rank);
 
@@ -47,5 +50,6 @@ private:
     Statement meaningInsert;
     Statement linkInsert;
     Statement frequencyInsert;
+    QHash<int, QString> kinds; // by link row id
     QString error;
 };

@@ -390,6 +390,27 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
     return text;
 }
 
+QString WordNetSource::kindsText(const Synset &synset) const
+{
+    QString text;
+    for (const Pointer &pointer : synset.pointers) {
+        if (pointer.symbol != QLatin1String("@") && pointer.symbol != QLatin1String("@i"))
+            continue;
+        // The kind by all its names (the sense's bracket gives only its first), then its
+        // definition without its examples.
+        const Synset kind = synsets.value(pointer.target);
+        QString definition = kind.gloss.section(QLatin1Char('"'), 0, 0).trimmed();
+        if (definition.endsWith(QLatin1Char(';')))
+            definition.chop(1);
+        const QString names = kind.words.join(QLatin1String(", "));
+        for (const QString &part : {names, definition}) {
+            if (!part.isEmpty())
+                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+        }
+    }
+    return text;
+}
+
 QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &forms) const
 {
     counts.clear();
@@ -440,6 +461,7 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
             int tags = 0;
         };
         QMap<QString, QMap<QString, Part>> byForm; // form -> pos -> senses in index order
+        QHash<QString, QString> kindsByForm;
         for (const auto &[pos, offset] : it->senses) {
             const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
             const int wordNumber = wordNumberOf(synset, lemma);
@@ -451,6 +473,12 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
             Sense sense;
             sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
             Part &part = byForm[form][pos];
+            // A word's commonest sense of each part of speech is the one a reader describes.
+            const QString kinds = part.senses.isEmpty() ? kindsText(synset) : QString();
+            if (!kinds.isEmpty()) {
+                QString &formKinds = kindsByForm[form];
+                formKinds += (formKinds.isEmpty() ? QString() : QStringLiteral(" ")) + kinds;
+            }
             part.senses.append(sense);
             part.tags += senseTagCount(pos, synset, wordNumber);
         }
@@ -525,6 +553,8 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
                 sections.append(names);
             }
             model.setEntry(f.key(), DictionaryId::EnglishDictionary, composeMeaning(sections));
+            model.setKindsText(f.key(), DictionaryId::EnglishDictionary,
+                               kindsByForm.value(f.key()));
             written.append(f.key());
         }
     }

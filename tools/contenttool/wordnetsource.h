@@ -96,6 +96,10 @@ private:
     // whether its usage labels it vulgar, offensive, slang or archaic.
     QString senseText(const QString &pos, const Synset &synset, const QString &lemma,
                       bool *marked) const;
+    // The definitions of the kinds the synset is a kind or an instance of, for the definitions
+    // index: a reader describes a dog as a mammal, which only the definition of canine says.
+    // (Its own kinds would make a word like mammal hold the words of all its kinds.)
+    QString kindsText(const Synset &synset) const;
     // lemma%type:lexicographer file:lexical id, and for a satellite its head word:head id.
     static QString senseKey(const QString &lemma, int type, int lexFile, int lexId,
                             const QString &head = QString());
