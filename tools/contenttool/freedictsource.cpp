@@ -780,7 +780,8 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         QList<SectionText> sections;
         if (own != ownBulgarian.constEnd())
             sections = own->sections;
-        for (const auto &[first, section] : ordered) {
+        for (const auto &placed : std::as_const(ordered)) {
+            const SectionText &section = placed.second;
             if (std::none_of(sections.cbegin(), sections.cend(), [&](const SectionText &o) {
                     return o.partOfSpeech == section.partOfSpeech;
                 }))

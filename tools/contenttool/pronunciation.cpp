@@ -493,7 +493,9 @@ int Pronunciation::settleStress(
     }
     const QHash<QString, QString> spoken =
         ask.isEmpty() ? QHash<QString, QString>() : espeakRunner(ask);
-    for (const auto &[word, withR] : std::as_const(changing)) {
+    for (const auto &change : std::as_const(changing)) {
+        const QString &word = change.first;
+        const QStringList &withR = change.second;
         QStringList kept;
         bool letters = false;
         bool weak = false;
