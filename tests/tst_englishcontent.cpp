@@ -961,15 +961,17 @@ private slots:
         freeDict.addEntryText(QString::fromUtf8(
             "change <v>\n1. променям\nto become different\n2. сменям\nto replace\n"));
         freeDict.addEntryText(QString::fromUtf8(
+            "meet <v>\n1. срещам\n(sport) play a match\n2. запознавам се\nto get acquainted\n"));
+        freeDict.addEntryText(QString::fromUtf8(
             "bus <n>\n1. шина, автобус\nelectrical conductor\n2. автобу́с, автобус\nvehicle\n"));
         freeDict.addEntryText(QString::fromUtf8(
             "falsetto <n>\n1. фалцет\nthe symbol &\"false\" (singing) voice in any human\n"));
         freeDict.addEntryText(QString::fromUtf8("texture <n>\n1. текстура\nfeel of a surface\n"));
         freeDict.addComputerTerms(QString::fromUtf8("texture\nграф. текстура на обект\n"));
-        const QHash<QString, int> bulgarian = {{QString::fromUtf8("сменям"), 900},
-                                               {QString::fromUtf8("облекчавам"), 4000},
-                                               {QString::fromUtf8("променям"), 800},
-                                               {QString::fromUtf8("автобус"), 1500}};
+        const QHash<QString, int> bulgarian = {
+            {QString::fromUtf8("сменям"), 900},   {QString::fromUtf8("облекчавам"), 4000},
+            {QString::fromUtf8("променям"), 800}, {QString::fromUtf8("автобус"), 1500},
+            {QString::fromUtf8("срещам"), 700},   {QString::fromUtf8("запознавам се"), 3000}};
         const QHash<QString, int> english = {{"change", 300}, {"relieve", 5000}, {"bus", 1200}};
         freeDict.orderByUse([](const QString &, const QString &) { return 1; },
                             [&](const QString &word) { return bulgarian.value(word); });
@@ -982,6 +984,9 @@ private slots:
         QVERIFY2(entry("relieve", DictionaryId::EnglishBulgarian)
                      .startsWith(QString::fromUtf8("I. v.\n1. облекчавам")),
                  qPrintable(entry("relieve", DictionaryId::EnglishBulgarian)));
+        QVERIFY2(entry("meet", DictionaryId::EnglishBulgarian)
+                     .startsWith(QString::fromUtf8("I. v.\n1. (to get acquainted) запознавам се")),
+                 qPrintable(entry("meet", DictionaryId::EnglishBulgarian)));
         QVERIFY2(entry("сменям", DictionaryId::BulgarianEnglish)
                      .startsWith(QString::fromUtf8("I. гл.\n1. (to replace) change")),
                  qPrintable(entry("сменям", DictionaryId::BulgarianEnglish)));

@@ -24,16 +24,16 @@ bool isMarkedRegister(const QString &note)
 
 bool isFieldLabel(const QString &note)
 {
-    static const QRegularExpression field(
-        QStringLiteral("^\\(?(computing|programming|internet|nautical|music|chemistry|grammar|"
-                       "linguistics|law|legal|physics|medicine|medical|anatomy|physiology|"
-                       "pathology|mathematics|math|arithmetic|algebra|geometry|statistics|logic|"
-                       "military|sports|soccer|football|baseball|basketball|cricket|golf|tennis|"
-                       "athletics|chess|card games|bridge|poker|backgammon|architecture|biology|"
-                       "botany|zoology|genetics|astronomy|meteorology|geology|mining|finance|"
-                       "economics|politics|religion|theology|philosophy|psychology|engineering|"
-                       "electronics|electricity|photography|printing|heraldry|alchemy|"
-                       "historical|aviation|hunting)(\\)|:)"));
+    static const QRegularExpression field(QStringLiteral(
+        "^\\(?(computing|programming|internet|nautical|music|chemistry|grammar|"
+        "linguistics|law|legal|physics|medicine|medical|anatomy|physiology|"
+        "pathology|mathematics|math|arithmetic|algebra|geometry|statistics|logic|"
+        "military|sports?|fencing|soccer|football|baseball|basketball|cricket|golf|tennis|"
+        "athletics|chess|card games|bridge|poker|backgammon|architecture|biology|"
+        "botany|zoology|genetics|astronomy|meteorology|geology|mining|finance|"
+        "economics|politics|religion|theology|philosophy|psychology|engineering|"
+        "electronics|electricity|photography|printing|heraldry|alchemy|"
+        "historical|aviation|hunting)(\\)|:)"));
     return field.match(note.trimmed()).hasMatch();
 }
 
