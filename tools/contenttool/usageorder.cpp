@@ -100,6 +100,34 @@ bool sharesMeaningWord(const QString &gloss, const QString &wordNetSense)
     return stems(gloss).intersects(stems(wordNetSense));
 }
 
+QList<Explanation> explanationsAmong(const QStringList &words, const QStringList &glosses,
+                                     const QList<bool> &explainable)
+{
+    // The word must head its part of the gloss: end it, or stand before a list's next item or a
+    // qualifier ("precious stone or gem", "stove used in place of"), not modify another word
+    // ("adult male human", "to make different").
+    const auto explains = [&](qsizetype e, qsizetype i) {
+        if (i == e || !explainable.value(i) || words.at(e).isEmpty() || words.at(i) == words.at(e))
+            return false;
+        const QRegularExpression use(
+            QStringLiteral("\\b") + QRegularExpression::escape(words.at(e)) +
+                QStringLiteral("(?:e?s)?(?:$|[,;:)]| (?:or|and|in|where|which|that|used|for)\\b)"),
+            QRegularExpression::CaseInsensitiveOption);
+        return use.match(glosses.value(i)).hasMatch();
+    };
+    QList<Explanation> out(words.size());
+    for (qsizetype e = 0; e < words.size(); ++e) {
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            // Two words explaining each other are synonyms: neither is the plainer.
+            if (!explains(e, i) || explains(i, e))
+                continue;
+            out[i].explained = true;
+            ++out[e].explains;
+        }
+    }
+    return out;
+}
+
 int sortableRank(int rank)
 {
     return rank > 0 ? rank : 1000000000;
