@@ -106,20 +106,27 @@ QList<Explanation> explanationsAmong(const QStringList &words, const QStringList
     // The word must head its part of the gloss: end it, or stand before a list's next item or a
     // qualifier ("precious stone or gem", "stove used in place of"), not modify another word
     // ("adult male human", "to make different").
-    const auto explains = [&](qsizetype e, qsizetype i) {
-        if (i == e || !explainable.value(i) || words.at(e).isEmpty() || words.at(i) == words.at(e))
-            return false;
-        const QRegularExpression use(
-            QStringLiteral("\\b") + QRegularExpression::escape(words.at(e)) +
+    const qsizetype n = words.size();
+    QList<QRegularExpression> uses;
+    uses.reserve(n);
+    for (const QString &word : words)
+        uses.append(QRegularExpression(
+            QStringLiteral("\\b") + QRegularExpression::escape(word) +
                 QStringLiteral("(?:e?s)?(?:$|[,;:)]| (?:or|and|in|where|which|that|used|for)\\b)"),
-            QRegularExpression::CaseInsensitiveOption);
-        return use.match(glosses.value(i)).hasMatch();
-    };
-    QList<Explanation> out(words.size());
-    for (qsizetype e = 0; e < words.size(); ++e) {
-        for (qsizetype i = 0; i < words.size(); ++i) {
+            QRegularExpression::CaseInsensitiveOption));
+    QList<bool> explains(n * n, false); // [e * n + i]: word e explains word i
+    for (qsizetype e = 0; e < n; ++e) {
+        for (qsizetype i = 0; i < n; ++i) {
+            explains[e * n + i] = i != e && explainable.value(i) && !words.at(e).isEmpty() &&
+                                  words.at(i) != words.at(e) &&
+                                  uses.at(e).match(glosses.value(i)).hasMatch();
+        }
+    }
+    QList<Explanation> out(n);
+    for (qsizetype e = 0; e < n; ++e) {
+        for (qsizetype i = 0; i < n; ++i) {
             // Two words explaining each other are synonyms: neither is the plainer.
-            if (!explains(e, i) || explains(i, e))
+            if (!explains.at(e * n + i) || explains.at(i * n + e))
                 continue;
             out[i].explained = true;
             ++out[e].explains;
