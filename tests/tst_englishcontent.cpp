@@ -1198,6 +1198,153 @@ private slots:
                  QString::fromUtf8("I. прил.\n1. (funny) humorous"));
     }
 
+    // Which of a Bulgarian word's English equivalents another one's word explains: only a word
+    // heading a part of the gloss (ending it, before the list's next item or a qualifier), not
+    // one modifying another word; two words explaining each other are synonyms; the commonest
+    // words are never explained.
+    void explanationsAmong_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("glosses");
+        QTest::addColumn<QString>("explainable"); // one 0 or 1 per word
+        QTest::addColumn<QString>("explained");   // one 0 or 1 per word
+        QTest::addColumn<QString>("explains");    // how many each explains
+        QTest::newRow("list item")
+            << QStringList{"rock", "stone"}
+            << QStringList{"precious stone or gem", "hard mineral matter"} << "11"
+            << "10"
+            << "01";
+        QTest::newRow("qualified head")
+            << QStringList{"fire", "stove", "cooker"}
+            << QStringList{"heater or stove used in place of real fire", "device for heating food",
+                           "appliance for cooking"}
+            << "111"
+            << "100"
+            << "010";
+        QTest::newRow("gloss's end and plural")
+            << QStringList{"gauge", "measure", "pebble", "stone"}
+            << QStringList{"a standard of measure", "prescribed quantity", "small rounded stones",
+                           "hard mineral matter"}
+            << "1111"
+            << "1010"
+            << "0101";
+        QTest::newRow("modifier") << QStringList{"husband", "male", "man"}
+                                  << QStringList{"male partner in marriage",
+                                                 "human of masculine sex", "adult male human"}
+                                  << "111"
+                                  << "000"
+                                  << "000";
+        QTest::newRow("light verb") << QStringList{"change", "make"}
+                                    << QStringList{"to make different", "to produce"} << "11"
+                                    << "00"
+                                    << "00";
+        QTest::newRow("genus with of")
+            << QStringList{"hour", "period"}
+            << QStringList{"time period of sixty minutes", "division of school day"} << "11"
+            << "00"
+            << "00";
+        QTest::newRow("synonyms") << QStringList{"country", "land", "soil"}
+                                  << QStringList{"region of land", "country or region",
+                                                 "country or territory"}
+                                  << "111"
+                                  << "001"
+                                  << "100";
+        QTest::newRow("commonest word")
+            << QStringList{"way", "method", "manner"}
+            << QStringList{"method or manner", "process by which a task is done", "way of acting"}
+            << "011"
+            << "000"
+            << "000";
+    }
+    void explanationsAmong()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, glosses);
+        QFETCH(QString, explainable);
+        QFETCH(QString, explained);
+        QFETCH(QString, explains);
+        QList<bool> canBe;
+        for (QChar c : explainable)
+            canBe.append(c == '1');
+        const QList<Explanation> found = ::explanationsAmong(words, glosses, canBe);
+        QCOMPARE(found.size(), words.size());
+        QString gotExplained, gotExplains;
+        for (const Explanation &e : found) {
+            gotExplained += e.explained ? '1' : '0';
+            gotExplains += QString::number(e.explains);
+        }
+        QCOMPARE(gotExplained, explained);
+        QCOMPARE(gotExplains, explains);
+    }
+
+    // Bulgarian / English: an equivalent another one's word explains follows that plainer word,
+    // though it is commoner (камък: stone, not rock's "precious stone or gem"; печка: stove, not
+    // fire's "heater or stove"; земя: earth, which explains three others, not country or land,
+    // which explain each other); a word whose count is mostly a name's counts ten times rarer
+    // (царствен: stately, not august). The control rows show the commoner word first without
+    // the explanation or the name.
+    void bulgarianEnglishPlainerWordFirst_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("ranked"); // word=rank
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("bulgarian");
+        QTest::addColumn<QString>("first");
+        const QStringList rockStone = {"rock=856", "stone=1540"};
+        QTest::newRow("explained") << QStringList{"rock <n>\n1. камък\nprecious stone or gem\n",
+                                                  "stone <n>\n1. камък\nhard mineral matter\n"}
+                                   << rockStone << QStringList{} << "камък"
+                                   << "1. (hard mineral matter) stone";
+        QTest::newRow("control: not explained")
+            << QStringList{"rock <n>\n1. камък\nlarge boulder\n",
+                           "stone <n>\n1. камък\nhard mineral matter\n"}
+            << rockStone << QStringList{} << "камък"
+            << "1. (large boulder) rock";
+        QTest::newRow("later sense explained")
+            << QStringList{"fire <n>\n1. огън\nflame\n2. печка\nheater or stove used in place "
+                           "of real fire\n",
+                           "stove <n>\n1. печка\ndevice for heating food\n"}
+            << QStringList{"fire=459", "stove=5236"} << QStringList{} << "печка"
+            << "1. (device for heating food) stove";
+        QTest::newRow("explains most")
+            << QStringList{"country <n>\n1. земя\nregion of land\n",
+                           "land <n>\n1. земя\ncountry or region\n",
+                           "earth <n>\n1. земя\nthe ground\n",
+                           "floor <n>\n1. земя\nsurface of the Earth, as opposed to the sky\n",
+                           "dirt <n>\n1. земя\nsoil or earth\n",
+                           "ground <n>\n1. земя\nsoil, earth\n"}
+            << QStringList{"country=557", "land=841",  "earth=760",
+                           "floor=900",   "dirt=1200", "ground=700"}
+            << QStringList{} << "земя"
+            << "1. (the ground) earth";
+        const QStringList august = {"august <adj>\n1. царствен\nnoble\n",
+                                    "stately <adj>\n1. царствен\ndignified\n"};
+        QTest::newRow("name's count") << august << QStringList{"august=4328", "stately=9000"}
+                                      << QStringList{"august"} << "царствен"
+                                      << "1. (dignified) stately";
+        QTest::newRow("control: no name")
+            << august << QStringList{"august=4328", "stately=9000"} << QStringList{} << "царствен"
+            << "1. (noble) august";
+    }
+    void bulgarianEnglishPlainerWordFirst()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, ranked);
+        QFETCH(QStringList, names);
+        QFETCH(QString, bulgarian);
+        QFETCH(QString, first);
+        FreeDictSource freeDict;
+        for (const QString &entry : entries)
+            freeDict.addEntryText(entry);
+        QHash<QString, int> ranks;
+        for (const QString &pair : ranked)
+            ranks.insert(pair.section('=', 0, 0), pair.section('=', 1).toInt());
+        ContentModel model;
+        freeDict.writeBulgarianEnglish(model, ranks, QSet<QString>(names.cbegin(), names.cend()));
+        const QString entry = model.entry(bulgarian, DictionaryId::BulgarianEnglish);
+        QCOMPARE(entry.section('\n', 1, 1), first);
+    }
+
     // A word far more often a form of a commoner lemma opens its English / Bulgarian entry with
     // the form's line, under its part of speech: first in the verb section (saw) or in a
     // section of its own before the others (felt).

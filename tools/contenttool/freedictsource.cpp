@@ -630,7 +630,8 @@ void FreeDictSource::orderByUse(
 }
 
 void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
-                                           const QHash<QString, int> &englishRanks) const
+                                           const QHash<QString, int> &englishRanks,
+                                           const QSet<QString> &names) const
 {
     struct Ranked
     {
@@ -640,6 +641,7 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         int englishRank; // how common the English word is, smaller first
         int rank;        // its place among all the English entry's translations
         QString english;
+        QString gloss;
         SenseText sense;
         bool operator<(const Ranked &other) const
         {
@@ -700,6 +702,10 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                 rarest *= 10;
             englishRank = int(qMin(rarest, qint64(sortableRank(0))));
         }
+        // A word the list counts mostly as a name or a month (August, China): the lower-case
+        // word has perhaps a tenth of the uses.
+        if (entry.headword == entry.headword.toLower() && names.contains(entry.headword))
+            englishRank = int(qMin(qint64(englishRank) * 10, qint64(sortableRank(0))));
         const double common = std::log(double(qMax(englishRank, 300)));
         for (int s = 0; s < entry.sections.size(); ++s) {
             const Section &section = entry.sections.at(s);
@@ -742,6 +748,7 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                                                   englishRank,
                                                   rank,
                                                   entry.headword.toLower(),
+                                                  gloss,
                                                   {label, text}});
                 }
             }
@@ -762,6 +769,25 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         QList<QPair<Ranked, SectionText>> ordered;
         for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s) {
             QList<Ranked> senses = s.value();
+            // An equivalent another one's word explains comes after it (камък: stone, not rock's
+            // "precious stone or gem"; печка: stove, not fire's "heater or stove"), as if seven
+            // times rarer; each one a word explains makes it count as if almost three times
+            // commoner, up to three.
+            // Among the few hundred commonest words, where the rank says no more, explanations
+            // say no more either: they keep their places.
+            QStringList words, glosses;
+            QList<bool> explainable;
+            for (const Ranked &ranked : senses) {
+                words.append(ranked.english);
+                glosses.append(ranked.gloss);
+                explainable.append(ranked.englishRank > 300);
+            }
+            const QList<Explanation> explanations = explanationsAmong(words, glosses, explainable);
+            for (qsizetype i = 0; i < senses.size(); ++i)
+                senses[i].weight += !explainable.at(i)
+                                        ? 0.0
+                                        : (explanations.at(i).explained ? 2.0 : 0.0) -
+                                              double(qMin(explanations.at(i).explains, 3));
             std::stable_sort(senses.begin(), senses.end());
             SectionText section{s.key(), {}};
             QSet<QString> shown;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -104,13 +105,15 @@ public:
     // rank, 1 the commonest; absent words after all ranked ones) and by where its entry gives
     // the Bulgarian word (section, sense, place among the sense's translations), each later
     // place asking for a clearly commoner word (сменям: change before relay, though relay's
-    // first sense gives it). Of two spellings of one word (humorous, humourous) only the
-    // commoner stays.
+    // first sense gives it). An equivalent whose gloss uses another equivalent's word follows
+    // that plainer word (камък: stone before rock's "precious stone or gem"). A lower-case word
+    // whose count is mostly a name's (names: august, china) counts as ten times rarer. Of
+    // two spellings of one word (humorous, humourous) only the commoner stays.
     // An English verb sense inverted onto a Bulgarian word that the Bulgarian dictionary knows,
     // but not as a verb, stands under that word's first part of speech there (ако: съюз.,
     // хайде: межд.), never under "гл.".
-    void writeBulgarianEnglish(ContentModel &model,
-                               const QHash<QString, int> &englishRanks = {}) const;
+    void writeBulgarianEnglish(ContentModel &model, const QHash<QString, int> &englishRanks = {},
+                               const QSet<QString> &names = {}) const;
     // An entry for each letter of the English alphabet in dictionary 1 (b: "буквата b") and of
     // the Bulgarian one in dictionary 2 (б: "the letter б") that has none. Returns how many.
     static int addLetterEntries(ContentModel &model);

@@ -300,7 +300,14 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     freeDict.writeEnglishBulgarian(model, [&](const QString &headword) {
         return formLineOf(model.entry(headword, DictionaryId::EnglishDictionary));
     });
-    freeDict.writeBulgarianEnglish(model, frequency.all());
+    // A word the list spells with a capital counts a name's uses only where the English
+    // dictionary knows the name (August, China), not for a word said as a name (Mom, Dad).
+    QSet<QString> names;
+    for (const QString &word : frequency.capitalised()) {
+        if (model.hasEntry(word.left(1).toUpper() + word.mid(1), DictionaryId::EnglishDictionary))
+            names.insert(word);
+    }
+    freeDict.writeBulgarianEnglish(model, frequency.all(), names);
     const int reflexives = FreeDictSource::addReflexiveEntries(model);
     const int perfectives = hunspell.addPerfectiveEntries(model);
     const int letters = FreeDictSource::addLetterEntries(model);

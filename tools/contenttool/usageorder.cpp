@@ -100,6 +100,41 @@ bool sharesMeaningWord(const QString &gloss, const QString &wordNetSense)
     return stems(gloss).intersects(stems(wordNetSense));
 }
 
+QList<Explanation> explanationsAmong(const QStringList &words, const QStringList &glosses,
+                                     const QList<bool> &explainable)
+{
+    // The word must head its part of the gloss: end it, or stand before a list's next item or a
+    // qualifier ("precious stone or gem", "stove used in place of"), not modify another word
+    // ("adult male human", "to make different").
+    const qsizetype n = words.size();
+    QList<QRegularExpression> uses;
+    uses.reserve(n);
+    for (const QString &word : words)
+        uses.append(QRegularExpression(
+            QStringLiteral("\\b") + QRegularExpression::escape(word) +
+                QStringLiteral("(?:e?s)?(?:$|[,;:)]| (?:or|and|in|where|which|that|used|for)\\b)"),
+            QRegularExpression::CaseInsensitiveOption));
+    QList<bool> explains(n * n, false); // [e * n + i]: word e explains word i
+    for (qsizetype e = 0; e < n; ++e) {
+        for (qsizetype i = 0; i < n; ++i) {
+            explains[e * n + i] = i != e && explainable.value(i) && !words.at(e).isEmpty() &&
+                                  words.at(i) != words.at(e) &&
+                                  uses.at(e).match(glosses.value(i)).hasMatch();
+        }
+    }
+    QList<Explanation> out(n);
+    for (qsizetype e = 0; e < n; ++e) {
+        for (qsizetype i = 0; i < n; ++i) {
+            // Two words explaining each other are synonyms: neither is the plainer.
+            if (!explains.at(e * n + i) || explains.at(i * n + e))
+                continue;
+            out[i].explained = true;
+            ++out[e].explains;
+        }
+    }
+    return out;
+}
+
 int sortableRank(int rank)
 {
     return rank > 0 ? rank : 1000000000;

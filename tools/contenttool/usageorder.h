@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // What a page shows first: the everyday part of speech, sense and translation, with data on how
 // common each is rather than the sources' order.
@@ -28,6 +30,21 @@ int partOfSpeechWeight(const QString &word, const QString &mark,
 // more letters that says something (bread in "a small bread roll" and "small rounded bread"),
 // compared by its first five letters so that inflections match.
 bool sharesMeaningWord(const QString &gloss, const QString &wordNetSense);
+
+// For the English equivalents of one Bulgarian word, each with the gloss of the sense that gives
+// it: whether another equivalent's word explains it, heading a part of its gloss (rock's
+// "precious stone or gem" and stone, both камък), and how many it explains; the explaining word
+// is the plainer equivalent. Two words explaining each other are synonyms and count for
+// neither; a word explains as itself or with a plural ending. Only the words marked in
+// explainable can be explained: the commonest words are glossed by rarer synonyms or grammar
+// (way: "method or manner", these: "plural of this") and stay first.
+struct Explanation
+{
+    bool explained = false;
+    int explains = 0;
+};
+QList<Explanation> explanationsAmong(const QStringList &words, const QStringList &glosses,
+                                     const QList<bool> &explainable);
 
 // A rank to sort by: the rank itself, or a value after every ranked word for 0 (not listed).
 int sortableRank(int rank);

@@ -51,6 +51,8 @@ int WordFrequency::addRanked(const QStringList &words, bool cyrillic)
             (!cyrillic && isContractionPiece(lower)))
             continue;
         ranks.insert(lower, ++rank);
+        if (!cyrillic && word.trimmed().front().isUpper())
+            capitalisedWords.insert(lower);
     }
     return rank;
 }

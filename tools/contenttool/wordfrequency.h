@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 // How common a word is, from open frequency lists: English from SUBTLEXus (spoken American
@@ -25,10 +26,14 @@ public:
     // The rank of a word, or of the best of its forms; 0 when neither is listed.
     int lemmaRank(const QString &lemma) const;
     const QHash<QString, int> &all() const { return ranks; }
+    // The lower-case English words the list spells with a capital (August, Rocky, Bill): most of
+    // their count is a name's or a month's, not the common word's.
+    const QSet<QString> &capitalised() const { return capitalisedWords; }
 
 private:
     // Appends words in the order given; a repeat (after lower-casing) keeps its first rank.
     int addRanked(const QStringList &words, bool cyrillic);
     QHash<QString, int> ranks;
     QHash<QString, int> lemmaRanks; // lower-case lemma -> best rank of a form
+    QSet<QString> capitalisedWords;
 };
