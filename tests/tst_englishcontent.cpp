@@ -218,6 +218,14 @@ private slots:
             << QString::fromUtf8("vɜːˈdʒɪnɪkə") << QString::fromUtf8("vɚˈdʒɪnɪkə");
         QTest::newRow("nurse after the stressed vowel")
             << QString::fromUtf8("ˈkaɪɹɜɡəs") << QString::fromUtf8("ˈkaɪɹɚɡəs");
+        QTest::newRow("r-coloured schwa")
+            << QString::fromUtf8("ˈɪntə(ɹ)ˌsɛsə(ɹ)") << QString::fromUtf8("ˈɪntɚˌsɛsɚ");
+        QTest::newRow("schwa, then an r that begins a syllable")
+            << QString::fromUtf8("skwˈaɪəɹɑːki") << QString::fromUtf8("ˈskwaɪəɹɑki");
+        QTest::newRow("schwa, then a stressed syllable's r")
+            << QString::fromUtf8("kˈæθəɹˌæktə") << QString::fromUtf8("ˈkæθəˌɹæktə");
+        QTest::newRow("nurse with its optional r")
+            << QString::fromUtf8("kɜː(ɹ)f") << QString::fromUtf8("ˈkɝf");
     }
     void oneNotation()
     {
@@ -232,6 +240,14 @@ private slots:
         QCOMPARE(Pronunciation::fromFreeDict(
                      {QString::fromUtf8("ˈɑːd.vɑːk"), QString::fromUtf8("ˈɑɹd.vɑɹk")}),
                  QString::fromUtf8("ˈɑɹdvɑɹk"));
+        // Of two variants without British marks, the one that says the r.
+        QCOMPARE(Pronunciation::fromFreeDict(
+                     {QString::fromUtf8("ˈhaɪ.ə.lɪŋ"), QString::fromUtf8("ˈhaɪɹˌlɪŋ")}),
+                 QString::fromUtf8("ˈhaɪɹˌlɪŋ"));
+        // An r before a silent e is said: a transcription without it is the r-less accent's.
+        QVERIFY(!Pronunciation::keepsSpelledR("firebox", QString::fromUtf8("ˈfaɪəbɑks")));
+        QVERIFY(Pronunciation::keepsSpelledR("firebox", QString::fromUtf8("ˈfaɪɚˌbɑks")));
+        QVERIFY(Pronunciation::keepsSpelledR("area", QString::fromUtf8("ˈɛiə")));
         // Suffix fragments are no transcription of the word.
         QCOMPARE(Pronunciation::fromFreeDict({"-saɪ"}), QString());
     }

@@ -90,6 +90,10 @@ QString Pronunciation::placeStressBeforeOnset(const QString &ipa)
         for (int i = 0; i < phones.size(); ++i) {
             if (phones.at(i).size() != 1 || !isStressMark(phones.at(i).at(0)))
                 continue;
+            // A mark before a consonant already stands before its syllable's onset (ˈhaɪɹˌlɪŋ);
+            // only one on the vowel itself (fˈaɪ) moves.
+            if (i + 1 < phones.size() && isConsonantPhone(phones.at(i + 1)))
+                continue;
             // The consonants before the mark, back to the previous vowel or the word start.
             int start = i;
             while (start > 0 && isConsonantPhone(phones.at(start - 1)))
@@ -150,7 +154,7 @@ QString Pronunciation::toNotation(const QString &raw)
 {
     QString ipa = raw.trimmed();
     // Rhotic General American vowels first, while the length marks still tell them apart.
-    for (const char *nurse : {"ɜːɹ", "ɜɹ", "ɜː", "ɜ˞", "ɝː", "ɜ"})
+    for (const char *nurse : {"ɜː(ɹ)", "ɜːɹ", "ɜɹ", "ɜː", "ɜ˞", "ɝː", "ɜ"})
         ipa.replace(QString::fromUtf8(nurse), QStringLiteral("ɝ"));
     for (const char *north : {"oːɹ", "ɔːɹ", "oɹ"})
         ipa.replace(QString::fromUtf8(north), QStringLiteral("ɔɹ"));
@@ -171,6 +175,10 @@ QString Pronunciation::toNotation(const QString &raw)
     };
     for (const auto &[from, to] : sounds)
         ipa.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+    // An r-coloured schwa is one sound, as CMUdict's ER0 (ˈfɛnsəɹ: ˈfɛnsɚ); before a vowel the r
+    // begins the next syllable (ˈskwaɪəɹɑki).
+    static const QRegularExpression schwaR(QStringLiteral("əɹ(?![ˈˌ]?[aeiouɑæɐɒɔəɚɛɜɝɪʊʌɨʉ])"));
+    ipa.replace(schwaR, QStringLiteral("ɚ"));
     // Plain a, e and o are other accents' vowels; in General American they stand only in the
     // diphthongs aɪ, aʊ, eɪ and oʊ.
     static const QRegularExpression plainA(QStringLiteral("a(?![ɪʊ])"));
@@ -228,7 +236,9 @@ QString Pronunciation::fromFreeDict(const QStringList &variants)
         const QString text = variant.trimmed();
         if (text.isEmpty() || text.startsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('-')))
             continue;
-        int score = 0;
+        // A variant with no r at all is the r-less accent's, where another says the r.
+        static const QRegularExpression saidR(QStringLiteral("[ɹɚɝr]"));
+        int score = saidR.match(text).hasMatch() ? 0 : 1;
         for (const char *mark : british)
             score += int(text.count(QString::fromUtf8(mark)));
         if (best.isEmpty() || score < bestScore) {
@@ -457,7 +467,9 @@ bool Pronunciation::soundsLikeLetters(const QString &word, const QString &ipa)
 
 bool Pronunciation::keepsSpelledR(const QString &word, const QString &ipa)
 {
-    static const QRegularExpression spelledR(QStringLiteral("[aeiouy]r(?![aeiouy])"),
+    // An r after a vowel and before no vowel but a silent e (fire, hireling) is said in General
+    // American.
+    static const QRegularExpression spelledR(QStringLiteral("[aeiouy]re?(?![aeiouy])"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression saidR(QStringLiteral("[ɹɚɝ]"));
     static const QRegularExpression frenchIer(QStringLiteral("iers?$"),
