@@ -162,7 +162,7 @@ QByteArray ftsDefinitionQuery(const TypedTerms &terms)
     return query;
 }
 
-DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &terms)
+DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &terms, bool withSense)
 {
     QList<qsizetype> lineStarts;
     const QString line = oneLine(meaning, lineStarts);
@@ -171,7 +171,8 @@ DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &te
     DefinitionSnippet snippet;
     if (!spans.isEmpty()) {
         const qsizetype first = bestStart(line, spans);
-        senseAt(line, lineStarts, first, snippet);
+        if (withSense)
+            senseAt(line, lineStarts, first, snippet);
         if (first > snippetLead) {
             // From the start of a word a little before the first one.
             start = line.lastIndexOf(QLatin1Char(' '), first - snippetLead) + 1;
@@ -330,10 +331,12 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
                                                     : 4) +
                       (match != SenseMatch::None && hit.result.dictionaryId != translating);
         entry.score = sqlite3_column_double(row, DefinitionScore) * commonnessWeight(row);
-        DefinitionSnippet snippet = definitionSnippet(meaningText, terms);
+        // Only the English dictionary's rows are grouped by their sense.
+        const bool english = hit.result.dictionaryId == int(DictionaryId::EnglishDictionary);
+        DefinitionSnippet snippet = definitionSnippet(meaningText, terms, english);
         hit.result.preview = std::move(snippet.text);
         hit.marks = std::move(snippet.marks);
-        if (hit.result.dictionaryId == int(DictionaryId::EnglishDictionary)) {
+        if (english) {
             entry.sense = std::move(snippet.sense);
             entry.firstName = std::move(snippet.senseFirstName);
             entry.kinds = std::move(snippet.senseKinds);

@@ -59,4 +59,6 @@ struct DefinitionSnippet
     QString senseFirstName;
     QStringList senseKinds;
 };
-DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &terms);
+// withSense false leaves the sense and its names empty, for the rows that never use them.
+DefinitionSnippet definitionSnippet(const QString &meaning, const TypedTerms &terms,
+                                    bool withSense = true);

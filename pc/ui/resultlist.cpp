@@ -12,13 +12,16 @@ namespace {
 // search itself when done for every row of every keystroke; the five icons are made once.
 QIcon dictionaryIcon(int dictionaryId)
 {
-    const QString path = QStringLiteral(":/assets/dict%1_36.png").arg(dictionaryId);
+    // Asked at every paint of every row on screen: the path is made only to load.
+    const auto path = [dictionaryId] {
+        return QStringLiteral(":/assets/dict%1_36.png").arg(dictionaryId);
+    };
     if (dictionaryId < 1 || dictionaryId > 5)
-        return resourceIcon(path);
+        return resourceIcon(path());
     static QIcon icons[5];
     QIcon &icon = icons[dictionaryId - 1];
     if (icon.isNull())
-        icon = resourceIcon(path);
+        icon = resourceIcon(path());
     return icon;
 }
 
