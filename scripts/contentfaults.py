@@ -19,10 +19,12 @@ import sys
 import tempfile
 
 WORDNET = '/usr/share/wordnet/'
-MARKED = re.compile(r'\b(vulgar|vulgarism|obscen\w*|offensive|derogatory|pejorative|disparag\w*|'
-                    r'slur|slang|archaic|archaism|obsolete)\b', re.I)
+# The registers the tool puts after the neutral senses (usageorder.cpp, isMarkedRegister).
+REGISTERS = ['vulgar', 'vulgarism', r'obscen\w*', 'offensive', 'derogatory', 'pejorative',
+             r'disparag\w*', 'slur', 'slang', 'archaic', 'archaism', 'obsolete', 'dated', 'rare']
+MARKED = re.compile(r'\b(' + '|'.join(REGISTERS) + r')\b', re.I)
 # The tool also puts euphemisms after the neutral senses when it orders parts of speech.
-AFTER_NEUTRAL = re.compile(MARKED.pattern[:-3] + r'|euphemis\w*)\b', re.I)
+AFTER_NEUTRAL = re.compile(r'\b(' + '|'.join(REGISTERS + [r'euphemis\w*']) + r')\b', re.I)
 SENSE = re.compile(r'^(\d{1,3})\.\s+(.*)$')
 HEADING = re.compile(r'^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$')
 
