@@ -1,7 +1,6 @@
 #include "dictbrowser.h"
 
 #include "appearance/accent.h"
-#include "mainwindow.h"
 #include "pages/pagezoom.h"
 #include "pages/wordpage.h"
 #include "resourceicon.h"
@@ -139,8 +138,9 @@ QString DictBrowser::selectedText() const
 
 void DictBrowser::searchSelected()
 {
-    if (MainWindow *window = mainWindow())
-        window->setSearchText(selectedText().trimmed());
+    const QString text = selectedText().trimmed();
+    if (!text.isEmpty())
+        emit searchRequested(text);
 }
 
 void DictBrowser::saySelected()

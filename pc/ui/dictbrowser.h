@@ -33,13 +33,14 @@ public:
     QString pageHtml() const { return html; }
 
 public slots:
-    // Puts the selection into the window's search box: the view's one use of the window itself.
+    // Asks for a search of the selection (searchRequested), which the view's owner runs.
     void searchSelected();
     void saySelected();
 
 signals:
-    // The selection, to be said aloud; never empty.
+    // The selection, to be said aloud or searched; never empty.
     void sayRequested(const QString &text);
+    void searchRequested(const QString &text);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
