@@ -159,6 +159,29 @@ for corner in "0 0" "$((screen_w - 1)) 0" "0 $((screen_h - 1))" \
 done
 check "the main window stays after the pop-ups" test "$(main_window)" = "$win"
 
+# On a screen scaled twice (HiDPI): the pop-up is twice as large in pixels and still on it.
+stop_lumora
+start_lumora QT_SCALE_FACTOR=2
+for corner in "0 0" "$((screen_w - 1)) $((screen_h - 1))"; do
+    read -r cx cy <<<"$corner"
+    xdotool mousemove "$cx" "$cy"
+    sleep 0.1
+    "$lookup" --popup cat
+    wait_popup
+    check "scaled twice: the pop-up at pointer $cx,$cy shows" test -n "$pop"
+    [ -n "$pop" ] || continue
+    place "$pop"
+    check "scaled twice: the pop-up is twice its size (${pw}x$ph)" test "$pw" = 920 -a "$ph" = 680
+    check "scaled twice: the pop-up at pointer $cx,$cy lies on the screen (+$px+$py)" \
+        test "$px" -ge 0 -a "$py" -ge 0 -a $((px + pw)) -le $screen_w -a $((py + ph)) -le $screen_h
+    check "scaled twice: the pop-up at pointer $cx,$cy leaves the pointer free" \
+        test "$cx" -lt "$px" -o "$cx" -ge $((px + pw)) -o "$cy" -lt "$py" -o "$cy" -ge $((py + ph))
+    xdotool key Escape
+    gone "$pop" || true
+done
+stop_lumora
+start_lumora
+
 # 3. A click elsewhere closes it; the typed text searches anew.
 xdotool mousemove 300 300
 "$lookup" --popup cat
