@@ -13,10 +13,11 @@ SelectionWatch::SelectionWatch(QObject *parent) : QObject(parent)
     connect(&pause, &QTimer::timeout, this, &SelectionWatch::rested);
 }
 
+// X11 always has a primary selection; the clipboard object is not made to ask, so that a start
+// with the watch off does not make it.
 bool SelectionWatch::isAvailable()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb") &&
-           QGuiApplication::clipboard()->supportsSelection();
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 void SelectionWatch::setEnabled(bool on)
