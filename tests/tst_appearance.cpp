@@ -136,9 +136,9 @@ private slots:
         const QRegularExpressionMatch shade = accentColour.match(css);
         QVERIFY2(page.hasMatch() && shade.hasMatch(), qPrintable(css));
         const double onPage = Contrast::ratio(QColor(shade.captured(1)), QColor(page.captured(1)));
-        QVERIFY2(onPage >= 4.5, qPrintable(QString("%1 on %2: %3")
-                                               .arg(shade.captured(1), page.captured(1))
-                                               .arg(onPage)));
+        QVERIFY2(onPage >= 4.5,
+                 qPrintable(
+                     QString("%1 on %2: %3").arg(shade.captured(1), page.captured(1)).arg(onPage)));
 
         const QPalette palette = window.findChild<QListWidget *>()->palette();
         for (bool selected : {true, false}) {
@@ -155,7 +155,8 @@ private slots:
         // The selected row is still filled with the accent of the table.
         const Accent::Entry &entry = Accent::find(accent);
         const bool dark = css.contains("#2e2e2e");
-        QCOMPARE(palette.color(QPalette::Highlight), QColor(dark ? entry.darkColor : entry.lightColor));
+        QCOMPARE(palette.color(QPalette::Highlight),
+                 QColor(dark ? entry.darkColor : entry.lightColor));
     }
 
     void contrastArithmetic()

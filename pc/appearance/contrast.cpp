@@ -29,7 +29,9 @@ double ratio(const QColor &a, const QColor &b)
 QColor over(const QColor &text, const QColor &background)
 {
     const double alpha = text.alphaF();
-    const auto mix = [alpha](double top, double bottom) { return top * alpha + bottom * (1 - alpha); };
+    const auto mix = [alpha](double top, double bottom) {
+        return top * alpha + bottom * (1 - alpha);
+    };
     return QColor::fromRgbF(float(mix(text.redF(), background.redF())),
                             float(mix(text.greenF(), background.greenF())),
                             float(mix(text.blueF(), background.blueF())));
