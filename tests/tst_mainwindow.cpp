@@ -576,6 +576,41 @@ private slots:
         QCOMPARE(screen(), QString("home"));
     }
 
+    // Forward undoes back, by each of its keys and the mouse's forward button, until a page is
+    // opened anew; a search left behind is run again on the way forward.
+    void forwardAfterBack()
+    {
+        QAction *forward = window->findChild<QAction *>("actionForward");
+        QVERIFY(forward);
+        QVERIFY(!forward->isEnabled());
+        type("cat");
+        emit resultList()->itemActivated(resultList()->item(0));
+        emit webView()->anchorClicked(QUrl(wordLink(2, 4)));
+        QCOMPARE(screen(), QString("word:dog"));
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(screen(), QString("results"));
+        QVERIFY(forward->isEnabled());
+        QTest::keyClick(window, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(screen(), QString("word:cat"));
+        QTest::keyClick(window, Qt::Key_Forward);
+        QCOMPARE(screen(), QString("word:dog"));
+        QVERIFY(!forward->isEnabled());
+        QTest::keyClick(window, Qt::Key_Right, Qt::AltModifier); // nothing ahead: stays
+        QCOMPARE(screen(), QString("word:dog"));
+
+        QTest::mousePress(webView()->viewport(), Qt::BackButton);
+        QCOMPARE(screen(), QString("word:cat"));
+        QTest::mousePress(webView()->viewport(), Qt::ForwardButton);
+        QCOMPARE(screen(), QString("word:dog"));
+
+        // A page opened after going back ends the way forward.
+        QTest::mousePress(webView()->viewport(), Qt::BackButton);
+        emit webView()->anchorClicked(QUrl(wordLink(3, 5)));
+        QVERIFY(!forward->isEnabled());
+        QVERIFY(window->forwardEntries().isEmpty());
+    }
+
     // Qt sends an empty status tip whenever the pointer crosses the menu bar or a menu closes.
     void statusMessageSurvivesMenus()
     {
@@ -1069,7 +1104,7 @@ private slots:
             // With a way on, the page no longer only asks to check the spelling.
             QVERIFY(!html.contains("Check the spelling"));
             emit webView()->anchorClicked(QUrl("vellox://definitions"));
-            QCOMPARE(modeCombo()->currentIndex(), 3);
+            QCOMPARE(modeCombo()->currentIndex(), mode); // searched once, the mode kept
             QCOMPARE(searchEdit()->text(), typed);
             // Nothing in the meanings either: the page says so again, never a blank list.
             QCOMPARE(screen(), QString("nothing found"));

@@ -326,6 +326,14 @@
         <source>The dictionary file is damaged</source>
         <translation>Файлът на речника е повреден</translation>
     </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Напред</translation>
+    </message>
+    <message>
+        <source>Search in Definitions</source>
+        <translation>Търсене в определенията</translation>
+    </message>
 </context>
 <context>
     <name>NoResultsPage</name>
