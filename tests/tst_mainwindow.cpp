@@ -28,6 +28,7 @@
 #include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 // Receives the URLs that the window hands to the desktop.
@@ -747,6 +748,42 @@ private slots:
         QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(webView()->zoom(), 90);
         QCOMPARE(sizeAt("long rod"), meaning * 0.9);
+    }
+
+    // The zoom outlives the run and reaches the result list, whose rows grow to hold it.
+    void zoomKeptAndListFollows()
+    {
+        type("cat");
+        const qreal listSize = resultList()->font().pointSizeF();
+        const int rowHeight = resultList()->visualItemRect(resultList()->item(0)).height();
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(webView()->zoom(), 200);
+        QCOMPARE(resultList()->font().pointSizeF(), listSize * 2);
+        QVERIFY(resultList()->visualItemRect(resultList()->item(0)).height() > rowHeight);
+
+        // A new run starts at the reader's zoom.
+        delete window;
+        window = new MainWindow;
+        setMainWindow(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(webView()->zoom(), 200);
+        QCOMPARE(resultList()->font().pointSizeF(), listSize * 2);
+        QCOMPARE(QSettings(LUMORA_TEST_ORG, "Lumora").value("zoom").toInt(), 200);
+
+        // The smallest step keeps the page's smallest text readable.
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(webView()->zoom(), 70);
+        emit webView()->anchorClicked(QUrl(wordLink(1, 1)));
+        qreal smallest = 100;
+        for (QTextBlock block = webView()->document()->begin(); block.isValid();
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (!it.fragment().text().trimmed().isEmpty())
+                    smallest = qMin(smallest, it.fragment().charFormat().font().pointSizeF());
+        QVERIFY2(smallest >= 8, qPrintable(QString::number(smallest)));
     }
 
     void resultRowsNameTheirDictionary()

@@ -134,6 +134,10 @@
         <source>Say</source>
         <translation>Произнасяне</translation>
     </message>
+    <message>
+        <source>Copy with Stress Marks</source>
+        <translation>Копиране с ударенията</translation>
+    </message>
 </context>
 <context>
     <name>Dictionary</name>

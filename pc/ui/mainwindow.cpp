@@ -52,6 +52,7 @@ const char homePageUrl[] = "qrc:/assets/main.html";
 namespace SettingsKey {
 const QLatin1String geometry("geometry");
 const QLatin1String searchMode("search_mode");
+const QLatin1String zoom("zoom");
 } // namespace SettingsKey
 
 } // namespace
@@ -132,6 +133,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     showHomePage();
 
     restoreGeometry(settings->value(SettingsKey::geometry).toByteArray());
+    ui->webView->setZoom(settings->value(SettingsKey::zoom, PageZoom::normal).toInt());
     modeCombo->setCurrentIndex(
         settings->value(SettingsKey::searchMode, int(SearchMode::All)).toInt());
     appearance->restore();
@@ -493,6 +495,8 @@ void MainWindow::setupZoomShortcuts()
                 ui->webView->zoomBy(direction);
         });
     };
+    listFont = resultList->font();
+    connect(ui->webView, &DictBrowser::zoomChanged, this, &MainWindow::zoomChanged);
     addZoom(QKeySequence::ZoomIn, 1);
     // Ctrl+= is the same key as Ctrl++ without Shift on most layouts.
     addZoom(QKeySequence(QStringLiteral("Ctrl+="), QKeySequence::PortableText), 1);
@@ -608,6 +612,18 @@ void MainWindow::changeEvent(QEvent *event)
 }
 
 // Speech: say links run here and never reach the history; its failures go to the status bar.
+
+// The zoom is the reader's for every run, and the result list's text grows with the page's.
+void MainWindow::zoomChanged(int percent)
+{
+    storeSetting(settings, SettingsKey::zoom, percent);
+    QFont font = listFont;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / PageZoom::normal);
+    else
+        font.setPixelSize(qMax(1, font.pixelSize() * percent / PageZoom::normal));
+    resultList->setFont(font);
+}
 
 void MainWindow::setupSpeech()
 {

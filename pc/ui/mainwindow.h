@@ -2,6 +2,7 @@
 
 #include "search/search.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -84,6 +85,7 @@ private:
     void setupForwardAction();
     void setupDictionaryShortcuts();
     void setupZoomShortcuts();
+    void zoomChanged(int percent);
     bool typeToSearch(QKeyEvent *event);
     void setupSpeech();
 
@@ -96,6 +98,7 @@ private:
     WindowAppearance *appearance = nullptr;
     QStringList history;
     QStringList forwardHistory;
+    QFont listFont; // the result list's font at 100 %
     // The link that runs the search on screen again, recorded once a page is opened from it.
     QString pendingSearchLink;
     QAction *forwardAction = nullptr;

@@ -71,9 +71,16 @@ SearchResultDelegate::SearchResultDelegate(QObject *parent) : QStyledItemDelegat
     connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] { lines.clear(); });
 }
 
-QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+// 48 pixels, or more when a zoomed font needs it: the headword's line, the preview's and the
+// gaps painted around them.
+QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return QSize(0, rowHeight);
+    QFont wordFont = option.font;
+    if (wordFont.pointSize() > 0)
+        wordFont.setPointSize(wordFont.pointSize() + 2);
+    const int needed =
+        4 + QFontMetrics(wordFont).height() + 1 + QFontMetrics(option.font).height() + 4;
+    return QSize(0, qMax(rowHeight, needed));
 }
 
 void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
