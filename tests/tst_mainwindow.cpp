@@ -612,6 +612,35 @@ private slots:
         QVERIFY(window->forwardEntries().isEmpty());
     }
 
+    // A related word named on a page opens its entry in that dictionary, in any case; one the
+    // dictionary lacks is searched.
+    void entryLinks()
+    {
+        emit webView()->anchorClicked(QUrl(entryLink("dog", 5)));
+        QCOMPARE(screen(), QString("word:dog"));
+        emit webView()->anchorClicked(QUrl(entryLink("House", 5)));
+        QCOMPARE(screen(), QString("word:house"));
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(screen(), QString("word:dog"));
+        emit webView()->anchorClicked(QUrl(entryLink("книга", 5))); // only Bulgarian / English
+        QCOMPARE(searchEdit()->text(), QString("книга"));
+        QCOMPARE(screen(), QString("results"));
+    }
+
+    // A double-click on a word of a page looks it up.
+    void doubleClickLooksUp()
+    {
+        emit webView()->anchorClicked(QUrl(wordLink(2, 4)));
+        QCOMPARE(screen(), QString("word:dog"));
+        QTextCursor cursor = webView()->document()->find("barks");
+        QVERIFY(!cursor.isNull());
+        cursor.setPosition(cursor.selectionStart() + 2);
+        const QPoint at = webView()->cursorRect(cursor).center();
+        QTest::mouseDClick(webView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(searchEdit()->text(), QString("barks"));
+        QCOMPARE(screen(), QString("nothing found")); // the fixture has no such headword
+    }
+
     // Qt sends an empty status tip whenever the pointer crosses the menu bar or a menu closes.
     void statusMessageSurvivesMenus()
     {

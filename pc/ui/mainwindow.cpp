@@ -316,6 +316,15 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         return;
     }
     WaitCursorGuard busy;
+    if (link.startsWith(entryLinkPrefix)) {
+        // A related word named on a page: its entry when the dictionary has it, else a search.
+        const QString target = entryLinkTarget(link);
+        if (!target.isEmpty())
+            navigateTo(target, addToHistory);
+        else
+            setSearchText(decodeEntryLink(link).text);
+        return;
+    }
     if (link.startsWith(wordLinkPrefix)) {
         dictionaryLinks.clear();
         const WordPage page = buildWordPage(link.mid(wordLinkPrefix.size()));
