@@ -262,6 +262,9 @@ private slots:
         QTest::newRow("word") << "vellox://word?id=100000001" << int(K::Word);
         QTest::newRow("search") << "vellox://search?id=House" << int(K::Search);
         QTest::newRow("search-all") << "vellox://search-all?text=cat" << int(K::SearchAll);
+        QTest::newRow("search in the definitions")
+            << "vellox://search-definitions?text=cat" << int(K::SearchDefinitions);
+        QTest::newRow("entry") << "vellox://entry?dict=1&text=cat" << int(K::Entry);
         QTest::newRow("licence") << "vellox://wordnet_lic" << int(K::Licence);
         QTest::newRow("say") << "vellox://say?dict=5&text=cat" << int(K::Say);
         QTest::newRow("definitions") << "vellox://definitions" << int(K::Definitions);

@@ -28,10 +28,14 @@ PageNavigator::Kind PageNavigator::kindOf(const QString &link)
         return Kind::Say;
     if (link == DefinitionRows::offerLink)
         return Kind::Definitions;
+    if (link.startsWith(entryLinkPrefix))
+        return Kind::Entry;
     if (link.startsWith(wordLinkPrefix))
         return Kind::Word;
     if (link.startsWith(searchAllLinkPrefix))
         return Kind::SearchAll;
+    if (link.startsWith(searchDefinitionsLinkPrefix))
+        return Kind::SearchDefinitions;
     if (link.startsWith(searchLinkPrefix))
         return Kind::Search;
     if (!licencePageUrl(link).isEmpty())
@@ -39,47 +43,61 @@ PageNavigator::Kind PageNavigator::kindOf(const QString &link)
     return Kind::None;
 }
 
-bool PageNavigator::open(const QString &link)
+QString PageNavigator::open(const QString &link)
 {
     switch (kindOf(link)) {
     case Kind::None:
-        return false;
+        return QString();
     case Kind::Say:
         if (speech)
             speech->sayLink(link);
-        return false;
+        return QString();
     case Kind::Definitions:
         emit definitionsRequested();
-        return false;
+        return QString();
+    case Kind::Entry: {
+        // Its entry when the dictionary has it, else a search for the word.
+        const QString target = entryLinkTarget(link);
+        if (!target.isEmpty())
+            return open(target);
+        emit searchTextRequested(decodeEntryLink(link).text);
+        return QString();
+    }
     case Kind::SearchAll: {
         const QString text = decodeSearchAllLink(link);
         if (!text.isEmpty())
             emit searchAllRequested(text);
-        return false;
+        return QString();
+    }
+    case Kind::SearchDefinitions: {
+        const QString text = decodeSearchDefinitionsLink(link);
+        if (!text.isEmpty())
+            emit searchDefinitionsRequested(text);
+        return QString();
     }
     case Kind::Search: {
         const QString query = link.mid(searchLinkPrefix.size()).toLower();
         if (!query.isEmpty())
             emit searchRequested(query);
-        return false;
+        return QString();
     }
     case Kind::Word: {
         WaitCursorGuard busy;
         links.clear();
-        const WordPage page = buildWordPage(link.mid(wordLinkPrefix.size()));
+        const WordPage page = buildWordPage(link.mid(wordLinkPrefix.size()), pageLayout);
         if (page.html.isEmpty())
-            return false;
+            return QString();
         links = page.dictionaryLinks;
         pageSayLink = page.sayLink;
         browser->setPage(page.html);
-        return true;
+        return link;
     }
     case Kind::Licence:
         leaveHeadword();
         browser->showResource(QUrl(licencePageUrl(link)));
-        return true;
+        return link;
     }
-    return false;
+    return QString();
 }
 
 void PageNavigator::showHome()

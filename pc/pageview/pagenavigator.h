@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/wordpage.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,16 +11,28 @@ class SpeechControl;
 class QUrl;
 
 // What a page view shows and where its links lead. Word and licence links show their page in
-// the view; say links are spoken; search, search-all and the definitions offer are searches,
-// handed to the owner, who runs them with its own search box (the main window's, the pop-up's).
-// A clicked web or mail link goes to the desktop; any other clicked link goes back to the owner,
-// which keeps the history (or none) and opens it here.
+// the view, and an entry link (a related word named on a page) the entry it names; say links
+// are spoken; the searches a page starts (search, search-all, in the definitions, the
+// definitions offer, a related word no dictionary has) are handed to the owner, who runs them
+// with its own search box (the main window's, the pop-up's). A clicked web or mail link goes to
+// the desktop; any other clicked link goes back to the owner, which keeps the history (or none)
+// and opens it here.
 class PageNavigator : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Kind { None, Word, Licence, Say, Search, SearchAll, Definitions };
+    enum class Kind {
+        None,
+        Word,
+        Entry,
+        Licence,
+        Say,
+        Search,
+        SearchAll,
+        SearchDefinitions,
+        Definitions
+    };
 
     // The view and the speech outlive the navigator (they belong to the same window).
     PageNavigator(DictBrowser *view, SpeechControl *speech, QObject *parent);
@@ -26,14 +40,17 @@ public:
     // The kind of an internal link, by its prefix (case-sensitive); None for anything else.
     static Kind kindOf(const QString &link);
 
-    // Opens an internal link. Whether it showed a page: a word page or a licence page. A word
-    // link without an entry leaves the view as it was; a command shows nothing.
-    bool open(const QString &link);
+    // Opens an internal link. The link of the page it showed (a word page, the word page an
+    // entry link leads to, a licence page), or empty: a word link without an entry leaves the
+    // view as it was, and a command shows nothing.
+    QString open(const QString &link);
     void showHome();
     // A page made elsewhere (nothing found): no headword is on show.
     void showPage(const QString &html);
     // A search covers the page: no headword is on show for the dictionary shortcuts.
     void leaveHeadword();
+    // One entry on a word page, or every entry of the headword; for the pages opened from now.
+    void setLayout(PageLayout layout) { pageLayout = layout; }
 
     // The word links of the headword on show, one per dictionary entry; empty on other pages.
     QStringList dictionaryLinks() const { return links; }
@@ -44,10 +61,15 @@ public:
 signals:
     // An internal link clicked in the page, for the owner to open (and record).
     void linkClicked(const QString &link);
-    // A search link (its text lower-cased) and a search in all dictionaries (the text as given).
+    // A search link (its text lower-cased), a search in all dictionaries and one in the
+    // definitions (the texts as given), and the offer to search the box's text in the
+    // definitions.
     void searchRequested(const QString &query);
     void searchAllRequested(const QString &text);
+    void searchDefinitionsRequested(const QString &text);
     void definitionsRequested();
+    // A related word that no dictionary has as a headword: the text for the search box.
+    void searchTextRequested(const QString &text);
     // A failure the reader must know of, as a sentence for the status line.
     void failed(const QString &message);
 
@@ -57,6 +79,7 @@ private slots:
 private:
     DictBrowser *browser = nullptr;
     SpeechControl *speech = nullptr;
+    PageLayout pageLayout = PageLayout::OneEntry;
     QStringList links;
     QString pageSayLink;
 };

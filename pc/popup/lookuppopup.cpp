@@ -74,8 +74,11 @@ LookupPopup::LookupPopup(SpeechControl *speech, QWidget *parent) : QFrame(parent
     });
     connect(pages, &PageNavigator::searchRequested, edit, &QLineEdit::setText);
     connect(pages, &PageNavigator::searchAllRequested, edit, &QLineEdit::setText);
+    connect(pages, &PageNavigator::searchTextRequested, edit, &QLineEdit::setText);
+    connect(pages, &PageNavigator::searchDefinitionsRequested, this, &LookupPopup::open);
     connect(pages, &PageNavigator::definitionsRequested, this, &LookupPopup::open);
     connect(browser, &DictBrowser::searchRequested, edit, &QLineEdit::setText);
+    connect(browser, &DictBrowser::lookUpRequested, edit, &QLineEdit::setText);
     // The page's own Say on a selection: in the voice of its letters, as in the main window.
     connect(browser, &DictBrowser::sayRequested, this,
             [this](const QString &text) { pages->open(sayLink(text, 0)); });
@@ -119,7 +122,7 @@ void LookupPopup::search(const QString &text)
     }
     int count = 0;
     const QList<SearchResult> hits = searchWords(query, &count, SearchMode::All);
-    if (!hits.isEmpty() && pages->open(hits.constFirst().link))
+    if (!hits.isEmpty() && !pages->open(hits.constFirst().link).isEmpty())
         return;
     pages->showPage(NoResultsPage(text).html());
 }

@@ -3,6 +3,7 @@
 #include "search/search.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -23,9 +24,9 @@ struct MainWindowForm;
 
 // The one top-level window: tool bar (back, search box, mode selector) over a stack of the page
 // view and the result list. It wires the rooms together (the form, ResultList, the page view
-// with its PageNavigator, SearchOutcome, EditMenu, HelpMenu, WindowAppearance, SpeechControl),
-// keeps the history and filters the application's keys. It owns the history of visited links and
-// the settings object.
+// with its PageNavigator, SearchOutcome, EditMenu, HelpMenu, WindowAppearance, SpeechControl,
+// PopupLookup), keeps the history and filters the application's keys. It owns the history of
+// visited links and the settings object.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -51,6 +52,7 @@ public:
 
     // Read-only views of the navigation state, most recent entry first.
     QStringList historyEntries() const { return history; }
+    QStringList forwardEntries() const { return forwardHistory; }
     bool isSearchPending() const { return pendingSearch; }
     QStringList currentDictionaryLinks() const;
     bool isDark() const;
@@ -69,6 +71,7 @@ private slots:
     void searchTextChanged(const QString &text);
     void resultActivated(QListWidgetItem *item);
     void backClicked();
+    void forwardClicked();
     void searchClicked();
     void focusSearch();
     void switchToDictionary(int n);
@@ -81,13 +84,18 @@ private:
     void sayIfDamaged();
     void showNothingFound(const NoResultsPage &page);
     void searchInDefinitions();
+    void runSearch(const QString &text, SearchMode mode);
     void navigateTo(const QString &link, bool addToHistory);
     void showHomePage();
     void updateBackAction();
     void triggerBack();
     void setupQuitAction();
+    void setupDefinitionsAction();
+    void setupForwardAction();
+    void setupPageLayoutAction();
     void setupDictionaryShortcuts();
     void setupZoomShortcuts();
+    void zoomChanged(int percent);
     bool typeToSearch(QKeyEvent *event);
     void setupSpeech();
     void setupPages();
@@ -101,6 +109,12 @@ private:
     QSettings *settings = nullptr;
     WindowAppearance *appearance = nullptr;
     QStringList history;
+    QStringList forwardHistory;
+    QFont listFont; // the result list's font at 100 %
+    // The link that runs the search on screen again, recorded once a page is opened from it.
+    QString pendingSearchLink;
+    QAction *forwardAction = nullptr;
+    QAction *everyDictionaryAction = nullptr;
     bool pendingSearch = false;
     FindBar *findBar = nullptr;
     SpeechControl *speech = nullptr;

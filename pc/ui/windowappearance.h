@@ -43,7 +43,7 @@ public:
 
     bool isDark() const { return dark; }
     QString accentName() const { return accent; }
-    // The View menu, made on first use; others add their items after Theme and Accent.
+    // The View menu, made on first use; the window adds its own items after Theme and Accent.
     QMenu *viewMenu();
 
 private slots:
