@@ -21,7 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from keystroketime import Session
+from keystroketime import Session, load_xtest
 from startuptime import DAMAGE_REPORT_NON_EMPTY, MAP_NOTIFY, Event, next_event, open_display, \
     window_name
 
@@ -92,7 +92,7 @@ def figures(values):
 def measure(runs, words, lumora, lookup):
     x11, damage, display, damage_event = open_display("lookuptime")
     x11.XFlush.argtypes = [ctypes.c_void_p]
-    session = Session(x11, damage, None, display, damage_event)
+    session = Session(x11, damage, load_xtest(), display, damage_event)
     # A look-up does not restart the text cursor's blink as a typed key does, so a blink may
     # come at any moment after the page: a shorter quiet gap than the keystroke report's keeps
     # it out (the blink's half period is 500 ms).

@@ -46,7 +46,6 @@ LookupPopup::LookupPopup(SpeechControl *speech, QWidget *parent) : QFrame(parent
     edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("popupSearch"));
     edit->setPlaceholderText(tr("Search Lumora"));
-    edit->setClearButtonEnabled(true);
     browser = new DictBrowser(this);
     browser->setObjectName(QStringLiteral("popupPage"));
     browser->setAccessibleName(tr("Page"));

@@ -327,6 +327,66 @@ xdotool windowfocus --sync "$other"
 check "Lumora's own selection stays ignored once another program has the focus" \
     no_popup_after 1
 
+# Only while Ctrl is held: a selection without it pops up nothing, one with it does.
+xdotool windowfocus --sync "$win"
+xdotool key alt+v
+sleep 0.3
+xdotool key c
+sleep 0.3
+check "the View menu asks for Ctrl and keeps it" grep -q 'selection_watch_ctrl=true' "$settings"
+xdotool windowfocus --sync "$other"
+hold primary 'dog'
+check "with Ctrl asked for, a selection without it pops up nothing" no_popup_after 1.2
+release
+xdotool keydown ctrl
+hold primary 'cat'
+wait_popup
+xdotool keyup ctrl
+check "with Ctrl held, the selection pops up" test -n "$pop"
+release
+if [ -n "$pop" ]; then
+    xdotool key Escape
+    gone "$pop" || true
+fi
+
+# With a tray, closing the window leaves Lumora watching there, and pop-ups still come.
+xdotool windowfocus --sync "$win"
+xdotool key alt+v
+sleep 0.3
+xdotool key c
+sleep 0.3
+stop_lumora
+# A background program of its own, since the selections are held by the one coprocess.
+mkfifo "$work/tray.in"
+python3 "$here/faketray.py" <"$work/tray.in" >"$work/tray.out" &
+tray_pid=$!
+exec 7>"$work/tray.in"
+for _ in $(seq 100); do grep -q ready "$work/tray.out" 2>/dev/null && break; sleep 0.05; done
+start_lumora
+python3 "$xclose" "$win"
+sleep 0.5
+check "with a tray and the watch on, closing hides the window" test -z "$(main_window)"
+check "with a tray and the watch on, Lumora keeps running" test -n "$(owner)"
+xdotool windowfocus --sync "$other"
+hold primary 'dog'
+wait_popup
+check "from the tray, the watch still pops up a selection" test -n "$pop"
+release
+if [ -n "$pop" ]; then
+    xdotool key Escape
+    gone "$pop" || true
+fi
+sleep 0.3
+check "from the tray, Lumora keeps running after its pop-up" test -n "$(owner)"
+"$lookup" cat
+sleep 0.5
+win=$(main_window)
+check "a look-up brings the hidden window back" test -n "$win"
+# The programs started since hold the pipe open too: the tray is ended, not waited for.
+exec 7>&-
+kill "$tray_pid" 2>/dev/null || true
+wait "$tray_pid" 2>/dev/null || true
+
 watch_menu
 check "the View menu turns the watch off and keeps it" grep -q 'selection_watch=false' "$settings"
 xdotool windowfocus --sync "$other"
