@@ -38,7 +38,7 @@ int entryIdOfLink(const QString &link)
     return linkRowIdOf(decodeWordKey(link.mid(wordLinkPrefix.size())));
 }
 
-NotebookEntry notebookEntry(const QString &link)
+NotebookEntry notebookEntry(const QString &link, bool withSenses)
 {
     if (!link.startsWith(wordLinkPrefix))
         return {};
@@ -56,9 +56,10 @@ NotebookEntry notebookEntry(const QString &link)
         entry.word = columnText(row, EntryWord);
         entry.transcription = columnText(row, EntryTranscription);
         entry.dictionaryId = sqlite3_column_int(row, EntryDictionaryId);
-        meaning = decodeMeaningBlob(sqlite3_column_blob(row, EntryMeaningBlob),
-                                    sqlite3_column_bytes(row, EntryMeaningBlob),
-                                    sqlite3_column_int(row, EntryMeaningId));
+        if (withSenses)
+            meaning = decodeMeaningBlob(sqlite3_column_blob(row, EntryMeaningBlob),
+                                        sqlite3_column_bytes(row, EntryMeaningBlob),
+                                        sqlite3_column_int(row, EntryMeaningId));
         entryWordId = sqlite3_column_int(row, EntryLinkWordId);
     }
     // A form saved from its own row is the entry of its lemma: one entry, one saved word.
@@ -72,6 +73,8 @@ NotebookEntry notebookEntry(const QString &link)
     }
     entry.entryId = linkRowIdOf(key);
     entry.link = wordLink(entryWordId, entry.entryId);
+    if (!withSenses)
+        return entry;
 
     const bool wordNet = entry.dictionaryId == int(DictionaryId::EnglishDictionary);
     QStringList senses;

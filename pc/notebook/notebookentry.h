@@ -16,8 +16,8 @@ struct NotebookEntry
 };
 
 // The entry a word link names, read from the open content database; an empty entry (entryId 0)
-// when there is none.
-NotebookEntry notebookEntry(const QString &link);
+// when there is none. Without senses its meaning is not read: translation and senses stay empty.
+NotebookEntry notebookEntry(const QString &link, bool withSenses = true);
 
 // The entry id (links.rowid) of a word link; 0 when the text is no word link.
 int entryIdOfLink(const QString &link);

@@ -1,5 +1,6 @@
 #include "searchresultdelegate.h"
 
+#include "notebook/staricon.h"
 #include "pages/wordpage.h"
 
 #include <QApplication>
@@ -88,7 +89,17 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         icon.paint(painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         textLeft = left + 52;
     }
-    const int width = right - textLeft - margin;
+    const auto kind = ResultRowKind(index.data(ResultKindRole).toInt());
+    int width = right - textLeft - margin;
+    if (savedTest && kind == ResultRowKind::Hit &&
+        savedTest(index.data(ResultLinkRole).toString())) {
+        constexpr int starSize = 18;
+        width -= starSize + margin;
+        paintStar(painter,
+                  QRectF(right - margin - starSize, top + (rect.height() - starSize) / 2, starSize,
+                         starSize),
+                  true);
+    }
 
     QColor base = selected ? option.palette.color(QPalette::HighlightedText)
                            : option.palette.color(QPalette::Text);
@@ -96,7 +107,6 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     previewColor.setAlpha(selected ? 200 : 140);
 
     painter->save();
-    const auto kind = ResultRowKind(index.data(ResultKindRole).toInt());
     QFont wordFont = option.font;
     wordFont.setWeight(kind == ResultRowKind::Notice ? QFont::Normal : QFont::Bold);
     wordFont.setItalic(kind != ResultRowKind::Hit);
