@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,6 +70,10 @@ NotebookControl::NotebookControl(MainWindow *window, QToolBar *toolBar, QMenuBar
             [this](bool keep) { this->settings->setValue(keepHistoryKey, keep); });
     for (QAction *action : {list, history, reviewAction})
         action->setShortcutContext(Qt::WindowShortcut);
+    shortcutActions = {starAction, list, history, reviewAction};
+    // The search box would take Ctrl+D and Ctrl+H as its own delete keys.
+    if (auto *searchBox = window->findChild<QLineEdit *>(QStringLiteral("searchEdit")))
+        searchBox->installEventFilter(this);
 
     // The other program on the same file may have saved or removed words meanwhile.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -85,6 +91,18 @@ NotebookControl::NotebookControl(MainWindow *window, QToolBar *toolBar, QMenuBar
         if (QFileInfo::exists(NotebookStore::defaultPath()))
             ready();
     });
+}
+
+bool NotebookControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction *action : std::as_const(shortcutActions))
+            if (action->shortcut() == pressed)
+                return true; // not accepted: the window's shortcut runs
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool NotebookControl::ready()
@@ -292,9 +310,10 @@ bool NotebookControl::writeExport(const QString &path, const QList<NotebookEntry
     QSaveFile file(path);
     const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
                          file.write(bytes) == bytes.size() && file.commit();
-    emit message(written ? tr("%n word(s) written to %1", nullptr, int(entries.size()))
-                               .arg(QDir::toNativeSeparators(path))
-                         : tr("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+    emit message(
+        written
+            ? tr("Words written to %1: %2").arg(QDir::toNativeSeparators(path)).arg(entries.size())
+            : tr("%1 could not be written").arg(QDir::toNativeSeparators(path)));
     return written;
 }
 
@@ -321,7 +340,7 @@ NotebookListDialog *NotebookControl::showWordList()
         ready();
         return nullptr;
     }
-    if (!wordList) {
+    if (!wordList || !wordList->isVisible()) { // a closed one is on its way out
         wordList = new NotebookListDialog(NotebookListDialog::Kind::Words, this, window);
         wordList->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -338,7 +357,7 @@ NotebookListDialog *NotebookControl::showHistory()
         ready();
         return nullptr;
     }
-    if (!historyList) {
+    if (!historyList || !historyList->isVisible()) {
         historyList = new NotebookListDialog(NotebookListDialog::Kind::History, this, window);
         historyList->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -355,7 +374,7 @@ ReviewDialog *NotebookControl::startReview()
         ready();
         return nullptr;
     }
-    if (!review) {
+    if (!review || !review->isVisible()) {
         review = new ReviewDialog(this, window);
         review->setAttribute(Qt::WA_DeleteOnClose);
     }

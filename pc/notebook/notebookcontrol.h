@@ -66,6 +66,9 @@ signals:
     // The saved words or the history changed, here or in another program on the same file.
     void changed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool ready();
     void refreshSaved();
@@ -76,6 +79,7 @@ private:
     QSettings *settings;
     QAction *starAction;
     QAction *keepHistoryAction;
+    QList<QAction *> shortcutActions;
     QListWidget *resultList = nullptr;
     NotebookStore notebook;
     bool tried = false;

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,11 +18,12 @@ namespace {
 
 QString daysText(int days)
 {
+    //: Short for years, months and days, after a number.
     if (days >= 365)
-        return ReviewDialog::tr("%n year(s)", nullptr, (days + 182) / 365);
+        return ReviewDialog::tr("%1 y").arg(QLocale().toString(days / 365.0, 'f', 1));
     if (days >= 60)
-        return ReviewDialog::tr("%n month(s)", nullptr, (days + 15) / 30);
-    return ReviewDialog::tr("%n day(s)", nullptr, days);
+        return ReviewDialog::tr("%1 mo").arg((days + 15) / 30);
+    return ReviewDialog::tr("%1 d").arg(days);
 }
 
 } // namespace

@@ -451,13 +451,6 @@
         <source>The notebook could not be written: the answer for “%1” is not kept</source>
         <translation>Тетрадката не можа да бъде записана: отговорът за „%1“ не е запазен</translation>
     </message>
-    <message numerus="yes">
-        <source>%n word(s) written to %1</source>
-        <translation>
-            <numerusform>%n дума е записана в %1</numerusform>
-            <numerusform>%n думи са записани в %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 could not be written</source>
         <translation>%1 не можа да бъде записан</translation>
@@ -489,6 +482,10 @@
     <message>
         <source>&amp;Save to the Notebook</source>
         <translation>&amp;Запази в тетрадката</translation>
+    </message>
+    <message>
+        <source>Words written to %1: %2</source>
+        <translation>Думи, записани в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -605,27 +602,6 @@
 </context>
 <context>
     <name>ReviewDialog</name>
-    <message numerus="yes">
-        <source>%n year(s)</source>
-        <translation>
-            <numerusform>%n година</numerusform>
-            <numerusform>%n години</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n month(s)</source>
-        <translation>
-            <numerusform>%n месец</numerusform>
-            <numerusform>%n месеца</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day(s)</source>
-        <translation>
-            <numerusform>%n ден</numerusform>
-            <numerusform>%n дни</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show the Page (Space)</source>
         <translation>Покажи страницата (интервал)</translation>
@@ -685,6 +661,19 @@
     <message>
         <source>How well did you know it? 1 Again, 2 Hard, 3 Good, 4 Easy.</source>
         <translation>Колко добре я знаехте? 1 Отново, 2 Трудно, 3 Добре, 4 Лесно.</translation>
+    </message>
+    <message>
+        <source>%1 y</source>
+        <extracomment>Short for years, months and days, after a number.</extracomment>
+        <translation>%1 г.</translation>
+    </message>
+    <message>
+        <source>%1 mo</source>
+        <translation>%1 мес.</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 дн.</translation>
     </message>
 </context>
 <context>
