@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <sqlite3.h>
 
 namespace {
@@ -113,7 +115,7 @@ NotebookStore::Attempt NotebookStore::attempt(const QString &path)
     // A file the user may not write is no notebook of this program's to set aside.
     if (sqlite3_db_readonly(db, "main") == 1) {
         close();
-        return Attempt::Busy;
+        return Attempt::ReadOnly;
     }
     {
         const Statement wal = prepareStatement(db, "PRAGMA journal_mode=WAL");
@@ -181,12 +183,22 @@ NotebookStore::Opened NotebookStore::open(const QString &path)
     asidePath.clear();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-    switch (attempt(path)) {
+    // Two programs that make a new file at once may find it locked in ways that SQLite does not
+    // wait for (switching to WAL): the open is tried again while the other one finishes.
+    QElapsedTimer waited;
+    waited.start();
+    Attempt result = attempt(path);
+    while (result == Attempt::Busy && !waited.hasExpired(busyTimeoutMs)) {
+        QThread::msleep(5);
+        result = attempt(path);
+    }
+    switch (result) {
     case Attempt::Ok:
         return Opened::Ready;
     case Attempt::Newer:
         return Opened::Newer;
     case Attempt::Busy:
+    case Attempt::ReadOnly:
         return Opened::Unavailable;
     case Attempt::Damaged:
         break;

@@ -82,7 +82,7 @@ public:
     qint64 dataVersion() const;
 
 private:
-    enum class Attempt { Ok, Damaged, Newer, Busy };
+    enum class Attempt { Ok, Damaged, Newer, Busy, ReadOnly };
     Attempt attempt(const QString &path);
     Attempt prepareSchema();
     // Runs the statements, each bound by its function, as one transaction; false rolls back.
