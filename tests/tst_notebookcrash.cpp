@@ -51,7 +51,7 @@ private slots:
         Acknowledged acks;
         int kills = 0, first = 1, actions = 0;
         qsizetype inFlight = 0; // stored, though killed before acknowledged
-        while (actions < 1000 || kills < 20) {
+        while (actions < 1000 || kills < 50) {
             QProcess writer;
             writer.start(QStringLiteral(LUMORA_NOTEBOOK_WRITER),
                          {path(), QString::number(first), QStringLiteral("100000")});

@@ -164,8 +164,8 @@ void NotebookListDialog::refilter()
         shown += row.heading ? 0 : 1;
     model->setRows(std::move(rows));
     const qsizetype total = listKind == Kind::Words ? words.size() : records.size();
-    count->setText(listKind == Kind::Words ? tr("%n saved word(s)", nullptr, int(total))
-                                           : tr("%n page(s) opened", nullptr, int(total)));
+    count->setText(listKind == Kind::Words ? tr("Saved words: %1").arg(total)
+                                           : tr("Pages opened: %1").arg(total));
     if (shown == 0 && total > 0)
         count->setText(tr("Nothing matches the filter"));
     // The first word stays chosen, so that Return opens it straight from the filter.

@@ -530,20 +530,6 @@
         <source>&amp;Clear All…</source>
         <translation>&amp;Изчисти всичко…</translation>
     </message>
-    <message numerus="yes">
-        <source>%n saved word(s)</source>
-        <translation>
-            <numerusform>%n запазена дума</numerusform>
-            <numerusform>%n запазени думи</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n page(s) opened</source>
-        <translation>
-            <numerusform>%n отворена страница</numerusform>
-            <numerusform>%n отворени страници</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing matches the filter</source>
         <translation>Нищо не отговаря на филтъра</translation>
@@ -563,6 +549,14 @@
     <message>
         <source>Lumora history of %1</source>
         <translation>История на Lumora от %1</translation>
+    </message>
+    <message>
+        <source>Saved words: %1</source>
+        <translation>Запазени думи: %1</translation>
+    </message>
+    <message>
+        <source>Pages opened: %1</source>
+        <translation>Отворени страници: %1</translation>
     </message>
 </context>
 <context>
