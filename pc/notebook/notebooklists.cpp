@@ -1,5 +1,6 @@
 #include "notebooklists.h"
 
+#include <QDateTime>
 #include <QHash>
 
 namespace {
@@ -44,7 +45,6 @@ QList<NotebookRow> wordListRows(const QList<SavedWord> &words, const QString &fi
         if (!matchesFilter(entry.word, entry.translation, filter))
             continue;
         NotebookRow row;
-        row.day = notebookDay(saved.savedAt);
         row.word = entry.word;
         row.translation = entry.translation;
         row.dictionaryId = entry.dictionaryId;
@@ -60,10 +60,19 @@ QList<NotebookRow> historyRows(const QList<HistoryRecord> &records, const QStrin
     QList<NotebookRow> rows;
     QHash<QString, qsizetype> rowOfLink; // within the current day
     int currentDay = 0;
+    // A moment's local day costs a time zone lookup: it is looked up once per day, and the
+    // moments inside the day found last reuse it.
+    qint64 dayStart = 0, dayEnd = 0;
+    int day = 0;
     for (const HistoryRecord &record : records) {
         if (!matchesFilter(record.word, QString(), filter))
             continue;
-        const int day = notebookDay(record.openedAt);
+        if (record.openedAt < dayStart || record.openedAt >= dayEnd) {
+            const QDate date = QDateTime::fromMSecsSinceEpoch(record.openedAt).date();
+            dayStart = date.startOfDay().toMSecsSinceEpoch();
+            dayEnd = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+            day = int(date.toJulianDay());
+        }
         if (rows.isEmpty() || day != currentDay) {
             currentDay = day;
             rowOfLink.clear();

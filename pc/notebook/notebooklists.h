@@ -9,7 +9,7 @@
 struct NotebookRow
 {
     bool heading = false; // a day's heading in the history; its text is the day
-    int day = 0;          // the day (Julian day number) of the row or heading
+    int day = 0;          // the day (Julian day number) of a history row or heading
     QString word;
     QString translation;
     int dictionaryId = 0;
