@@ -221,6 +221,23 @@ private slots:
         dialog->close();
     }
 
+    // A word saved before the dictionaries were built anew, whose link leads elsewhere now: the
+    // list searches for it instead of opening a wrong page.
+    void movedEntrySearchedFor()
+    {
+        NotebookEntry moved;
+        moved.entryId = 4; // house's entry in the fixture, kept under dog's name
+        moved.link = wordLink(3, 4);
+        moved.word = "dog";
+        moved.dictionaryId = 5;
+        QVERIFY(control()->store()->save(moved, 1));
+        NotebookListDialog *dialog = control()->showWordList();
+        QCOMPARE(rowWords(dialog), QStringList({"dog"}));
+        QTest::keyClick(dialog->filterBox(), Qt::Key_Return);
+        QCOMPARE(window->findChild<QStackedWidget *>()->currentIndex(), 1);
+        QCOMPARE(resultList()->item(0)->data(ResultWordRole).toString(), QString("dog"));
+    }
+
     void historyKeptAcrossRunsGroupedAndCleared()
     {
         openFirstHit("dog");

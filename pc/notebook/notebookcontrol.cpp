@@ -2,6 +2,7 @@
 
 #include "notebookexport.h"
 #include "notebooklistdialog.h"
+#include "pages/wordlink.h"
 #include "reviewdialog.h"
 #include "staricon.h"
 #include "ui/mainwindow.h"
@@ -284,10 +285,15 @@ void NotebookControl::recordReview(const SavedWord &word, ReviewSchedule::Grade 
                          .arg(word.entry.word));
 }
 
-void NotebookControl::open(const QString &link)
+void NotebookControl::open(const QString &link, const QString &word)
 {
     window->activateWindow();
-    emit openRequested(link);
+    // A dictionary built anew may have moved the entry: then the word is searched for.
+    const NotebookEntry entry = notebookEntry(link, false);
+    if (entry.entryId && entry.word == word)
+        emit openRequested(link);
+    else
+        emit openRequested(searchLinkPrefix + word);
 }
 
 QList<NotebookEntry> NotebookControl::entriesOf(const QStringList &links) const

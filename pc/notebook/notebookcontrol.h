@@ -48,7 +48,9 @@ public:
     void removeHistory(const QList<qint64> &ids);
     void clearHistory();
     void recordReview(const SavedWord &word, ReviewSchedule::Grade grade);
-    void open(const QString &link);
+    // Opens a word of the notebook or the history by its link, or searches for it when the
+    // link no longer leads to that word.
+    void open(const QString &link, const QString &word);
     // Asks for a file and writes the entries as a deck package (anki) or as text.
     void exportEntries(const QList<NotebookEntry> &entries, const QString &deckName, bool anki,
                        QWidget *parent);

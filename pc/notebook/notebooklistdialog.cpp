@@ -214,9 +214,9 @@ void NotebookListDialog::openCurrent()
     const NotebookRow *row = currentRow();
     if (!row)
         return;
-    const QString link = row->link;
+    const QString link = row->link, word = row->word;
     accept();
-    control->open(link);
+    control->open(link, word);
 }
 
 void NotebookListDialog::removeCurrent()
