@@ -142,12 +142,15 @@ QString otherEntrySections(const QStringList &links, int shownPosition, const En
         EntryText entry;
         if (!readEntry(decodeWordKey(links.at(i).mid(wordLinkPrefix.size())), QString(), entry))
             continue;
-        sections +=
-            QStringLiteral("<hr /><p class=\"dictionary_name\">") +
-            anchored(int(i) + 1, QStringLiteral("<img src=\"qrc:/assets/dict%1_36.png\" />&nbsp;%2")
-                                     .arg(entry.dictionaryId)
-                                     .arg(dictionaryName(entry.dictionaryId).toHtmlEscaped())) +
-            QStringLiteral("</p>");
+        sections += QStringLiteral("<hr /><p class=\"dictionary_name\">") +
+                    // The span keeps the heading's own colour inside the anchor, which pages colour
+                    // as links.
+                    anchored(int(i) + 1,
+                             QStringLiteral("<span class=\"dictionary_name\"><img "
+                                            "src=\"qrc:/assets/dict%1_36.png\" />&nbsp;%2</span>")
+                                 .arg(entry.dictionaryId)
+                                 .arg(dictionaryName(entry.dictionaryId).toHtmlEscaped())) +
+                    QStringLiteral("</p>");
         // The headword again only where it differs: a form reached in one dictionary only.
         const QString word = formAndLemma(entry.headword, entry.lemma);
         if (word != formAndLemma(shown.headword, shown.lemma))
