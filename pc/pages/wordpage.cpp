@@ -5,6 +5,7 @@
 #include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pages/stressmarks.h"
+#include "pages/transcriptiontext.h"
 #include "pagetemplate.h"
 #include "search/termmatch.h"
 #include "wordlink.h"
@@ -133,7 +134,7 @@ WordPage buildWordPage(const QString &keyText)
     fillTemplate(page, QStringLiteral("WORD"),
                  headwordWithSpeaker(formAndLemma(headword, lemma), result.sayLink));
     if (!transcription.isEmpty())
-        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription.toHtmlEscaped());
+        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcriptionHtml(transcription));
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
     fillTemplate(
         page, QStringLiteral("MEANING"),
