@@ -284,8 +284,10 @@ private slots:
         cmu.addCmuLine("read(2)", "R IY1 D");
         cmu.addCmuLine("record", "R AH0 K AO1 R D");
         cmu.addCmuLine("record(2)", "R EH1 K ER0 D");
+        cmu.addCmuLine("bass", "B AE1 S");
+        cmu.addCmuLine("bass(2)", "B EY1 S");
         ContentModel model;
-        for (const char *word : {"tear", "read", "record", "zyzzyva"})
+        for (const char *word : {"tear", "read", "record", "zyzzyva", "bass"})
             model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
         transcribeEnglish(
             model, cmu,
@@ -293,7 +295,8 @@ private slots:
              {"read", "verb", {}, {"verb", "noun"}},
              {"record", "noun", {}, {"noun"}},
              {"record", "verb", {}, {"verb"}},
-             {"zyzzyva", "noun", {}, {"noun"}}},
+             {"zyzzyva", "noun", {}, {"noun"}},
+             {"bass", "noun", {}, {"noun", "adj"}}},
             {{"zyzzyvas", "zyzzyva", false, "noun"}, {"tears", "tear", false, "verb"}},
             [](const QStringList &texts) {
                 QHash<QString, QString> out;
@@ -307,6 +310,8 @@ private slots:
         // The parts of speech of every source that lists the word.
         QCOMPARE(model.transcription("record"), QString::fromUtf8("n. ˈɹɛkɚd; v. ɹəˈkɔɹd"));
         QCOMPARE(model.transcription("zyzzyva"), QString::fromUtf8("≈ˈzɪzɪvə"));
+        // The noun is both the fish and the music: the parts tell nothing apart.
+        QCOMPARE(model.transcription("bass"), QString::fromUtf8("ˈbeɪs"));
 
         QTemporaryDir dir;
         ContentWriter writer;
@@ -361,6 +366,10 @@ private slots:
             << QString::fromUtf8("kɜː(ɹ)f") << QString::fromUtf8("ˈkɝf");
         QTest::newRow("r-coloured schwa before a stressed vowel")
             << QString::fromUtf8("ɚɹˈaʊnd") << QString::fromUtf8("əˈɹaʊnd");
+        QTest::newRow("square vowel and its r")
+            << QString::fromUtf8("fɔɹˈbɛɚ") << QString::fromUtf8("fɔɹˈbɛɹ");
+        QTest::newRow("an r-coloured schwa of its own syllable stays")
+            << QString::fromUtf8("ˈnɔɚ") << QString::fromUtf8("ˈnɔɚ");
         QTest::newRow("unstressed nurse before a stressed vowel")
             << QString::fromUtf8("bɜːɹˈɪkə") << QString::fromUtf8("bəˈɹɪkə");
     }

@@ -116,6 +116,8 @@ QString byPartOfSpeech(const Pronunciation &pronunciation, const QString &word, 
     }
     QList<QPair<QString, QString>> groups; // marks, IPA
     for (const QString &pos : std::as_const(wanted)) {
+        if (!pronunciation.partOfSpeechDecides(word, pos))
+            continue;
         const QString said = pronunciation.fromCmu(word, pos);
         if (said.isEmpty())
             return ipa;

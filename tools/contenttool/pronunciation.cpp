@@ -235,6 +235,10 @@ QString Pronunciation::toNotation(const QString &raw)
     static const QRegularExpression rBeforeStress(
         QStringLiteral("ɚ(?=[ˈˌ][aeiouɑæɐɒɔəɚɛɜɝɪʊʌɨʉ])"));
     QString out = rhoticByStress(placeStressBeforeOnset(words.join(QLatin1Char(' '))));
+    // Wiktionary's square and near vowels (tare ˈtɛɚ, meerkat ˈmɪɚkæt) are one stressed vowel and
+    // its r, as CMUdict writes them.
+    static const QRegularExpression squareR(QStringLiteral("([ˈˌ][^aeiouɑæɐɒɔəɚɛɜɝɪʊʌ ]*[ɛɪʊ])ɚ"));
+    out.replace(squareR, QStringLiteral("\\1ɹ"));
     if (!out.contains(rBeforeStress))
         return out;
     return placeStressBeforeOnset(out.replace(rBeforeStress, QStringLiteral("əɹ")));
@@ -447,6 +451,37 @@ QString unstressedOpening(const QString &phones)
         return phones;
     tokens[0] = QStringLiteral("IH0");
     return tokens.join(QLatin1Char(' '));
+}
+
+// Heteronyms that differ in a sound rather than the stress: the sound each part of speech
+// takes, or null.
+const char *heteronymSound(const QString &word, const QString &pos)
+{
+    struct Choice
+    {
+        const char *word;
+        const char *pos;
+        const char *phones;
+    };
+    static const Choice choices[] = {
+        {"read", "verb", "IY1"},  {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
+        {"live", "adj", "AY1"},   {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
+        {"wind", "verb", "AY1"},  {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
+        {"tear", "noun", "IH1"},  {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
+        {"bow", "verb", "AW1"},   {"bass", "noun", "EY1"},   {"close", "adj", "S"},
+        {"close", "adv", "S"},    {"close", "verb", "Z"},    {"close", "noun", "Z"},
+        {"use", "noun", "S"},     {"use", "verb", "Z"},      {"house", "noun", "S"},
+        {"house", "verb", "Z"},   {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
+        {"abuse", "noun", "S"},   {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
+        {"minute", "adj", "UW1"}, {"content", "adj", "EH1"}, {"sow", "verb", "OW1"},
+        {"sow", "noun", "AW1"},   {"wound", "noun", "UW1"},  {"wound", "verb", "UW1"},
+        {"dove", "noun", "AH1"},  {"does", "noun", "OW1"},   {"invalid", "adj", "IH1 D"},
+    };
+    for (const Choice &choice : choices) {
+        if (word == QLatin1String(choice.word) && pos == QLatin1String(choice.pos))
+            return choice.phones;
+    }
+    return nullptr;
 }
 
 enum class Stress { Settled, Letters, Weak, Unusable };
@@ -715,6 +750,33 @@ void Pronunciation::addCmuLine(const QString &word, const QString &phones)
     }
 }
 
+bool Pronunciation::partOfSpeechDecides(const QString &word, const QString &pos) const
+{
+    const QStringList all = variants.value(word.toLower());
+    if (all.size() < 2)
+        return false;
+    if (heteronymSound(word.toLower(), pos) || word.endsWith(QLatin1String("ate")))
+        return true;
+    if (pos != QLatin1String("noun") && pos != QLatin1String("verb") && pos != QLatin1String("adj"))
+        return false;
+    // A stress shift: variants of the same syllables with the primary stress in other places.
+    QHash<int, QSet<int>> primaries; // syllables -> places of the primary stress
+    for (const QString &variant : all) {
+        int syllable = 0;
+        int primary = -1;
+        for (const QString &token : variant.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!token.back().isDigit())
+                continue;
+            if (token.back() == QLatin1Char('1'))
+                primary = syllable;
+            ++syllable;
+        }
+        primaries[syllable].insert(primary);
+    }
+    return std::any_of(primaries.cbegin(), primaries.cend(),
+                       [](const QSet<int> &places) { return places.size() > 1; });
+}
+
 QString Pronunciation::variantFor(const QString &word, const QStringList &all, const QString &pos)
 {
     // Weak forms and two-primary variants are never a headword's.
@@ -729,32 +791,8 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &all, c
         return QString();
     const bool verb = pos == QLatin1String("verb");
     const bool noun = pos == QLatin1String("noun");
-    // Heteronyms that differ in a sound rather than the stress: the sound each part of speech
-    // takes.
-    struct Choice
-    {
-        const char *word;
-        const char *pos;
-        const char *phones;
-    };
-    static const Choice choices[] = {
-        {"read", "verb", "IY1"},  {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
-        {"live", "adj", "AY1"},   {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
-        {"wind", "verb", "AY1"},  {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
-        {"tear", "noun", "IH1"},  {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
-        {"bow", "verb", "AW1"},   {"bass", "noun", "EY1"},   {"close", "adj", "S"},
-        {"close", "adv", "S"},    {"close", "verb", "Z"},    {"close", "noun", "Z"},
-        {"use", "noun", "S"},     {"use", "verb", "Z"},      {"house", "noun", "S"},
-        {"house", "verb", "Z"},   {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
-        {"abuse", "noun", "S"},   {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
-        {"minute", "adj", "UW1"}, {"content", "adj", "EH1"}, {"sow", "verb", "OW1"},
-        {"sow", "noun", "AW1"},   {"wound", "noun", "UW1"},  {"wound", "verb", "UW1"},
-        {"dove", "noun", "AH1"},  {"does", "noun", "OW1"},   {"invalid", "adj", "IH1 D"},
-    };
-    for (const Choice &choice : choices) {
-        if (word != QLatin1String(choice.word) || pos != QLatin1String(choice.pos))
-            continue;
-        const QString wanted = QLatin1Char(' ') + QLatin1String(choice.phones) + QLatin1Char(' ');
+    if (const char *phones = heteronymSound(word, pos)) {
+        const QString wanted = QLatin1Char(' ') + QLatin1String(phones) + QLatin1Char(' ');
         for (const QString &variant : list) {
             if (QString(QLatin1Char(' ') + variant + QLatin1Char(' ')).contains(wanted))
                 return variant;

@@ -26,6 +26,9 @@ public:
     // Inside a phrase the little words are said unstressed: the weak form of a, the, of, and...;
     // empty for other words.
     static QString weakForm(const QString &word);
+    // Whether CMUdict's variants of a word tell this part of speech apart: a heteronym's sound
+    // (tear the noun), a verb in -ate, or a stress shift (record); not bass, whose noun is both.
+    bool partOfSpeechDecides(const QString &word, const QString &pos) const;
     // Of CMUdict's ARPAbet variants of one word, the one that fits a part of speech.
     static QString variantFor(const QString &word, const QStringList &variants, const QString &pos);
 
