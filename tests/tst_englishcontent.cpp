@@ -289,21 +289,22 @@ private slots:
         ContentModel model;
         for (const char *word : {"tear", "read", "record", "zyzzyva", "bass"})
             model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
-        transcribeEnglish(
-            model, cmu,
-            {{"tear", "noun", {}, {"noun", "verb"}},
-             {"read", "verb", {}, {"verb", "noun"}},
-             {"record", "noun", {}, {"noun"}},
-             {"record", "verb", {}, {"verb"}},
-             {"zyzzyva", "noun", {}, {"noun"}},
-             {"bass", "noun", {}, {"noun", "adj"}}},
-            {{"zyzzyvas", "zyzzyva", false, "noun"}, {"tears", "tear", false, "verb"}},
-            [](const QStringList &texts) {
-                QHash<QString, QString> out;
-                for (const QString &text : texts)
-                    out.insert(text, QString::fromUtf8("ˈzɪzɪvə"));
-                return out;
-            });
+        transcribeEnglish(model, cmu,
+                          {{"tear", "noun", {}, {"noun", "verb"}},
+                           {"read", "verb", {}, {"verb", "noun"}},
+                           {"record", "noun", {}, {"noun"}},
+                           {"record", "verb", {}, {"verb"}},
+                           {"zyzzyva", "noun", {}, {"noun"}},
+                           {"bass", "noun", {}, {"noun", "adj"}}},
+                          {{"zyzzyvas", "zyzzyva", false, "noun"},
+                           {"tears", "tear", false, "verb"},
+                           {"tears", "tear", false, "noun"}},
+                          [](const QStringList &texts) {
+                              QHash<QString, QString> out;
+                              for (const QString &text : texts)
+                                  out.insert(text, QString::fromUtf8("ˈzɪzɪvə"));
+                              return out;
+                          });
         QCOMPARE(model.transcription("tear"), QString::fromUtf8("n. ˈtɪɹ; v. ˈtɛɹ"));
         // Both parts said alike: one transcription.
         QCOMPARE(model.transcription("read"), QString::fromUtf8("ˈɹid"));
@@ -324,8 +325,9 @@ private slots:
             tableRows(dir.filePath("t.db"),
                       "SELECT word, transcription FROM words WHERE inflection_of <> 0", ">");
         QVERIFY(forms.contains(QString::fromUtf8("zyzzyvas>≈ˈzɪzɪvəz")));
-        // The verb's form takes the verb's sound.
-        QVERIFY(forms.contains(QString::fromUtf8("tears>ˈtɛɹz")));
+        // A form of both parts takes one part's sound, whatever the order of the forms: the
+        // same in every build.
+        QVERIFY(forms.contains(QString::fromUtf8("tears>ˈtɪɹz")));
     }
 
     // FreeDict's and espeak-ng's IPA brought to CMUdict's notation and accent.

@@ -228,7 +228,10 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
                       return a.exception;
                   if (a.lemma.size() != b.lemma.size())
                       return a.lemma.size() > b.lemma.size();
-                  return a.lemma < b.lemma;
+                  if (a.lemma != b.lemma)
+                      return a.lemma < b.lemma;
+                  // A homograph's form of two parts (ravels) takes one part's sound every time.
+                  return a.pos < b.pos;
               });
     QSet<QString> seen;
     for (const WordNetSource::Form &form : std::as_const(ordered)) {
