@@ -284,10 +284,12 @@ private slots:
         cmu.addCmuLine("read(2)", "R IY1 D");
         cmu.addCmuLine("record", "R AH0 K AO1 R D");
         cmu.addCmuLine("record(2)", "R EH1 K ER0 D");
+        cmu.addCmuLine("minute", "M IH1 N AH0 T");
+        cmu.addCmuLine("minute(2)", "M AY0 N UW1 T");
         cmu.addCmuLine("bass", "B AE1 S");
         cmu.addCmuLine("bass(2)", "B EY1 S");
         ContentModel model;
-        for (const char *word : {"tear", "read", "record", "zyzzyva", "bass"})
+        for (const char *word : {"tear", "read", "record", "zyzzyva", "bass", "minute"})
             model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
         transcribeEnglish(model, cmu,
                           {{"tear", "noun", {}, {"noun", "verb"}},
@@ -295,7 +297,8 @@ private slots:
                            {"record", "noun", {}, {"noun"}},
                            {"record", "verb", {}, {"verb"}},
                            {"zyzzyva", "noun", {}, {"noun"}},
-                           {"bass", "noun", {}, {"noun", "adj"}}},
+                           {"bass", "noun", {}, {"noun", "adj"}},
+                           {"minute", "noun", {}, {"noun", "verb", "adj"}}},
                           {{"zyzzyvas", "zyzzyva", false, "noun"},
                            {"tears", "tear", false, "verb"},
                            {"tears", "tear", false, "noun"}},
@@ -313,6 +316,8 @@ private slots:
         QCOMPARE(model.transcription("zyzzyva"), QString::fromUtf8("≈ˈzɪzɪvə"));
         // The noun is both the fish and the music: the parts tell nothing apart.
         QCOMPARE(model.transcription("bass"), QString::fromUtf8("ˈbeɪs"));
+        // The verb (to minute a meeting) is said as the noun: only the listed parts split.
+        QCOMPARE(model.transcription("minute"), QString::fromUtf8("n. ˈmɪnət; adj. maɪˈnut"));
 
         QTemporaryDir dir;
         ContentWriter writer;

@@ -464,18 +464,19 @@ const char *heteronymSound(const QString &word, const QString &pos)
         const char *phones;
     };
     static const Choice choices[] = {
-        {"read", "verb", "IY1"},  {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
-        {"live", "adj", "AY1"},   {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
-        {"wind", "verb", "AY1"},  {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
-        {"tear", "noun", "IH1"},  {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
-        {"bow", "verb", "AW1"},   {"bass", "noun", "EY1"},   {"close", "adj", "S"},
-        {"close", "adv", "S"},    {"close", "verb", "Z"},    {"close", "noun", "Z"},
-        {"use", "noun", "S"},     {"use", "verb", "Z"},      {"house", "noun", "S"},
-        {"house", "verb", "Z"},   {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
-        {"abuse", "noun", "S"},   {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
-        {"minute", "adj", "UW1"}, {"content", "adj", "EH1"}, {"sow", "verb", "OW1"},
-        {"sow", "noun", "AW1"},   {"wound", "noun", "UW1"},  {"wound", "verb", "UW1"},
-        {"dove", "noun", "AH1"},  {"does", "noun", "OW1"},   {"invalid", "adj", "IH1 D"},
+        {"read", "verb", "IY1"},    {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
+        {"live", "adj", "AY1"},     {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
+        {"wind", "verb", "AY1"},    {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
+        {"tear", "noun", "IH1"},    {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
+        {"bow", "verb", "AW1"},     {"bass", "noun", "EY1"},   {"close", "adj", "S"},
+        {"close", "adv", "S"},      {"close", "verb", "Z"},    {"close", "noun", "Z"},
+        {"use", "noun", "S"},       {"use", "verb", "Z"},      {"house", "noun", "S"},
+        {"house", "verb", "Z"},     {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
+        {"abuse", "noun", "S"},     {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
+        {"minute", "adj", "UW1"},   {"content", "adj", "EH1"}, {"content", "noun", "AA1"},
+        {"content", "verb", "EH1"}, {"sow", "verb", "OW1"},    {"sow", "noun", "AW1"},
+        {"wound", "noun", "UW1"},   {"wound", "verb", "UW1"},  {"dove", "noun", "AH1"},
+        {"does", "noun", "OW1"},    {"invalid", "adj", "AE1"}, {"invalid", "noun", "IH1 N"},
     };
     for (const Choice &choice : choices) {
         if (word == QLatin1String(choice.word) && pos == QLatin1String(choice.pos))
@@ -757,6 +758,11 @@ bool Pronunciation::partOfSpeechDecides(const QString &word, const QString &pos)
         return false;
     if (heteronymSound(word.toLower(), pos) || word.endsWith(QLatin1String("ate")))
         return true;
+    // A heteronym of sound decides by its listed parts only: the verb minute is no maɪˈnut.
+    for (const char *other : {"noun", "verb", "adj", "adv"}) {
+        if (heteronymSound(word.toLower(), QLatin1String(other)))
+            return false;
+    }
     if (pos != QLatin1String("noun") && pos != QLatin1String("verb") && pos != QLatin1String("adj"))
         return false;
     // A stress shift: variants of the same syllables with the primary stress in other places.
