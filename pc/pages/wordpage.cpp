@@ -5,6 +5,7 @@
 #include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pages/stressmarks.h"
+#include "pages/transcriptiontext.h"
 #include "pagetemplate.h"
 #include "search/termmatch.h"
 #include "wordlink.h"
@@ -156,8 +157,8 @@ QString otherEntrySections(const QStringList &links, int shownPosition, const En
         if (word != formAndLemma(shown.headword, shown.lemma))
             sections += QStringLiteral("<p class=\"word\">%1</p>").arg(word.toHtmlEscaped());
         if (!entry.transcription.isEmpty() && entry.transcription != shown.transcription)
-            sections += QStringLiteral("<p class=\"transcription\">/%1/</p>")
-                            .arg(entry.transcription.toHtmlEscaped());
+            sections += QStringLiteral("<p class=\"transcription\">%1</p>")
+                            .arg(transcriptionHtml(entry.transcription));
         sections +=
             QStringLiteral("<p class=\"meaning\">") + entry.meaning + QStringLiteral("</p>");
     }
@@ -208,7 +209,7 @@ WordPage buildWordPage(const QString &keyText, PageLayout layout)
     fillTemplate(page, QStringLiteral("WORD"),
                  headwordWithSpeaker(formAndLemma(shown.headword, shown.lemma), result.sayLink));
     if (!shown.transcription.isEmpty())
-        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), shown.transcription.toHtmlEscaped());
+        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcriptionHtml(shown.transcription));
     fillTemplate(page, QStringLiteral("MEANING"), shown.meaning);
 
     QString similar;
