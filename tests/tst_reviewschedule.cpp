@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(line, lines.size());
     }
 
-    void intervalsOrderedAndDue_data()
+    void intervalsOrdered_data()
     {
         QTest::addColumn<QList<int>>("answers"); // grades on consecutive due days
         QTest::newRow("new") << QList<int>();
@@ -75,16 +75,15 @@ private slots:
         QTest::newRow("after lapses") << QList<int>({3, 1, 1, 1});
         QTest::newRow("long remembered") << QList<int>({4, 4, 4, 4, 4, 4, 4});
     }
-    void intervalsOrderedAndDue()
+    void intervalsOrdered()
     {
         QFETCH(QList<int>, answers);
         Card card;
         int day = 100;
-        QVERIFY(ReviewSchedule::isDue(card, day));
         for (int grade : answers) {
             card = ReviewSchedule::review(card, Grade(grade), day);
-            QVERIFY(!ReviewSchedule::isDue(card, day + card.scheduledDays - 1));
-            QVERIFY(ReviewSchedule::isDue(card, day + card.scheduledDays));
+            QCOMPARE(card.dueDay, day + card.scheduledDays);
+            QVERIFY(card.scheduledDays >= 1);
             day += card.scheduledDays;
         }
         const std::array<int, 4> next = ReviewSchedule::nextIntervals(card, day);

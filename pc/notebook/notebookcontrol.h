@@ -39,7 +39,6 @@ public:
     bool isSaved(const QString &link);
     NotebookStore *store();
     int today() const;
-    QString pageLink() const { return currentLink; }
 
     // The commands, also for the dialogs; each says its outcome in the status bar.
     void toggleSaved();

@@ -23,7 +23,6 @@ public:
 
     NotebookListDialog(Kind kind, NotebookControl *control, QWidget *parent);
 
-    Kind kind() const { return listKind; }
     // Reads the notebook again and shows what the filter lets through.
     void reload();
     QListView *view() const { return list; }

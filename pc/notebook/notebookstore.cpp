@@ -179,7 +179,6 @@ NotebookStore::Attempt NotebookStore::prepareSchema()
 
 NotebookStore::Opened NotebookStore::open(const QString &path)
 {
-    filePath = path;
     asidePath.clear();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();

@@ -55,7 +55,6 @@ public:
     Opened open(const QString &path);
     void close();
     bool isOpen() const { return db != nullptr; }
-    QString path() const { return filePath; }
     // Where the damaged file went, after open returned Started.
     QString setAsidePath() const { return asidePath; }
 
@@ -91,7 +90,6 @@ private:
     QList<SavedWord> readSaved(const char *sql, const Bind &bind) const;
 
     sqlite3 *db = nullptr;
-    QString filePath;
     QString asidePath;
 };
 

@@ -162,9 +162,4 @@ std::array<int, 4> nextIntervals(const Card &card, int day)
             next[3].scheduledDays};
 }
 
-bool isDue(const Card &card, int day)
-{
-    return !card.reviewed || card.dueDay <= day;
-}
-
 } // namespace ReviewSchedule

@@ -31,6 +31,4 @@ Card review(const Card &card, Grade grade, int day);
 // The intervals in days each of the four grades would give on that day, Again first.
 std::array<int, 4> nextIntervals(const Card &card, int day);
 
-bool isDue(const Card &card, int day);
-
 } // namespace ReviewSchedule
