@@ -7,6 +7,7 @@
 #include "findbar.h"
 #include "helpmenu.h"
 #include "mainwindowform.h"
+#include "notebook/notebookcontrol.h"
 #include "pages/navigationhistory.h"
 #include "pages/noresultspage.h"
 #include "pages/pagezoom.h"
@@ -109,6 +110,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     appearance = new WindowAppearance({this, ui->mainToolBar, searchEdit, ui->webView, resultList},
                                       settings, this);
     setupPageLayoutAction();
+    notebook = new NotebookControl(this, ui->mainToolBar, ui->menuBar, settings);
+    notebook->attachResultList(resultList);
+    connect(notebook, &NotebookControl::openRequested, this,
+            [this](const QString &link) { navigateTo(link, true); });
+    connect(notebook, &NotebookControl::message, ui->statusBar,
+            [this](const QString &text) { ui->statusBar->showMessage(text); });
+    connect(pageStack, &QStackedWidget::currentChanged, notebook,
+            [this](int index) { notebook->setPageInFront(index == 0); });
     new HelpMenu(this);
     setupDictionaryShortcuts();
     setupZoomShortcuts();
@@ -286,6 +295,7 @@ void MainWindow::showNothingFound(const NoResultsPage &page)
 {
     pages->showPage(page.html());
     showBrowserPage();
+    notebook->showingPage(QString());
 }
 
 void MainWindow::resultActivated(QListWidgetItem *item)
@@ -320,9 +330,12 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         return;
     showBrowserPage();
     ui->statusBar->showMessage(QString());
+    // The notebook's star is for words; a licence page has none.
+    const bool word = PageNavigator::kindOf(shown) == PageNavigator::Kind::Word;
+    notebook->showingPage(word ? shown : QString());
     if (!addToHistory)
         return;
-    if (PageNavigator::kindOf(shown) == PageNavigator::Kind::Word)
+    if (word)
         NavigationHistory::recordPage(history, forwardHistory, pendingSearch, shown,
                                       pendingSearchLink);
     else
@@ -403,6 +416,7 @@ void MainWindow::showHomePage()
 {
     pages->showHome();
     showBrowserPage();
+    notebook->showingPage(QString());
     ui->statusBar->showMessage(QString());
     updateBackAction();
 }

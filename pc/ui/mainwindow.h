@@ -15,6 +15,7 @@ class QListWidgetItem;
 class QSettings;
 class QStackedWidget;
 class NoResultsPage;
+class NotebookControl;
 class PageNavigator;
 class PopupLookup;
 class ResultList;
@@ -123,6 +124,7 @@ private:
     bool quitting = false;          // the tray's Quit: closing really ends the program
     QString searchedWithoutWords;   // the last search, when its rescue came before the headwords
     QLabel *damageNotice = nullptr; // shown once a search meets a damaged dictionary file
+    NotebookControl *notebook = nullptr;
 };
 
 // The process-wide window, set by start-up right after it is built; null before.
