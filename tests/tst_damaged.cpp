@@ -197,6 +197,67 @@ private slots:
         if (damage == "none")
             QVERIFY(exercise() > 0);
     }
+
+    // Every way the definitions index can break that SQLite notices is said as damage, in the
+    // mode that reads it, rather than as "nothing found".
+    void definitionsDamage_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("shadow rows deleted") << "DELETE FROM definitions_fts_data;";
+        QTest::newRow("structure record deleted")
+            << "DELETE FROM definitions_fts_data WHERE id = 10;";
+        QTest::newRow("blocks truncated") << "UPDATE definitions_fts_data SET block = "
+                                             "substr(block, 1, length(block) / 2) WHERE id > 10;";
+        QTest::newRow("blocks garbled")
+            << "UPDATE definitions_fts_data SET block = randomblob(length(block)) WHERE id >= 10;";
+        QTest::newRow("blocks bit-flipped")
+            << "UPDATE definitions_fts_data SET block = substr(block, 1, 2) || x'ff' || "
+               "substr(block, 4) WHERE id >= 10;";
+        QTest::newRow("index table dropped") << "DROP TABLE definitions_fts_idx;";
+        QTest::newRow("data table dropped") << "DROP TABLE definitions_fts_data;";
+        QTest::newRow("config table dropped") << "DROP TABLE definitions_fts_config;";
+        QTest::newRow("config version 99")
+            << "UPDATE definitions_fts_config SET v = 99 WHERE k = 'version';";
+        QTest::newRow("unknown tokenizer")
+            << "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+               "'unicode61', 'nosuch') WHERE name = 'definitions_fts';";
+    }
+    void definitionsDamage()
+    {
+        QFETCH(QString, damage);
+        const QString path =
+            freshCopy(QString("definitions-%1.db").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(exec(path, damage.toUtf8()));
+        QFile(path).setPermissions(QFile::ReadOwner);
+        QVERIFY(openDatabase(path));
+        for (const char *text : {"first", "words", "cat", "второ"})
+            searchDefinitions(QString::fromUtf8(text));
+        QCOMPARE(takeDatabaseError(), DatabaseError::Damaged);
+    }
+
+    // No text typed is damage: a NUL (which F3 on an entry holding one searches for) or FTS5's
+    // own syntax on a whole file reads as nothing found, in every mode.
+    void textIsNeverDamage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("NUL") << QString::fromUtf16(u"ab\u0000c");
+        QTest::newRow("NUL alone") << QString(QChar(0));
+        QTest::newRow("NUL after a quote") << QString::fromUtf16(u"\"\u0000\"");
+        QTest::newRow("FTS5 syntax") << "NEAR(a b) OR c* AND \"";
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "abc";
+        QTest::newRow("column filter") << "word: {first} - ^a";
+    }
+    void textIsNeverDamage()
+    {
+        QFETCH(QString, text);
+        QVERIFY(openDatabase(freshCopy("intact-text.db")));
+        for (int mode : {0, 1, 2}) {
+            int count = 0;
+            searchWords(text, &count, SearchMode(mode));
+        }
+        searchDefinitions(text);
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDamaged)

@@ -123,6 +123,13 @@ Statement prepare(const char *sql, Table table = Table::Required)
     return statement;
 }
 
+// The definitions index is optional while the file has none; one that is there and no longer
+// prepares (a shadow table lost, an unknown tokenizer) is damaged.
+Table optionalIndex()
+{
+    return hasDefinitionsIndex() ? Table::Required : Table::Optional;
+}
+
 // Binds ints to parameters first.. in order; null at the first failure.
 Statement bindInts(Statement statement, std::initializer_list<int> values, int first = 1)
 {
@@ -152,10 +159,12 @@ Statement bindQueryAndLimit(Statement statement, const char *ftsQuery, int limit
 }
 
 // The text as one quoted FTS5 phrase: its own quotation marks doubled, so that none of it is
-// FTS5 syntax.
+// FTS5 syntax. A NUL would end the query inside its quotes, which FTS5 then refuses as a syntax
+// error that would read as damage; no word holds one, so it goes.
 QByteArray ftsPhrase(const QString &text)
 {
     QString phrase = text;
+    phrase.remove(QChar(0));
     phrase.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return '"' + phrase.toUtf8() + '"';
 }
@@ -331,13 +340,13 @@ Statement prepareDefinitionSearch(const char *ftsQuery, int limit, int candidate
 {
     Statement statement = prepare(definitionSearchSql, Table::Optional);
     if (!statement)
-        statement = prepare(definitionSearchWithoutRanksSql, Table::Optional);
+        statement = prepare(definitionSearchWithoutRanksSql, optionalIndex());
     return bindInts(bindQueryAndLimit(std::move(statement), ftsQuery, limit), {candidates}, 3);
 }
 
 Statement prepareDefinitionCount(const char *ftsQuery, int limit)
 {
-    return bindQueryAndLimit(prepare(definitionCountSql, Table::Optional), ftsQuery, limit);
+    return bindQueryAndLimit(prepare(definitionCountSql, optionalIndex()), ftsQuery, limit);
 }
 
 bool hasDefinitionsIndex()

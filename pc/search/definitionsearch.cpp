@@ -307,7 +307,7 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
     };
     QList<Ranked> ranked;
     const int translating = translatingDictionary(text);
-    while (sqlite3_step(search.get()) == SQLITE_ROW) {
+    while (stepRow(search.get())) {
         sqlite3_stmt *row = search.get();
         const int linkRowId = sqlite3_column_int(row, DefinitionLinkRowId);
         if (listed.contains(linkRowId))
@@ -419,7 +419,7 @@ DefinitionResults searchDefinitions(const QString &text)
     results.total = int(results.hits.size());
     if (results.total == definitionRowLimit) {
         const Statement count = prepareDefinitionCount(query.constData(), countLimit + 1);
-        if (count && sqlite3_step(count.get()) == SQLITE_ROW)
+        if (stepRow(count.get()))
             results.total = qMax(results.total, sqlite3_column_int(count.get(), 0));
         if (results.total > countLimit) {
             results.total = countLimit;
