@@ -31,6 +31,9 @@ constexpr qsizetype snippetLead = 30;
 constexpr qsizetype snippetLength = 200;
 // The stretch in which the snippet looks for as many different typed words as it can show.
 constexpr qsizetype snippetWindow = 120;
+// The text a hit's link carries to mark the words on its page: beyond this, the words the search
+// kept instead of all that was pasted.
+constexpr qsizetype maxFindText = 200;
 
 // The meaning on one line: its line breaks and runs of white space become single spaces; where
 // each of its lines begins in it goes to starts.
@@ -411,7 +414,11 @@ DefinitionResults searchDefinitions(const QString &text)
     const QByteArray query = ftsDefinitionQuery(terms);
     if (query.isEmpty())
         return results;
-    if (!appendHits(results.hits, query, terms, text, {})) {
+    const QString findText =
+        text.size() <= maxFindText
+            ? text
+            : terms.words.join(QLatin1Char(' ')) + QLatin1String(terms.lastIsPrefix ? "" : " ");
+    if (!appendHits(results.hits, query, terms, findText, {})) {
         results.indexMissing = !hasDefinitionsIndex();
         return results;
     }
@@ -434,7 +441,8 @@ DefinitionResults searchDefinitions(const QString &text)
         listed.insert(linkRowIdOf(decodeWordKey(hit.result.link.mid(wordLinkPrefix.size()))));
     const int size = int(terms.words.size());
     if (size >= 2 && size <= maxRelaxedWords && results.hits.size() < fewHits)
-        appendHits(results.nearHits, ftsSomeWordsQuery(terms, (size + 1) / 2), terms, text, listed);
+        appendHits(results.nearHits, ftsSomeWordsQuery(terms, (size + 1) / 2), terms, findText,
+                   listed);
     while (results.hits.size() + results.nearHits.size() > definitionRowLimit)
         results.nearHits.removeLast();
     return results;
