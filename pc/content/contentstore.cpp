@@ -2,6 +2,7 @@
 
 #include "definitionrank.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,6 +194,71 @@ bool readRows(const QByteArray &uri, const char *sql,
     return read;
 }
 
+QString reasonText(const char *text)
+{
+    return QCoreApplication::translate("ContentStore", text);
+}
+
+// Opens the connection on the file at path; on failure sets why in words a reader can act on.
+bool openConnection(const QString &path, QString &why)
+{
+    const QFileInfo info(path);
+    // Only a regular file: opening a pipe blocks and a device reads without end.
+    if (path.isEmpty() || !info.exists()) {
+        why = reasonText("the file does not exist");
+        return false;
+    }
+    if (info.isDir()) {
+        why = reasonText("it is a folder, not a file");
+        return false;
+    }
+    if (!info.isFile()) {
+        why = reasonText("it is not a regular file (a device, a pipe or a socket)");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = reasonText("the file cannot be read (%1)").arg(file.errorString());
+        return false;
+    }
+    if (file.size() == 0) {
+        why = reasonText("the file is empty");
+        return false;
+    }
+    file.close();
+    // Immutable: the content is never written, so SQLite takes no locks and creates no -wal or
+    // -shm file beside it, whatever journal mode the file was left in. The name's bytes are the
+    // file system's, percent-encoded for the URI.
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    const QByteArray uri =
+        "file:" + QFile::encodeName(absolute).toPercentEncoding("/") + "?immutable=1";
+    sqlite3 *handle = nullptr;
+    if (sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
+        why =
+            reasonText("SQLite cannot open it (%1)").arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+        sqlite3_close(handle);
+        return false;
+    }
+    // One prepare reads the schema: a file that is no database, or one without the tables and
+    // columns the search needs, is refused here instead of showing "Found 0 words" for ever.
+    if (!prepareStatement(handle, searchAllSql)) {
+        why = reasonText("it is no content database of Lumora (%1)")
+                  .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+        sqlite3_close(handle);
+        return false;
+    }
+    // The file lies in the system's own cache once read: a page cache of 1 MB (2 MB is SQLite's
+    // default) keeps the pages a search walks and leaves the memory to the window.
+    sqlite3_exec(handle, "PRAGMA cache_size=-1024", nullptr, nullptr, nullptr);
+    addDefinitionRank(handle);
+    connection = handle;
+    openedUri = uri;
+    failed = false;
+    ++generation;
+    return true;
+}
+
 } // namespace
 
 void StatementFinalizer::operator()(sqlite3_stmt *statement) const
@@ -209,39 +275,14 @@ Statement prepareStatement(sqlite3 *db, const char *sql)
     return Statement(statement);
 }
 
-bool openDatabase(const QString &path)
+bool openDatabase(const QString &path, QString *reason)
 {
     closeDatabase();
-    // Only a regular file: opening a pipe blocks and a device reads without end.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    // Immutable: the content is never written, so SQLite takes no locks and creates no -wal or
-    // -shm file beside it, whatever journal mode the file was left in. The name's bytes are the
-    // file system's, percent-encoded for the URI.
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QByteArray uri =
-        "file:" + QFile::encodeName(absolute).toPercentEncoding("/") + "?immutable=1";
-    sqlite3 *handle = nullptr;
-    if (sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                        nullptr) != SQLITE_OK) {
-        sqlite3_close(handle);
-        return false;
-    }
-    // One prepare reads the schema: a file that is no database, or one without the tables and
-    // columns the search needs, is refused here instead of showing "Found 0 words" for ever.
-    if (!prepareStatement(handle, searchAllSql)) {
-        sqlite3_close(handle);
-        return false;
-    }
-    // The file lies in the system's own cache once read: a page cache of 1 MB (2 MB is SQLite's
-    // default) keeps the pages a search walks and leaves the memory to the window.
-    sqlite3_exec(handle, "PRAGMA cache_size=-1024", nullptr, nullptr, nullptr);
-    addDefinitionRank(handle);
-    connection = handle;
-    openedUri = uri;
-    failed = false;
-    ++generation;
-    return true;
+    QString why;
+    const bool opened = openConnection(path, why);
+    if (reason)
+        *reason = why;
+    return opened;
 }
 
 int databaseGeneration()
