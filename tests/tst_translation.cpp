@@ -71,6 +71,7 @@ class TestTranslation : public QObject
         if (what == "failure box: the file and why") {
             QString reason;
             openDatabase("/nonexistent/content-all.db", &reason);
+            fixture->open(); // the failed open let go of the fixture
             return databaseFailureDetail("/nonexistent/content-all.db", reason);
         }
         return "no such row";

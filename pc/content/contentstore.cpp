@@ -205,24 +205,26 @@ bool openConnection(const QString &path, QString &why)
     const QFileInfo info(path);
     // Only a regular file: opening a pipe blocks and a device reads without end.
     if (path.isEmpty() || !info.exists()) {
-        why = reasonText("the file does not exist");
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "the file does not exist"));
         return false;
     }
     if (info.isDir()) {
-        why = reasonText("it is a folder, not a file");
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "it is a folder, not a file"));
         return false;
     }
     if (!info.isFile()) {
-        why = reasonText("it is not a regular file (a device, a pipe or a socket)");
+        why = reasonText(QT_TRANSLATE_NOOP(
+            "ContentStore", "it is not a regular file (a device, a pipe or a socket)"));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        why = reasonText("the file cannot be read (%1)").arg(file.errorString());
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "the file cannot be read (%1)"))
+                  .arg(file.errorString());
         return false;
     }
     if (file.size() == 0) {
-        why = reasonText("the file is empty");
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "the file is empty"));
         return false;
     }
     file.close();
@@ -235,15 +237,16 @@ bool openConnection(const QString &path, QString &why)
     sqlite3 *handle = nullptr;
     if (sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                         nullptr) != SQLITE_OK) {
-        why =
-            reasonText("SQLite cannot open it (%1)").arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "SQLite cannot open it (%1)"))
+                  .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
         sqlite3_close(handle);
         return false;
     }
     // One prepare reads the schema: a file that is no database, or one without the tables and
     // columns the search needs, is refused here instead of showing "Found 0 words" for ever.
     if (!prepareStatement(handle, searchAllSql)) {
-        why = reasonText("it is no content database of Lumora (%1)")
+        why = reasonText(
+                  QT_TRANSLATE_NOOP("ContentStore", "it is no content database of Lumora (%1)"))
                   .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
         sqlite3_close(handle);
         return false;

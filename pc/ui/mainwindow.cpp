@@ -27,11 +27,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -47,6 +50,9 @@ MainWindow *theMainWindow = nullptr;
 const char organizationName[] = LUMORA_PRODUCT_DOMAIN;
 const char applicationName[] = "Lumora";
 const char homePageUrl[] = "qrc:/assets/main.html";
+
+// Below this a saved geometry is no window a reader made.
+constexpr QSize smallestRestoredSize(240, 160);
 
 // The settings kept here; the appearance keeps its own.
 namespace SettingsKey {
@@ -129,9 +135,19 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     pendingSearch = false;
     showHomePage();
 
-    restoreGeometry(settings->value(SettingsKey::geometry).toByteArray());
-    modeCombo->setCurrentIndex(
-        settings->value(SettingsKey::searchMode, int(SearchMode::All)).toInt());
+    // A geometry saved on a screen no longer attached, or made by hand, is ignored: the window
+    // keeps its built-in size and the window manager places it.
+    const QByteArray geometry = settings->value(SettingsKey::geometry).toByteArray();
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    if (savedGeometryFits(geometry, screens, smallestRestoredSize))
+        restoreGeometry(geometry);
+    // A mode the selector lacks is the default, never a blank selector written back as -1.
+    const int mode = settings->value(SettingsKey::searchMode, int(SearchMode::All)).toInt();
+    modeCombo->setCurrentIndex(mode >= 0 && mode < modeCombo->count() ? mode
+                                                                      : int(SearchMode::All));
+    connect(appearance, &WindowAppearance::settingsUnsaved, this, &MainWindow::sayUnsaved);
     appearance->restore();
 }
 
@@ -204,8 +220,20 @@ void MainWindow::showResultsPage()
 
 void MainWindow::currentIndexChanged(int index)
 {
-    storeSetting(settings, SettingsKey::searchMode, index);
+    const bool stored = storeSetting(settings, SettingsKey::searchMode, index);
     searchClicked();
+    if (!stored)
+        sayUnsaved();
+}
+
+// A settings store that cannot be written keeps the choices of this run only: said once.
+void MainWindow::sayUnsaved()
+{
+    if (unsavedSaid)
+        return;
+    unsavedSaid = true;
+    ui->statusBar->showMessage(tr("Your settings cannot be saved: %1 cannot be written")
+                                   .arg(QDir::toNativeSeparators(settings->fileName())));
 }
 
 void MainWindow::searchClicked()

@@ -70,6 +70,7 @@ private:
     void showBrowserPage();
     void showResultsPage();
     void sayIfDamaged();
+    void sayUnsaved();
     void showNothingFound(const NoResultsPage &page);
     void searchInDefinitions();
     void navigateTo(const QString &link, bool addToHistory);
@@ -97,6 +98,7 @@ private:
     SpeechControl *speech = nullptr;
     QString searchedWithoutWords;   // the last search, when its rescue came before the headwords
     QLabel *damageNotice = nullptr; // shown once a search meets a damaged dictionary file
+    bool unsavedSaid = false;       // the settings store refused a write, and the reader knows
 };
 
 // The process-wide window, set by start-up right after it is built; null before.

@@ -44,6 +44,10 @@ public:
     bool isDark() const { return dark; }
     QString accentName() const { return accent; }
 
+signals:
+    // A theme or accent could not be written to the settings store.
+    void settingsUnsaved();
+
 private slots:
     void systemColorSchemeChanged();
 
