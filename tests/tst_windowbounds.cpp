@@ -167,6 +167,29 @@ private slots:
         QVERIFY(QFile::remove(files.first()));
     }
 
+    // A look-up of the selection that came back empty says why: nothing selected, or an owner
+    // that did not answer within the bound; the window stays as it was.
+    void emptySelectionSaid_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<bool>("ownerSilent");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing selected") << "" << false << "No text is selected to look up";
+        QTest::newRow("only punctuation") << " ,. " << false << "No text is selected to look up";
+        QTest::newRow("silent owner") << "" << true << "does not answer";
+    }
+    void emptySelectionSaid()
+    {
+        QFETCH(QString, selection);
+        QFETCH(bool, ownerSilent);
+        QFETCH(QString, said);
+        searchEdit()->setText("cat");
+        window->lookUp(selection, ownerSilent);
+        QVERIFY2(window->statusBar()->currentMessage().contains(said),
+                 qPrintable(window->statusBar()->currentMessage()));
+        QCOMPARE(searchEdit()->text(), QString("cat"));
+    }
+
     // A search mode the selector lacks starts as the default and is never written back wrong.
     void searchModeOutOfRange_data()
     {

@@ -361,6 +361,10 @@
         <source>Your settings cannot be saved: %1 cannot be written</source>
         <translation>Настройките не могат да бъдат запазени: във %1 не може да се записва</translation>
     </message>
+    <message>
+        <source>The program that holds the selection does not answer; nothing was looked up</source>
+        <translation>Програмата, която държи избрания текст, не отговаря; нищо не е потърсено</translation>
+    </message>
 </context>
 <context>
     <name>NoResultsPage</name>

@@ -181,12 +181,15 @@ QString MainWindow::accentName() const
     return appearance->accentName();
 }
 
-void MainWindow::lookUp(const QString &selection)
+void MainWindow::lookUp(const QString &selection, bool ownerSilent)
 {
     const QString text = lookupText(selection);
     if (text.isEmpty()) {
         focusSearch();
-        ui->statusBar->showMessage(tr("No text is selected to look up"));
+        ui->statusBar->showMessage(
+            ownerSilent ? tr("The program that holds the selection does not answer; nothing was "
+                             "looked up")
+                        : tr("No text is selected to look up"));
         return;
     }
     setSearchText(text);

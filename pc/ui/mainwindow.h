@@ -35,7 +35,9 @@ public:
     // Looks up a text from another program: the search box gets it (trimmed of the white space
     // and punctuation around it) and searches, and when the first hit is that very word its
     // page opens, as Down and Return would; the search box keeps the focus.
-    void lookUp(const QString &selection);
+    // ownerSilent: the text is empty because the program that holds the selection did not
+    // answer, which the status bar says.
+    void lookUp(const QString &selection, bool ownerSilent = false);
     // Says a text aloud in the voice of its letters; a second call while it speaks stops it.
     void sayText(const QString &text);
 
