@@ -95,6 +95,8 @@ WordPage buildWordPage(const QString &keyText)
     QString headword, transcription;
     int lemmaId = 0, dictionaryId = 0, entryWordId = 0;
     QByteArray meaning;
+    bool shortened = false;
+    int meaningSize = 0;
     {
         const Statement owned = prepareEntry(key);
         sqlite3_stmt *entry = owned.get();
@@ -105,8 +107,11 @@ WordPage buildWordPage(const QString &keyText)
         transcription = columnText(entry, EntryTranscription);
         dictionaryId = sqlite3_column_int(entry, EntryDictionaryId);
         const int meaningId = sqlite3_column_int(entry, EntryMeaningId);
+        const int size = sqlite3_column_bytes(entry, EntryMeaningBlob);
+        meaningSize = size;
+        shortened = size > maxShownMeaningBytes;
         meaning = decodeMeaningBlob(sqlite3_column_blob(entry, EntryMeaningBlob),
-                                    sqlite3_column_bytes(entry, EntryMeaningBlob), meaningId);
+                                    qMin(size, maxShownMeaningBytes), meaningId);
         entryWordId = sqlite3_column_int(entry, EntryLinkWordId);
     }
     // A form reached through its lemma's entry names the lemma, whose entry this is.
@@ -135,10 +140,23 @@ WordPage buildWordPage(const QString &keyText)
     if (!transcription.isEmpty())
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription.toHtmlEscaped());
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
-    fillTemplate(
-        page, QStringLiteral("MEANING"),
-        markFoundWords(renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)),
-                       findTextOf(keyText)));
+    QString text = QString::fromUtf8(meaning);
+    if (shortened) {
+        // At the last line break, so that no sense is cut in two; a cut character is dropped.
+        const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'));
+        text.truncate(lineEnd > text.size() / 2 ? lineEnd : text.size() - 1);
+    }
+    QString shown =
+        markFoundWords(renderMeaning(parseMeaning(text, headword, wordNet)), findTextOf(keyText));
+    if (shortened)
+        shown += QStringLiteral("<p class=\"shortened\"><i>%1</i></p>")
+                     .arg(QCoreApplication::translate(
+                              "WordPage", "This entry is too long to show whole (%1 KB): its "
+                                          "first %2 KB are shown.")
+                              .arg(meaningSize / 1024)
+                              .arg(maxShownMeaningBytes / 1024)
+                              .toHtmlEscaped());
+    fillTemplate(page, QStringLiteral("MEANING"), shown);
 
     QString similar;
     const Statement otherEntries = prepareOtherEntries(wordId, lemmaId, dictionaryId);
@@ -160,5 +178,6 @@ WordPage buildWordPage(const QString &keyText)
     if (page.isEmpty())
         return WordPage();
     result.html = page;
+    result.shortened = shortened;
     return result;
 }

@@ -14,10 +14,12 @@ struct WordPage
     // The word links of the headword in every dictionary, by dictionary id: the n-th is what
     // Ctrl+n opens.
     QStringList dictionaryLinks;
+    bool shortened = false; // the meaning was too long to show whole: its beginning is shown
 };
 
 // The page of the entry named by a word link's key text, or an empty page when there is none.
-// Every text from the database is escaped: the page shows it, it never becomes markup.
+// Every text from the database is escaped: the page shows it, it never becomes markup. A meaning
+// longer than maxShownMeaningBytes is cut at a line break before it and says so on the page.
 WordPage buildWordPage(const QString &keyText);
 
 // A word form with the lemma whose entry it reached, "went → go"; the word alone when the lemma

@@ -321,10 +321,11 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         hit.result.dictionaryId = sqlite3_column_int(row, DefinitionDictionaryId);
         hit.result.link =
             wordLinkFinding(sqlite3_column_int(row, DefinitionWordId), linkRowId, text);
-        const QByteArray meaning =
-            decodeMeaningBlob(sqlite3_column_blob(row, DefinitionMeaningBlob),
-                              sqlite3_column_bytes(row, DefinitionMeaningBlob),
-                              sqlite3_column_int(row, DefinitionMeaningId));
+        // As much as a page shows: the snippet and the senses come from there.
+        const QByteArray meaning = decodeMeaningBlob(
+            sqlite3_column_blob(row, DefinitionMeaningBlob),
+            qMin(sqlite3_column_bytes(row, DefinitionMeaningBlob), maxShownMeaningBytes),
+            sqlite3_column_int(row, DefinitionMeaningId));
         const QString meaningText = QString::fromUtf8(meaning);
         // A description ("the father of your father") is no term to translate.
         const SenseMatch match =

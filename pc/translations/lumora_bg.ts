@@ -573,5 +573,9 @@ Application will now quit.</source>
         <source>Say the word aloud (%1)</source>
         <translation>Произнасяне на думата (%1)</translation>
     </message>
+    <message>
+        <source>This entry is too long to show whole (%1 KB): its first %2 KB are shown.</source>
+        <translation>Тази статия е твърде дълга, за да се покаже цялата (%1 KB): показани са първите %2 KB.</translation>
+    </message>
 </context>
 </TS>
