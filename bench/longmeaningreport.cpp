@@ -28,6 +28,22 @@ QString repeated(const QString &unit, qsizetype size)
     return text;
 }
 
+// Letters of many scripts, combining marks and symbols in no order, as garbled bytes decode.
+QString mixedScripts(qsizetype size)
+{
+    const char16_t ranges[][2] = {{0x41, 0x7A},     {0x410, 0x44F},   {0x300, 0x36F},
+                                  {0x4E00, 0x4FFF}, {0x627, 0x64A},   {0x5D0, 0x5EA},
+                                  {0x905, 0x939},   {0x2600, 0x26FF}, {0xFFFD, 0xFFFD}};
+    QString text(size, Qt::Uninitialized);
+    quint32 seed = 17;
+    for (QChar &c : text) {
+        seed = seed * 1103515245u + 12345u;
+        const auto &range = ranges[(seed >> 16) % 9];
+        c = QChar(char16_t(range[0] + (seed >> 8) % (range[1] - range[0] + 1)));
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -48,6 +64,7 @@ int main(int argc, char **argv)
         {"10 MB, one line", repeated("word ", 10 << 20)},
         {"100,000 opened spans", repeated("<span>", 600000)},
         {"1 MB of examples", "I. n.\n1. " + repeated("\"a word in an example\" ", 1 << 20)},
+        {"1 MB of mixed scripts and marks", mixedScripts(1 << 20)},
     };
     std::printf("%-40s %10s %10s %10s %10s\n", "meaning", "page ms", "show ms", "layout ms",
                 "total ms");

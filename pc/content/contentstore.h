@@ -169,7 +169,7 @@ QString columnText(sqlite3_stmt *statement, int column);
 // Decodes a stored meaning blob into its UTF-8 text.
 QByteArray decodeMeaningBlob(const void *blob, int count, int meaningId);
 
-// The most of a meaning that a page shows or a search looks through: half as much again as the
-// largest real entry (14 KB). Only a tampered file holds more, and laying out megabytes would
-// hold the window for minutes.
-inline constexpr int maxShownMeaningBytes = 20 * 1024;
+// The most of a meaning that a page shows or a search looks through: a little more than the
+// largest real entry (13.8 KB). Only a tampered file holds more; laying out megabytes would hold
+// the window for minutes, and even this much of garbled text in many scripts takes it 70 ms.
+inline constexpr int maxShownMeaningBytes = 16 * 1024;

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 // org.freedesktop.Application, as desktops call it for a DBusActivatable program.
 class ApplicationAdaptor : public QDBusAbstractAdaptor
@@ -149,6 +152,7 @@ void ApplicationService::queue(Request request)
 void ApplicationService::takeQueued()
 {
     Request request;
+    bool burstOver = false;
     {
         QMutexLocker lock(&mutex);
         takePosted = false;
@@ -170,8 +174,15 @@ void ApplicationService::takeQueued()
         } else if (dropped > 0) {
             qWarning("Lumora: %d requests were dropped while the window was busy", dropped);
             dropped = 0;
+            burstOver = true;
         }
     }
+#ifdef __GLIBC__
+    // The megabytes a flood passed through are free again, but the C library keeps freed
+    // memory of other threads for their next use: it goes back to the system now.
+    if (burstOver)
+        malloc_trim(0);
+#endif
     deliver(request);
 }
 
