@@ -49,7 +49,7 @@ int main(int argc, char **argv)
             firstError = call.error().message();
     }
     std::printf("%s: %d of %d answered in %lld ms%s%s\n", qPrintable(name), answered, count,
-                timer.elapsed(), firstError.isEmpty() ? "" : "; first error: ",
-                qPrintable(firstError));
+                timer.elapsed(),
+                firstError.isEmpty() ? "" : "; first error: ", qPrintable(firstError));
     return answered == count ? 0 : 1;
 }
