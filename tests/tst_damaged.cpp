@@ -5,6 +5,7 @@
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "search/definitionsearch.h"
+#include "search/headwordindex.h"
 #include "search/search.h"
 
 #include <QCryptographicHash>
@@ -232,6 +233,64 @@ private slots:
         QVERIFY(openDatabase(path));
         for (const char *text : {"first", "words", "cat", "второ"})
             searchDefinitions(QString::fromUtf8(text));
+        QCOMPARE(takeDatabaseError(), DatabaseError::Damaged);
+    }
+
+    // The headword index the same way, as the search of every other mode reads it.
+    void headwordIndexDamage_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("leaves bit-flipped")
+            << "UPDATE words_fts_data SET block = substr(block, 1, 4) || x'ffff' || "
+               "substr(block, 7) WHERE id > 10;";
+        QTest::newRow("data truncated") << "UPDATE words_fts_data SET block = "
+                                           "substr(block, 1, length(block) / 2) WHERE id > 10;";
+        QTest::newRow("structure record deleted") << "DELETE FROM words_fts_data WHERE id = 10;";
+        QTest::newRow("index table dropped") << "DROP TABLE words_fts_idx;";
+    }
+    void headwordIndexDamage()
+    {
+        QFETCH(QString, damage);
+        const QString path =
+            freshCopy(QString("headwords-%1.db").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(exec(path, damage.toUtf8()));
+        QFile(path).setPermissions(QFile::ReadOwner);
+        if (!openDatabase(path))
+            return; // refused at the start, which the start-up box says
+        for (const char *text : {"a", "abc", "c", "w", "я", "word"}) {
+            for (int mode : {0, 1, 2}) {
+                int count = 0;
+                searchWords(QString::fromUtf8(text), &count, SearchMode(mode));
+            }
+        }
+        QCOMPARE(takeDatabaseError(), DatabaseError::Damaged);
+    }
+
+    // The headwords read beside the window, for the rescue, from a file partly garbled: the next
+    // look at the errors says damaged.
+    void headwordListDamage()
+    {
+        const QString path = freshCopy("headword-list.db");
+        // Far more words than the pages of the fixture hold.
+        {
+            QString sql = "BEGIN;";
+            for (int i = 100; i < 3000; ++i)
+                sql += QString("INSERT INTO words VALUES(%1, 'word%1', 0, '');"
+                               "INSERT INTO links(word_id, dictionary_id, meaning_id) "
+                               "VALUES(%1, 5, 1);")
+                           .arg(i);
+            QVERIFY(exec(path, (sql + "COMMIT;").toUtf8()));
+        }
+        // The new rows' pages, at the end of the file, garbled.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 size = file.size();
+        QVERIFY(file.seek(size * 2 / 3));
+        QVERIFY(file.write(QByteArray(size - size * 2 / 3, '\xff')) > 0);
+        file.close();
+        QVERIFY(openDatabase(path));
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
+        HeadwordIndex::fromDatabase();
         QCOMPARE(takeDatabaseError(), DatabaseError::Damaged);
     }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
 #include <initializer_list>
 
@@ -17,6 +18,8 @@ sqlite3 *connection = nullptr;
 int generation = 0;
 QByteArray openedUri;
 bool failed = false; // a statement failed since takeDatabaseError last looked
+// The same, of the connections that other threads read the whole headword list through.
+std::atomic<bool> failedElsewhere = false;
 
 // Meanings with an even id use key 0, odd ids key 1.
 constexpr unsigned char scrambleKeys[2][4] = {
@@ -322,7 +325,7 @@ bool stepRow(sqlite3_stmt *statement)
 
 DatabaseError takeDatabaseError()
 {
-    const bool wasFailed = failed;
+    const bool wasFailed = failedElsewhere.exchange(false) || failed;
     failed = false;
     return wasFailed ? DatabaseError::Damaged : DatabaseError::None;
 }
@@ -365,10 +368,15 @@ Statement prepareWordMatch(const char *ftsQuery, int limit)
 
 bool readHeadwords(const QByteArray &uri, const std::function<void(const char *, int)> &add)
 {
-    return readRows(uri, headwordsSql, [&add](sqlite3_stmt *statement) {
+    const bool read = readRows(uri, headwordsSql, [&add](sqlite3_stmt *statement) {
         add(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
             sqlite3_column_bytes(statement, 0));
     });
+    // Every content database has the headwords: an open file that cannot give them all is
+    // damaged, and the search that then misses them says so.
+    if (!read && !uri.isEmpty())
+        failedElsewhere = true;
+    return read;
 }
 
 bool readWordFrequencies(const QByteArray &uri,
