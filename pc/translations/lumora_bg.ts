@@ -165,6 +165,10 @@
         <source>Say</source>
         <translation>Произнасяне</translation>
     </message>
+    <message>
+        <source>Copy with Stress Marks</source>
+        <translation>Копиране с ударенията</translation>
+    </message>
 </context>
 <context>
     <name>Dictionary</name>
@@ -358,12 +362,24 @@
         <translation>Файлът на речника е повреден</translation>
     </message>
     <message>
-        <source>Your settings cannot be saved: %1 cannot be written</source>
-        <translation>Настройките не могат да бъдат запазени: във %1 не може да се записва</translation>
+        <source>Go Forward</source>
+        <translation>Напред</translation>
+    </message>
+    <message>
+        <source>Search in Definitions</source>
+        <translation>Търсене в определенията</translation>
+    </message>
+    <message>
+        <source>All Dictionaries on One &amp;Page</source>
+        <translation>Всички речници на една &amp;страница</translation>
     </message>
     <message>
         <source>The program that holds the selection does not answer; nothing was looked up</source>
         <translation>Програмата, която държи избрания текст, не отговаря; нищо не е потърсено</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved: %1 cannot be written</source>
+        <translation>Настройките не могат да бъдат запазени: във %1 не може да се записва</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,8 @@ public:
 
     bool isDark() const { return dark; }
     QString accentName() const { return accent; }
+    // The View menu, made on first use; the window adds its own items after Theme and Accent.
+    QMenu *viewMenu();
 
 signals:
     // A theme or accent could not be written to the settings store.
@@ -52,7 +54,6 @@ private slots:
     void systemColorSchemeChanged();
 
 private:
-    QMenu *viewMenu();
     void buildThemeMenu();
     void buildAccentMenu();
     void applyDark(bool dark);
