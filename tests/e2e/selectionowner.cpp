@@ -1,8 +1,9 @@
 // Holds a text as the X primary selection or the clipboard, as a program where the reader
 // selected or copied it would, until standard input closes. Arguments: primary|clipboard TEXT
 // [silent]; silent owns the selection and then never answers a request for it, as a hung program
-// would.
+// would. A TEXT of @FILE is that file's text, for selections longer than an argument may be.
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
@@ -19,8 +20,15 @@ int main(int argc, char **argv)
     }
     const QClipboard::Mode mode =
         std::strcmp(argv[1], "primary") == 0 ? QClipboard::Selection : QClipboard::Clipboard;
+    QString text = QString::fromUtf8(argv[2]);
+    if (text.startsWith(QLatin1Char('@'))) {
+        QFile file(text.mid(1));
+        if (!file.open(QIODevice::ReadOnly))
+            return 2;
+        text = QString::fromUtf8(file.readAll());
+    }
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QString::fromUtf8(argv[2]), mode);
+    clipboard->setText(text, mode);
     if (argc == 4) {
         // Owned once the server says so; from then on no event of this process is handled.
         while (!(mode == QClipboard::Selection ? clipboard->ownsSelection()
