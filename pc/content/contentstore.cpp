@@ -429,7 +429,7 @@ Statement prepareDefinitionCount(const char *ftsQuery, int limit)
 bool hasDefinitionsIndex()
 {
     const Statement statement = prepare(definitionsIndexSql);
-    return statement && sqlite3_step(statement.get()) == SQLITE_ROW;
+    return stepRow(statement.get());
 }
 
 QString wordText(int wordId)
