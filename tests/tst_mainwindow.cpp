@@ -626,8 +626,8 @@ private slots:
         const QString html = webView()->pageHtml();
         QCOMPARE(screen(), QString("word:cat"));
         const qsizetype own = html.indexOf("котка");
-        const qsizetype english = html.indexOf("&nbsp;English Dictionary</a></p>");
-        const qsizetype bulgarian = html.indexOf("&nbsp;Bulgarian Dictionary</a></p>");
+        const qsizetype english = html.indexOf("&nbsp;English Dictionary</span></a></p>");
+        const qsizetype bulgarian = html.indexOf("&nbsp;Bulgarian Dictionary</span></a></p>");
         // Dictionary order after the one opened: the Bulgarian Dictionary (3), then WordNet (5).
         QVERIFY2(own >= 0 && bulgarian > own && english > bulgarian, qPrintable(html));
         QVERIFY(html.indexOf("a small animal") > english);

@@ -5,6 +5,7 @@
 #include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pages/stressmarks.h"
+#include "pages/transcriptiontext.h"
 #include "pagetemplate.h"
 #include "search/termmatch.h"
 #include "wordlink.h"
@@ -160,19 +161,22 @@ QString otherEntrySections(const QStringList &links, int shownPosition, const En
         EntryText entry;
         if (!readEntry(decodeWordKey(links.at(i).mid(wordLinkPrefix.size())), QString(), entry))
             continue;
-        sections +=
-            QStringLiteral("<hr /><p class=\"dictionary_name\">") +
-            anchored(int(i) + 1, QStringLiteral("<img src=\"qrc:/assets/dict%1_36.png\" />&nbsp;%2")
-                                     .arg(entry.dictionaryId)
-                                     .arg(dictionaryName(entry.dictionaryId).toHtmlEscaped())) +
-            QStringLiteral("</p>");
+        sections += QStringLiteral("<hr /><p class=\"dictionary_name\">") +
+                    // The span keeps the heading's own colour inside the anchor, which pages colour
+                    // as links.
+                    anchored(int(i) + 1,
+                             QStringLiteral("<span class=\"dictionary_name\"><img "
+                                            "src=\"qrc:/assets/dict%1_36.png\" />&nbsp;%2</span>")
+                                 .arg(entry.dictionaryId)
+                                 .arg(dictionaryName(entry.dictionaryId).toHtmlEscaped())) +
+                    QStringLiteral("</p>");
         // The headword again only where it differs: a form reached in one dictionary only.
         const QString word = formAndLemma(entry.headword, entry.lemma);
         if (word != formAndLemma(shown.headword, shown.lemma))
             sections += QStringLiteral("<p class=\"word\">%1</p>").arg(word.toHtmlEscaped());
         if (!entry.transcription.isEmpty() && entry.transcription != shown.transcription)
-            sections += QStringLiteral("<p class=\"transcription\">/%1/</p>")
-                            .arg(entry.transcription.toHtmlEscaped());
+            sections += QStringLiteral("<p class=\"transcription\">%1</p>")
+                            .arg(transcriptionHtml(entry.transcription));
         sections +=
             QStringLiteral("<p class=\"meaning\">") + entry.meaning + QStringLiteral("</p>");
     }
@@ -223,7 +227,7 @@ WordPage buildWordPage(const QString &keyText, PageLayout layout)
     fillTemplate(page, QStringLiteral("WORD"),
                  headwordWithSpeaker(formAndLemma(shown.headword, shown.lemma), result.sayLink));
     if (!shown.transcription.isEmpty())
-        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), shown.transcription.toHtmlEscaped());
+        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcriptionHtml(shown.transcription));
     fillTemplate(page, QStringLiteral("MEANING"), shown.meaning);
 
     QString similar;

@@ -590,6 +590,10 @@ Application will now quit.</source>
         <translation>Произнасяне на думата (%1)</translation>
     </message>
     <message>
+        <source>(approximate, made by rule)</source>
+        <translation>(приблизително, по правила)</translation>
+    </message>
+    <message>
         <source>This entry is too long to show whole (%1 KB): its first %2 KB are shown.</source>
         <translation>Тази статия е твърде дълга, за да се покаже цялата (%1 KB): показани са първите %2 KB.</translation>
     </message>
