@@ -268,6 +268,7 @@ private slots:
         QTest::addColumn<bool>("removed");
         QTest::newRow("a killed build's folder") << "dead" << true;
         QTest::newRow("a running build's folder") << "alive" << false;
+        QTest::newRow("a killed build's number now another's") << "reused" << true;
         QTest::newRow("a folder without the mark") << "unmarked" << false;
         QTest::newRow("a mark that names no process") << "garbled" << false;
     }
@@ -280,6 +281,7 @@ private slots:
         const QString output = dir.filePath("content-all.db");
         const QString part = output + ".part";
         QVERIFY(QDir().mkdir(part));
+        QProcess running;
         QVERIFY(writeFile(part + "/content-all.db", QByteArray(1 << 20, 'x')));
         if (leftover == "dead") {
             // A process that has ended: its number names no one now.
@@ -290,6 +292,14 @@ private slots:
             QVERIFY(ended.waitForFinished());
             QVERIFY(writeFile(part + "/.lumora-content-build", QByteArray::number(pid) + "\n"));
         } else if (leftover == "alive") {
+            // A build that runs: a process of the tool's name.
+            QVERIFY(QFile::link("/bin/sleep", dir.filePath("lumora-content")));
+            running.start(dir.filePath("lumora-content"), {"60"});
+            QVERIFY(running.waitForStarted());
+            QVERIFY(writeFile(part + "/.lumora-content-build",
+                              QByteArray::number(running.processId()) + "\n"));
+        } else if (leftover == "reused") {
+            // The number of a build that ended, now another program's.
             QVERIFY(writeFile(part + "/.lumora-content-build",
                               QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
         } else if (leftover == "garbled") {
@@ -300,6 +310,8 @@ private slots:
         QVERIFY(writeFile(cmudict, "garbage\n"));
         const Run run = runTool(
             {"build", output, cmudict, dir.filePath("missing.json"), dir.filePath("missing.txt")});
+        running.kill();
+        running.waitForFinished();
         QCOMPARE(run.exitCode, 1);
         if (removed) {
             QVERIFY2(run.err.contains("holds no CMUdict pronunciations"), qPrintable(run.err));

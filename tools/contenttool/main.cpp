@@ -169,12 +169,29 @@ private:
         bool number = false;
         const qint64 pid = owner.readLine(32).trimmed().toLongLong(&number);
         // A build that still runs keeps its folder.
-        if (!number || pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 ||
-            errno != ESRCH)
+        if (!number || pid <= 0 || pid == ::getpid() || buildRuns(pid))
             return false;
         std::fprintf(stderr, "lumora-content: removing %s, left by a build that was stopped\n",
                      qPrintable(path));
         return QDir(path).removeRecursively();
+    }
+
+    // Whether the process is a build of this tool that has not ended: one that is gone, ended
+    // and not yet reaped, or a number now used by another program is none.
+    static bool buildRuns(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+        // "pid (name) state ...": the name may hold spaces and brackets, the state follows the
+        // last bracket.
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < open || close + 2 >= line.size())
+            return true;
+        const QByteArray name = line.mid(open + 1, close - open - 1);
+        return line.at(close + 2) != 'Z' && name == QByteArrayLiteral("lumora-content");
     }
 
     QString path;
