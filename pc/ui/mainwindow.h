@@ -14,6 +14,7 @@ class QListWidgetItem;
 class QSettings;
 class QStackedWidget;
 class NoResultsPage;
+class NotebookControl;
 class ResultList;
 class SpeechControl;
 class WindowAppearance;
@@ -115,6 +116,7 @@ private:
     QString searchedWithoutWords;   // the last search, when its rescue came before the headwords
     QLabel *damageNotice = nullptr; // shown once a search meets a damaged dictionary file
     bool unsavedSaid = false;       // the settings store refused a write, and the reader knows
+    NotebookControl *notebook = nullptr;
 };
 
 // The process-wide window, set by start-up right after it is built; null before.
