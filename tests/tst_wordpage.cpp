@@ -38,6 +38,42 @@ private slots:
         delete fixture;
     }
 
+    // A meaning beyond any real entry is cut at a line break before the bound and says so; the
+    // page stays small whatever the file holds, and every real size is shown whole.
+    void longMeaningShortened_data()
+    {
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<bool>("shortened");
+        const QString line = "1. a sense of the word, as long as a line of text is\n";
+        QTest::newRow("the largest real size")
+            << "I. n.\n" + line.repeated(14000 / line.size()) << false;
+        QTest::newRow("1 MB of lines")
+            << "I. n.\n" + line.repeated((1 << 20) / line.size()) << true;
+        QTest::newRow("1 MB on one line") << QString("word ").repeated(1 << 18) << true;
+        QTest::newRow("opened spans") << QString("<span>").repeated(100000) << true;
+        QTest::newRow("one letter past the bound")
+            << QString("x").repeated(maxShownMeaningBytes + 1) << true;
+        QTest::newRow("a multibyte letter cut")
+            << "x" + QString("я").repeated(maxShownMeaningBytes) << true;
+    }
+    void longMeaningShortened()
+    {
+        QFETCH(QString, meaning);
+        QFETCH(bool, shortened);
+        FixtureDatabase big({{1, "word"}}, {{1, 5, meaning}});
+        QVERIFY(big.isValid() && big.open());
+        const WordPage page = buildWordPage(key(1, 1));
+        QVERIFY(!page.html.isEmpty());
+        QCOMPARE(page.shortened, shortened);
+        QCOMPARE(page.html.contains("too long to show whole"), shortened);
+        // The bound's text, escaped and marked up, and the page around it.
+        QVERIFY2(page.html.size() < 8 * maxShownMeaningBytes,
+                 qPrintable(QString::number(page.html.size())));
+        QVERIFY(!page.html.contains("<span><span>"));
+        QVERIFY(!page.html.contains(QChar(0xFFFD)));
+        QVERIFY(fixture->open());
+    }
+
     // A transcription shows between slashes; a homograph's each after its parts of speech, one
     // made by rule says so.
     void transcriptionLine_data()
