@@ -130,9 +130,15 @@ WordPage buildWordPage(const QString &keyText)
                      .arg(dictionaryId)
                      .arg(iconTitle(dictionaryId, allRowIds.indexOf(linkRowIdOf(key)))));
     result.sayLink = sayLink(spokenHeadword(headword, transcription), dictionaryId);
-    fillTemplate(page, QStringLiteral("WORD"),
-                 headwordWithSpeaker(formAndLemma(headword, lemma), result.sayLink));
-    if (!transcription.isEmpty())
+    // A Bulgarian "transcription" is the headword with its stress marked (къ́ща): no sounds, so it
+    // is shown as the headword, never between the slashes of a transcription.
+    const bool stressedSpelling =
+        spokenHeadword(headword, transcription) == transcription && transcription != headword;
+    fillTemplate(
+        page, QStringLiteral("WORD"),
+        headwordWithSpeaker(formAndLemma(stressedSpelling ? transcription : headword, lemma),
+                            result.sayLink));
+    if (!transcription.isEmpty() && !stressedSpelling)
         fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription.toHtmlEscaped());
     const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
     fillTemplate(

@@ -315,6 +315,16 @@ void BulgarianAspect::resolve()
             // imperfective in -ам too (почакам, почувствам), but not before a derived one
             // (изпращам, доизричам), which keeps the aspect.
             const QString base = prefixedBase(lemma);
+            const QString ownSecondary = lemma.chopped(2) + QStringLiteral("вам");
+            // A prefixed verb in -ам whose own secondary imperfective the list has is perfective,
+            // whatever its base (повикам: повиквам, though викам is itself derived from викна;
+            // поръчам: поръчвам, with no ръчам in the list).
+            if (aspect.label == imperfective && hasOwnPrefix(lemma, 1) &&
+                lemma.endsWith(QStringLiteral("ам")) && verbs.contains(ownSecondary)) {
+                aspect = {perfective, ownSecondary};
+                if (!perfectiveOf.contains(ownSecondary))
+                    perfectiveOf.insert(ownSecondary, lemma);
+            }
             if (aspect.label == imperfective && !base.isEmpty() && verbs.contains(base) &&
                 thirdConjugation(verbs[base].secondPerson)) {
                 const VerbAspect baseAspect = aspects.value(base);

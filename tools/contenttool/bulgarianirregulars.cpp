@@ -142,7 +142,7 @@ int fieldCount(const QString &kind)
         {QStringLiteral("closed"), 4}, {QStringLiteral("invariable"), 3},
         {QStringLiteral("aspect"), 4}, {QStringLiteral("pluralonly"), 2},
         {QStringLiteral("person"), 2}, {QStringLiteral("gender"), 3},
-        {QStringLiteral("stress"), 3}};
+        {QStringLiteral("stress"), 3}, {QStringLiteral("object"), 2}};
     return counts.value(kind, -1);
 }
 
@@ -164,7 +164,8 @@ QString fieldFault(const QStringList &f)
                                   : f.at(i);
         if (f.at(0) != QLatin1String("invariable") && f.at(0) != QLatin1String("pluralonly") &&
             f.at(0) != QLatin1String("person") && f.at(0) != QLatin1String("gender") &&
-            f.at(0) != QLatin1String("stress") && forms.contains(QLatin1Char(' ')))
+            f.at(0) != QLatin1String("object") && f.at(0) != QLatin1String("stress") &&
+            forms.contains(QLatin1Char(' ')))
             return QStringLiteral("field %1 holds a space").arg(i + 1);
         if (f.at(i).contains(QLatin1String(",,")) || f.at(i).endsWith(QLatin1Char(',')))
             return QStringLiteral("field %1 has an empty form").arg(i + 1);
@@ -224,6 +225,7 @@ struct IrregularTable
     QHash<QString, QPair<QString, QString>> aspects; // verb -> aspect, pair
     QSet<QString> pluralOnly;
     QSet<QString> persons;
+    QSet<QString> objectVerbs;       // -ея verbs of becoming's shape that take an object
     QHash<QString, QString> genders; // noun -> м. р., ж. р. or ср. р.
     QList<StressCorrection> stresses;
 };
@@ -263,6 +265,11 @@ IrregularTable readTable(const QString &text, QStringList *faults)
         if (kind == QLatin1String("person")) {
             for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 table.persons.insert(word);
+            continue;
+        }
+        if (kind == QLatin1String("object")) {
+            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                table.objectVerbs.insert(word);
             continue;
         }
         if (kind == QLatin1String("stress")) {
@@ -433,6 +440,11 @@ bool isPluralOnlyNoun(const QString &noun)
 bool isPersonNoun(const QString &noun)
 {
     return table().persons.contains(noun);
+}
+
+bool takesObjectAnyway(const QString &verb)
+{
+    return table().objectVerbs.contains(verb);
 }
 
 const QList<StressCorrection> &stressCorrections()

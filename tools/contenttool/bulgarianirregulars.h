@@ -48,6 +48,11 @@ bool isPluralOnlyNoun(const QString &noun);
 // tell (поет, учен): a person takes no count form (двама поети).
 bool isPersonNoun(const QString &noun);
 
+// Whether our table names a verb in -ея of the word list's class of becoming (flag R: закъснея,
+// остарея) as one that takes an object all the same (сгрея, преживея), and so has a passive
+// participle (сгрян, преживян).
+bool takesObjectAnyway(const QString &verb);
+
 // A word whose stress a source marks wrongly (чета́ the verb, which FreeDict marks че́та).
 struct StressCorrection
 {

@@ -85,6 +85,8 @@ public:
     // the noun "joint"). A line "form = lemma" makes a form the grammar does not make lead to
     // its lemma (the vocative братко = брат).
     void addOwnBulgarianEntries(const QString &text);
+    // The parts of speech our own Bulgarian / English entries give each headword, in order.
+    QHash<QString, QStringList> ownBulgarianParts() const;
     // Those forms with their lemmas, in the file's order.
     const QList<QPair<QString, QString>> &ownBulgarianForms() const { return ownForms; }
 
@@ -132,7 +134,8 @@ public:
     QList<QPair<QString, QString>> sideBySideTranslations() const;
     // Bulgarian word -> Bulgarian part-of-speech mark (същ., гл.) -> the word with its stress
     // marked (ба́ща), where the translations of that part of speech mark it and every mark
-    // agrees: none for a word marked in two places as one part of speech (по́ляк, поля́к).
+    // agrees: none for a word marked in two places as one part of speech (по́ляк, поля́к). The
+    // empty mark holds the stress the words of phrases agree on (тоале́тна вода́).
     QHash<QString, QHash<QString, QString>> stressedSpellings() const;
     // Replaces the stress of a word as a part of speech, where the translations mark it wrongly.
     void correctStress(const QString &partOfSpeech, const QString &stressed)

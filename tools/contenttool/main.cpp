@@ -280,6 +280,7 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     for (const StressCorrection &correction : stressCorrections())
         freeDict.correctStress(correction.partOfSpeech, correction.stressed);
     hunspell.setStressedSpellings(freeDict.stressedSpellings());
+    hunspell.setOwnParts(freeDict.ownBulgarianParts());
     const int formsBefore = model.formCount();
     hunspell.write(model, thesaurus, freeDict.englishEquivalents());
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
@@ -313,15 +314,18 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     const int letters = FreeDictSource::addLetterEntries(model);
     for (const auto &[form, lemma] : freeDict.ownBulgarianForms())
         model.addForm(form, lemma);
+    const int englishLines = HunspellSource::orderEnglishLines(model);
     hunspell.addNotes(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
-                            "pair's, %5 letters)")
+                            "pair's, %5 letters; %6 English lines of the Bulgarian Dictionary "
+                            "in their order)")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish))
                  .arg(reflexives)
                  .arg(perfectives)
-                 .arg(letters));
+                 .arg(letters)
+                 .arg(englishLines));
 
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;

@@ -28,6 +28,19 @@ ThesaurusSource::Group ThesaurusSource::groupFor(const QString &tag)
     return {QString(), labelOrEmpty(inner), {}};
 }
 
+namespace {
+
+// A present participle (бдящ, спящ, висящ, надяващ се): no verb lemma ends in -щ, so the
+// thesaurus's verb tag on one names the verb it comes from, while the word agrees like an
+// adjective and is headed as one.
+bool isPresentParticiple(const QString &headword)
+{
+    const QString word = headword.endsWith(QStringLiteral(" се")) ? headword.chopped(3) : headword;
+    return !word.contains(QLatin1Char(' ')) && word.size() > 3 && word.endsWith(QChar(u'щ'));
+}
+
+} // namespace
+
 void ThesaurusSource::addText(const QString &text)
 {
     QString headword;
@@ -42,6 +55,8 @@ void ThesaurusSource::addText(const QString &text)
         if (headword.isEmpty() || fields.size() < 2)
             continue;
         Group group = groupFor(fields.first());
+        if (group.partOfSpeech == QStringLiteral("гл.") && isPresentParticiple(headword))
+            group.partOfSpeech = QStringLiteral("прил.");
         for (int i = 1; i < fields.size(); ++i) {
             const QString word = oneLine(fields.at(i));
             if (!word.isEmpty() && !group.words.contains(word))
