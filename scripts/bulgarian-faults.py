@@ -409,10 +409,15 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
 
     # Thesaurus present participles headed as verbs.
     kind_participle = "thesaurus present participle headed as a verb (бдящ, спящ)"
+    kind_past = "thesaurus past participle headed as a verb (стабилизиран, накаран, загинал)"
     for word, meaning in thesaurus.items():
         plain = word[:-3] if word.endswith(" се") else word
-        if " " not in plain and plain.endswith("щ") and "гл." in headings(meaning):
+        if " " in plain or len(plain) <= 3 or "гл." not in headings(meaning):
+            continue
+        if plain.endswith("щ"):
             faults[kind_participle].append(word)
+        elif plain[-1] in "нтл" and plain[-2] in "аъоуеияю":
+            faults[kind_past].append(word)
 
     # Stress a source gives that the headword does not show.
     kind_stress = "headword stress a source gives (FreeDict, our table) not shown"
@@ -430,7 +435,7 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
 
     kinds = [kind_function, kind_adverb, kind_passive, kind_reflexive, kind_aspect,
              kind_fleeting, kind_verbal, kind_order, kind_first, kind_foreign, kind_participle,
-             kind_stress]
+             kind_past, kind_stress]
     return kinds, faults, explained, [kind_disjoint]
 
 

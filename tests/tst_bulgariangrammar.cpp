@@ -1751,7 +1751,7 @@ irregular|раста|растеш|растох,расте|растях,раст�
         QCOMPARE(model.entry(QStringLiteral("дума"), DictionaryId::BulgarianDictionary), expected);
     }
 
-    // A present participle the thesaurus tags as a verb is headed as an adjective; verbs stay.
+    // A participle the thesaurus tags as a verb is headed as an adjective; verbs stay.
     void thesaurusParticiples_data()
     {
         QTest::addColumn<QString>("text");
@@ -1762,6 +1762,11 @@ irregular|раста|растеш|растох,расте|растях,раст�
         QTest::newRow("надяващ се")
             << QString::fromUtf8("надяващ се|1\n(гл.)|уповаващ се\n")
             << QString::fromUtf8("надяващ се") << QString::fromUtf8("прил.");
+        QTest::newRow("стабилизиран")
+            << QString::fromUtf8("стабилизиран|1\n(гл.)|затвърден|заякчен\n")
+            << QString::fromUtf8("стабилизиран") << QString::fromUtf8("прил.");
+        QTest::newRow("загинал") << QString::fromUtf8("загинал|1\n(гл.)|убит\n")
+                                 << QString::fromUtf8("загинал") << QString::fromUtf8("прил.");
         QTest::newRow("спя") << QString::fromUtf8("спя|1\n(гл.)|дремя\n")
                              << QString::fromUtf8("спя") << QString::fromUtf8("гл.");
         QTest::newRow("мощ") << QString::fromUtf8("мощ|1\n(същ.)|сила\n")
@@ -1811,21 +1816,29 @@ irregular|раста|растеш|растох,расте|растях,раст�
     void stressFromPhrases_data()
     {
         QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("stressed");
-        QTest::newRow("agreed") << QString::fromUtf8("вода") << QString::fromUtf8("вода́");
-        QTest::newRow("disputed") << QString::fromUtf8("кола") << QString();
-        QTest::newRow("unmarked") << QString::fromUtf8("чешмяна") << QString();
+        QTest::newRow("agreed") << QString::fromUtf8("вода") << QString()
+                                << QString::fromUtf8("вода́");
+        QTest::newRow("disputed") << QString::fromUtf8("кола") << QString() << QString();
+        QTest::newRow("unmarked") << QString::fromUtf8("чешмяна") << QString() << QString();
+        // FreeDict's grave accent marks the same stress as its acute.
+        QTest::newRow("grave") << QString::fromUtf8("нося") << QString::fromUtf8("гл.")
+                               << QString::fromUtf8("но́ся");
     }
     void stressFromPhrases()
     {
         QFETCH(QString, word);
+        QFETCH(QString, mark);
         QFETCH(QString, stressed);
         FreeDictSource freeDict;
         freeDict.addEntryText(QString::fromUtf8("mineral water /wɔtɚ/ <n>\n1. минера́лна вода́\n"));
         freeDict.addEntryText(QString::fromUtf8("tap water /wɔtɚ/ <n>\n1. чешмяна вода́\n"));
         freeDict.addEntryText(QString::fromUtf8("cola drink /kəʊlə/ <n>\n1. ко́ла напитка\n"));
         freeDict.addEntryText(QString::fromUtf8("by car /kɑɹ/ <n>\n1. с кола́ та\n"));
-        QCOMPARE(freeDict.stressedSpellings().value(word).value(QString()), stressed);
+        freeDict.addEntryText(QString::fromUtf8("carry /kæɹi/ <v>\n1. но́ся\n"));
+        freeDict.addEntryText(QString::fromUtf8("wear /wɛɹ/ <v>\n1. но̀ся\n"));
+        QCOMPARE(freeDict.stressedSpellings().value(word).value(mark), stressed);
     }
 };
 

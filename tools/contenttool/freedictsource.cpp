@@ -70,6 +70,15 @@ QString bulgarianMark(const QString &englishMark)
     return marks.value(englishMark);
 }
 
+// A word's stress written with the acute accent: FreeDict marks some with the grave (но̀ся beside
+// но́ся), which says the same. The letter ѝ, composed, is no stress mark and stays.
+QString acuteStress(const QString &text)
+{
+    QString composed = text.normalized(QString::NormalizationForm_C);
+    composed.replace(QChar(0x0300), QChar(0x0301));
+    return composed;
+}
+
 bool isClosedClass(const QString &bulgarianMark)
 {
     static const QStringList marks =
@@ -458,8 +467,7 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
                     if (!hasStressMark(translation))
                         continue;
                     const QString word = plainWord(translation);
-                    const QString marked =
-                        oneLine(translation.normalized(QString::NormalizationForm_C));
+                    const QString marked = acuteStress(oneLine(translation));
                     QHash<QString, QString> &byMark = stressed[word];
                     const auto known = byMark.constFind(mark);
                     if (known == byMark.constEnd())
@@ -484,7 +492,7 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
                 for (const QString &translation : sense.translations) {
                     if (!translation.contains(QLatin1Char(' ')) || !hasStressMark(translation))
                         continue;
-                    const QString composed = translation.normalized(QString::NormalizationForm_C);
+                    const QString composed = acuteStress(translation);
                     for (const QString &token : composed.split(between, Qt::SkipEmptyParts)) {
                         if (!hasStressMark(token))
                             continue;
