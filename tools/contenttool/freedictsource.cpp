@@ -433,6 +433,23 @@ QMap<QString, QStringList> FreeDictSource::englishEquivalents() const
             }
         }
     }
+    // Our own entries' senses labelled with the reflexive (сещам: "(сещам се) remember")
+    // translate the reflexive.
+    for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own) {
+        const QString reflexive = own.key() + QStringLiteral(" се");
+        for (const SectionText &section : own->sections) {
+            for (const SenseText &sense : section.senses) {
+                if (sense.label != reflexive)
+                    continue;
+                QStringList &list = equivalents[reflexive];
+                for (const QString &word : sense.text.section(QStringLiteral(" — "), 0, 0)
+                                               .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                    if (!list.contains(word.trimmed()))
+                        list.append(word.trimmed());
+                }
+            }
+        }
+    }
     return equivalents;
 }
 

@@ -127,7 +127,8 @@ public:
     // The entry made of the reflexive's (label: "надявам се"), or empty when it has no senses.
     static QString entryFromReflexive(const QString &reflexive, const QString &meaning);
 
-    // Bulgarian word -> English headwords that translate to it.
+    // Bulgarian word -> English headwords that translate to it; our own entries' senses labelled
+    // with the reflexive (сещам: "(сещам се) remember") give the reflexive its English words.
     QMap<QString, QStringList> englishEquivalents() const;
     // The one-word Bulgarian translations written next to each other in a sense (казвам, кажа),
     // plain and in the sources' order.
