@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestSearch : public QObject
 {
     Q_OBJECT
@@ -147,6 +149,57 @@ private slots:
         results = searchWords("zzz", &count, SearchMode::All);
         QVERIFY(results.isEmpty());
         QCOMPARE(count, 0);
+    }
+
+    // A text that is a headword only the English dictionary has and a form of a word with a
+    // bilingual entry opens with that form's bilingual entry; a headword with a bilingual entry
+    // of its own keeps its place.
+    void bilingualFormBeforeEnglishOnlyHeadword_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("first"); // word, lemma and dictionary of the first hit
+        QTest::newRow("the goddess after eat") << "ate"
+                                               << "ate eat 1";
+        QTest::newRow("the adjective after go") << "gone"
+                                                << "gone go 1";
+        QTest::newRow("a bilingual headword stays first") << "saw"
+                                                          << "saw  1";
+    }
+    void bilingualFormBeforeEnglishOnlyHeadword()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, first);
+        const FixtureDatabase database({{1, "Ate"},
+                                        {2, "eat"},
+                                        {3, "ate", 2},
+                                        {4, "go"},
+                                        {5, "gone"},
+                                        {6, "gone", 4},
+                                        {7, "went", 4},
+                                        {8, "saw"},
+                                        {9, "see"},
+                                        {10, "saw", 9}},
+                                       {{1, 5, "the goddess"},
+                                        {2, 5, "take food"},
+                                        {2, 1, "ям"},
+                                        {4, 5, "move"},
+                                        {4, 1, "отивам"},
+                                        {5, 5, "no longer present"},
+                                        {8, 1, "трион"},
+                                        {8, 5, "a tool"},
+                                        {9, 1, "виждам"}});
+        QVERIFY(database.open());
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(text, &count, SearchMode::All);
+        QVERIFY(!hits.isEmpty());
+        QCOMPARE(QString("%1 %2 %3")
+                     .arg(hits.first().word, hits.first().lemma)
+                     .arg(hits.first().dictionaryId),
+                 first);
+        // Nothing is lost: the English-only headword is still among the hits.
+        if (text == "ate")
+            QVERIFY(std::any_of(hits.begin(), hits.end(),
+                                [](const SearchResult &hit) { return hit.word == "Ate"; }));
     }
 
     void limitKeepsFirstHundredByWordId()

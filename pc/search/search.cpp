@@ -3,6 +3,7 @@
 #include "pages/wordlink.h"
 
 #include <QHash>
+#include <QSet>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -80,6 +81,41 @@ bool phraseCanMatch(const QString &text)
     }
 }
 
+bool isBilingual(int dictionaryId)
+{
+    return dictionaryId == int(DictionaryId::EnglishBulgarian) ||
+           dictionaryId == int(DictionaryId::BulgarianEnglish);
+}
+
+// A text that is both a headword only the English dictionary has and a form of a word with a
+// bilingual entry ("ate": the goddess Ate and a form of eat) is far likelier the form: its
+// bilingual entries go before that headword's. The hits the text spells exactly, sorted.
+void bilingualFormsFirst(QList<ScoredResult> &hits, const QString &foldedText)
+{
+    qsizetype exact = 0;
+    while (exact < hits.size() && hits.at(exact).result.word.toCaseFolded() == foldedText)
+        ++exact;
+    bool englishOnlyHeadword = false;
+    bool bilingualForm = false;
+    QSet<QString> bilingualHeadwords;
+    for (qsizetype i = 0; i < exact; ++i) {
+        const SearchResult &hit = hits.at(i).result;
+        if (hit.lemma.isEmpty() && isBilingual(hit.dictionaryId))
+            bilingualHeadwords.insert(hit.word);
+        bilingualForm = bilingualForm || (!hit.lemma.isEmpty() && isBilingual(hit.dictionaryId));
+    }
+    for (qsizetype i = 0; i < exact; ++i) {
+        const SearchResult &hit = hits.at(i).result;
+        englishOnlyHeadword =
+            englishOnlyHeadword || (hit.lemma.isEmpty() && !bilingualHeadwords.contains(hit.word));
+    }
+    if (!englishOnlyHeadword || !bilingualForm)
+        return;
+    std::stable_partition(hits.begin(), hits.begin() + exact, [](const ScoredResult &hit) {
+        return !hit.result.lemma.isEmpty() && isBilingual(hit.result.dictionaryId);
+    });
+}
+
 // The hits of one query of the word index in a mode, scored against the text, as searchWords
 // gives them.
 QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, int *count,
@@ -115,6 +151,7 @@ QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, in
     std::stable_sort(
         working.begin(), working.end(),
         [](const ScoredResult &a, const ScoredResult &b) { return a.score > b.score; });
+    bilingualFormsFirst(working, foldedText);
 
     QList<SearchResult> results;
     results.reserve(working.size());
