@@ -349,7 +349,12 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
     for word, meaning in dictionary.items():
         if word.startswith("по") and word.endswith("ам") and word[:-2] + "вам" in dictionary \
                 and "гл." in headings(meaning) and re.search(r"^несв\. вид", meaning, re.M):
-            faults[kind_aspect].append(word + ": " + word[:-2] + "вам")
+            pair = re.search(r"^несв\. вид; св\. вид: \{\{(.*?)\}\}", meaning, re.M)
+            if pair:
+                explained[kind_aspect]["the secondary imperfective of a perfective the note "
+                                       "names (полягам: полегна)"].append(word)
+            else:
+                faults[kind_aspect].append(word + ": " + word[:-2] + "вам")
 
     # Masculine nouns that lose their ъ or е (ъгъл: ъгли) shown without the plural the list
     # gives; verbal nouns given a plural in -нета.

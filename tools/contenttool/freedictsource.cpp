@@ -437,13 +437,15 @@ QMap<QString, QStringList> FreeDictSource::englishEquivalents() const
     // translate the reflexive.
     for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own) {
         const QString reflexive = own.key() + QStringLiteral(" се");
+        const QString label = QLatin1Char('(') + reflexive + QLatin1Char(')');
         for (const SectionText &section : own->sections) {
             for (const SenseText &sense : section.senses) {
-                if (sense.label != reflexive)
+                if (!sense.text.startsWith(label))
                     continue;
                 QStringList &list = equivalents[reflexive];
-                for (const QString &word : sense.text.section(QStringLiteral(" — "), 0, 0)
-                                               .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const QString english =
+                    sense.text.mid(label.size()).section(QStringLiteral(" — "), 0, 0);
+                for (const QString &word : english.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                     if (!list.contains(word.trimmed()))
                         list.append(word.trimmed());
                 }
