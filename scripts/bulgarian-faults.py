@@ -218,9 +218,9 @@ def hunspell_flags(path=HUNSPELL):
 
 
 def table_lists(path=STRESSED_AORIST_TABLE):
-    """Our table's invariable words (word -> part of speech), the -ея verbs that take an object
-    and the stress corrections (word -> stressed)."""
-    invariables, objects, stresses = {}, set(), {}
+    """Our table's invariable words (word -> part of speech), the -ея verbs that take an object,
+    the stress corrections (word -> stressed) and the marked words (word -> register)."""
+    invariables, objects, stresses, registers = {}, set(), {}, {}
     with open(path, encoding="utf-8") as table:
         for line in table:
             f = line.rstrip("\n").split("\t")
@@ -232,7 +232,10 @@ def table_lists(path=STRESSED_AORIST_TABLE):
             elif f[0] == "stress":
                 for word in f[2].split():
                     stresses[word.replace(ACUTE, "")] = word
-    return invariables, objects, stresses
+            elif f[0] == "register":
+                for word in f[2].split():
+                    registers[word] = f[1]
+    return invariables, objects, stresses, registers
 
 
 def freedict_stress(dict_dz):
@@ -295,7 +298,7 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
     explained = defaultdict(lambda: defaultdict(list))
     mythes = mythes_parts()
     flags = hunspell_flags()
-    invariables, objects, table_stress = table_lists()
+    invariables, objects, table_stress, registers = table_lists()
     dictionary = {w: m for (w, d), m in entries.items() if d == BULGARIAN_DICTIONARY}
     bulgarian_english = {w: m for (w, d), m in entries.items() if d == BULGARIAN_ENGLISH}
     thesaurus = {w: m for (w, d), m in entries.items() if d == THESAURUS}
@@ -438,9 +441,29 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
         if not any(ACUTE in c and c.replace(ACUTE, "") == word.upper() for c in capitals):
             faults[kind_stress].append(word + ": " + given[word])
 
+    # Coarse and dated words (our table's register list) shown without their label.
+    kind_register = "coarse or dated Bulgarian word without its label (гъз, курва, тюрма)"
+    english_bulgarian = {w: m for (w, d), m in entries.items() if d == 1}
+    for word, meaning in english_bulgarian.items():
+        for line in meaning.split("\n"):
+            sense = re.match(r"^\d+\.\s+(.*)$", line)
+            if not sense:
+                continue
+            equivalents = sense.group(1).split(" — ")[0]
+            for token in re.finditer(r"[^\W\d_]+[\w\u0301\u0300]*", equivalents):
+                plain = token.group(0).replace(ACUTE, "").replace("\u0300", "")
+                if plain in registers and not equivalents[token.end():].startswith(
+                        " (" + registers[plain] + ")"):
+                    faults[kind_register].append(word + ": " + plain)
+    for word, register in registers.items():
+        for line in bulgarian_english.get(word, "").split("\n"):
+            if re.match(r"^\d+\.\s+", line) and not re.match(
+                    r"^\d+\.\s+\(" + re.escape(register) + r"\)", line):
+                faults[kind_register].append(word + ": " + line)
+
     kinds = [kind_function, kind_adverb, kind_passive, kind_reflexive, kind_aspect,
              kind_fleeting, kind_verbal, kind_order, kind_first, kind_foreign, kind_participle,
-             kind_past, kind_stress]
+             kind_past, kind_stress, kind_register]
     return kinds, faults, explained, [kind_disjoint]
 
 

@@ -1,6 +1,7 @@
 #include "bulgarianaspect.h"
 #include "bulgariangrammar.h"
 #include "bulgarianirregulars.h"
+#include "bulgarianregister.h"
 #include "bulgarianstress.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
@@ -1839,6 +1840,51 @@ irregular|раста|растеш|растох,расте|растях,раст�
         freeDict.addEntryText(QString::fromUtf8("carry /kæɹi/ <v>\n1. но́ся\n"));
         freeDict.addEntryText(QString::fromUtf8("wear /wɛɹ/ <v>\n1. но̀ся\n"));
         QCOMPARE(freeDict.stressedSpellings().value(word).value(mark), stressed);
+    }
+
+    // A coarse or dated word of our table carries its label among an English word's
+    // equivalents, stressed or not, but not in the gloss or the examples, and before every sense
+    // of its own entry; a neutral word and a word already labelled stay as they are.
+    void registerLabels_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<int>("dictionary");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("labelled");
+        const int englishBulgarian = int(DictionaryId::EnglishBulgarian);
+        const int bulgarianEnglish = int(DictionaryId::BulgarianEnglish);
+        QTest::newRow("equivalent")
+            << QStringLiteral("ass") << englishBulgarian
+            << QString::fromUtf8("I. n.\n1. (buttocks) за́дник, гъз — the buttocks: гъз")
+            << QString::fromUtf8("I. n.\n1. (buttocks) за́дник, гъз (груб.) — the buttocks: гъз")
+            << 1;
+        QTest::newRow("stressed and dated")
+            << QStringLiteral("prison") << englishBulgarian << QString::fromUtf8("1. затво́р, тюрма́")
+            << QString::fromUtf8("1. затво́р, тюрма́ (остар.)") << 1;
+        QTest::newRow("already labelled")
+            << QStringLiteral("whore") << englishBulgarian
+            << QString::fromUtf8("1. ку́рва (груб.), проститу́тка")
+            << QString::fromUtf8("1. ку́рва (груб.), проститу́тка") << 0;
+        QTest::newRow("neutral") << QStringLiteral("whip") << englishBulgarian
+                                 << QString::fromUtf8("1. шибам, бия")
+                                 << QString::fromUtf8("1. шибам, бия") << 0;
+        QTest::newRow("own entry")
+            << QString::fromUtf8("гъз") << bulgarianEnglish
+            << QString::fromUtf8("I. същ.\nм. р.\n1. (buttocks) ass\n2. butt")
+            << QString::fromUtf8("I. същ.\nм. р.\n1. (груб.) (buttocks) ass\n2. (груб.) butt") << 2;
+    }
+    void registerLabels()
+    {
+        QFETCH(QString, headword);
+        QFETCH(int, dictionary);
+        QFETCH(QString, meaning);
+        QFETCH(QString, expected);
+        QFETCH(int, labelled);
+        ContentModel model;
+        model.setEntry(headword, DictionaryId(dictionary), meaning);
+        QCOMPARE(labelBulgarianRegisters(model), labelled);
+        QCOMPARE(model.entry(headword, DictionaryId(dictionary)), expected);
     }
 };
 

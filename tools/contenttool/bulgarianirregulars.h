@@ -64,6 +64,10 @@ const QList<StressCorrection> &stressCorrections();
 // The gender our table gives a noun whose ending misleads (съдия м. р., йога ж. р.), or empty.
 QString tableGender(const QString &noun);
 
+// The register label our table gives a Bulgarian word marked so in every sense (гъз: груб.,
+// тюрма: остар.), or empty for a word without one.
+QString bulgarianRegister(const QString &word);
+
 // Whether prefix is a verbal prefix, alone or two together (по-, поиз-).
 bool isBulgarianVerbPrefix(const QString &prefix);
 

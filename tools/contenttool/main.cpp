@@ -1,5 +1,6 @@
 // Builds content-all.db from open data in Debian packages, or exports a built one as TSV.
 #include "bulgarianirregulars.h"
+#include "bulgarianregister.h"
 #include "content/contentstore.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
@@ -315,17 +316,19 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     for (const auto &[form, lemma] : freeDict.ownBulgarianForms())
         model.addForm(form, lemma);
     const int englishLines = HunspellSource::orderEnglishLines(model);
+    const int registers = labelBulgarianRegisters(model);
     hunspell.addNotes(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
                             "pair's, %5 letters; %6 English lines of the Bulgarian Dictionary "
-                            "in their order)")
+                            "in their order; %7 senses with a Bulgarian word's register)")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish))
                  .arg(reflexives)
                  .arg(perfectives)
                  .arg(letters)
-                 .arg(englishLines));
+                 .arg(englishLines)
+                 .arg(registers));
 
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;
