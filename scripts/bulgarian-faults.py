@@ -178,6 +178,8 @@ def sections_of(meaning):
 # reflexive verbs, aspect, plurals, the English line, Bulgarian / English sections, participles,
 # stress). Each check names its source; words a check finds that are right are explained.
 THESAURUS = 4
+OWN_BULGARIAN = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tools",
+                             "contenttool", "bulgarianenglish.txt")
 MYTHES = "/usr/share/mythes/th_bg_BG_v2.dat"
 HUNSPELL = "/usr/share/hunspell/bg_BG.dic"
 CLOSED = {"нар.", "предл.", "съюз.", "част.", "межд.", "мест.", "числ."}
@@ -239,11 +241,14 @@ def table_lists(path=STRESSED_AORIST_TABLE):
 
 
 def freedict_stress(dict_dz):
-    """Bulgarian word -> its stressed spelling where FreeDict's marks of it agree."""
+    """Bulgarian word -> its stressed spelling where FreeDict's marks of it agree, the grave
+    accent read as the acute, as the tool reads them."""
     spellings = defaultdict(set)
     with gzip.open(dict_dz, "rt", encoding="utf-8", errors="replace") as text:
-        for word in re.findall(r"[а-яѝ]*[а-яѝ]\u0301[а-яѝ\u0301]*", text.read().lower()):
-            spellings[word.replace(ACUTE, "")].add(word)
+        for token in re.findall(r"[\w\u0300\u0301]+", text.read()):
+            token = token.replace("\u0300", ACUTE)
+            if ACUTE in token and re.fullmatch(r"[а-яѝ\u0301]+", token):
+                spellings[token.replace(ACUTE, "")].add(token)
     return {w: next(iter(s)) for w, s in spellings.items() if len(s) == 1}
 
 
@@ -400,6 +405,12 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
     # Bulgarian / English sections the Bulgarian word has no part of speech for.
     kind_foreign = ("Bulgarian / English section of a part of speech the Bulgarian Dictionary "
                     "does not give a closed-class word (не \"същ. no\")")
+    own_marks = defaultdict(set)
+    with open(OWN_BULGARIAN, encoding="utf-8") as own:
+        for line in own:
+            header = re.match(r"^(\S.*?) <([^>]+)>", line)
+            if header:
+                own_marks[header.group(1)].add(header.group(2))
     kind_disjoint = ("Bulgarian / English and the Bulgarian Dictionary share no part of speech "
                      "(мина), for information")
     for word, meaning in bulgarian_english.items():
@@ -411,7 +422,13 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
             continue
         for pos in theirs:
             if pos not in ours and (pos in CLOSED or set(ours) <= CLOSED):
-                faults[kind_foreign].append(word + ": " + pos)
+                if pos in own_marks.get(word, ()) and set(ours) - CLOSED:
+                    explained[kind_foreign]["our own entry gives the word's use as a closed "
+                                            "class, the Bulgarian Dictionary the open-class word "
+                                            "it comes from (привет: the greeting and the noun)"
+                                            ].append(word)
+                else:
+                    faults[kind_foreign].append(word + ": " + pos)
         if not set(ours) & set(theirs):
             faults[kind_disjoint].append(word + ": " + "/".join(theirs) + " | " + "/".join(ours))
 

@@ -499,8 +499,8 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
     }
     for (const auto &[word, mark] : std::as_const(disputed))
         stressed[word].remove(mark);
-    // The words of phrases (тоале́тна вода́) under no part of speech, where all their marks agree:
-    // what a word's own translations do not mark.
+    // The words of phrases (тоале́тна вода́, филе́-миньо́н) under no part of speech, where all
+    // their marks agree: what a word's own translations do not mark.
     QHash<QString, QString> inPhrases;
     QSet<QString> phraseDisputed;
     static const QRegularExpression between(QStringLiteral("[^\\w\\x{0300}\\x{0301}]+"),
@@ -509,7 +509,7 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
         for (const Section &section : entry.sections) {
             for (const Sense &sense : section.senses) {
                 for (const QString &translation : sense.translations) {
-                    if (!translation.contains(QLatin1Char(' ')) || !hasStressMark(translation))
+                    if (!hasStressMark(translation))
                         continue;
                     const QString composed = acuteStress(translation);
                     for (const QString &token : composed.split(between, Qt::SkipEmptyParts)) {
