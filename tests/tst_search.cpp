@@ -1,5 +1,6 @@
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
+#include "search/headwordindexloader.h"
 #include "search/search.h"
 
 #include <QRandomGenerator>
@@ -200,6 +201,53 @@ private slots:
         if (text == "ate")
             QVERIFY(std::any_of(hits.begin(), hits.end(),
                                 [](const SearchResult &hit) { return hit.word == "Ate"; }));
+    }
+
+    // Once the frequency lists are read, the commonest word an English text begins comes right
+    // after the text's own hits, though longer words score lower; a name on the lists, or a
+    // Bulgarian text, keeps the order of the scores.
+    void commonCompletionFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("beaut") << "beaut"
+                               << QStringList{"beaut", "beautiful", "beauty", "beautify"};
+        QTest::newRow("no text of its own")
+            << "beau" << QStringList{"beautiful", "beaut", "beauty", "beautify"};
+        QTest::newRow("a name is not promoted") << "ant" << QStringList{"ant", "ante", "Anthony"};
+        QTest::newRow("bulgarian keeps the scores") << "кни" << QStringList{"книжа", "книга"};
+    }
+    void commonCompletionFirst()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        const FixtureDatabase database(
+            {{1, "beaut"},
+             {2, "beauty"},
+             {3, "beautify"},
+             {4, "beautiful"},
+             {5, "ant"},
+             {6, "ante"},
+             {7, "Anthony"},
+             {8, "книжа"},
+             {9, "книга"}},
+            {{1, 5, "x"},
+             {2, 5, "x"},
+             {3, 5, "x"},
+             {4, 5, "x"},
+             {5, 5, "x"},
+             {6, 5, "x"},
+             {7, 5, "x"},
+             {8, 3, "x"},
+             {9, 3, "x"}},
+            {{"beautiful", 352}, {"beauty", 1500}, {"anthony", 2000}, {"книга", 300}});
+        QVERIFY(database.open());
+        QVERIFY(HeadwordIndexLoader::instance()->waitForIndex());
+        int count = 0;
+        QStringList shown;
+        for (const SearchResult &hit : searchWords(text, &count, SearchMode::All))
+            shown.append(hit.word);
+        QCOMPARE(shown, words);
     }
 
     void limitKeepsFirstHundredByWordId()
