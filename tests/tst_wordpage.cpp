@@ -139,7 +139,7 @@ private slots:
         const QString &page = built.html;
         QVERIFY(page.contains(QString::fromUtf8("къ́ща")));
         QVERIFY(!page.contains(QString::fromUtf8("/къ́ща/")));
-        const QString slot = "<!--TEMPLATE:TRANSCRIPTION<p class=\"transcription\">/|/</p>-->";
+        const QString slot = "<!--TEMPLATE:TRANSCRIPTION<p class=\"transcription\">|</p>-->";
         QVERIFY(!QString(page).remove(slot).contains("class=\"transcription\""));
         QCOMPARE(built.sayLink, sayLink(QString::fromUtf8("къ́ща"), 3));
     }

@@ -824,7 +824,7 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         if (claimed.contains(word) || lemmas.contains(word))
             continue;
         QString partOfSpeech = invariablePartOfSpeech(word);
-        if (partOfSpeech.isEmpty())
+        if (partOfSpeech.isEmpty() && isClosedClassWord(word, ownParts.value(word), {}))
             partOfSpeech = ownParts.value(word).value(0);
         if (partOfSpeech.isEmpty())
             partOfSpeech = thesaurus.partOfSpeech(word);
