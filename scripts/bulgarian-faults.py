@@ -3,10 +3,15 @@
 
 Usage: scripts/bulgarian-faults.py [DATABASE] [--tool LUMORA_CONTENT] [--examples N]
                                    [--freedict DICT_DZ]
+       scripts/bulgarian-faults.py DATABASE --entries 40 [--seed N] [--entries-from OTHER.db]
 
 The meanings are read through the content tool's export (the database stores them scrambled);
-the forms rows straight from the words table. Every count should be 0; the first examples of
-each are printed so that a count can be checked by eye.
+the forms rows straight from the words table; mythes-bg, hunspell-bg, FreeDict and our own
+tables (bulgarianirregulars.tsv, bulgarianenglish.txt) for what the checks compare with. Every
+count should be 0; the first examples of each are printed so that a count can be checked by eye,
+and what a check finds that is right is listed under it as explained, with the reason. A count
+marked "for information" is no fault and does not fail the run. --entries prints seeded random
+entries of the three Bulgarian dictionaries for a teacher's reading instead.
 """
 
 import argparse
@@ -498,6 +503,8 @@ def main():
                         help="print this many entries of each Bulgarian dictionary (Bulgarian / "
                              "English, Bulgarian Dictionary, thesaurus) drawn at random, for a "
                              "teacher's reading, and stop")
+    parser.add_argument("--common", type=int, default=0,
+                        help="draw the entries among this many commonest Bulgarian words only")
     parser.add_argument("--entries-from", help="another database whose headwords the entries "
                                                 "are drawn from, so that two builds show the "
                                                 "same words")
@@ -509,8 +516,16 @@ def main():
     if args.entries:
         import random
         source = export_meanings(args.tool, args.entries_from) if args.entries_from else entries
+        common = None
+        if args.common:
+            ranks = sqlite3.connect("file:" + (args.entries_from or args.database) + "?mode=ro",
+                                    uri=True)
+            common = {w for (w,) in ranks.execute(
+                "SELECT word FROM word_frequency WHERE word GLOB '[а-я]*' ORDER BY rank LIMIT ?",
+                (args.common,))}
         for dictionary in (BULGARIAN_ENGLISH, BULGARIAN_DICTIONARY, 4):
-            words = sorted(w for (w, d) in source if d == dictionary)
+            words = sorted(w for (w, d) in source if d == dictionary and
+                           (common is None or w in common))
             random.seed(args.seed + dictionary)
             for number, word in enumerate(random.sample(words, args.entries), 1):
                 print(f"=== {dictionary}.{number} {word}")

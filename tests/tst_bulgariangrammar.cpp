@@ -1630,7 +1630,8 @@ irregular|раста|растеш|растох,расте|растях,раст�
     // A function word of the list gets no noun or adjective table from the forms of other words
     // that look like its plural or article (на, нето beside не; многото): our table, our own
     // entries (ами) and the thesaurus (много: нар.) say it never inflects. Its stress shows
-    // where a source marks it, here under another part of speech (мно́го). A noun keeps its table.
+    // where a source marks it, here under another part of speech (мно́го). A noun keeps its table,
+    // and a noun spelled as a preposition gets the preposition too (под).
     void closedClassWords_data()
     {
         QTest::addColumn<QString>("word");
@@ -1643,6 +1644,13 @@ irregular|раста|растеш|растох,расте|растях,раст�
                    "I. нар.\n1. (неизменяема дума) МНО́ГО\n2. (синоними) твърде, доста");
         QTest::newRow("own entry's particle")
             << QString::fromUtf8("ами") << QString::fromUtf8("I. част.\n1. (неизменяема дума) АМИ");
+        QTest::newRow("homograph of a preposition")
+            << QString::fromUtf8("под")
+            << QString::fromUtf8("I. същ.\nм. р.\n|| | ед.ч. | мн.ч.\n"
+                                 "| нечленувана форма | ПОД | подове\n"
+                                 "| кратък член | пода | подовете\n| пълен член | подът |\n"
+                                 "1. (бройна форма) пода\nII. предл.\n"
+                                 "1. (неизменяема дума) ПОД");
         QTest::newRow("noun") << QString::fromUtf8("маса")
                               << QString::fromUtf8("I. същ.\nж. р.\n|| | ед.ч. | мн.ч.\n"
                                                    "| нечленувана форма | МАСА | маси\n"
@@ -1653,8 +1661,11 @@ irregular|раста|растеш|растох,расте|растях,раст�
         QFETCH(QString, word);
         QFETCH(QString, entry);
         HunspellSource fixture;
+        fixture.addAffixes(QString::fromUtf8("SFX D Y 4\nSFX D 0 а .\nSFX D 0 ът .\n"
+                                             "SFX D 0 ове .\nSFX D 0 овете .\n"));
         fixture.addWords(QString::fromUtf8(
-            "11\nне\nна\nнето\nната\nмного\nмногото\nами\nамито\nмаса\nмасата\nмаси\nмасите\n"));
+            "12\nне\nна\nнето\nната\nмного\nмногото\nами\nамито\nмаса\nмасата\nмаси\nмасите\n"
+            "под/D\n"));
         ThesaurusSource fixtureThesaurus;
         fixtureThesaurus.addText(QString::fromUtf8("много|1\n(нар.)|твърде|доста\n"));
         fixture.setOwnParts({{QString::fromUtf8("ами"), {QString::fromUtf8("част.")}}});

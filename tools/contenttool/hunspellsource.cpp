@@ -934,6 +934,12 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             if (!note.isEmpty())
                 notes.append({lemma, paradigm.partOfSpeech, note});
         }
+        // A homograph that never inflects (под the preposition beside the noun "floor").
+        const QString invariable = invariablePartOfSpeech(lemma);
+        if (!invariable.isEmpty() &&
+            std::none_of(sections.cbegin(), sections.cend(),
+                         [&](const SectionText &s) { return s.partOfSpeech == invariable; }))
+            sections.append({invariable, {{QStringLiteral("неизменяема дума"), lemma.toUpper()}}});
         addEntry(lemma, sections);
     }
 }
