@@ -427,11 +427,7 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
             continue
         for pos in theirs:
             if pos not in ours and (pos in CLOSED or set(ours) <= CLOSED):
-                if pos == "мест.":
-                    explained[kind_foreign]["a pronoun of the English side stays a pronoun (що "
-                                            "\"what\"), whatever the thesaurus tags the word"
-                                            ].append(word)
-                elif pos in own_marks.get(word, ()) and set(ours) - CLOSED:
+                if pos in own_marks.get(word, ()) and set(ours) - CLOSED:
                     explained[kind_foreign]["our own entry gives the word's use as a closed "
                                             "class, the Bulgarian Dictionary the open-class word "
                                             "it comes from (привет: the greeting and the noun)"

@@ -1796,8 +1796,7 @@ irregular|раста|растеш|растох,расте|растях,раст�
 
     // An English part of speech inverted onto a Bulgarian word of a closed class stands under
     // that word's part of speech (не "no" is no noun); between open classes the English one
-    // stays (мина: the noun "mine", which the Bulgarian dictionary knows only as a verb), and so
-    // does a pronoun (що).
+    // stays (мина: the noun "mine", which the Bulgarian dictionary knows only as a verb).
     void invertedSectionsOfClosedClasses_data()
     {
         QTest::addColumn<QString>("word");
@@ -1806,9 +1805,6 @@ irregular|раста|растеш|растох,расте|растях,раст�
         QTest::newRow("не") << QString::fromUtf8("не")
                             << QString::fromUtf8("I. част.\n1. (неизменяема дума) НЕ")
                             << QString::fromUtf8("I. част.\n1. (a negation) no\n2. not");
-        QTest::newRow("що") << QString::fromUtf8("що")
-                            << QString::fromUtf8("I. част.\n1. (неизменяема дума) ЩО")
-                            << QString::fromUtf8("I. мест.\n1. what");
         QTest::newRow("мина") << QString::fromUtf8("мина") << QString::fromUtf8("I. гл.\nсв. вид")
                               << QString::fromUtf8("I. същ.\n1. (excavation) mine");
     }
@@ -1821,7 +1817,6 @@ irregular|раста|растеш|растох,расте|растях,раст�
         freeDict.addEntryText(QString::fromUtf8("not /nɑt/ <adv>\n1. не\n"));
         freeDict.addEntryText(QString::fromUtf8("no /noʊ/ <n>\n1. не\na negation\n"));
         freeDict.addEntryText(QString::fromUtf8("mine /maɪn/ <n>\n1. мина\nexcavation\n"));
-        freeDict.addEntryText(QString::fromUtf8("what /wʌt/ <pron>\n1. що\n"));
         ContentModel model;
         model.setEntry(word, DictionaryId::BulgarianDictionary, dictionary);
         freeDict.writeBulgarianEnglish(model);

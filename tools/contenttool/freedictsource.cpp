@@ -89,13 +89,10 @@ bool isClosedClass(const QString &bulgarianMark)
 // Whether an English part of speech inverted onto a Bulgarian word is none of that word's where
 // the word or the mark is of a closed class (не "no" is no noun, защо "wherefore" no
 // conjunction): its senses then stand under the word's first part of speech. Between open
-// classes (мина: the noun "mine", the verb "pass") the sections stay as the English gives them,
-// and so does a pronoun.
+// classes (мина: the noun "mine", the verb "pass") the sections stay as the English gives them.
 bool isForeignToClosedClass(const QString &mark, const QStringList &bulgarianParts)
 {
-    // A pronoun stays one (що "what"), whatever the thesaurus tags it.
-    if (mark.isEmpty() || mark == QStringLiteral("мест.") || bulgarianParts.isEmpty() ||
-        bulgarianParts.contains(mark))
+    if (mark.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(mark))
         return false;
     return isClosedClass(mark) ||
            std::all_of(bulgarianParts.cbegin(), bulgarianParts.cend(), isClosedClass);
