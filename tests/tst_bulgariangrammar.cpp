@@ -1644,6 +1644,8 @@ irregular|раста|растеш|растох,расте|растях,раст�
                    "I. нар.\n1. (неизменяема дума) МНО́ГО\n2. (синоними) твърде, доста");
         QTest::newRow("own entry's particle")
             << QString::fromUtf8("ами") << QString::fromUtf8("I. част.\n1. (неизменяема дума) АМИ");
+        QTest::newRow("table's pronoun")
+            << QString::fromUtf8("що") << QString::fromUtf8("I. мест.\n1. (неизменяема дума) ЩО");
         QTest::newRow("homograph of a preposition")
             << QString::fromUtf8("под")
             << QString::fromUtf8("I. същ.\nм. р.\n|| | ед.ч. | мн.ч.\n"
@@ -1664,8 +1666,8 @@ irregular|раста|растеш|растох,расте|растях,раст�
         fixture.addAffixes(QString::fromUtf8("SFX D Y 4\nSFX D 0 а .\nSFX D 0 ът .\n"
                                              "SFX D 0 ове .\nSFX D 0 овете .\n"));
         fixture.addWords(QString::fromUtf8(
-            "12\nне\nна\nнето\nната\nмного\nмногото\nами\nамито\nмаса\nмасата\nмаси\nмасите\n"
-            "под/D\n"));
+            "13\nне\nна\nнето\nната\nмного\nмногото\nами\nамито\nмаса\nмасата\nмаси\nмасите\n"
+            "под/D\nщо\n"));
         ThesaurusSource fixtureThesaurus;
         fixtureThesaurus.addText(QString::fromUtf8("много|1\n(нар.)|твърде|доста\n"));
         fixture.setOwnParts({{QString::fromUtf8("ами"), {QString::fromUtf8("част.")}}});

@@ -831,9 +831,11 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         SectionText section{partOfSpeech, {}};
         const QString stressedWord =
             usableStress(word, agreedStress(stressed.value(word), partOfSpeech, false));
-        section.senses.append({isInvariable(partOfSpeech) ? QStringLiteral("неизменяема дума")
-                                                          : QStringLiteral("форми"),
-                               (stressedWord.isEmpty() ? word : stressedWord).toUpper()});
+        const bool invariable =
+            isInvariable(partOfSpeech) || !invariablePartOfSpeech(word).isEmpty();
+        section.senses.append(
+            {invariable ? QStringLiteral("неизменяема дума") : QStringLiteral("форми"),
+             (stressedWord.isEmpty() ? word : stressedWord).toUpper()});
         addEntry(word, {section});
     }
 
