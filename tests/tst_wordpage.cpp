@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-// Links (row ids in order): 1 run/5, 2 run/1, 3 run/3, 4 solo/2, 5 ran/4, 6 bare/5
+// Links (row ids in order): 1 run/5, 2 run/1, 3 run/3, 4 solo/2, 5 ran/4, 6 bare/5, 7 къща/3
 class TestWordPage : public QObject
 {
     Q_OBJECT
@@ -21,14 +21,18 @@ class TestWordPage : public QObject
 private slots:
     void initTestCase()
     {
-        fixture = new FixtureDatabase(
-            {{1, "run", 0, "rʌn"}, {2, "ran", 1, "ræn"}, {3, "solo"}, {4, "bare"}},
-            {{1, 5, "I. v.\n1. to run fast \"run home\""},
-             {1, 1, "1. тичам; RUN away"},
-             {1, 3, "run"},
-             {3, 2, "alone"},
-             {2, 4, "past form"},
-             {4, 5, ""}});
+        fixture = new FixtureDatabase({{1, "run", 0, "rʌn"},
+                                       {2, "ran", 1, "ræn"},
+                                       {3, "solo"},
+                                       {4, "bare"},
+                                       {5, "къща", 0, "къ́ща"}},
+                                      {{1, 5, "I. v.\n1. to run fast \"run home\""},
+                                       {1, 1, "1. тичам; RUN away"},
+                                       {1, 3, "run"},
+                                       {3, 2, "alone"},
+                                       {2, 4, "past form"},
+                                       {4, 5, ""},
+                                       {5, 3, "сграда за живеене"}});
         QVERIFY(fixture->isValid());
         QVERIFY(fixture->open());
     }
@@ -161,6 +165,19 @@ private slots:
         QVERIFY(page.contains(slot));
         QVERIFY(!QString(page).remove(slot).contains("transcription"));
         QCOMPARE(built.dictionaryLinks, (QStringList{wordLink(3, 4)}));
+    }
+
+    // The stressed spelling a Bulgarian headword stores as its transcription is no transcription:
+    // the page shows it as the headword and puts nothing between slashes.
+    void stressedSpellingShownAsHeadword()
+    {
+        const WordPage built = buildWordPage(key(5, 7));
+        const QString &page = built.html;
+        QVERIFY(page.contains(QString::fromUtf8("къ́ща")));
+        QVERIFY(!page.contains(QString::fromUtf8("/къ́ща/")));
+        const QString slot = "<!--TEMPLATE:TRANSCRIPTION<p class=\"transcription\">|</p>-->";
+        QVERIFY(!QString(page).remove(slot).contains("class=\"transcription\""));
+        QCOMPARE(built.sayLink, sayLink(QString::fromUtf8("къ́ща"), 3));
     }
 
     void inflectedFormShowsLemmaMeaning()

@@ -140,6 +140,13 @@ bool readEntry(WordKey key, const QString &findText, EntryText &entry)
                                       .arg(meaningSize / 1024)
                                       .arg(maxShownMeaningBytes / 1024)
                                       .toHtmlEscaped());
+    // A Bulgarian "transcription" is the headword with its stress marked (къ́ща): no sounds, so it
+    // is shown as the headword, never between the slashes of a transcription.
+    if (spokenHeadword(entry.headword, entry.transcription) == entry.transcription &&
+        entry.transcription != entry.headword) {
+        entry.headword = entry.transcription;
+        entry.transcription.clear();
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Builds content-all.db from open data in Debian packages, or exports a built one as TSV.
 #include "bulgarianirregulars.h"
+#include "bulgarianregister.h"
 #include "content/contentstore.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
@@ -400,6 +401,7 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     for (const StressCorrection &correction : stressCorrections())
         freeDict.correctStress(correction.partOfSpeech, correction.stressed);
     hunspell.setStressedSpellings(freeDict.stressedSpellings());
+    hunspell.setOwnParts(freeDict.ownBulgarianParts());
     const int formsBefore = model.formCount();
     hunspell.write(model, thesaurus, freeDict.englishEquivalents());
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
@@ -433,15 +435,20 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     const int letters = FreeDictSource::addLetterEntries(model);
     for (const auto &[form, lemma] : freeDict.ownBulgarianForms())
         model.addForm(form, lemma);
+    const int englishLines = HunspellSource::orderEnglishLines(model);
+    const int registers = labelBulgarianRegisters(model);
     hunspell.addNotes(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
-                            "pair's, %5 letters)")
+                            "pair's, %5 letters; %6 English lines of the Bulgarian Dictionary "
+                            "in their order; %7 senses with a Bulgarian word's register)")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish))
                  .arg(reflexives)
                  .arg(perfectives)
-                 .arg(letters));
+                 .arg(letters)
+                 .arg(englishLines)
+                 .arg(registers));
 
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;
