@@ -116,7 +116,9 @@ DatabaseWords readDatabaseWords(const QString &path, const QSet<QString> &words,
         while (links && sqlite3_step(links.get()) == SQLITE_ROW)
             bulgarianLemmas.insert(sqlite3_column_int(links.get(), 0));
     }
-    QHash<int, QString> lemmaIds;
+    // A word asked for as a lemma may be a form itself (трябва, предлага се): it then has the
+    // forms of its lemma too.
+    QMultiHash<int, QString> lemmaIds;
     QList<QPair<QString, int>> formRows;
     {
         const Statement rows = prepareStatement(db, "SELECT word, _id, inflection_of FROM words");
@@ -124,8 +126,8 @@ DatabaseWords readDatabaseWords(const QString &path, const QSet<QString> &words,
             const QString word = columnText(rows.get(), 0).toLower();
             const int id = sqlite3_column_int(rows.get(), 1);
             const int lemma = sqlite3_column_int(rows.get(), 2);
-            if (lemmas.contains(word) && lemma == 0) {
-                lemmaIds.insert(id, word);
+            if (lemmas.contains(word)) {
+                lemmaIds.insert(lemma == 0 ? id : lemma, word);
                 out.formsOf[word].insert(word);
             }
             if (lemma != 0)
@@ -136,8 +138,8 @@ DatabaseWords readDatabaseWords(const QString &path, const QSet<QString> &words,
         }
     }
     for (const auto &[form, lemma] : std::as_const(formRows)) {
-        const auto it = lemmaIds.constFind(lemma);
-        if (it != lemmaIds.constEnd())
+        for (auto it = lemmaIds.constFind(lemma); it != lemmaIds.constEnd() && it.key() == lemma;
+             ++it)
             out.formsOf[*it].insert(form);
     }
     sqlite3_close(db);
