@@ -340,6 +340,33 @@ private slots:
         QCOMPARE(::phraseForms(headword, verbForms), forms);
     }
 
+    void usePhrases_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::newRow("preposition after") << "look forward"
+                                           << "look forward to sth · look "
+                                              "forward to doing sth"
+                                           << QStringList{"look forward to"};
+        QTest::newRow("in parentheses") << "take care"
+                                        << "take care (of sb/sth)" << QStringList{"take care of"};
+        QTest::newRow("object inside") << "give up"
+                                       << "give up sth · give sth up" << QStringList{};
+        QTest::newRow("no use line") << "look like"
+                                     << "" << QStringList{};
+    }
+    void usePhrases()
+    {
+        QFETCH(QString, headword);
+        QFETCH(QString, use);
+        QFETCH(QStringList, phrases);
+        CuratedEntry entry;
+        entry.headword = headword;
+        entry.use = use;
+        QCOMPARE(::usePhrases(entry), phrases);
+    }
+
     // The keys made from the data files are WordNet's own: nearly every key its concordance
     // counts is among them, satellites with their heads. (Debian's cntlist.rev keeps some two
     // thousand keys of an older WordNet, such as take_off%2:35:01::, that name no sense of 3.0.)

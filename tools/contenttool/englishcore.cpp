@@ -119,3 +119,27 @@ QStringList phraseForms(const QString &headword, const QStringList &verbForms)
     }
     return forms;
 }
+
+QStringList usePhrases(const CuratedEntry &entry)
+{
+    static const QSet<QString> places = {QStringLiteral("sb"),       QStringLiteral("sth"),
+                                         QStringLiteral("sb/sth"),   QStringLiteral("one's"),
+                                         QStringLiteral("oneself"),  QStringLiteral("doing"),
+                                         QStringLiteral("somebody"), QStringLiteral("something")};
+    QStringList phrases;
+    for (const QString &pattern : entry.use.split(QStringLiteral(" · "), Qt::SkipEmptyParts)) {
+        QStringList words;
+        for (const QString &word : QString(pattern)
+                                       .remove(QLatin1Char('('))
+                                       .remove(QLatin1Char(')'))
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!places.contains(word))
+                words.append(word);
+        }
+        const QString phrase = words.join(QLatin1Char(' '));
+        if (phrase.size() > entry.headword.size() &&
+            phrase.startsWith(entry.headword + QLatin1Char(' ')) && !phrases.contains(phrase))
+            phrases.append(phrase);
+    }
+    return phrases;
+}

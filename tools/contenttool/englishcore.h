@@ -30,3 +30,8 @@ QString registerMark(const QString &reg);
 // The forms of a phrasal verb or verb idiom made from its verb's (took: took off), or none when
 // the headword is one word.
 QStringList phraseForms(const QString &headword, const QStringList &verbForms);
+
+// The longer phrases a learner types for an entry, read from its use line without the places of
+// the object: look forward to (from "look forward to sth"), take care of (from "take care (of
+// sb/sth)"); only those that begin with the headword and are longer.
+QStringList usePhrases(const CuratedEntry &entry);

@@ -318,11 +318,16 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
             formLineOf(model.entry(entry.headword, DictionaryId::EnglishDictionary)).text;
         model.setEntry(entry.headword, DictionaryId::EnglishBulgarian,
                        englishCoreMeaning(entry, lead));
-        const QString verb = entry.headword.section(QLatin1Char(' '), 0, 0);
-        const QStringList forms = phraseForms(entry.headword, verbForms.value(verb));
+        const QStringList verb = verbForms.value(entry.headword.section(QLatin1Char(' '), 0, 0));
         phrases += entry.headword.contains(QLatin1Char(' ')) ? 1 : 0;
-        for (const QString &form : forms)
+        for (const QString &form : phraseForms(entry.headword, verb))
             model.addForm(form, entry.headword);
+        // look forward to, took care of: the phrase as a learner types it leads here too.
+        for (const QString &phrase : usePhrases(entry)) {
+            model.addForm(phrase, entry.headword);
+            for (const QString &form : phraseForms(phrase, verb))
+                model.addForm(form, entry.headword);
+        }
     }
     progress(QStringLiteral("English core: %1 entries of ours (%2 phrasal verbs and idioms)")
                  .arg(core.entries.size())
