@@ -170,8 +170,8 @@ const QSet<QString> &placeholders()
 QStringList contentWords(const QString &equivalent)
 {
     static const QSet<QString> little = {
-        "се", "си",  "на", "в",  "във", "с",      "със",  "за",     "от", "до", "по", "при", "към",
-        "и",  "или", "да", "не", "че",  "някого", "нещо", "някъде", "го", "му", "ѝ",  "ги",  "им"};
+        "се", "си",  "на", "в",  "във", "с",      "със",    "за", "от", "до", "по", "при", "към",
+        "и",  "или", "да", "не", "че",  "някого", "някъде", "го", "му", "ѝ",  "ги", "им"};
     QStringList out;
     for (const QString &word : wordsOf(equivalent)) {
         if (!little.contains(word))
