@@ -576,7 +576,12 @@ private slots:
             }
             for (const CuratedSection &section : entry.sections) {
                 for (const CuratedSense &sense : section.senses) {
-                    const QStringList example = wordsOf(sense.example);
+                    // let's, don't: the word before the apostrophe counts too.
+                    QStringList example = wordsOf(sense.example);
+                    for (qsizetype i = example.size() - 1; i >= 0; --i) {
+                        if (example.at(i).contains('\''))
+                            example.append(example.at(i).section('\'', 0, 0));
+                    }
                     bool holds =
                         std::any_of(example.cbegin(), example.cend(),
                                     [&](const QString &w) { return verbForms.contains(w); });
