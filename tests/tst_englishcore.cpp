@@ -387,7 +387,7 @@ private slots:
         }
         QVERIFY2(missing * 10 < counted, qPrintable(QString::number(missing)));
         for (const char *key : {"take%2:38:09::", "zero%5:00:00:cardinal:00",
-                                "able%3:00:00::", "look_after%2:39:00::"})
+                                "able%3:00:00::", "any%5:00:00:some(a):00", "look_after%2:39:00::"})
             QVERIFY2(keys.contains(key), key);
         QVERIFY(!keys.contains("take%2:38:99::"));
         QVERIFY(!keys.contains("take_off%2:35:01::"));

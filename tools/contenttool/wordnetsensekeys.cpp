@@ -20,6 +20,7 @@ struct DataLine
     int lexFile = 0;
     char type = 0;
     QList<QPair<QString, int>> words; // word, lexical id
+    QString headWord;                 // the first word with its marker, lower case
     QByteArray head;                  // a satellite's head synset offset
 };
 
@@ -36,6 +37,8 @@ DataLine parseDataLine(const QByteArray &line)
     qsizetype at = 4;
     for (int i = 0; ok && i < count && at + 1 < fields.size(); ++i, at += 2)
         out.words.append({keyWord(fields.at(at)), fields.at(at + 1).toInt(nullptr, 16)});
+    if (count > 0)
+        out.headWord = QString::fromUtf8(fields.value(4)).toLower();
     const int pointers = fields.value(at).toInt();
     ++at;
     for (int i = 0; i < pointers && at + 3 < fields.size(); ++i, at += 4) {
@@ -71,8 +74,10 @@ void WordNetSenseKeys::addData(const QByteArray &data, int partOfSpeech)
             const DataLine headSynset = byOffset.value(synset.head);
             if (headSynset.words.isEmpty())
                 continue;
-            head = headSynset.words.first().first + QLatin1Char(':') +
-                   twoDigits(headSynset.words.first().second);
+            // The head keeps its syntactic marker (live%5:00:00:alive(p):01), as WordNet's
+            // own keys do.
+            head =
+                headSynset.headWord + QLatin1Char(':') + twoDigits(headSynset.words.first().second);
         }
         for (const auto &[word, lexId] : synset.words) {
             // lemma%type:file:id:head:head id; a satellite's head is its last two fields.
