@@ -607,10 +607,16 @@ private slots:
                 }
             }
         }
+        // All three told at once: a writer mends them in one go.
         unknown.sort();
-        QVERIFY2(unknown.isEmpty(), qPrintable("unknown to hunspell-bg: " + unknown.join(' ')));
-        QVERIFY2(english.isEmpty(), qPrintable("without their headword: " + english.join("; ")));
-        QVERIFY2(bulgarian.isEmpty(), qPrintable("without an equivalent: " + bulgarian.join("; ")));
+        QStringList faults;
+        if (!unknown.isEmpty())
+            faults.append("unknown to hunspell-bg: " + unknown.join(' '));
+        if (!english.isEmpty())
+            faults.append("without their headword: " + english.join("; "));
+        if (!bulgarian.isEmpty())
+            faults.append("without an equivalent: " + bulgarian.join("; "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 };
 
