@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace {
 
 const QString wordNetFolder = QStringLiteral("/usr/share/wordnet/");
@@ -534,6 +536,36 @@ private slots:
         qInfo("coverage of WordNet's tagged uses, %d words: %s", words,
               qPrintable(report.join(", ")));
         QVERIFY2(below.isEmpty(), qPrintable(below.join("; ")));
+    }
+
+    // The commonest part of speech first: a section's senses are not tagged more often than
+    // those of the section before it (home: the noun before the adverb).
+    void partsOfSpeechInOrder()
+    {
+        const WordNetSenseKeys &keys = senseKeys();
+        QStringList faults;
+        for (const CuratedEntry &entry : theCore().core.entries) {
+            int before = std::numeric_limits<int>::max();
+            QString beforeMark;
+            for (const CuratedSection &section : entry.sections) {
+                int tags = 0;
+                for (const CuratedSense &sense : section.senses) {
+                    for (const QString &key : sense.keys)
+                        tags += keys.tagCount(key);
+                }
+                if (tags > before)
+                    faults.append(QString("%1: %2 (%3) after %4 (%5)")
+                                      .arg(entry.headword, section.partOfSpeech)
+                                      .arg(tags)
+                                      .arg(beforeMark)
+                                      .arg(before));
+                if (tags > 0) {
+                    before = tags;
+                    beforeMark = section.partOfSpeech;
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     // Against the built database: every Bulgarian word a form hunspell-bg knows (or an
