@@ -259,6 +259,9 @@ private slots:
                                              << "t.txt:7: forms belongs right under";
         QTest::newRow("unknown register") << "word a\npos v.\n" + sense + " reg rude\n"
                                           << "t.txt:7: unknown register";
+        QTest::newRow("label and register too long")
+            << "word a\npos v.\n1. (a label of twenty) б\n wn -\n reg informal\n en A.\n bg Б.\n"
+            << "t.txt:3: sense 1: label and register together";
         QTest::newRow("entry without senses") << "word a\npos v.\n"
                                               << "t.txt:1: a v. has no sense";
     }
@@ -310,8 +313,8 @@ private slots:
         QCOMPARE(parsed.at(1).senses.at(0).items.first().text, QString("took, taken"));
         const MeaningSense &first = parsed.at(1).senses.at(1);
         QCOMPARE(first.number, 1);
-        QCOMPARE(first.label, QString("carry"));
-        QCOMPARE(first.items.first().text, QString::fromUtf8("разг. вземам, взема — "));
+        QCOMPARE(first.label, QString("carry; informal"));
+        QCOMPARE(first.items.first().text, QString::fromUtf8("вземам, взема — "));
         QCOMPARE(first.items.at(1).kind, MeaningItemKind::Example);
         QCOMPARE(first.items.at(1).parts.first().text, QString("Take it."));
         QCOMPARE(first.items.last().parts.first().text, QString::fromUtf8("Вземи го."));

@@ -59,6 +59,12 @@ CuratedFile parseCuratedEntries(const QString &text, const QString &fileName)
     bool senseHasKeys = false;
     const auto closeSense = [&] {
         checkSense(sense);
+        // The register joins the label on the page, and a label has at most 24 characters.
+        if (sense && !sense->reg.isEmpty() && sense->label.size() + 2 + sense->reg.size() > 24)
+            fault(sense->line, QStringLiteral("sense %1: label and register together (\"%2; %3\") "
+                                              "longer than 24 characters")
+                                   .arg(sense->number)
+                                   .arg(sense->label, sense->reg));
         if (sense && !senseHasKeys)
             fault(sense->line, QStringLiteral("sense %1 without a wn line (write \"wn -\" for a "
                                               "sense WordNet lacks)")

@@ -1,7 +1,5 @@
 #include "englishcore.h"
 
-#include "utf8literals.h"
-
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -41,21 +39,6 @@ EnglishCore readEnglishCore(const QString &folder)
     return core;
 }
 
-QString registerMark(const QString &reg)
-{
-    static const QHash<QString, QString> marks = utf8Hash({
-        {"informal", "разг."},
-        {"slang", "жарг."},
-        {"offensive", "груб."},
-        {"vulgar", "вулг."},
-        {"formal", "офиц."},
-        {"literary", "книж."},
-        {"old-fashioned", "остар."},
-        {"technical", "спец."},
-    });
-    return marks.value(reg);
-}
-
 QString englishCoreMeaning(const CuratedEntry &entry, const QString &lead)
 {
     static const char *const numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
@@ -75,12 +58,12 @@ QString englishCoreMeaning(const CuratedEntry &entry, const QString &lead)
         if (!under.isEmpty())
             lines.append(under.join(QStringLiteral(" · ")));
         for (const CuratedSense &sense : part.senses) {
-            QString line = QString::number(sense.number) + QLatin1String(". (") + sense.label +
-                           QLatin1String(") ");
-            const QString mark = registerMark(sense.reg);
-            if (!mark.isEmpty())
-                line += mark + QLatin1Char(' ');
-            line += sense.equivalents;
+            // The register belongs to the English word in this sense: it joins the label
+            // ("(father; informal)"), ahead of the Bulgarian words.
+            QString line = QString::number(sense.number) + QLatin1String(". (") + sense.label;
+            if (!sense.reg.isEmpty())
+                line += QLatin1String("; ") + sense.reg;
+            line += QLatin1String(") ") + sense.equivalents;
             // The examples are the text between double quotes; ours never hold one.
             line += QStringLiteral(" — \"") + QString(sense.example).remove(QLatin1Char('"')) +
                     QStringLiteral("\" — \"") +

@@ -19,13 +19,10 @@ struct EnglishCore
 EnglishCore readEnglishCore(const QString &folder);
 
 // The entry's meaning in the markup the page renders: per part of speech a heading, the forms
-// line and the numbered senses, "(label) equivalents — "example" — "translation""; the
+// line and the numbered senses, "(label; register) equivalents — "example" — "translation""; the
 // phrasal verbs and idioms as word links in a last section. lead (the line a form of a commoner
 // lemma opens with: "past tense of {{leave}}") comes first when given.
 QString englishCoreMeaning(const CuratedEntry &entry, const QString &lead = QString());
-
-// The Bulgarian mark of an English register (informal: разг.); empty for an unknown one.
-QString registerMark(const QString &reg);
 
 // The forms of a phrasal verb or verb idiom made from its verb's (took: took off), or none when
 // the headword is one word.
