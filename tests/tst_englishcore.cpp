@@ -175,11 +175,13 @@ QStringList contentWords(const QString &equivalent)
         "се", "си",  "на", "в",  "във", "с",      "със",    "за", "от", "до", "по", "при", "към",
         "и",  "или", "да", "не", "че",  "някого", "някъде", "го", "му", "ѝ",  "ги", "им"};
     QStringList out;
-    for (const QString &word : wordsOf(equivalent)) {
+    const QStringList words = wordsOf(equivalent);
+    for (const QString &word : words) {
         if (!little.contains(word))
             out.append(word);
     }
-    return out;
+    // An equivalent made only of little words (някъде, там) is its own content.
+    return out.isEmpty() ? words : out;
 }
 
 } // namespace
