@@ -1,4 +1,5 @@
 // Builds content-all.db from open data in Debian packages, or exports a built one as TSV.
+#include "bulgariancore.h"
 #include "bulgarianirregulars.h"
 #include "content/contentstore.h"
 #include "contentmodel.h"
@@ -253,6 +254,13 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                     &ownBulgarian))
         return 1;
     freeDict.addOwnBulgarianEntries(QString::fromUtf8(ownBulgarian));
+    BulgarianCore core;
+    QStringList coreErrors;
+    if (!core.load(QStringLiteral(LUMORA_BULGARIAN_CORE), &coreErrors)) {
+        for (const QString &error : std::as_const(coreErrors))
+            std::fprintf(stderr, "lumora-content: %s\n", qPrintable(error));
+        return 1;
+    }
     progress(QStringLiteral("FreeDict: %1 entries from the other spelling (neighbor: neighbour)")
                  .arg(freeDict.addSpellingVariants(
                      english, [&](const QString &word, const QString &variant) {
@@ -279,7 +287,9 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     hunspell.setPairEvidence(freeDict.sideBySideTranslations(), frequency.all());
     for (const StressCorrection &correction : stressCorrections())
         freeDict.correctStress(correction.partOfSpeech, correction.stressed);
-    hunspell.setStressedSpellings(freeDict.stressedSpellings());
+    QHash<QString, QHash<QString, QString>> stressedSpellings = freeDict.stressedSpellings();
+    core.addStress(&stressedSpellings);
+    hunspell.setStressedSpellings(stressedSpellings);
     const int formsBefore = model.formCount();
     hunspell.write(model, thesaurus, freeDict.englishEquivalents());
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
@@ -314,14 +324,16 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     for (const auto &[form, lemma] : freeDict.ownBulgarianForms())
         model.addForm(form, lemma);
     hunspell.addNotes(model);
+    core.write(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
-                            "pair's, %5 letters)")
+                            "pair's, %5 letters; %6 words of our core)")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish))
                  .arg(reflexives)
                  .arg(perfectives)
-                 .arg(letters));
+                 .arg(letters)
+                 .arg(core.entries().size()));
 
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;

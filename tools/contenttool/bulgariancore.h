@@ -1,0 +1,49 @@
+#pragma once
+
+#include "coreentries.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ContentModel;
+
+// Our learner's core of the commonest Bulgarian words (the files of tools/contenttool/
+// bulgariancore): each sense defined in Bulgarian with its example, its English equivalents and
+// the example's translation, built into the Bulgarian Dictionary and into Bulgarian / English.
+class BulgarianCore
+{
+public:
+    static CoreLanguage language();
+
+    // Reads every .txt file of the folder, in the order of their names. False, with the faults
+    // in errors, when a file cannot be read or breaks the format, or a headword stands twice.
+    bool load(const QString &folder, QStringList *errors);
+    // Reads one file's text (load's step, and the tests').
+    void addText(const QString &text, const QString &file, QStringList *errors);
+
+    const QList<CoreEntry> &entries() const { return all; }
+
+    // Our stressed spelling of each headword by part of speech, where the spellings given have
+    // none, so that the paradigm tables show it.
+    void addStress(QHash<QString, QHash<QString, QString>> *spellings) const;
+    // Puts the senses into the two dictionaries' entries: in the Bulgarian Dictionary before
+    // the synonyms, in place of the English list, under the table and notes of the same part of
+    // speech; in Bulgarian / English in place of the senses of that part of speech, under its
+    // notes. The headword's stress becomes its transcription where it has none.
+    void write(ContentModel &model) const;
+
+    // One sense as each dictionary shows it.
+    static QString explanatorySense(const CoreSense &sense);
+    static QString bilingualSense(const CoreSense &sense);
+    static QString bilingualLabel(const CoreSense &sense);
+
+    // The entries' meanings as the writer leaves them (also for the tests): existing is the
+    // entry's meaning before, or empty.
+    static QString explanatoryMeaning(const CoreEntry &entry, const QString &existing);
+    static QString bilingualMeaning(const CoreEntry &entry, const QString &existing);
+
+private:
+    QList<CoreEntry> all;
+};
