@@ -5,6 +5,7 @@
 // English equivalent a word or phrase the English sources know.
 #include "bulgariancore.h"
 #include "content/contentstore.h"
+#include "freedictsource.h"
 #include "meaningtext.h"
 
 #include <QFile>
@@ -280,18 +281,20 @@ private slots:
                          "say \"Какво ще кажеш? — What do you think?\""));
     }
 
-    void addsStressWhereNone()
+    void stressCorrections()
     {
         BulgarianCore core;
         QStringList errors;
         core.addText("ка́жа <гл.>\n1. Съобщя.\nen: say\nex: Кажи. | Say.\n<същ.>\n1. Нещо.\nen: "
-                     "thing\nex: Кажата. | The thing.\n",
+                     "thing\nex: Кажата. | The thing.\n\nи <съюз.>\n1. Свързва.\nen: and\nex: "
+                     "Ти и аз. | You and I.\n",
                      "а.txt", &errors);
-        QHash<QString, QHash<QString, QString>> spellings;
-        spellings["кажа"]["същ."] = "кажа́";
-        core.addStress(&spellings);
-        QCOMPARE(spellings["кажа"]["гл."], QString("ка́жа"));
-        QCOMPARE(spellings["кажа"]["същ."], QString("кажа́"));
+        QVERIFY(errors.isEmpty());
+        const QList<StressCorrection> corrections = core.stressCorrections();
+        QCOMPARE(corrections.size(), 2);
+        QCOMPARE(corrections.at(0).partOfSpeech, QString("гл."));
+        QCOMPARE(corrections.at(1).partOfSpeech, QString("същ."));
+        QCOMPARE(corrections.at(1).stressed, QString("ка́жа"));
     }
 
     // The list of the commonest lemmas the core follows, as scripts/bulgarian-core-list.py
@@ -338,13 +341,20 @@ private slots:
         BulgarianCore core;
         QStringList errors;
         QVERIFY2(core.load(corePath(), &errors), qPrintable(errors.join('\n')));
-        const QSet<QString> words = db.words();
-        const QSet<QString> english = englishStems();
-        QVERIFY(!english.isEmpty());
         QHash<QString, QString> exceptions;
         for (const QStringList &row :
              readTable(sourceDir() + "/tests/data/bulgarian_core_exceptions.tsv"))
             exceptions.insert(row.value(0), row.value(1));
+        const QSet<QString> words = db.words();
+        // FreeDict's stress, before our corrections: where it differs, the exceptions say why.
+        QFile index("/usr/share/dictd/freedict-eng-bul.index");
+        QFile dict("/usr/share/dictd/freedict-eng-bul.dict.dz");
+        QVERIFY(index.open(QIODevice::ReadOnly) && dict.open(QIODevice::ReadOnly));
+        FreeDictSource freeDict;
+        freeDict.addDictd(index.readAll(), gunzip(dict.readAll()));
+        const QHash<QString, QHash<QString, QString>> freeDictStress = freeDict.stressedSpellings();
+        const QSet<QString> english = englishStems();
+        QVERIFY(!english.isEmpty());
         const auto knownEnglish = [&](const QString &phrase) {
             const QString lower = phrase.toLower();
             if (words.contains(lower) || english.contains(lower))
@@ -369,7 +379,13 @@ private slots:
                 forms = db.forms(headword);
             if (hasStressMark(entry.headword) && db.transcription(headword) != entry.headword)
                 fault(entry.line,
-                      QString("the tool stresses it %1").arg(db.transcription(headword)));
+                      QString("the page stresses it %1").arg(db.transcription(headword)));
+            for (const CoreSection &section : entry.sections) {
+                const QString theirs = freeDictStress.value(headword).value(section.partOfSpeech);
+                if (!theirs.isEmpty() && theirs != entry.headword &&
+                    !exceptions.contains(entry.headword))
+                    fault(entry.line, QString("FreeDict stresses it %1").arg(theirs));
+            }
             // The headword's stem: no word made from it may define it.
             const QString stem = headword.size() >= 4 ? headword.chopped(1) : QString();
             for (const CoreSection &section : entry.sections) {

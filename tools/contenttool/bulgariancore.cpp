@@ -120,16 +120,23 @@ bool BulgarianCore::load(const QString &folder, QStringList *errors)
     return errors->isEmpty();
 }
 
-void BulgarianCore::addStress(QHash<QString, QHash<QString, QString>> *spellings) const
+QList<StressCorrection> BulgarianCore::stressCorrections() const
 {
+    QList<StressCorrection> corrections;
     for (const CoreEntry &entry : all) {
         if (!hasStressMark(entry.headword))
             continue;
-        QHash<QString, QString> &byMark = (*spellings)[plainWord(entry.headword)];
-        for (const CoreSection &section : entry.sections) {
-            if (byMark.value(section.partOfSpeech).isEmpty())
-                byMark.insert(section.partOfSpeech, entry.headword);
-        }
+        for (const CoreSection &section : entry.sections)
+            corrections.append({section.partOfSpeech, entry.headword});
+    }
+    return corrections;
+}
+
+void BulgarianCore::setTranscriptions(ContentModel &model) const
+{
+    for (const CoreEntry &entry : all) {
+        if (hasStressMark(entry.headword))
+            model.setTranscription(entry.headword, entry.headword);
     }
 }
 
@@ -210,7 +217,6 @@ void BulgarianCore::write(ContentModel &model) const
         model.setEntry(
             headword, DictionaryId::BulgarianEnglish,
             bilingualMeaning(entry, model.entry(headword, DictionaryId::BulgarianEnglish)));
-        if (hasStressMark(entry.headword))
-            model.setTranscription(headword, entry.headword);
     }
+    setTranscriptions(model);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bulgarianirregulars.h"
 #include "coreentries.h"
 
 #include <QHash>
@@ -25,13 +26,16 @@ public:
 
     const QList<CoreEntry> &entries() const { return all; }
 
-    // Our stressed spelling of each headword by part of speech, where the spellings given have
-    // none, so that the paradigm tables show it.
-    void addStress(QHash<QString, QHash<QString, QString>> *spellings) const;
+    // Our stressed spelling of each headword by part of speech: it replaces a source's, so that
+    // the paradigm tables show ours (the tests compare the two).
+    QList<StressCorrection> stressCorrections() const;
+    // Each headword's stress as its transcription, ahead of any other (call once the
+    // Bulgarian Dictionary's entries exist; write() sets it for the entries it adds).
+    void setTranscriptions(ContentModel &model) const;
     // Puts the senses into the two dictionaries' entries: in the Bulgarian Dictionary before
     // the synonyms, in place of the English list, under the table and notes of the same part of
     // speech; in Bulgarian / English in place of the senses of that part of speech, under its
-    // notes. The headword's stress becomes its transcription where it has none.
+    // notes.
     void write(ContentModel &model) const;
 
     // One sense as each dictionary shows it.

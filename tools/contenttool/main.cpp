@@ -287,11 +287,12 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     hunspell.setPairEvidence(freeDict.sideBySideTranslations(), frequency.all());
     for (const StressCorrection &correction : stressCorrections())
         freeDict.correctStress(correction.partOfSpeech, correction.stressed);
-    QHash<QString, QHash<QString, QString>> stressedSpellings = freeDict.stressedSpellings();
-    core.addStress(&stressedSpellings);
-    hunspell.setStressedSpellings(stressedSpellings);
+    for (const StressCorrection &correction : core.stressCorrections())
+        freeDict.correctStress(correction.partOfSpeech, correction.stressed);
+    hunspell.setStressedSpellings(freeDict.stressedSpellings());
     const int formsBefore = model.formCount();
     hunspell.write(model, thesaurus, freeDict.englishEquivalents());
+    core.setTranscriptions(model);
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
                  .arg(model.entryCount(DictionaryId::BulgarianDictionary))
                  .arg(model.formCount() - formsBefore));
