@@ -9,6 +9,13 @@ inline constexpr QLatin1String wordLinkPrefix("vellox://word?id=");
 inline constexpr QLatin1String searchLinkPrefix("vellox://search?id=");
 // Searches the text in all dictionaries, whatever the search mode.
 inline constexpr QLatin1String searchAllLinkPrefix("vellox://search-all?text=");
+// Searches the text in the definitions once, whatever the search mode: the history's entry of
+// such a search.
+inline constexpr QLatin1String searchDefinitionsLinkPrefix("vellox://search-definitions?text=");
+// Opens a headword's entry in a dictionary by its text: "vellox://entry?dict=" + the id + "&text="
+// + the text, percent-encoded like a say link. Pages name related words so, and the link finds
+// the entry when it is followed.
+inline constexpr QLatin1String entryLinkPrefix("vellox://entry?");
 inline constexpr QLatin1String licenceLinkPrefix("vellox://wordnet_lic");
 // Says a text aloud; a command, never a page, so it never enters the history.
 inline constexpr QLatin1String sayLinkPrefix("vellox://say?");
@@ -35,14 +42,22 @@ QString sayLink(const QString &text, int dictionaryId);
 QString searchAllLink(const QString &text);
 // The text of a search-all link; empty when the link is not one.
 QString decodeSearchAllLink(const QString &link);
+// The same for a search in the definitions.
+QString searchDefinitionsLink(const QString &text);
+QString decodeSearchDefinitionsLink(const QString &link);
 
-// The text and dictionary id of a say link; an empty text when the link is not one.
-struct SayRequest
+// The text and dictionary id of a say link (or of an entry link); an empty text when the link is
+// not one.
+struct DictionaryText
 {
     QString text;
     int dictionaryId = 0;
 };
-SayRequest decodeSayLink(const QString &link);
+DictionaryText decodeSayLink(const QString &link);
+
+QString entryLink(const QString &text, int dictionaryId);
+// The text and dictionary of an entry link; an empty text when the link is not one.
+DictionaryText decodeEntryLink(const QString &link);
 
 // The key of a word link's payload (up to a "&find=" field); 0 when the text is not hexadecimal
 // or is 0.

@@ -162,3 +162,14 @@ WordPage buildWordPage(const QString &keyText)
     result.html = page;
     return result;
 }
+
+QString entryLinkTarget(const QString &link)
+{
+    const DictionaryText named = decodeEntryLink(link);
+    if (named.text.isEmpty())
+        return QString();
+    const Statement entry = prepareEntryNamed(named.text, named.dictionaryId);
+    if (!stepRow(entry.get()))
+        return QString();
+    return wordLink(sqlite3_column_int(entry.get(), 0), sqlite3_column_int(entry.get(), 1));
+}

@@ -20,6 +20,10 @@ struct WordPage
 // Every text from the database is escaped: the page shows it, it never becomes markup.
 WordPage buildWordPage(const QString &keyText);
 
+// The word link of the entry an entry link names; empty when that dictionary has no such
+// headword (or the link is no entry link).
+QString entryLinkTarget(const QString &link);
+
 // A word form with the lemma whose entry it reached, "went → go"; the word alone when the lemma
 // is empty.
 QString formAndLemma(const QString &word, const QString &lemma);
