@@ -10,8 +10,10 @@ each word leads to its lemma through the database's forms:
 
 - a short pronoun (ми, го, си, ...) is its own lemma, as grammars and learner's dictionaries
   list it, although the forms table also places it under аз, той, себе or съм;
-- трябва and би are their own lemmas too: the impersonal verb dictionaries list under its third
-  person, and the particle of the conditional (not a form of бия, to beat);
+- трябва, би, всичко and само are their own lemmas too: the impersonal verb dictionaries list
+  under its third person, the particle of the conditional (not a form of бия, to beat), the
+  pronoun (which the forms file under a noun всичка) and the adverb "only" (not сам's neuter);
+  едно is един's neuter;
 - a word whose Bulgarian / English entry holds only words that do not inflect (adverbs,
   particles, conjunctions, prepositions, pronouns, interjections, numerals) is its own lemma:
   така, преди, също, просто, ще, като, although the forms place them under так, преда, същ...,
@@ -36,7 +38,8 @@ from collections import defaultdict
 KEYS = [bytes([0x5A, 0xC3, 0x17, 0x9E]), bytes([0x2B, 0x74, 0xE1, 0x68])]
 BULGARIAN_ENGLISH = 2
 BULGARIAN_DICTIONARY = 3
-OWN_LEMMAS = {"трябва", "би"}
+OWN_LEMMAS = {"трябва", "би", "всичко", "само"}
+LEMMA_OF = {"едно": "един"}
 CLOSED_CLASSES = {"нар.", "част.", "съюз.", "предл.", "мест.", "межд.", "числ."}
 SECTION = re.compile(r"^[IVX]+\. (\S+)$", re.M)
 SHORT_PRONOUNS = {"ме", "ми", "те", "ти", "го", "му", "я", "ѝ", "й", "ни", "ви", "ги", "им",
@@ -100,6 +103,8 @@ def main():
     def lemma_of(word):
         if word in SHORT_PRONOUNS or word in OWN_LEMMAS:
             return word
+        if word in LEMMA_OF:
+            return LEMMA_OF[word]
         english = entries.get(word, {}).get(BULGARIAN_ENGLISH, "")
         marks = set(SECTION.findall(english))
         if marks and marks <= CLOSED_CLASSES:

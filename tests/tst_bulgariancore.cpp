@@ -391,7 +391,10 @@ private slots:
             for (const CoreSection &section : entry.sections) {
                 for (const CoreSense &sense : section.senses) {
                     for (const QString &word : coreWords(sense.definition + ' ' + sense.example)) {
-                        const QString plain = bare(word);
+                        // A comparative or superlative is written with по- or най- before the
+                        // form (по-студено, най-хубавата).
+                        static const QRegularExpression degree("^(?:по|най)-");
+                        const QString plain = bare(word).remove(degree);
                         if (isCyrillic(plain) && !words.contains(plain) &&
                             !exceptions.contains(plain))
                             fault(sense.line, QString("%1 is no form the sources know").arg(word));
