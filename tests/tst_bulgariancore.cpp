@@ -386,8 +386,11 @@ private slots:
                     !exceptions.contains(entry.headword))
                     fault(entry.line, QString("FreeDict stresses it %1").arg(theirs));
             }
-            // The headword's stem: no word made from it may define it.
-            const QString stem = headword.size() >= 4 ? headword.chopped(1) : QString();
+            // The headword's stem (without a final vowel), of three letters or more: no word
+            // made from it may define it.
+            const QString root =
+                QString("аеиоуъюя").contains(headword.back()) ? headword.chopped(1) : headword;
+            const QString stem = root.size() >= 3 ? root : QString();
             for (const CoreSection &section : entry.sections) {
                 for (const CoreSense &sense : section.senses) {
                     for (const QString &word : coreWords(sense.definition + ' ' + sense.example)) {
