@@ -382,8 +382,9 @@ private slots:
                       QString("the page stresses it %1").arg(db.transcription(headword)));
             for (const CoreSection &section : entry.sections) {
                 const QString theirs = freeDictStress.value(headword).value(section.partOfSpeech);
-                if (!theirs.isEmpty() && theirs != entry.headword &&
-                    !exceptions.contains(entry.headword))
+                // A word of one syllable takes no mark, whatever FreeDict writes (ця́л).
+                if (hasStressMark(entry.headword) && !theirs.isEmpty() &&
+                    theirs != entry.headword && !exceptions.contains(entry.headword))
                     fault(entry.line, QString("FreeDict stresses it %1").arg(theirs));
             }
             // The headword's stem (without a final vowel), of three letters or more: no word
