@@ -130,6 +130,14 @@ QSet<QString> tableForms(const QString &meaning)
     return forms;
 }
 
+// A comparative or superlative is written with по- or най- before the form (по-студено,
+// най-хубавата).
+QString withoutDegree(const QString &word)
+{
+    static const QRegularExpression degree("^(?:по|най)-");
+    return bare(word).remove(degree);
+}
+
 bool isCyrillic(const QString &word)
 {
     return !word.isEmpty() && word.front().script() == QChar::Script_Cyrillic;
@@ -395,10 +403,7 @@ private slots:
             for (const CoreSection &section : entry.sections) {
                 for (const CoreSense &sense : section.senses) {
                     for (const QString &word : coreWords(sense.definition + ' ' + sense.example)) {
-                        // A comparative or superlative is written with по- or най- before the
-                        // form (по-студено, най-хубавата).
-                        static const QRegularExpression degree("^(?:по|най)-");
-                        const QString plain = bare(word).remove(degree);
+                        const QString plain = withoutDegree(word);
                         if (isCyrillic(plain) && !words.contains(plain) &&
                             !exceptions.contains(plain))
                             fault(sense.line, QString("%1 is no form the sources know").arg(word));
@@ -409,8 +414,9 @@ private slots:
                             fault(sense.line, QString("the definition holds %1").arg(word));
                     }
                     const QStringList exampleWords = coreWords(sense.example);
-                    if (std::none_of(exampleWords.cbegin(), exampleWords.cend(),
-                                     [&](const QString &w) { return forms.contains(bare(w)); }))
+                    if (std::none_of(
+                            exampleWords.cbegin(), exampleWords.cend(),
+                            [&](const QString &w) { return forms.contains(withoutDegree(w)); }))
                         fault(sense.line, "the example holds no form of the headword");
                     for (const QString &equivalent : sense.equivalents) {
                         if (!knownEnglish(equivalent))
