@@ -156,8 +156,9 @@ private slots:
         const QStringList menus = {window->menuBar()->actions().at(0)->text(),
                                    window->menuBar()->actions().at(1)->text()};
         QCOMPARE(menus, (QStringList{"&Edit", "&View"}));
-        QCOMPARE(window->menuBar()->actions().size(), 3);
-        QCOMPARE(window->menuBar()->actions().at(2)->text(), QString("&Help"));
+        QCOMPARE(window->menuBar()->actions().size(), 4);
+        QCOMPARE(window->menuBar()->actions().at(2)->text(), QString("&Notebook"));
+        QCOMPARE(window->menuBar()->actions().at(3)->text(), QString("&Help"));
     }
 
     void historySequence()
@@ -610,6 +611,47 @@ private slots:
         emit webView()->anchorClicked(QUrl(wordLink(3, 5)));
         QVERIFY(!forward->isEnabled());
         QVERIFY(window->forwardEntries().isEmpty());
+    }
+
+    // With every dictionary on one page, the word's entries follow the one opened, each under its
+    // dictionary's name; Ctrl+n goes to a section instead of another page. The choice is kept.
+    void everyDictionaryOnOnePage()
+    {
+        QAction *every = actionNamed("All Dictionaries on One &Page");
+        QVERIFY(every);
+        QVERIFY(!every->isChecked());
+        emit webView()->anchorClicked(QUrl(wordLink(1, 2))); // cat, English / Bulgarian
+        QVERIFY(!webView()->pageHtml().contains("a small animal"));
+        every->trigger();
+        QCOMPARE(QSettings(LUMORA_TEST_ORG, "Lumora").value("every_dictionary").toInt(), 1);
+        const QString html = webView()->pageHtml();
+        QCOMPARE(screen(), QString("word:cat"));
+        const qsizetype own = html.indexOf("котка");
+        const qsizetype english = html.indexOf("&nbsp;English Dictionary</span></a></p>");
+        const qsizetype bulgarian = html.indexOf("&nbsp;Bulgarian Dictionary</span></a></p>");
+        // Dictionary order after the one opened: the Bulgarian Dictionary (3), then WordNet (5).
+        QVERIFY2(own >= 0 && bulgarian > own && english > bulgarian, qPrintable(html));
+        QVERIFY(html.indexOf("a small animal") > english);
+        QVERIFY(html.indexOf("котка (бълг.)") > bulgarian);
+        QVERIFY(html.contains("<a name=\"entry1\">") && html.contains("<a name=\"entry3\">"));
+        const QStringList history = window->historyEntries();
+        webView()->resize(400, 120); // too small for the page: Ctrl+3 must scroll it
+        QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(window->historyEntries(), history);
+        QCOMPARE(webView()->pageHtml(), html);
+        const int third = webView()->verticalScrollBar()->value();
+        QVERIFY(third > 0);
+        QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(webView()->verticalScrollBar()->value() < third);
+
+        delete window;
+        window = new MainWindow;
+        setMainWindow(window);
+        window->show();
+        QVERIFY(actionNamed("All Dictionaries on One &Page")->isChecked());
+        actionNamed("All Dictionaries on One &Page")->trigger();
+        emit webView()->anchorClicked(QUrl(wordLink(1, 2)));
+        QVERIFY(!webView()->pageHtml().contains("a small animal"));
     }
 
     // A related word named on a page opens its entry in that dictionary, in any case; one the
