@@ -389,7 +389,10 @@ private slots:
                 fault(entry.line,
                       QString("the page stresses it %1").arg(db.transcription(headword)));
             for (const CoreSection &section : entry.sections) {
-                const QString theirs = freeDictStress.value(headword).value(section.partOfSpeech);
+                // A grave accent marks the same stress (нака̀рам).
+                const QString theirs =
+                    QString(freeDictStress.value(headword).value(section.partOfSpeech))
+                        .replace(QChar(0x0300), QChar(0x0301));
                 // A word of one syllable takes no mark, whatever FreeDict writes (ця́л).
                 if (hasStressMark(entry.headword) && !theirs.isEmpty() &&
                     theirs != entry.headword && !exceptions.contains(entry.headword))
