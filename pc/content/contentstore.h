@@ -82,8 +82,9 @@ Statement prepareStatement(sqlite3 *connection, const char *sql);
 // The one process-wide read-only connection. Only start-up opens and closes it; everything runs
 // on the GUI thread. A failed open leaves the store closed; opening again closes the connection
 // that was open. Only a regular file holding the content tables opens; it is opened immutable,
-// so nothing is ever written beside it.
-bool openDatabase(const QString &path);
+// so nothing is ever written beside it. On failure, reason (when given) says why in a few
+// words: the file is missing, a folder, empty, unreadable, no database...
+bool openDatabase(const QString &path, QString *reason = nullptr);
 void closeDatabase();
 // Changes with every open and close, so that what is built from one database is not used with
 // another, nor once it is closed.
@@ -156,6 +157,7 @@ QString wordText(int wordId);
 QStringList lemmasOf(const QString &word);
 
 // The search text as one quoted FTS5 phrase prefix, so that no character of it is FTS5 syntax.
+// A NUL, which would end the query where SQLite reads it, is left out.
 QByteArray ftsPrefixQuery(const QString &text);
 // The search text as one quoted FTS5 phrase at the start of the word, not a prefix: it matches
 // the words whose first tokens are the text's tokens.
@@ -170,3 +172,8 @@ QString columnText(sqlite3_stmt *statement, int column);
 
 // Decodes a stored meaning blob into its UTF-8 text.
 QByteArray decodeMeaningBlob(const void *blob, int count, int meaningId);
+
+// The most of a meaning that a page shows or a search looks through: a little more than the
+// largest real entry (13.8 KB). Only a tampered file holds more; laying out megabytes would hold
+// the window for minutes, and even this much of garbled text in many scripts takes it 70 ms.
+inline constexpr int maxShownMeaningBytes = 16 * 1024;
