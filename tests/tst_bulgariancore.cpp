@@ -256,8 +256,9 @@ private slots:
     }
 
     // The Bulgarian Dictionary keeps the table, the notes and the synonyms, and loses the
-    // English list and the note that the word does not inflect; Bulgarian / English keeps the
-    // notes and the other parts of speech, and loses the senses ours replace.
+    // English lists and the note that the word does not inflect; Bulgarian / English keeps the
+    // notes and the other parts of speech the Bulgarian Dictionary gives, and loses the senses
+    // ours replace and the parts of speech it does not give.
     void meanings()
     {
         QStringList errors;
@@ -268,8 +269,10 @@ private slots:
             &errors);
         QVERIFY(errors.isEmpty());
         QCOMPARE(BulgarianCore::explanatoryMeaning(
-                     entry, "I. гл.\nсв. вид\n|| сег. вр. | ед.ч.\n| 1 л. | КАЖА\n1. (синоними) "
-                            "река\n2. (англ.) say, tell\nII. част.\n1. (неизменяема дума) КАЖА"),
+                     entry,
+                     "I. гл.\nсв. вид\n|| сег. вр. | ед.ч.\n| 1 л. | КАЖА\n1. (синоними) "
+                     "река\n2. (англ.) say, tell\nII. част.\n1. (неизменяема дума) КАЖА\nIII. "
+                     "същ.\n1. (англ.) sayer"),
                  QString("I. гл.\nсв. вид\n|| сег. вр. | ед.ч.\n| 1 л. | КАЖА\n1. Съобщя нещо "
                          "с думи. \"Кажи ми.\" (англ. say, tell)\n2. (разг.) Изразя мнение. "
                          "\"Какво ще кажеш?\" (англ. say)\n3. (синоними) река\nII. част.\n1. "
@@ -279,12 +282,14 @@ private slots:
                          "(разг.) Изразя мнение. \"Какво ще кажеш?\" (англ. say)\n3. (синоними) "
                          "река"));
         QCOMPARE(BulgarianCore::bilingualMeaning(
-                     entry, "1. (guess) speak\nI. същ.\n1. (a thing) saying\nII. гл.\nсв. "
-                            "вид; несв. вид: {{казвам}}\n1. say — old"),
+                     entry,
+                     "1. (guess) speak\nI. същ.\n1. (a thing) saying\nII. гл.\nсв. вид; несв. "
+                     "вид: {{казвам}}\n1. say — old\nIII. част.\n1. (a tag) eh",
+                     "I. гл.\n1. Съобщя.\nII. същ.\n1. Нещо."),
                  QString("I. гл.\nсв. вид; несв. вид: {{казвам}}\n1. say, tell \"Кажи ми. — "
                          "Tell me.\"\n2. (разг.; opinion) say \"Какво ще кажеш? — What do you "
                          "think?\"\nII. същ.\n1. (a thing) saying"));
-        QCOMPARE(BulgarianCore::bilingualMeaning(entry, QString()),
+        QCOMPARE(BulgarianCore::bilingualMeaning(entry, QString(), QString()),
                  QString("I. гл.\n1. say, tell \"Кажи ми. — Tell me.\"\n2. (разг.; opinion) "
                          "say \"Какво ще кажеш? — What do you think?\""));
     }

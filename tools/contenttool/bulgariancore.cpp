@@ -178,19 +178,26 @@ QString BulgarianCore::explanatoryMeaning(const CoreEntry &entry, const QString 
             at = sections.size() - 1;
         }
         SectionText &section = sections[at];
-        // Our equivalents stand by sense now, in place of the alphabetical list, and our
-        // definition says what the word is, in place of the note that it does not inflect.
-        section.senses.removeIf([](const SenseText &s) {
-            return s.label == QStringLiteral("англ.") ||
-                   s.label == QStringLiteral("неизменяема дума");
-        });
+        // Our definition says what the word is, in place of the note that it does not inflect.
+        section.senses.removeIf(
+            [](const SenseText &s) { return s.label == QStringLiteral("неизменяема дума"); });
         section.senses = explanatorySenses(core) + section.senses;
     }
+    // Our equivalents stand by sense now, in place of the alphabetical list of every part of
+    // speech.
+    for (SectionText &section : sections)
+        section.senses.removeIf(
+            [](const SenseText &s) { return s.label == QStringLiteral("англ."); });
+    sections.removeIf([](const SectionText &s) { return s.senses.isEmpty() && s.lead.isEmpty(); });
     return composeMeaning(sections);
 }
 
-QString BulgarianCore::bilingualMeaning(const CoreEntry &entry, const QString &existing)
+QString BulgarianCore::bilingualMeaning(const CoreEntry &entry, const QString &existing,
+                                        const QString &explanatory)
 {
+    QSet<QString> explained;
+    for (const SectionText &section : sectionsOf(explanatory))
+        explained.insert(section.partOfSpeech);
     const QList<SectionText> before = sectionsOf(existing);
     QList<SectionText> sections;
     for (const CoreSection &core : entry.sections) {
@@ -198,10 +205,12 @@ QString BulgarianCore::bilingualMeaning(const CoreEntry &entry, const QString &e
         sections.append({core.partOfSpeech, bilingualSenses(core),
                          at < 0 ? QStringList() : before.at(at).lead});
     }
-    // The other parts of speech stay after ours; senses without one were the inverted
-    // dictionary's guesses at the word, which ours replace.
+    // The other parts of speech the Bulgarian Dictionary gives the word stay after ours; the
+    // rest were the inverted dictionary's guesses at the word (си "are", a form of съм; го the
+    // board game), and so were senses without one: ours replace them.
     for (const SectionText &section : before) {
-        if (!section.partOfSpeech.isEmpty() && sectionOf(sections, section.partOfSpeech) < 0)
+        if (!section.partOfSpeech.isEmpty() && sectionOf(sections, section.partOfSpeech) < 0 &&
+            explained.contains(section.partOfSpeech))
             sections.append(section);
     }
     return composeMeaning(sections);
@@ -211,12 +220,13 @@ void BulgarianCore::write(ContentModel &model) const
 {
     for (const CoreEntry &entry : all) {
         const QString headword = plainWord(entry.headword);
-        model.setEntry(
-            headword, DictionaryId::BulgarianDictionary,
-            explanatoryMeaning(entry, model.entry(headword, DictionaryId::BulgarianDictionary)));
-        model.setEntry(
-            headword, DictionaryId::BulgarianEnglish,
-            bilingualMeaning(entry, model.entry(headword, DictionaryId::BulgarianEnglish)));
+        const QString explanatory =
+            explanatoryMeaning(entry, model.entry(headword, DictionaryId::BulgarianDictionary));
+        model.setEntry(headword, DictionaryId::BulgarianDictionary, explanatory);
+        model.setEntry(headword, DictionaryId::BulgarianEnglish,
+                       bilingualMeaning(entry,
+                                        model.entry(headword, DictionaryId::BulgarianEnglish),
+                                        explanatory));
     }
     setTranscriptions(model);
 }

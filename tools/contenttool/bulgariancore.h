@@ -46,7 +46,10 @@ public:
     // The entries' meanings as the writer leaves them (also for the tests): existing is the
     // entry's meaning before, or empty.
     static QString explanatoryMeaning(const CoreEntry &entry, const QString &existing);
-    static QString bilingualMeaning(const CoreEntry &entry, const QString &existing);
+    // explanatory: the word's Bulgarian Dictionary meaning, whose parts of speech are the only
+    // others Bulgarian / English keeps.
+    static QString bilingualMeaning(const CoreEntry &entry, const QString &existing,
+                                    const QString &explanatory);
 
 private:
     QList<CoreEntry> all;
