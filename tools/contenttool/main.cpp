@@ -1,4 +1,5 @@
 // Builds content-all.db from open data in Debian packages, or exports a built one as TSV.
+#include "bulgariancore.h"
 #include "bulgarianirregulars.h"
 #include "bulgarianregister.h"
 #include "content/contentstore.h"
@@ -373,6 +374,13 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                     &ownBulgarian))
         return 1;
     freeDict.addOwnBulgarianEntries(QString::fromUtf8(ownBulgarian));
+    BulgarianCore bulgarianCore;
+    QStringList coreErrors;
+    if (!bulgarianCore.load(QStringLiteral(LUMORA_BULGARIAN_CORE), &coreErrors)) {
+        for (const QString &error : std::as_const(coreErrors))
+            std::fprintf(stderr, "lumora-content: %s\n", qPrintable(error));
+        return 1;
+    }
     progress(QStringLiteral("FreeDict: %1 entries from the other spelling (neighbor: neighbour)")
                  .arg(freeDict.addSpellingVariants(
                      english, [&](const QString &word, const QString &variant) {
@@ -401,10 +409,13 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     hunspell.setPairEvidence(freeDict.sideBySideTranslations(), frequency.all());
     for (const StressCorrection &correction : stressCorrections())
         freeDict.correctStress(correction.partOfSpeech, correction.stressed);
+    for (const StressCorrection &correction : bulgarianCore.stressCorrections())
+        freeDict.correctStress(correction.partOfSpeech, correction.stressed);
     hunspell.setStressedSpellings(freeDict.stressedSpellings());
     hunspell.setOwnParts(freeDict.ownBulgarianParts());
     const int formsBefore = model.formCount();
     hunspell.write(model, thesaurus, freeDict.englishEquivalents());
+    bulgarianCore.setTranscriptions(model);
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
                  .arg(model.entryCount(DictionaryId::BulgarianDictionary))
                  .arg(model.formCount() - formsBefore));
@@ -470,17 +481,20 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     const int englishLines = HunspellSource::orderEnglishLines(model);
     const int registers = labelBulgarianRegisters(model);
     hunspell.addNotes(model);
+    bulgarianCore.write(model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
                             "pair's, %5 letters; %6 English lines of the Bulgarian Dictionary "
-                            "in their order; %7 senses with a Bulgarian word's register)")
+                            "in their order; %7 senses with a Bulgarian word's register; %8 "
+                            "words of our core)")
                  .arg(model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(model.entryCount(DictionaryId::BulgarianEnglish))
                  .arg(reflexives)
                  .arg(perfectives)
                  .arg(letters)
                  .arg(englishLines)
-                 .arg(registers));
+                 .arg(registers)
+                 .arg(bulgarianCore.entries().size()));
 
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;
