@@ -4,6 +4,7 @@
 #include "content/contentstore.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
+#include "englishcore.h"
 #include "englishtranscription.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
@@ -422,6 +423,37 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     freeDict.writeEnglishBulgarian(model, [&](const QString &headword) {
         return formLineOf(model.entry(headword, DictionaryId::EnglishDictionary));
     });
+    const EnglishCore core = readEnglishCore(QStringLiteral(LUMORA_ENGLISH_CORE));
+    if (!core.faults.isEmpty()) {
+        for (const QString &fault : core.faults)
+            std::fprintf(stderr, "lumora-content: englishcore/%s\n", qPrintable(fault));
+        return 1;
+    }
+    QHash<QString, QStringList> verbForms;
+    for (const WordNetSource::Form &form : englishForms) {
+        if (form.pos == QLatin1String("verb"))
+            verbForms[form.lemma].append(form.form);
+    }
+    int phrases = 0;
+    for (const CuratedEntry &entry : core.entries) {
+        const QString lead =
+            formLineOf(model.entry(entry.headword, DictionaryId::EnglishDictionary)).text;
+        model.setEntry(entry.headword, DictionaryId::EnglishBulgarian,
+                       englishCoreMeaning(entry, lead));
+        const QStringList verb = verbForms.value(entry.headword.section(QLatin1Char(' '), 0, 0));
+        phrases += entry.headword.contains(QLatin1Char(' ')) ? 1 : 0;
+        for (const QString &form : phraseForms(entry.headword, verb))
+            model.addForm(form, entry.headword);
+        // look forward to, took care of: the phrase as a learner types it leads here too.
+        for (const QString &phrase : usePhrases(entry)) {
+            model.addForm(phrase, entry.headword);
+            for (const QString &form : phraseForms(phrase, verb))
+                model.addForm(form, entry.headword);
+        }
+    }
+    progress(QStringLiteral("English core: %1 entries of ours (%2 phrasal verbs and idioms)")
+                 .arg(core.entries.size())
+                 .arg(phrases));
     // A word the list spells with a capital counts a name's uses only where the English
     // dictionary knows the name (August, China), not for a word said as a name (Mom, Dad).
     QSet<QString> names;
