@@ -4,7 +4,7 @@
 // first part of speech) for the English words. It reads the built database ($VELLOX_DB or the
 // source tree's data/content-all.db) and is skipped where none has been built.
 #include "content/contentstore.h"
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 
 #include <QFile>
 #include <QtTest>

@@ -104,7 +104,11 @@ int main(int argc, char *argv[])
     const bool opened = openDatabase(databasePath());
     TracingApplication::step("database");
     if (!opened) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"), databaseFailureText(),
+        // A file of another format version says what it is and what this program needs.
+        const QString refusal = databaseRefusal();
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"),
+                        refusal.isEmpty() ? databaseFailureText()
+                                          : databaseFailureText() + QLatin1Char('\n') + refusal,
                         QMessageBox::Ok);
         box.exec();
         delete app;

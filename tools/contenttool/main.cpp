@@ -1,9 +1,10 @@
 // Builds content-all.db from open data in Debian packages, or exports a built one as TSV.
 #include "bulgarianirregulars.h"
-#include "content/contentstore.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
 #include "englishtranscription.h"
+#include "format/meaningscrambler.h"
+#include "format/sqlitestatement.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
 #include "meaningtext.h"

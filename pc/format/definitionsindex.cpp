@@ -1,8 +1,10 @@
 #include "definitionsindex.h"
 
-#include "contentstore.h"
-#include "meaning/meaningparser.h"
-#include "search/termmatch.h"
+#include "dictionaryid.h"
+#include "indexterms.h"
+#include "meaningparser.h"
+#include "meaningscrambler.h"
+#include "sqlitestatement.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,7 @@
 #include "meaningparser.h"
 
+#include "meaningmarkup.h"
+
 #include <QSet>
 
 namespace {
@@ -11,16 +13,6 @@ struct MeaningBlock
     QString label;
     QList<QStringView> lines;
 };
-
-const QSet<QString> &romanNumerals()
-{
-    static const QSet<QString> numerals = {
-        QStringLiteral("I"),  QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV"),
-        QStringLiteral("V"),  QStringLiteral("VI"), QStringLiteral("VII"), QStringLiteral("VIII"),
-        QStringLiteral("IX"), QStringLiteral("X"),
-    };
-    return numerals;
-}
 
 const QSet<QString> &partOfSpeechMarks()
 {
@@ -42,8 +34,8 @@ QString headingOf(QStringView trimmed)
     const qsizetype stop = trimmed.indexOf(QLatin1Char('.'));
     if (stop <= 0 || stop > 4)
         return QString();
-    const QString numeral = trimmed.left(stop).toString();
-    return romanNumerals().contains(numeral) ? numeral + QLatin1Char('.') : QString();
+    const QStringView numeral = trimmed.left(stop);
+    return isRomanNumeral(numeral) ? numeral.toString() + QLatin1Char('.') : QString();
 }
 
 struct SenseLine
@@ -123,7 +115,7 @@ struct SenseBuilder
             const qsizetype close = text.indexOf(QLatin1Char(')'));
             if (close > 0) {
                 const QStringView label = text.mid(1, close - 1).trimmed();
-                if (!label.isEmpty() && label.size() <= 24) {
+                if (!label.isEmpty() && label.size() <= maxLabelLength) {
                     sense.label = label.toString();
                     body = text.mid(close + 1).trimmed();
                 }
