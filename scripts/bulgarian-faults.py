@@ -6,7 +6,8 @@ Usage: scripts/bulgarian-faults.py [DATABASE] [--tool LUMORA_CONTENT] [--example
 
 The meanings are read through the content tool's export (the database stores them scrambled);
 the forms rows straight from the words table. Every count should be 0; the first examples of
-each are printed so that a count can be checked by eye.
+each are printed so that a count can be checked by eye. The run fails (exit status 1) while a
+count is above 0, but those named in NOT_YET_GATING.
 """
 
 import argparse
@@ -18,6 +19,10 @@ import subprocess
 import sys
 import tempfile
 from collections import defaultdict
+
+# Counts printed but not failing the run: a new check whose faults are still being mended goes
+# here by its name until its count is 0. Keep it short, and empty when you can.
+NOT_YET_GATING = set()
 
 BULGARIAN_DICTIONARY = 3
 BULGARIAN_ENGLISH = 2
@@ -361,8 +366,9 @@ def main():
     total = 0
     for kind in kinds + sorted(set(faults) - set(kinds)):
         found = faults.get(kind, [])
-        total += len(found)
-        print(f"{len(found):6d}  {kind}")
+        gating = kind not in NOT_YET_GATING
+        total += len(found) if gating else 0
+        print(f"{len(found):6d}  {kind}" + ("" if gating or not found else "  (not gating)"))
         for example in found[:args.examples]:
             print(f"          {example}")
     return 1 if total else 0
