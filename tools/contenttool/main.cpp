@@ -34,6 +34,21 @@ namespace {
 
 QElapsedTimer clock;
 
+// Where the Debian packages' files are read: the system's, or a tree of the same layout (the
+// golden test's fixture) given with --sources, which holds our own entries under lumora/ too.
+QString sourceRoot;
+
+QString systemSource(const char *path)
+{
+    return sourceRoot + QLatin1String(path);
+}
+
+QString ownSource(const char *name, const char *sourceTreePath)
+{
+    return sourceRoot.isEmpty() ? QString::fromUtf8(sourceTreePath)
+                                : sourceRoot + QLatin1String("/lumora/") + QLatin1String(name);
+}
+
 void progress(const QString &text)
 {
     std::printf("[%6.1fs] %s\n", clock.elapsed() / 1000.0, qPrintable(text));
@@ -200,7 +215,7 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                  .arg(englishRanked)
                  .arg(bulgarianRanked));
 
-    const QString wordnet = QStringLiteral("/usr/share/wordnet/");
+    const QString wordnet = systemSource("/usr/share/wordnet/");
     WordNetSource wordNet;
     for (const char *pos : {"noun", "verb", "adj", "adv"}) {
         QByteArray index, data, exc;
@@ -235,23 +250,24 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
 
     FreeDictSource freeDict;
     QByteArray index, dict, terms;
-    if (!readSource(QStringLiteral("/usr/share/dictd/freedict-eng-bul.index"),
+    if (!readSource(systemSource("/usr/share/dictd/freedict-eng-bul.index"),
                     "dict-freedict-eng-bul", &index) ||
-        !readSource(QStringLiteral("/usr/share/dictd/freedict-eng-bul.dict.dz"),
+        !readSource(systemSource("/usr/share/dictd/freedict-eng-bul.dict.dz"),
                     "dict-freedict-eng-bul", &dict) ||
-        !readSource(QStringLiteral("/usr/share/bgoffice/computer-terms.dat"),
+        !readSource(systemSource("/usr/share/bgoffice/computer-terms.dat"),
                     "bgoffice-computer-terms", &terms))
         return 1;
     freeDict.addDictd(index, gunzip(dict));
     QStringDecoder cp1251("windows-1251");
     freeDict.addComputerTerms(cp1251.decode(terms));
     QByteArray own;
-    if (!readSource(QStringLiteral(LUMORA_OWN_ENTRIES), "lumora (source tree)", &own))
+    if (!readSource(ownSource("englishbulgarian.txt", LUMORA_OWN_ENTRIES), "lumora (source tree)",
+                    &own))
         return 1;
     freeDict.addOwnEntries(QString::fromUtf8(own));
     QByteArray ownBulgarian;
-    if (!readSource(QStringLiteral(LUMORA_OWN_BULGARIAN_ENTRIES), "lumora (source tree)",
-                    &ownBulgarian))
+    if (!readSource(ownSource("bulgarianenglish.txt", LUMORA_OWN_BULGARIAN_ENTRIES),
+                    "lumora (source tree)", &ownBulgarian))
         return 1;
     freeDict.addOwnBulgarianEntries(QString::fromUtf8(ownBulgarian));
     progress(QStringLiteral("FreeDict: %1 entries from the other spelling (neighbor: neighbour)")
@@ -261,7 +277,7 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                      })));
 
     QByteArray thesaurusBytes;
-    if (!readSource(QStringLiteral("/usr/share/mythes/th_bg_BG_v2.dat"), "mythes-bg",
+    if (!readSource(systemSource("/usr/share/mythes/th_bg_BG_v2.dat"), "mythes-bg",
                     &thesaurusBytes))
         return 1;
     ThesaurusSource thesaurus;
@@ -271,8 +287,8 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                  .arg(model.entryCount(DictionaryId::BulgarianThesaurus)));
 
     QByteArray dic, aff;
-    if (!readSource(QStringLiteral("/usr/share/hunspell/bg_BG.dic"), "hunspell-bg", &dic) ||
-        !readSource(QStringLiteral("/usr/share/hunspell/bg_BG.aff"), "hunspell-bg", &aff))
+    if (!readSource(systemSource("/usr/share/hunspell/bg_BG.dic"), "hunspell-bg", &dic) ||
+        !readSource(systemSource("/usr/share/hunspell/bg_BG.aff"), "hunspell-bg", &aff))
         return 1;
     HunspellSource hunspell;
     hunspell.addAffixes(QString::fromUtf8(aff));
@@ -462,12 +478,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 8 && args.at(1) == QLatin1String("build") &&
+        args.at(6) == QLatin1String("--sources")) {
+        sourceRoot = QDir(args.at(7)).absolutePath();
+        return build(args.at(2), args.at(3), args.at(4), args.at(5));
+    }
     if (args.size() == 6 && args.at(1) == QLatin1String("build"))
         return build(args.at(2), args.at(3), args.at(4), args.at(5));
     if (args.size() == 4 && args.at(1) == QLatin1String("export"))
         return exportTsv(args.at(2), args.at(3));
     std::fprintf(stderr, "usage: lumora-content build OUTPUT.db CMUDICT_INDEX_JS "
-                         "SUBTLEX_INDEX_JSON BULGARIAN_WORDS_TXT\n"
+                         "SUBTLEX_INDEX_JSON BULGARIAN_WORDS_TXT [--sources ROOT]\n"
                          "       lumora-content export DATABASE.db OUTPUT.tsv\n");
     return 2;
 }
