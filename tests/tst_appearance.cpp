@@ -1,10 +1,12 @@
 #include "appearance/accent.h"
+#include "appearance/contrast.h"
 #include "content/contentstore.h"
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
 #include "ui/colorscheme.h"
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
+#include "ui/searchresultdelegate.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -105,6 +107,72 @@ private slots:
                 .arg(colour));
         QCOMPARE(Accent::defaultName(), QString("Crimson"));
         QCOMPARE(Accent::all().size(), 6);
+    }
+
+    // Every text the accent colours, on the page and in the selected result row, reads at
+    // 4.5:1 or better against what is behind it, in each theme and accent.
+    void accentTextsLegible_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("accent");
+        for (const char *theme : {"light", "dark", "system"}) {
+            for (const Accent::Entry &entry : Accent::all())
+                QTest::addRow("%s %s", theme, qPrintable(entry.name)) << theme << entry.name;
+        }
+    }
+    void accentTextsLegible()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, accent);
+        store().setValue("theme", theme);
+        store().setValue("accent", accent);
+        MainWindow window;
+        window.show();
+
+        const QString css = pageStyle(window);
+        const QRegularExpression background("body \\{[^}]*background-color:([#a-z0-9]+);");
+        const QRegularExpression accentColour("\\.roman \\{ color:(#[0-9A-Fa-f]{6}); \\}");
+        const QRegularExpressionMatch page = background.match(css);
+        const QRegularExpressionMatch shade = accentColour.match(css);
+        QVERIFY2(page.hasMatch() && shade.hasMatch(), qPrintable(css));
+        const double onPage = Contrast::ratio(QColor(shade.captured(1)), QColor(page.captured(1)));
+        QVERIFY2(onPage >= 4.5,
+                 qPrintable(
+                     QString("%1 on %2: %3").arg(shade.captured(1), page.captured(1)).arg(onPage)));
+
+        const QPalette palette = window.findChild<QListWidget *>()->palette();
+        for (bool selected : {true, false}) {
+            const ResultRowColors row = resultRowColors(palette, selected);
+            const double word = Contrast::ratio(row.word, row.fill);
+            const double preview = Contrast::ratio(Contrast::over(row.preview, row.fill), row.fill);
+            QVERIFY2(word >= 4.5 && preview >= 4.5,
+                     qPrintable(QString("selected %1 on %2: word %3, preview %4")
+                                    .arg(selected)
+                                    .arg(row.fill.name())
+                                    .arg(word)
+                                    .arg(preview)));
+        }
+        // The selected row is still filled with the accent of the table.
+        const Accent::Entry &entry = Accent::find(accent);
+        const bool dark = css.contains("#2e2e2e");
+        QCOMPARE(palette.color(QPalette::Highlight),
+                 QColor(dark ? entry.darkColor : entry.lightColor));
+    }
+
+    void contrastArithmetic()
+    {
+        QCOMPARE(Contrast::ratio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(Contrast::ratio(QColor("#777777"), QColor("#777777")), 1.0);
+        // A colour already legible stays as it is; one that is not moves only as far as needed.
+        QCOMPARE(Contrast::legibleOn(QColor("#D62130"), Qt::white), QColor("#D62130"));
+        const QColor goldenrod = Contrast::legibleOn(QColor("#B8860B"), Qt::white);
+        QVERIFY(Contrast::ratio(goldenrod, Qt::white) >= 4.5);
+        QVERIFY(Contrast::ratio(goldenrod.lighter(103), Qt::white) < 4.6);
+        QCOMPARE(goldenrod.hslHue(), QColor("#B8860B").hslHue());
+        QCOMPARE(Contrast::textOn(QColor("#B8860B")), QColor(Qt::black));
+        QCOMPARE(Contrast::textOn(QColor("#6D34C9")), QColor(Qt::white));
+        // Half-transparent black on white is mid grey.
+        QCOMPARE(Contrast::over(QColor(0, 0, 0, 128), Qt::white).red(), 127);
     }
 
     void firstRunWritesThemeAndAccentOnly()
@@ -248,10 +316,13 @@ private slots:
         named(menuActions(window, "&Accent"), "Emerald")->trigger();
         QCOMPARE(window.accentName(), QString("Emerald"));
         QCOMPARE(checked(menuActions(window, "&Accent")), QString("Emerald"));
-        QVERIFY(pageStyle(window).contains(".headword { color:#1F8F3B; }"));
+        // Emerald's light shade is darkened on the page, to read on white.
+        const QString shade = Accent::pageColor("Emerald", false);
+        QVERIFY(shade != "#1F8F3B");
+        QVERIFY(pageStyle(window).contains(".headword { color:" + shade + "; }"));
         // The page on screen was rendered anew with the new colour.
         QVERIFY(browser->toHtml() != before);
-        QVERIFY(browser->toHtml().contains("#1f8f3b", Qt::CaseInsensitive));
+        QVERIFY(browser->toHtml().contains(shade, Qt::CaseInsensitive));
         QCOMPARE(window.findChild<QListWidget *>()->palette().color(QPalette::Highlight),
                  QColor("#1F8F3B"));
         QCOMPARE(store().value("accent").toString(), QString("Emerald"));

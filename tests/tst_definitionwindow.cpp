@@ -6,6 +6,7 @@
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
 #include "ui/searchresultdelegate.h"
+#include "ui/shortcutsdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,7 +175,7 @@ private slots:
         QListWidgetItem *offer = resultList()->item(resultList()->count() - 1);
         QCOMPARE(offer->data(ResultWordRole).toString(), QString("Search in definitions"));
         emit resultList()->itemActivated(offer);
-        QCOMPARE(modeCombo()->currentIndex(), 3);
+        QCOMPARE(modeCombo()->currentIndex(), 0); // a search once, as Ctrl+Return
         QCOMPARE(rowWords(), (QStringList{"river", "Entries with some of the words", "stream"}));
 
         // On the page of nothing found.
@@ -183,9 +184,9 @@ private slots:
         QCOMPARE(pageStack()->currentIndex(), 0);
         QVERIFY(webView()->pageHtml().contains("<a href=\"vellox://definitions\">"));
         emit webView()->anchorClicked(QUrl("vellox://definitions"));
-        QCOMPARE(modeCombo()->currentIndex(), 3);
+        QCOMPARE(modeCombo()->currentIndex(), 0);
         QCOMPARE(rowWords(), QStringList{"stream"});
-        QCOMPARE(QSettings(LUMORA_TEST_ORG, "Lumora").value("search_mode").toInt(), 3);
+        QCOMPARE(QSettings(LUMORA_TEST_ORG, "Lumora").value("search_mode").toInt(), 0);
 
         // A text with headword hits offers nothing.
         newWindow(0);
@@ -193,15 +194,41 @@ private slots:
         QCOMPARE(rowWords(), QStringList{"river"});
     }
 
+    // Ctrl+Return searches the definitions once: the mode stays as it was, so that the next
+    // word typed is searched as before; back from a page opened from those hits brings them.
     void ctrlReturnSearchesDirectly()
     {
         newWindow(1);
-        type("river");
+        type("natural");
+        QCOMPARE(status(), QString("Found 0 words"));
         QTest::keyClick(searchEdit(), Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(modeCombo()->currentIndex(), 3);
-        QCOMPARE(rowWords(), QStringList{"river"});
-        QCOMPARE(status(), QString("Found 1 entry"));
+        QCOMPARE(modeCombo()->currentIndex(), 1);
+        QCOMPARE(rowWords(), (QStringList{"stream", "river"}));
+        QCOMPARE(status(), QString("Found 2 entries"));
         QCOMPARE(QApplication::focusWidget(), searchEdit());
+        QCOMPARE(QSettings(LUMORA_TEST_ORG, "Lumora").value("search_mode").toInt(), 1);
+
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
+        QTest::keyClick(resultList(), Qt::Key_Return);
+        QCOMPARE(pageStack()->currentIndex(), 0);
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(pageStack()->currentIndex(), 1);
+        QCOMPARE(rowWords(), (QStringList{"stream", "river"}));
+        QCOMPARE(modeCombo()->currentIndex(), 1);
+
+        type("river");
+        QCOMPARE(rowWords(), QStringList{"river"});
+        QCOMPARE(status(), QString("Found 1 word"));
+    }
+
+    // The shortcuts page lists the key.
+    void ctrlReturnListed()
+    {
+        newWindow(0);
+        bool listed = false;
+        for (const ShortcutEntry &entry : windowShortcuts(window))
+            listed = listed || entry.keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Return));
+        QVERIFY(listed);
     }
 
     void databaseWithoutIndex()

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -43,6 +44,58 @@ private slots:
     {
         delete window;
         window = nullptr;
+    }
+
+    // A Bulgarian word is found whether the page or the typed text marks its stress; the
+    // selection covers the page's letters, marks included.
+    void stressMarksAside_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        const QString marked = QString::fromUtf8("взе\u0301мам");
+        QTest::newRow("plain finds marked") << "<p>" + marked + ", взема</p>"
+                                            << "вземам" << QStringList{marked};
+        QTest::newRow("marked finds plain")
+            << "<p>вземам и " + marked + "</p>" << marked << QStringList{"вземам", marked};
+        QTest::newRow("capitals, stress on the last letter")
+            << QString::fromUtf8("<p>ВОДА\u0301 и вода</p>") << "вода"
+            << QStringList{QString::fromUtf8("ВОДА\u0301"), "вода"};
+        QTest::newRow("the grave of ѝ") << QString::fromUtf8("<p>дай ѝ го</p>") << "и го"
+                                        << QStringList{QString::fromUtf8("ѝ го")};
+        QTest::newRow("part of a word") << "<p>" + marked + "</p>"
+                                        << "зем" << QStringList{QString::fromUtf8("зе\u0301м")};
+        QTest::newRow("nothing") << "<p>" + marked + "</p>"
+                                 << "вземаш" << QStringList{};
+    }
+    void stressMarksAside()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        this->page->setPage(page);
+        bar->openBar();
+        bar->textField()->setText(typed);
+        QStringList shown;
+        for (int i = 0; i < bar->matchCount(); ++i) {
+            shown.append(selected());
+            QTest::keyClick(bar->textField(), Qt::Key_Return);
+        }
+        QCOMPARE(shown, found);
+        QCOMPARE(bar->statusText(),
+                 found.isEmpty() ? QString("No match") : QString("1 of %1").arg(found.size()));
+    }
+
+    // Copy takes the text as read; Ctrl+Shift+C keeps the stress marks.
+    void copyAsRead()
+    {
+        page->setPage(QString::fromUtf8("<p>взе\u0301мам <img src=\"speaker_16.png\"> книга</p>"));
+        page->selectAll();
+        page->setFocus();
+        QTest::keySequence(page, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("вземам  книга"));
+        QTest::keyClick(page, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("взе\u0301мам \uFFFC книга"));
     }
 
     void nextPreviousAndWrap()

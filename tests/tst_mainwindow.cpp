@@ -28,6 +28,7 @@
 #include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 // Receives the URLs that the window hands to the desktop.
@@ -576,6 +577,41 @@ private slots:
         QCOMPARE(screen(), QString("home"));
     }
 
+    // Forward undoes back, by each of its keys and the mouse's forward button, until a page is
+    // opened anew; a search left behind is run again on the way forward.
+    void forwardAfterBack()
+    {
+        QAction *forward = window->findChild<QAction *>("actionForward");
+        QVERIFY(forward);
+        QVERIFY(!forward->isEnabled());
+        type("cat");
+        emit resultList()->itemActivated(resultList()->item(0));
+        emit webView()->anchorClicked(QUrl(wordLink(2, 4)));
+        QCOMPARE(screen(), QString("word:dog"));
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(screen(), QString("results"));
+        QVERIFY(forward->isEnabled());
+        QTest::keyClick(window, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(screen(), QString("word:cat"));
+        QTest::keyClick(window, Qt::Key_Forward);
+        QCOMPARE(screen(), QString("word:dog"));
+        QVERIFY(!forward->isEnabled());
+        QTest::keyClick(window, Qt::Key_Right, Qt::AltModifier); // nothing ahead: stays
+        QCOMPARE(screen(), QString("word:dog"));
+
+        QTest::mousePress(webView()->viewport(), Qt::BackButton);
+        QCOMPARE(screen(), QString("word:cat"));
+        QTest::mousePress(webView()->viewport(), Qt::ForwardButton);
+        QCOMPARE(screen(), QString("word:dog"));
+
+        // A page opened after going back ends the way forward.
+        QTest::mousePress(webView()->viewport(), Qt::BackButton);
+        emit webView()->anchorClicked(QUrl(wordLink(3, 5)));
+        QVERIFY(!forward->isEnabled());
+        QVERIFY(window->forwardEntries().isEmpty());
+    }
+
     // Qt sends an empty status tip whenever the pointer crosses the menu bar or a menu closes.
     void statusMessageSurvivesMenus()
     {
@@ -712,6 +748,42 @@ private slots:
         QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(webView()->zoom(), 90);
         QCOMPARE(sizeAt("long rod"), meaning * 0.9);
+    }
+
+    // The zoom outlives the run and reaches the result list, whose rows grow to hold it.
+    void zoomKeptAndListFollows()
+    {
+        type("cat");
+        const qreal listSize = resultList()->font().pointSizeF();
+        const int rowHeight = resultList()->visualItemRect(resultList()->item(0)).height();
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(webView()->zoom(), 200);
+        QCOMPARE(resultList()->font().pointSizeF(), listSize * 2);
+        QVERIFY(resultList()->visualItemRect(resultList()->item(0)).height() > rowHeight);
+
+        // A new run starts at the reader's zoom.
+        delete window;
+        window = new MainWindow;
+        setMainWindow(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(webView()->zoom(), 200);
+        QCOMPARE(resultList()->font().pointSizeF(), listSize * 2);
+        QCOMPARE(QSettings(LUMORA_TEST_ORG, "Lumora").value("zoom").toInt(), 200);
+
+        // The smallest step keeps the page's smallest text readable.
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(webView()->zoom(), 70);
+        emit webView()->anchorClicked(QUrl(wordLink(1, 1)));
+        qreal smallest = 100;
+        for (QTextBlock block = webView()->document()->begin(); block.isValid();
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (!it.fragment().text().trimmed().isEmpty())
+                    smallest = qMin(smallest, it.fragment().charFormat().font().pointSizeF());
+        QVERIFY2(smallest >= 8, qPrintable(QString::number(smallest)));
     }
 
     void resultRowsNameTheirDictionary()
@@ -1069,7 +1141,7 @@ private slots:
             // With a way on, the page no longer only asks to check the spelling.
             QVERIFY(!html.contains("Check the spelling"));
             emit webView()->anchorClicked(QUrl("vellox://definitions"));
-            QCOMPARE(modeCombo()->currentIndex(), 3);
+            QCOMPARE(modeCombo()->currentIndex(), mode); // searched once, the mode kept
             QCOMPARE(searchEdit()->text(), typed);
             // Nothing in the meanings either: the page says so again, never a blank list.
             QCOMPARE(screen(), QString("nothing found"));

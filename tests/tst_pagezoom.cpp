@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("out") << 100 << -1 << 90;
         QTest::newRow("large wheel delta is one step") << 100 << 240 << 110;
         QTest::newRow("upper bound") << 300 << 1 << 300;
-        QTest::newRow("lower bound") << 50 << -1 << 50;
+        QTest::newRow("lower bound") << 70 << -1 << 70;
         QTest::newRow("no direction") << 130 << 0 << 130;
     }
     void steps()

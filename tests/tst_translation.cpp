@@ -5,6 +5,7 @@
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
 #include "ui/searchresultdelegate.h"
+#include "ui/shortcutsdialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -111,6 +113,33 @@ private slots:
         window = nullptr;
         closeDatabase();
         delete fixture;
+    }
+
+    // Every description and key list of the shortcuts page shows whole, in either language.
+    void shortcutsPageFitsItsTexts()
+    {
+        ShortcutsDialog dialog(windowShortcuts(window), window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QTableWidget *table = dialog.table();
+        QVERIFY(table->rowCount() > 15);
+        const QFontMetrics metrics(table->font());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < 2; ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                const int needed = metrics.horizontalAdvance(item->text());
+                // A line wider than its cell has been wrapped onto a taller row, not cut.
+                const int lines = (needed + cell.width() - 1) / qMax(1, cell.width() - 8);
+                QVERIFY2(cell.width() > needed || cell.height() >= lines * metrics.height(),
+                         qPrintable(QString("%1: %2 px in a cell of %3")
+                                        .arg(item->text())
+                                        .arg(needed)
+                                        .arg(cell.width())));
+            }
+        }
+        // The window is as wide as the longest line needs, on this screen.
+        QVERIFY(table->visualItemRect(table->item(0, 0)).right() <= table->viewport()->width());
     }
 
     void texts_data()

@@ -1,5 +1,8 @@
 #include "accent.h"
 
+#include "contrast.h"
+#include "theme.h"
+
 #include <QCoreApplication>
 
 namespace Accent {
@@ -42,13 +45,22 @@ QString defaultName()
     return all().first().name;
 }
 
-QString cssRules(const QString &name, bool dark)
+QString pageColor(const QString &name, bool dark)
 {
     const Entry &entry = find(name);
+    // The backgrounds of browser.css and browser-dark.css.
+    const QColor background(dark ? QString(Theme::darkColors.window) : QStringLiteral("#ffffff"));
+    const QString shade = dark ? entry.darkColor : entry.lightColor;
+    const QColor legible = Contrast::legibleOn(QColor(shade), background);
+    return legible == QColor(shade) ? shade : legible.name(QColor::HexRgb).toUpper();
+}
+
+QString cssRules(const QString &name, bool dark)
+{
     return QStringLiteral(".roman { color:%1; }\n.sense_num { color:%1; }\n"
                           ".headword { color:%1; }\n.example_headword { color:%1; }\n"
                           ".match { color:%1; font-weight:bold; }\n")
-        .arg(dark ? entry.darkColor : entry.lightColor);
+        .arg(pageColor(name, dark));
 }
 
 } // namespace Accent

@@ -6,7 +6,9 @@
 // (the toolkit's own zoom changes only the text whose size the stylesheet leaves open).
 namespace PageZoom {
 
-constexpr int minimum = 50;
+// At 70 % the page's smallest text (12 pt) still draws at about 8.5 pt, the least a reader
+// reads without strain; below it the step only made the page unreadable.
+constexpr int minimum = 70;
 constexpr int maximum = 300;
 constexpr int normal = 100;
 constexpr int step = 10;

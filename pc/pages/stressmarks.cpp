@@ -79,6 +79,67 @@ QString withoutStressMarks(const QString &text)
     return plain;
 }
 
+QString textAsRead(const QString &text)
+{
+    QString read = withoutStressMarks(text);
+    read.remove(QChar::ObjectReplacementCharacter);
+    return read;
+}
+
+namespace {
+
+// The text folded for finding, one folded character for each kept one, and for each folded
+// character where its letter starts in the text, with one more entry for the end.
+struct FoldedText
+{
+    QString text;
+    QList<qsizetype> starts;
+};
+
+// Letter by letter on the text as it stands (not normalized), so that positions stay the text's
+// own: a stress mark after a Cyrillic letter is dropped, ѝ counts as и, case is folded.
+FoldedText foldForFinding(const QString &text)
+{
+    FoldedText folded;
+    folded.text.reserve(text.size());
+    folded.starts.reserve(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isStressMark(c) && i > 0 && isCyrillic(text.at(i - 1)))
+            continue;
+        QChar base = c;
+        if (c == QChar(0x045D))
+            base = QChar(0x0438);
+        else if (c == QChar(0x040D))
+            base = QChar(0x0418);
+        folded.text += base.toCaseFolded();
+        folded.starts.append(i);
+    }
+    folded.starts.append(text.size());
+    return folded;
+}
+
+} // namespace
+
+QList<TextMatch> matchesIgnoringStress(const QString &text, const QString &needle)
+{
+    const QString wanted = foldForFinding(needle).text;
+    if (wanted.isEmpty())
+        return {};
+    const FoldedText folded = foldForFinding(text);
+    QList<TextMatch> matches;
+    for (qsizetype at = folded.text.indexOf(wanted); at >= 0;
+         at = folded.text.indexOf(wanted, at + wanted.size())) {
+        const qsizetype start = folded.starts.at(at);
+        qsizetype end = folded.starts.at(at + wanted.size());
+        // A stress mark right after the match belongs to its last letter.
+        while (end < text.size() && isStressMark(text.at(end)))
+            ++end;
+        matches.append({start, end - start});
+    }
+    return matches;
+}
+
 QString spokenHeadword(const QString &headword, const QString &transcription)
 {
     if (stressedVowels(transcription).isEmpty() ||

@@ -83,14 +83,38 @@ SayRequest decodeSayLink(const QString &link)
     return {QUrl::fromPercentEncoding(link.mid(textAt + textField.size()).toUtf8()), dictionaryId};
 }
 
+namespace {
+
+QString textLink(QLatin1String prefix, const QString &text)
+{
+    return prefix + QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString decodeTextLink(QLatin1String prefix, const QString &link)
+{
+    if (!link.startsWith(prefix))
+        return QString();
+    return QUrl::fromPercentEncoding(link.mid(prefix.size()).toUtf8());
+}
+
+} // namespace
+
 QString searchAllLink(const QString &text)
 {
-    return searchAllLinkPrefix + QString::fromLatin1(QUrl::toPercentEncoding(text));
+    return textLink(searchAllLinkPrefix, text);
 }
 
 QString decodeSearchAllLink(const QString &link)
 {
-    if (!link.startsWith(searchAllLinkPrefix))
-        return QString();
-    return QUrl::fromPercentEncoding(link.mid(searchAllLinkPrefix.size()).toUtf8());
+    return decodeTextLink(searchAllLinkPrefix, link);
+}
+
+QString searchDefinitionsLink(const QString &text)
+{
+    return textLink(searchDefinitionsLinkPrefix, text);
+}
+
+QString decodeSearchDefinitionsLink(const QString &link)
+{
+    return decodeTextLink(searchDefinitionsLinkPrefix, link);
 }

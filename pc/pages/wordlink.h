@@ -9,6 +9,9 @@ inline constexpr QLatin1String wordLinkPrefix("vellox://word?id=");
 inline constexpr QLatin1String searchLinkPrefix("vellox://search?id=");
 // Searches the text in all dictionaries, whatever the search mode.
 inline constexpr QLatin1String searchAllLinkPrefix("vellox://search-all?text=");
+// Searches the text in the definitions once, whatever the search mode: the history's entry of
+// such a search.
+inline constexpr QLatin1String searchDefinitionsLinkPrefix("vellox://search-definitions?text=");
 inline constexpr QLatin1String licenceLinkPrefix("vellox://wordnet_lic");
 // Says a text aloud; a command, never a page, so it never enters the history.
 inline constexpr QLatin1String sayLinkPrefix("vellox://say?");
@@ -35,6 +38,9 @@ QString sayLink(const QString &text, int dictionaryId);
 QString searchAllLink(const QString &text);
 // The text of a search-all link; empty when the link is not one.
 QString decodeSearchAllLink(const QString &link);
+// The same for a search in the definitions.
+QString searchDefinitionsLink(const QString &text);
+QString decodeSearchDefinitionsLink(const QString &link);
 
 // The text and dictionary id of a say link; an empty text when the link is not one.
 struct SayRequest

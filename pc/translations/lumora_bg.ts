@@ -141,6 +141,10 @@
         <source>Say</source>
         <translation>Произнасяне</translation>
     </message>
+    <message>
+        <source>Copy with Stress Marks</source>
+        <translation>Копиране с ударенията</translation>
+    </message>
 </context>
 <context>
     <name>Dictionary</name>
@@ -332,6 +336,14 @@
     <message>
         <source>The dictionary file is damaged</source>
         <translation>Файлът на речника е повреден</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Напред</translation>
+    </message>
+    <message>
+        <source>Search in Definitions</source>
+        <translation>Търсене в определенията</translation>
     </message>
 </context>
 <context>

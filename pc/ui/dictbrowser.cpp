@@ -3,15 +3,18 @@
 #include "appearance/accent.h"
 #include "mainwindow.h"
 #include "pages/pagezoom.h"
+#include "pages/stressmarks.h"
 #include "pages/wordpage.h"
 #include "resourceicon.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QWheelEvent>
 
 namespace {
@@ -26,6 +29,27 @@ DictBrowser::DictBrowser(QWidget *parent) : QTextBrowser(parent)
     setOpenExternalLinks(false);
     accent = Accent::defaultName();
     setDark(false);
+    // Copy (Ctrl+C) gives the text as read; this one keeps the stress marks for those who
+    // want them.
+    copyMarked = new QAction(tr("Copy with Stress Marks"), this);
+    copyMarked->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyMarked->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(copyMarked);
+    connect(copyMarked, &QAction::triggered, this, &DictBrowser::copyWithStressMarks);
+}
+
+QMimeData *DictBrowser::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(keepStressMarks ? selectedText() : textAsRead(selectedText()));
+    return data;
+}
+
+void DictBrowser::copyWithStressMarks()
+{
+    keepStressMarks = true;
+    copy();
+    keepStressMarks = false;
 }
 
 void DictBrowser::setPage(const QString &text)
@@ -87,8 +111,12 @@ void DictBrowser::applyStyleSheet()
 
 void DictBrowser::setZoom(int percent)
 {
-    zoomPercent = qBound(PageZoom::minimum, percent, PageZoom::maximum);
+    const int bounded = qBound(PageZoom::minimum, percent, PageZoom::maximum);
+    if (bounded == zoomPercent)
+        return;
+    zoomPercent = bounded;
     applyStyleSheet();
+    emit zoomChanged(zoomPercent);
 }
 
 void DictBrowser::zoomBy(int direction)
@@ -158,6 +186,7 @@ void DictBrowser::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAction = menu.addAction(resourceIcon(QStringLiteral(":/assets/copy_16.png")),
                                          tr("Copy"), this, &QTextBrowser::copy);
     copyAction->setShortcut(QKeySequence::Copy);
+    menu.addAction(copyMarked);
     menu.addSeparator();
     QAction *searchAction = menu.addAction(resourceIcon(QStringLiteral(":/assets/search_16.png")),
                                            tr("Search"), this, &DictBrowser::searchSelected);

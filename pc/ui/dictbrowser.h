@@ -19,7 +19,7 @@ public:
     void setAccent(const QString &accent);
     void applyStyleSheet();
 
-    // Page zoom in percent, for this run only; every font size of the page follows it.
+    // Page zoom in percent; every font size of the page follows it.
     int zoom() const { return zoomPercent; }
     void setZoom(int percent);
     void zoomBy(int direction);
@@ -38,14 +38,23 @@ public slots:
     void saySelected();
 
 signals:
+    // The zoom became percent, by a key, the wheel or setZoom.
+    void zoomChanged(int percent);
     // The selection, to be said aloud; never empty.
     void sayRequested(const QString &text);
 
 protected:
+    // The selection as read: no stress marks, no picture placeholders (unless copying with
+    // stress marks), as plain text.
+    QMimeData *createMimeDataFromSelection() const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void copyWithStressMarks();
+
+    QAction *copyMarked = nullptr;
+    bool keepStressMarks = false;
     QString html;
     bool dark = false;
     QString accent;

@@ -1,5 +1,7 @@
 #include "findbar.h"
 
+#include "pages/stressmarks.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -113,11 +115,13 @@ void FindBar::search()
     current = -1;
     const QString text = field->text();
     if (!text.isEmpty()) {
-        QTextCursor cursor(page->document());
-        while (true) {
-            cursor = page->document()->find(text, cursor);
-            if (cursor.isNull())
-                break;
+        // The raw text has one character for each position of the document, so that a match's
+        // place in it is its place on the page.
+        const QString pageText = page->document()->toRawText();
+        for (const TextMatch &match : matchesIgnoringStress(pageText, text)) {
+            QTextCursor cursor(page->document());
+            cursor.setPosition(int(match.start));
+            cursor.setPosition(int(match.start + match.length), QTextCursor::KeepAnchor);
             matches.append(cursor);
         }
     }

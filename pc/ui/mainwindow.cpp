@@ -52,6 +52,7 @@ const char homePageUrl[] = "qrc:/assets/main.html";
 namespace SettingsKey {
 const QLatin1String geometry("geometry");
 const QLatin1String searchMode("search_mode");
+const QLatin1String zoom("zoom");
 } // namespace SettingsKey
 
 } // namespace
@@ -95,6 +96,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     });
 
     setupQuitAction();
+    setupDefinitionsAction();
+    setupForwardAction();
     auto *editMenu = new EditMenu(ui->menuBar, this);
     connect(editMenu, &EditMenu::focusSearchRequested, this, &MainWindow::focusSearch);
     connect(editMenu, &EditMenu::findRequested, this, [this] {
@@ -130,6 +133,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     showHomePage();
 
     restoreGeometry(settings->value(SettingsKey::geometry).toByteArray());
+    ui->webView->setZoom(settings->value(SettingsKey::zoom, PageZoom::normal).toInt());
     modeCombo->setCurrentIndex(
         settings->value(SettingsKey::searchMode, int(SearchMode::All)).toInt());
     appearance->restore();
@@ -217,16 +221,27 @@ void MainWindow::searchClicked()
 
 void MainWindow::searchTextChanged(const QString &text)
 {
+    runSearch(text, SearchMode(modeCombo->currentIndex()));
+}
+
+void MainWindow::runSearch(const QString &text, SearchMode mode)
+{
     WaitCursorGuard busy;
     dictionaryLinks.clear();
     searchedWithoutWords.clear();
     // A pasted text's quotes and full stop are no part of what is looked up.
     const QString query = withoutSurroundingMarks(text).toLower();
+    pendingSearchLink.clear();
     if (query.isEmpty()) {
         showHomePage();
     } else {
-        const SearchOutcome outcome =
-            SearchOutcome::run(query, text, SearchMode(modeCombo->currentIndex()), resultList);
+        const SearchOutcome outcome = SearchOutcome::run(query, text, mode, resultList);
+        // How the history runs this search again: a search in the definitions made in another
+        // mode keeps its own kind.
+        pendingSearchLink = mode == SearchMode::InDefinitions &&
+                                    modeCombo->currentIndex() != int(SearchMode::InDefinitions)
+                                ? searchDefinitionsLink(text)
+                                : searchLinkPrefix + text;
         if (outcome.withoutWords)
             searchedWithoutWords = text;
         pendingSearch = true;
@@ -279,14 +294,13 @@ void MainWindow::resultActivated(QListWidgetItem *item)
         navigateTo(link, true);
 }
 
-// The text in the box, searched in the definitions: the mode selector shows that mode, and its
-// change runs the search.
+// The text in the box, searched once in the definitions: the mode selector keeps its mode, so
+// that the next word typed is searched as before.
 void MainWindow::searchInDefinitions()
 {
-    if (modeCombo->currentIndex() == int(SearchMode::InDefinitions))
-        searchClicked();
-    else
-        modeCombo->setCurrentIndex(int(SearchMode::InDefinitions));
+    const QString text = searchEdit->text();
+    if (!text.isEmpty())
+        runSearch(text, SearchMode::InDefinitions);
 }
 
 // Navigation and history
@@ -314,7 +328,8 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         showBrowserPage();
         ui->statusBar->showMessage(QString());
         if (addToHistory) {
-            NavigationHistory::recordPage(history, pendingSearch, link, searchEdit->text());
+            NavigationHistory::recordPage(history, forwardHistory, pendingSearch, link,
+                                          pendingSearchLink);
             updateBackAction();
         }
     } else if (link.startsWith(searchAllLinkPrefix)) {
@@ -327,6 +342,12 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
                 modeCombo->setCurrentIndex(int(SearchMode::All));
             else
                 searchClicked();
+        }
+    } else if (link.startsWith(searchDefinitionsLinkPrefix)) {
+        const QString text = decodeSearchDefinitionsLink(link);
+        if (!text.isEmpty()) {
+            runSearch(text, SearchMode::InDefinitions);
+            pendingSearch = false;
         }
     } else if (link.startsWith(searchLinkPrefix)) {
         const QString query = link.mid(searchLinkPrefix.size()).toLower();
@@ -341,7 +362,7 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         showBrowserPage();
         ui->statusBar->showMessage(QString());
         if (addToHistory) {
-            NavigationHistory::recordLicence(history, pendingSearch, link);
+            NavigationHistory::recordLicence(history, forwardHistory, pendingSearch, link);
             updateBackAction();
         }
     }
@@ -362,11 +383,22 @@ void MainWindow::linkClicked(const QUrl &url)
 
 void MainWindow::backClicked()
 {
-    const QString link = NavigationHistory::stepBack(history, pendingSearch);
+    const QString link =
+        NavigationHistory::stepBack(history, forwardHistory, pendingSearch, pendingSearchLink);
     if (link.isEmpty())
         showHomePage();
     else
         navigateTo(link, false);
+    updateBackAction();
+}
+
+void MainWindow::forwardClicked()
+{
+    const QString link =
+        NavigationHistory::stepForward(history, forwardHistory, pendingSearch, pendingSearchLink);
+    if (!link.isEmpty())
+        navigateTo(link, false);
+    updateBackAction();
 }
 
 void MainWindow::switchToDictionary(int n)
@@ -390,6 +422,7 @@ void MainWindow::showHomePage()
 void MainWindow::updateBackAction()
 {
     ui->actionBack->setEnabled(!history.isEmpty());
+    forwardAction->setEnabled(!forwardHistory.isEmpty());
 }
 
 void MainWindow::triggerBack()
@@ -399,6 +432,30 @@ void MainWindow::triggerBack()
 }
 
 // Menus, shortcuts and keys
+
+void MainWindow::setupForwardAction()
+{
+    // Listed on the shortcuts page beside Go Back; the tool bar keeps its one button.
+    forwardAction = new QAction(tr("Go Forward"), this);
+    forwardAction->setObjectName(QStringLiteral("actionForward"));
+    forwardAction->setShortcuts(
+        {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+    forwardAction->setShortcutContext(Qt::WindowShortcut);
+    forwardAction->setEnabled(false);
+    addAction(forwardAction);
+    connect(forwardAction, &QAction::triggered, this, &MainWindow::forwardClicked);
+}
+
+void MainWindow::setupDefinitionsAction()
+{
+    // A window action rather than a key of the box, so that the shortcuts page lists it.
+    auto *action = new QAction(tr("Search in Definitions"), this);
+    action->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, &MainWindow::searchInDefinitions);
+}
 
 void MainWindow::setupQuitAction()
 {
@@ -438,6 +495,8 @@ void MainWindow::setupZoomShortcuts()
                 ui->webView->zoomBy(direction);
         });
     };
+    listFont = resultList->font();
+    connect(ui->webView, &DictBrowser::zoomChanged, this, &MainWindow::zoomChanged);
     addZoom(QKeySequence::ZoomIn, 1);
     // Ctrl+= is the same key as Ctrl++ without Shift on most layouts.
     addZoom(QKeySequence(QStringLiteral("Ctrl+="), QKeySequence::PortableText), 1);
@@ -478,6 +537,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         triggerBack();
         return true;
     }
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::ForwardButton) {
+        if (forwardAction->isEnabled())
+            forwardAction->trigger();
+        return true;
+    }
     // Qt clears the status bar with an empty tip whenever the pointer crosses a menu; the
     // found-words message must stay until a search or a page replaces it.
     if (event->type() == QEvent::StatusTip)
@@ -501,11 +566,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (key == Qt::Key_Tab) {
             modeCombo->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            keyEvent->modifiers() & Qt::ControlModifier) {
-            searchInDefinitions();
             return true;
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
@@ -552,6 +612,18 @@ void MainWindow::changeEvent(QEvent *event)
 }
 
 // Speech: say links run here and never reach the history; its failures go to the status bar.
+
+// The zoom is the reader's for every run, and the result list's text grows with the page's.
+void MainWindow::zoomChanged(int percent)
+{
+    storeSetting(settings, SettingsKey::zoom, percent);
+    QFont font = listFont;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / PageZoom::normal);
+    else
+        font.setPixelSize(qMax(1, font.pixelSize() * percent / PageZoom::normal));
+    resultList->setFont(font);
+}
 
 void MainWindow::setupSpeech()
 {

@@ -2,6 +2,7 @@
 
 #include "search/search.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -41,6 +42,7 @@ public:
 
     // Read-only views of the navigation state, most recent entry first.
     QStringList historyEntries() const { return history; }
+    QStringList forwardEntries() const { return forwardHistory; }
     bool isSearchPending() const { return pendingSearch; }
     QStringList currentDictionaryLinks() const { return dictionaryLinks; }
     bool isDark() const;
@@ -60,6 +62,7 @@ private slots:
     void resultActivated(QListWidgetItem *item);
     void linkClicked(const QUrl &url);
     void backClicked();
+    void forwardClicked();
     void searchClicked();
     void focusSearch();
     void switchToDictionary(int n);
@@ -72,13 +75,17 @@ private:
     void sayIfDamaged();
     void showNothingFound(const NoResultsPage &page);
     void searchInDefinitions();
+    void runSearch(const QString &text, SearchMode mode);
     void navigateTo(const QString &link, bool addToHistory);
     void showHomePage();
     void updateBackAction();
     void triggerBack();
     void setupQuitAction();
+    void setupDefinitionsAction();
+    void setupForwardAction();
     void setupDictionaryShortcuts();
     void setupZoomShortcuts();
+    void zoomChanged(int percent);
     bool typeToSearch(QKeyEvent *event);
     void setupSpeech();
 
@@ -90,6 +97,11 @@ private:
     QSettings *settings = nullptr;
     WindowAppearance *appearance = nullptr;
     QStringList history;
+    QStringList forwardHistory;
+    QFont listFont; // the result list's font at 100 %
+    // The link that runs the search on screen again, recorded once a page is opened from it.
+    QString pendingSearchLink;
+    QAction *forwardAction = nullptr;
     QStringList dictionaryLinks;
     QString pageSayLink; // the speaker button's link of the word page on show; empty elsewhere
     bool pendingSearch = false;

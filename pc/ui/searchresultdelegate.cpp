@@ -1,5 +1,6 @@
 #include "searchresultdelegate.h"
 
+#include "appearance/contrast.h"
 #include "pages/wordpage.h"
 
 #include <QApplication>
@@ -49,15 +50,37 @@ void drawMarkedLine(QPainter *painter, const QRect &rect, const QString &line,
 
 } // namespace
 
+ResultRowColors resultRowColors(const QPalette &palette, bool selected)
+{
+    ResultRowColors colors;
+    colors.fill = palette.color(selected ? QPalette::Highlight : QPalette::Base);
+    colors.word = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    colors.preview = colors.word;
+    for (int alpha = selected ? 200 : 140; alpha <= 255; alpha += 5) {
+        colors.preview.setAlpha(alpha);
+        if (Contrast::ratio(Contrast::over(colors.preview, colors.fill), colors.fill) >=
+            Contrast::minimumRatio)
+            break;
+    }
+    return colors;
+}
+
 SearchResultDelegate::SearchResultDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {
     // Fonts added or removed may change which font draws a text: its glyphs are shaped anew.
     connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] { lines.clear(); });
 }
 
-QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+// 48 pixels, or more when a zoomed font needs it: the headword's line, the preview's and the
+// gaps painted around them.
+QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return QSize(0, rowHeight);
+    QFont wordFont = option.font;
+    if (wordFont.pointSize() > 0)
+        wordFont.setPointSize(wordFont.pointSize() + 2);
+    const int needed =
+        4 + QFontMetrics(wordFont).height() + 1 + QFontMetrics(option.font).height() + 4;
+    return QSize(0, qMax(rowHeight, needed));
 }
 
 void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -90,10 +113,9 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     }
     const int width = right - textLeft - margin;
 
-    QColor base = selected ? option.palette.color(QPalette::HighlightedText)
-                           : option.palette.color(QPalette::Text);
-    QColor previewColor = base;
-    previewColor.setAlpha(selected ? 200 : 140);
+    const ResultRowColors colors = resultRowColors(option.palette, selected);
+    const QColor &base = colors.word;
+    const QColor &previewColor = colors.preview;
 
     painter->save();
     const auto kind = ResultRowKind(index.data(ResultKindRole).toInt());

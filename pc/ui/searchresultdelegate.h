@@ -16,6 +16,16 @@ enum ResultRole {
                                         // preview to mark, in order
 };
 
+// The colours of a row's headword and of its dimmer preview, on the row's fill (Highlight when
+// selected, Base otherwise): the preview is dimmed only as far as it stays legible.
+struct ResultRowColors
+{
+    QColor fill;
+    QColor word;
+    QColor preview;
+};
+ResultRowColors resultRowColors(const QPalette &palette, bool selected);
+
 // Paints a result row 48 pixels high: the dictionary icon, the headword in bold and a dimmer
 // one-line preview, whose marked words are bold in the headword's colour. A selected row is
 // filled with the palette's Highlight colour.

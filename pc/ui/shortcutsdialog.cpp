@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -65,5 +67,22 @@ ShortcutsDialog::ShortcutsDialog(const QList<ShortcutEntry> &entries, QWidget *p
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list);
     layout->addWidget(buttons);
-    resize(520, 560);
+    fitTexts();
+}
+
+// Wide enough for every description and its keys in whatever language, as far as the screen
+// allows; on a narrower screen the descriptions wrap rather than lose their ends.
+void ShortcutsDialog::fitTexts()
+{
+    list->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = list->columnWidth(0) + list->columnWidth(1) + 2 * list->frameWidth() +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + margins.left() +
+                       margins.right();
+    const QScreen *screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
+    list->setWordWrap(true);
+    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    resize(qMax(520, qMin(wanted, room)), 560);
+    list->resizeRowsToContents();
 }

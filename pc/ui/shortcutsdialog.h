@@ -33,5 +33,7 @@ public:
     QTableWidget *table() const { return list; }
 
 private:
+    void fitTexts();
+
     QTableWidget *list;
 };

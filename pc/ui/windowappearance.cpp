@@ -1,6 +1,7 @@
 #include "windowappearance.h"
 
 #include "appearance/accent.h"
+#include "appearance/contrast.h"
 #include "appearance/theme.h"
 #include "colorscheme.h"
 #include "dictbrowser.h"
@@ -191,8 +192,9 @@ void WindowAppearance::updateAccentPalette()
     const QColor color(dark ? entry.darkColor : entry.lightColor);
     QPalette palette = widgets.resultList->palette();
     palette.setBrush(QPalette::All, QPalette::Highlight, color);
-    palette.setBrush(QPalette::All, QPalette::HighlightedText,
-                     color.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white));
+    // Black or white by contrast, not by lightness: white on Goldenrod or Tangerine reads worse
+    // than black though both are darker than middle grey.
+    palette.setBrush(QPalette::All, QPalette::HighlightedText, Contrast::textOn(color));
     widgets.resultList->setPalette(palette);
     widgets.resultList->viewport()->update();
 }
