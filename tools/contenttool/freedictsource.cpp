@@ -3,6 +3,7 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
+#include "tuning.h"
 #include "usageorder.h"
 #include "utf8literals.h"
 
@@ -564,8 +565,8 @@ void FreeDictSource::orderByUse(
                 // Translations likewise, each later place asking for a clearly commoner word.
                 QList<QPair<double, QString>> translations;
                 for (const QString &translation : std::as_const(sense.translations))
-                    translations.append({std::log(qMax(double(rankOf(translation)), 10.0)) +
-                                             0.5 * double(translations.size()),
+                    translations.append({Tuning::rankWeight(rankOf(translation)) +
+                                             Tuning::placeStep * double(translations.size()),
                                          translation});
                 std::stable_sort(translations.begin(), translations.end(),
                                  [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -613,8 +614,8 @@ void FreeDictSource::orderByUse(
             // commoner to come first (see: виждам before разбирам); a sense naming the English
             // dictionary's first sense counts as if its word were 2.7 times commoner.
             for (Keyed &k : keyed)
-                k.weight =
-                    std::log(qMax(k.best, 10.0)) + 0.5 * double(k.place) - (k.named ? 1.0 : 0.0);
+                k.weight = Tuning::rankWeight(k.best) + Tuning::placeStep * double(k.place) -
+                           (k.named ? Tuning::namedSenseBonus : 0.0);
             std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
                 if (a.group != b.group)
                     return a.group < b.group;
@@ -699,14 +700,15 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
             for (const QString &word : words)
                 rarest = qMax(rarest, qint64(sortableRank(englishRanks.value(word))));
             for (qsizetype i = 1; i < words.size(); ++i)
-                rarest *= 10;
+                rarest *= Tuning::phraseWordDiscount;
             englishRank = int(qMin(rarest, qint64(sortableRank(0))));
         }
         // A word the list counts mostly as a name or a month (August, China): the lower-case
         // word has perhaps a tenth of the uses.
         if (entry.headword == entry.headword.toLower() && names.contains(entry.headword))
-            englishRank = int(qMin(qint64(englishRank) * 10, qint64(sortableRank(0))));
-        const double common = std::log(double(qMax(englishRank, 300)));
+            englishRank =
+                int(qMin(qint64(englishRank) * Tuning::nameDiscount, qint64(sortableRank(0))));
+        const double common = Tuning::rankWeight(englishRank, Tuning::everydayRankFloor);
         for (int s = 0; s < entry.sections.size(); ++s) {
             const Section &section = entry.sections.at(s);
             for (int n = 0; n < section.senses.size(); ++n) {
@@ -743,13 +745,14 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                     // specialist's sense after the everyday ones (сменям: change, not the
                     // military relieve).
                     const int group = isMarkedRegister(gloss) ? 2 : isFieldLabel(gloss) ? 1 : 0;
-                    target.sections[mark].append({group,
-                                                  common + where + 0.5 * double(place - 1),
-                                                  englishRank,
-                                                  rank,
-                                                  entry.headword.toLower(),
-                                                  gloss,
-                                                  {label, text}});
+                    target.sections[mark].append(
+                        {group,
+                         common + where + Tuning::placeStep * double(place - 1),
+                         englishRank,
+                         rank,
+                         entry.headword.toLower(),
+                         gloss,
+                         {label, text}});
                 }
             }
         }
@@ -780,14 +783,15 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
             for (const Ranked &ranked : senses) {
                 words.append(ranked.english);
                 glosses.append(ranked.gloss);
-                explainable.append(ranked.englishRank > 300);
+                explainable.append(ranked.englishRank > Tuning::everydayRankFloor);
             }
             const QList<Explanation> explanations = explanationsAmong(words, glosses, explainable);
             for (qsizetype i = 0; i < senses.size(); ++i)
-                senses[i].weight += !explainable.at(i)
-                                        ? 0.0
-                                        : (explanations.at(i).explained ? 2.0 : 0.0) -
-                                              double(qMin(explanations.at(i).explains, 3));
+                senses[i].weight +=
+                    !explainable.at(i)
+                        ? 0.0
+                        : (explanations.at(i).explained ? Tuning::explainedPenalty : 0.0) -
+                              double(qMin(explanations.at(i).explains, Tuning::explainsCounted));
             std::stable_sort(senses.begin(), senses.end());
             SectionText section{s.key(), {}};
             QSet<QString> shown;

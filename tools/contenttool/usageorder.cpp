@@ -1,5 +1,7 @@
 #include "usageorder.h"
 
+#include "tuning.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -61,7 +63,7 @@ int partOfSpeechWeight(const QString &word, const QString &mark,
     int tagged = 0;
     for (int count : wordNetTags)
         tagged += count;
-    const bool everyday = englishRank > 0 && englishRank <= 3000;
+    const bool everyday = englishRank > 0 && englishRank <= Tuning::everydayRank;
     if (modal && everyday)
         return 1000000 + 3;
     if (closed)

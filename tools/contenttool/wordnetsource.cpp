@@ -3,6 +3,7 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
+#include "tuning.h"
 #include "usageorder.h"
 #include "wordnetrelations.h"
 
@@ -434,7 +435,8 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
         for (const Form &form : formsOf.value(word)) {
             const QString lemma = form.lemma.toLower();
             const int lemmaTags = tagsByPos.value(lemma).value(form.pos);
-            if (lemma == word || form.lemma != lemma || lemmaTags < 10 || own * 10 >= lemmaTags)
+            if (lemma == word || form.lemma != lemma || lemmaTags < Tuning::formLemmaMinimumTags ||
+                own * Tuning::formLemmaDominance >= lemmaTags)
                 continue;
             const QString text =
                 formDescription(form.pos, form.form, lemma,
