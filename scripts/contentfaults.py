@@ -19,16 +19,17 @@ import subprocess
 import sys
 import tempfile
 
+import languagedata
+
 WORDNET = '/usr/share/wordnet/'
 # Counts printed but not failing the run: a new check whose faults are still being mended goes
 # here by its name until its count is 0. Keep it short, and empty when you can.
 NOT_YET_GATING = set()
-# The registers the tool puts after the neutral senses (usageorder.cpp, isMarkedRegister).
-REGISTERS = ['vulgar', 'vulgarism', r'obscen\w*', 'offensive', 'derogatory', 'pejorative',
-             r'disparag\w*', 'slur', 'slang', 'archaic', 'archaism', 'obsolete', 'dated', 'rare']
+# The registers the tool puts after the neutral senses (languagedata/registers.txt), and the
+# euphemisms it also puts there when it orders parts of speech.
+REGISTERS = [row[0] for row in languagedata.rows('registers.txt') if row[1:] != ['euphemism']]
 MARKED = re.compile(r'\b(' + '|'.join(REGISTERS) + r')\b', re.I)
-# The tool also puts euphemisms after the neutral senses when it orders parts of speech.
-AFTER_NEUTRAL = re.compile(r'\b(' + '|'.join(REGISTERS + [r'euphemis\w*']) + r')\b', re.I)
+AFTER_NEUTRAL = re.compile(r'\b(' + '|'.join(languagedata.words('registers.txt')) + r')\b', re.I)
 SENSE = re.compile(r'^(\d{1,3})\.\s+(.*)$')
 HEADING = re.compile(r'^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$')
 
@@ -63,9 +64,7 @@ EXPLAINED = {
 }
 
 
-FORM_LINE = re.compile(r'^(past tense|past participle|past tense and past participle|'
-                       r'present participle|third person singular present|present tense|'
-                       r'plural|comparative|superlative) of \{\{')
+FORM_LINE = re.compile(r'^(' + '|'.join(languagedata.words('formlines.txt')) + r') of \{\{')
 
 
 def own_first_entries():

@@ -2,19 +2,21 @@
 
 #include "englishstemmer.h"
 
+#include <QFile>
 #include <QSet>
 
 bool isJoiningWord(const QString &word)
 {
     static const QSet<QString> words = [] {
-        const QStringList list =
-            QStringLiteral("a an the of for to in on at by with from and or that which "
-                           "who whom whose where when is are was were be been it its as "
-                           "into this these those your you his her their some something "
-                           "и или на за от в във с със по до при към че да се си е са "
-                           "който която което които а но това този тази тези нещо")
-                .split(QLatin1Char(' '));
-        return QSet<QString>(list.begin(), list.end());
+        QSet<QString> list;
+        QFile file(QStringLiteral(":/format/joiningwords.txt"));
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+                if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+                    list.insert(line.trimmed());
+            }
+        }
+        return list;
     }();
     return words.contains(word);
 }

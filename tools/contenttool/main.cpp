@@ -7,6 +7,7 @@
 #include "format/sqlitestatement.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
 #include "thesaurussource.h"
@@ -133,10 +134,9 @@ private:
 // "I. v."), for the English / Bulgarian entry to open with too.
 FreeDictSource::FormLine formLineOf(const QString &englishEntry)
 {
-    static const QRegularExpression opening(
-        QStringLiteral("^I\\. (\\S+)\\n1\\. ((?:past tense|past participle|past tense and past "
-                       "participle|present participle|third person singular present|present "
-                       "tense|plural|comparative|superlative) of \\{\\{[^{}\\n]+\\}\\})(?:\\n|$)"));
+    static const QRegularExpression opening(QStringLiteral("^I\\. (\\S+)\\n1\\. ((?:") +
+                                            languageAlternation(QStringLiteral("formlines.txt")) +
+                                            QStringLiteral(") of \\{\\{[^{}\\n]+\\}\\})(?:\\n|$)"));
     const QRegularExpressionMatch match = opening.match(englishEntry);
     return match.hasMatch() ? FreeDictSource::FormLine{match.captured(1), match.captured(2)}
                             : FreeDictSource::FormLine{};
