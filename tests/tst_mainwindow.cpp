@@ -612,6 +612,72 @@ private slots:
         QVERIFY(window->forwardEntries().isEmpty());
     }
 
+    // With every dictionary on one page, the word's entries follow the one opened, each under its
+    // dictionary's name; Ctrl+n goes to a section instead of another page. The choice is kept.
+    void everyDictionaryOnOnePage()
+    {
+        QAction *every = actionNamed("All Dictionaries on One &Page");
+        QVERIFY(every);
+        QVERIFY(!every->isChecked());
+        emit webView()->anchorClicked(QUrl(wordLink(1, 2))); // cat, English / Bulgarian
+        QVERIFY(!webView()->pageHtml().contains("a small animal"));
+        every->trigger();
+        QCOMPARE(QSettings(LUMORA_TEST_ORG, "Lumora").value("every_dictionary").toInt(), 1);
+        const QString html = webView()->pageHtml();
+        QCOMPARE(screen(), QString("word:cat"));
+        const qsizetype own = html.indexOf("котка");
+        const qsizetype english = html.indexOf("&nbsp;English Dictionary</p>");
+        const qsizetype bulgarian = html.indexOf("&nbsp;Bulgarian Dictionary</p>");
+        // Dictionary order after the one opened: the Bulgarian Dictionary (3), then WordNet (5).
+        QVERIFY2(own >= 0 && bulgarian > own && english > bulgarian, qPrintable(html));
+        QVERIFY(html.indexOf("a small animal") > english);
+        QVERIFY(html.indexOf("котка (бълг.)") > bulgarian);
+        QVERIFY(html.contains("<a name=\"entry1\"></a>") &&
+                html.contains("<a name=\"entry3\"></a>"));
+        const QStringList history = window->historyEntries();
+        QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(window->historyEntries(), history);
+        QCOMPARE(webView()->pageHtml(), html);
+
+        delete window;
+        window = new MainWindow;
+        setMainWindow(window);
+        window->show();
+        QVERIFY(actionNamed("All Dictionaries on One &Page")->isChecked());
+        actionNamed("All Dictionaries on One &Page")->trigger();
+        emit webView()->anchorClicked(QUrl(wordLink(1, 2)));
+        QVERIFY(!webView()->pageHtml().contains("a small animal"));
+    }
+
+    // A related word named on a page opens its entry in that dictionary, in any case; one the
+    // dictionary lacks is searched.
+    void entryLinks()
+    {
+        emit webView()->anchorClicked(QUrl(entryLink("dog", 5)));
+        QCOMPARE(screen(), QString("word:dog"));
+        emit webView()->anchorClicked(QUrl(entryLink("House", 5)));
+        QCOMPARE(screen(), QString("word:house"));
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(screen(), QString("word:dog"));
+        emit webView()->anchorClicked(QUrl(entryLink("книга", 5))); // only Bulgarian / English
+        QCOMPARE(searchEdit()->text(), QString("книга"));
+        QCOMPARE(screen(), QString("results"));
+    }
+
+    // A double-click on a word of a page looks it up.
+    void doubleClickLooksUp()
+    {
+        emit webView()->anchorClicked(QUrl(wordLink(2, 4)));
+        QCOMPARE(screen(), QString("word:dog"));
+        QTextCursor cursor = webView()->document()->find("barks");
+        QVERIFY(!cursor.isNull());
+        cursor.setPosition(cursor.selectionStart() + 2);
+        const QPoint at = webView()->cursorRect(cursor).center();
+        QTest::mouseDClick(webView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(searchEdit()->text(), QString("barks"));
+        QCOMPARE(screen(), QString("nothing found")); // the fixture has no such headword
+    }
+
     // Qt sends an empty status tip whenever the pointer crosses the menu bar or a menu closes.
     void statusMessageSurvivesMenus()
     {

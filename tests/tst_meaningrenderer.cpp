@@ -91,6 +91,24 @@ private slots:
         QTest::newRow("word link")
             << ParsedMeaning{{"", "", {unnumbered({text("pair: {{a&b}}, {{}} and {{open")})}}}
             << "pair: <a href=\"vellox://search?id=a&amp;b\">a&amp;b</a>, {{}} and {{open";
+        // The English dictionary's relation lists link each name to its entry there.
+        const QString entry = "vellox://entry?dict=5&amp;text=";
+        QTest::newRow("relation lists")
+            << ParsedMeaning{{"",
+                              "",
+                              {unnumbered({text("dead [= kaput, done for] [type of: "
+                                                "state] [related: R&D]")})}}}
+            << "dead [= <a href=\"" + entry + "kaput\">kaput</a>, <a href=\"" + entry +
+                   "done%20for\">done for</a>] [type of: <a href=\"" + entry +
+                   "state\">state</a>] [related: <a href=\"" + entry + "R%26D\">R&amp;D</a>]";
+        QTest::newRow("lists that name no words")
+            << ParsedMeaning{{"",
+                              "",
+                              {unnumbered({text("[patterns: Somebody ----s] [usage: "
+                                                "slang] [region: United States] [a, b] "
+                                                "[Note: x] [= ")})}}}
+            << "[patterns: Somebody ----s] [usage: slang] [region: United States] [a, b] "
+               "[Note: x] [= ";
         MeaningSense table;
         table.table = {{{text("tense")}, {text("sg.")}}, {{text("1st")}, {headword("GO")}}};
         QTest::newRow("table between senses")

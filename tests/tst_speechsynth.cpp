@@ -283,7 +283,7 @@ private slots:
         QVERIFY(!link.contains('"') && !link.contains('<') && !link.contains(' '));
         // As written in the page, and as the page view hands a clicked link back.
         for (const QString &form : {link, QUrl(link).toString()}) {
-            const SayRequest request = decodeSayLink(form);
+            const DictionaryText request = decodeSayLink(form);
             QCOMPARE(request.text, text);
             QCOMPARE(request.dictionaryId, dictionaryId);
         }
@@ -349,7 +349,7 @@ private slots:
         QVERIFY2(match.hasMatch(), qPrintable(page));
         QCOMPARE(match.captured(1), wordId == 1 ? "water" : wordId == 2 ? "вода" : "котка");
         QVERIFY(match.captured(3).contains("(F4)"));
-        const SayRequest request = decodeSayLink(match.captured(2));
+        const DictionaryText request = decodeSayLink(match.captured(2));
         QCOMPARE(request.text, spoken);
         QCOMPARE(voiceForDictionary(request.dictionaryId), voice);
     }

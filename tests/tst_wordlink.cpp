@@ -1,5 +1,6 @@
 #include "pages/wordlink.h"
 
+#include <QUrl>
 #include <QtTest>
 
 class TestWordLink : public QObject
@@ -34,6 +35,28 @@ private slots:
         const WordKey key = decodeWordKey(link.mid(wordLinkPrefix.size()));
         QCOMPARE(wordIdOf(key), wordId);
         QCOMPARE(linkRowIdOf(key), linkRowId);
+    }
+
+    // Entry and definitions-search links keep any text, whether the view hands the link back
+    // percent-encoded or partly decoded.
+    void textLinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two words") << "done for";
+        QTest::newRow("ampersand and equals") << "R&D = x";
+        QTest::newRow("cyrillic") << "къща";
+        QTest::newRow("percent") << "100%";
+    }
+    void textLinks()
+    {
+        QFETCH(QString, text);
+        const DictionaryText entry = decodeEntryLink(entryLink(text, 5));
+        QCOMPARE(entry.text, text);
+        QCOMPARE(entry.dictionaryId, 5);
+        QCOMPARE(decodeEntryLink(QUrl(entryLink(text, 2)).toString()).text, text);
+        QCOMPARE(decodeSearchDefinitionsLink(searchDefinitionsLink(text)), text);
+        QVERIFY(decodeEntryLink(sayLink(text, 5)).text.isEmpty());
+        QVERIFY(decodeSayLink(entryLink(text, 5)).text.isEmpty());
     }
 
     void decode_data()

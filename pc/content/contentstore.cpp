@@ -60,6 +60,14 @@ const char entrySql[] =
 
 const char wordSql[] = "SELECT word FROM words WHERE _id=?1";
 
+// The word's own entry in a dictionary: the index narrows to the words holding the phrase, the
+// comparison keeps the word itself (as written, else in another case).
+const char entryNamedSql[] =
+    "SELECT links.word_id, links.rowid FROM words_fts, words, links WHERE words_fts MATCH ?1 "
+    "AND words._id = words_fts.rowid AND (words.word = ?2 OR words.word = ?2 COLLATE NOCASE) "
+    "AND links.word_id = words._id AND links.dictionary_id = ?3 "
+    "ORDER BY words.word = ?2 DESC, length(words.word) LIMIT 1";
+
 // The index finds the rows that begin with the word; of them, those that are the word.
 const char lemmasSql[] =
     "SELECT DISTINCT lemma.word FROM words_fts JOIN words AS form ON form._id = words_fts.rowid "
@@ -296,6 +304,23 @@ Statement prepareEntry(WordKey wordKey)
 Statement prepareWord(int wordId)
 {
     return bindInts(prepare(wordSql), {wordId});
+}
+
+Statement prepareEntryNamed(const QString &word, int dictionaryId)
+{
+    Statement statement = prepare(entryNamedSql);
+    if (!statement)
+        return nullptr;
+    const QByteArray query = ftsWholeWordQuery(word);
+    const QByteArray text = word.toUtf8();
+    if (sqlite3_bind_text(statement.get(), 1, query.constData(), -1, SQLITE_TRANSIENT) !=
+            SQLITE_OK ||
+        sqlite3_bind_text(statement.get(), 2, text.constData(), -1, SQLITE_TRANSIENT) !=
+            SQLITE_OK) {
+        failed = true;
+        return nullptr;
+    }
+    return bindInts(std::move(statement), {dictionaryId}, 3);
 }
 
 Statement prepareWordMatch(const char *ftsQuery, int limit)

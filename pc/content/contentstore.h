@@ -101,6 +101,9 @@ Statement prepareAllEntries(int wordId, int lemmaId);
 Statement prepareEntry(WordKey wordKey);
 // One word by id. Row columns: 0 words.word.
 Statement prepareWord(int wordId);
+// The entry of the headword written so (or, failing that, in another case) in the dictionary; no
+// row when it has none. Row columns: 0 links.word_id, 1 links.rowid.
+Statement prepareEntryNamed(const QString &word, int dictionaryId);
 // The words that the FTS query matches, without their entries. Row columns: 0 words.word.
 Statement prepareWordMatch(const char *ftsQuery, int limit);
 // Calls add with the UTF-8 text of every word that has an entry of its own, once per entry,

@@ -43,6 +43,56 @@ void appendNumber(QString &html, qint32 number)
         html += QChar(digits[--count]);
 }
 
+// The relation lists of the English dictionary's senses that name words ("[= kaput, done for]",
+// "[type of: canine]"), each name a link to its entry there; the lists of sentence patterns,
+// usage and region name no words and stay text.
+bool isWordList(QStringView label)
+{
+    return label != u"patterns" && label != u"usage" && label != u"region";
+}
+
+void appendWithRelationLinks(QString &html, const QString &text)
+{
+    qsizetype start = 0;
+    for (qsizetype open = text.indexOf(QLatin1Char('[')); open >= 0;
+         open = text.indexOf(QLatin1Char('['), open + 1)) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'), open);
+        if (close < 0)
+            break;
+        // "[= names]" or "[label: names]", the label lower-case words.
+        qsizetype names = -1;
+        if (text.mid(open + 1, 2) == QLatin1String("= ")) {
+            names = open + 3;
+        } else {
+            const qsizetype colon = text.indexOf(QLatin1String(": "), open);
+            if (colon < 0 || colon > close)
+                continue;
+            const QStringView label = QStringView(text).mid(open + 1, colon - open - 1);
+            bool lowerWords = !label.isEmpty();
+            for (QChar c : label)
+                lowerWords = lowerWords && (c == QLatin1Char(' ') || (c >= u'a' && c <= u'z'));
+            if (lowerWords && isWordList(label))
+                names = colon + 2;
+        }
+        if (names < 0 || names >= close)
+            continue;
+        appendEscaped(html, text.mid(start, names - start));
+        const QStringList words = text.mid(names, close - names).split(QLatin1String(", "));
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (i > 0)
+                html += QStringView(u", ");
+            html += QStringView(u"<a href=\"");
+            appendEscaped(html, entryLink(words.at(i), int(DictionaryId::EnglishDictionary)));
+            html += QStringView(u"\">");
+            appendEscaped(html, words.at(i));
+            html += QStringView(u"</a>");
+        }
+        start = close;
+        open = close;
+    }
+    appendEscaped(html, start == 0 ? text : text.mid(start));
+}
+
 // Text with the word links of the paradigms' notes: {{пиша}} shows пиша and searches for it.
 void appendText(QString &html, const QString &text)
 {
@@ -51,10 +101,10 @@ void appendText(QString &html, const QString &text)
         const qsizetype open = text.indexOf(QLatin1String("{{"), start);
         const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1String("}}"), open + 2);
         if (close < 0 || close == open + 2) {
-            appendEscaped(html, start == 0 ? text : text.mid(start));
+            appendWithRelationLinks(html, start == 0 ? text : text.mid(start));
             return;
         }
-        appendEscaped(html, text.mid(start, open - start));
+        appendWithRelationLinks(html, text.mid(start, open - start));
         const QString word = text.mid(open + 2, close - open - 2);
         html += QStringView(u"<a href=\"");
         appendEscaped(html, searchLinkPrefix + word);

@@ -63,15 +63,18 @@ QString sayLink(const QString &text, int dictionaryId)
            QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-SayRequest decodeSayLink(const QString &link)
+namespace {
+
+// A link of a dictionary and a text after its prefix. The text is the last field, so everything
+// after its name is the text, "&" included; a link that the page view hands back may have had
+// its percent-encoding partly undone.
+DictionaryText decodeDictionaryText(QLatin1String prefix, const QString &link)
 {
-    // The text is the last field, so everything after its name is the text, "&" included; a
-    // link that the page view hands back may have had its percent-encoding partly undone.
     static const QLatin1String dictField("dict=");
     static const QLatin1String textField("&text=");
-    if (!link.startsWith(sayLinkPrefix))
+    if (!link.startsWith(prefix))
         return {};
-    const qsizetype fields = sayLinkPrefix.size();
+    const qsizetype fields = prefix.size();
     const qsizetype textAt = link.indexOf(textField, fields);
     if (textAt < 0 || link.mid(fields, dictField.size()) != dictField)
         return {};
@@ -81,6 +84,24 @@ SayRequest decodeSayLink(const QString &link)
     if (!ok)
         return {};
     return {QUrl::fromPercentEncoding(link.mid(textAt + textField.size()).toUtf8()), dictionaryId};
+}
+
+} // namespace
+
+DictionaryText decodeSayLink(const QString &link)
+{
+    return decodeDictionaryText(sayLinkPrefix, link);
+}
+
+QString entryLink(const QString &text, int dictionaryId)
+{
+    return entryLinkPrefix + QStringLiteral("dict=%1&text=").arg(dictionaryId) +
+           QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+DictionaryText decodeEntryLink(const QString &link)
+{
+    return decodeDictionaryText(entryLinkPrefix, link);
 }
 
 namespace {

@@ -12,6 +12,10 @@ inline constexpr QLatin1String searchAllLinkPrefix("vellox://search-all?text=");
 // Searches the text in the definitions once, whatever the search mode: the history's entry of
 // such a search.
 inline constexpr QLatin1String searchDefinitionsLinkPrefix("vellox://search-definitions?text=");
+// Opens a headword's entry in a dictionary by its text: "vellox://entry?dict=" + the id + "&text="
+// + the text, percent-encoded like a say link. Pages name related words so, and the link finds
+// the entry when it is followed.
+inline constexpr QLatin1String entryLinkPrefix("vellox://entry?");
 inline constexpr QLatin1String licenceLinkPrefix("vellox://wordnet_lic");
 // Says a text aloud; a command, never a page, so it never enters the history.
 inline constexpr QLatin1String sayLinkPrefix("vellox://say?");
@@ -42,13 +46,18 @@ QString decodeSearchAllLink(const QString &link);
 QString searchDefinitionsLink(const QString &text);
 QString decodeSearchDefinitionsLink(const QString &link);
 
-// The text and dictionary id of a say link; an empty text when the link is not one.
-struct SayRequest
+// The text and dictionary id of a say link (or of an entry link); an empty text when the link is
+// not one.
+struct DictionaryText
 {
     QString text;
     int dictionaryId = 0;
 };
-SayRequest decodeSayLink(const QString &link);
+DictionaryText decodeSayLink(const QString &link);
+
+QString entryLink(const QString &text, int dictionaryId);
+// The text and dictionary of an entry link; an empty text when the link is not one.
+DictionaryText decodeEntryLink(const QString &link);
 
 // The key of a word link's payload (up to a "&find=" field); 0 when the text is not hexadecimal
 // or is 0.

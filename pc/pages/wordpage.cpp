@@ -85,32 +85,98 @@ QString formAndLemma(const QString &word, const QString &lemma)
     return lemma.isEmpty() ? word : word + QStringLiteral(" \u2192 ") + lemma;
 }
 
-WordPage buildWordPage(const QString &keyText)
+namespace {
+
+// One entry as the page shows it: what the database holds for it, its meaning rendered.
+struct EntryText
+{
+    QString headword;
+    QString transcription;
+    QString lemma; // the lemma a form reached, whose entry this is; empty otherwise
+    int lemmaId = 0;
+    int dictionaryId = 0;
+    QString meaning;
+};
+
+bool readEntry(WordKey key, const QString &findText, EntryText &entry)
+{
+    QByteArray meaning;
+    int entryWordId = 0;
+    {
+        const Statement owned = prepareEntry(key);
+        sqlite3_stmt *row = owned.get();
+        if (!stepRow(row))
+            return false;
+        entry.headword = columnText(row, EntryWord);
+        entry.lemmaId = sqlite3_column_int(row, EntryInflectionOf);
+        entry.transcription = columnText(row, EntryTranscription);
+        entry.dictionaryId = sqlite3_column_int(row, EntryDictionaryId);
+        const int meaningId = sqlite3_column_int(row, EntryMeaningId);
+        meaning = decodeMeaningBlob(sqlite3_column_blob(row, EntryMeaningBlob),
+                                    sqlite3_column_bytes(row, EntryMeaningBlob), meaningId);
+        entryWordId = sqlite3_column_int(row, EntryLinkWordId);
+    }
+    // A form reached through its lemma's entry names the lemma, whose entry this is.
+    entry.lemma = entryWordId != wordIdOf(key) ? wordText(entryWordId) : QString();
+    const bool wordNet = entry.dictionaryId == int(DictionaryId::EnglishDictionary);
+    entry.meaning = markFoundWords(
+        renderMeaning(parseMeaning(QString::fromUtf8(meaning), entry.headword, wordNet)), findText);
+    return true;
+}
+
+// The anchor of the n-th entry (from 1) on a page of every entry: Ctrl+n scrolls to it.
+QString entryAnchor(int n)
+{
+    return QStringLiteral("<a name=\"%1\"></a>").arg(entrySectionName(n));
+}
+
+// The headword's other entries, each under its dictionary's icon and name, in dictionary order:
+// the sections below the entry on show when the page holds every dictionary.
+QString otherEntrySections(const QStringList &links, int shownPosition, const EntryText &shown)
+{
+    QString sections;
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        if (i == shownPosition)
+            continue;
+        EntryText entry;
+        if (!readEntry(decodeWordKey(links.at(i).mid(wordLinkPrefix.size())), QString(), entry))
+            continue;
+        sections += QStringLiteral("<hr />") + entryAnchor(int(i) + 1) +
+                    QStringLiteral("<p class=\"dictionary_name\"><img "
+                                   "src=\"qrc:/assets/dict%1_36.png\" />&nbsp;%2</p>")
+                        .arg(entry.dictionaryId)
+                        .arg(dictionaryName(entry.dictionaryId).toHtmlEscaped());
+        // The headword again only where it differs: a form reached in one dictionary only.
+        const QString word = formAndLemma(entry.headword, entry.lemma);
+        if (word != formAndLemma(shown.headword, shown.lemma))
+            sections += QStringLiteral("<p class=\"word\">%1</p>").arg(word.toHtmlEscaped());
+        if (!entry.transcription.isEmpty() && entry.transcription != shown.transcription)
+            sections += QStringLiteral("<p class=\"transcription\">/%1/</p>")
+                            .arg(entry.transcription.toHtmlEscaped());
+        sections +=
+            QStringLiteral("<p class=\"meaning\">") + entry.meaning + QStringLiteral("</p>");
+    }
+    return sections;
+}
+
+} // namespace
+
+QString entrySectionName(int n)
+{
+    return QStringLiteral("entry%1").arg(n);
+}
+
+WordPage buildWordPage(const QString &keyText, PageLayout layout)
 {
     const WordKey key = decodeWordKey(keyText);
     if (key == 0)
         return WordPage();
     const int wordId = wordIdOf(key);
-
-    QString headword, transcription;
-    int lemmaId = 0, dictionaryId = 0, entryWordId = 0;
-    QByteArray meaning;
-    {
-        const Statement owned = prepareEntry(key);
-        sqlite3_stmt *entry = owned.get();
-        if (!stepRow(entry))
-            return WordPage();
-        headword = columnText(entry, EntryWord);
-        lemmaId = sqlite3_column_int(entry, EntryInflectionOf);
-        transcription = columnText(entry, EntryTranscription);
-        dictionaryId = sqlite3_column_int(entry, EntryDictionaryId);
-        const int meaningId = sqlite3_column_int(entry, EntryMeaningId);
-        meaning = decodeMeaningBlob(sqlite3_column_blob(entry, EntryMeaningBlob),
-                                    sqlite3_column_bytes(entry, EntryMeaningBlob), meaningId);
-        entryWordId = sqlite3_column_int(entry, EntryLinkWordId);
-    }
-    // A form reached through its lemma's entry names the lemma, whose entry this is.
-    const QString lemma = entryWordId != wordId ? wordText(entryWordId) : QString();
+    EntryText shown;
+    if (!readEntry(key, findTextOf(keyText), shown))
+        return WordPage();
+    const int dictionaryId = shown.dictionaryId;
+    const int lemmaId = shown.lemmaId;
 
     // Every entry of the headword in dictionary order: the n-th is what Ctrl+n opens, which
     // the icons' tooltips tell.
@@ -124,21 +190,21 @@ WordPage buildWordPage(const QString &keyText)
     }
 
     QString page = readTemplate();
+    const int position = int(allRowIds.indexOf(linkRowIdOf(key)));
+    const QString anchor = layout == PageLayout::EveryDictionary && position >= 0
+                               ? entryAnchor(position + 1)
+                               : QString();
     fillTemplate(page, QStringLiteral("ICON"),
-                 QStringLiteral("<img width=\"48\" height=\"48\" "
-                                "src=\"qrc:/assets/dict%1_48.png\"%2 />")
-                     .arg(dictionaryId)
-                     .arg(iconTitle(dictionaryId, allRowIds.indexOf(linkRowIdOf(key)))));
-    result.sayLink = sayLink(spokenHeadword(headword, transcription), dictionaryId);
+                 anchor + QStringLiteral("<img width=\"48\" height=\"48\" "
+                                         "src=\"qrc:/assets/dict%1_48.png\"%2 />")
+                              .arg(dictionaryId)
+                              .arg(iconTitle(dictionaryId, position)));
+    result.sayLink = sayLink(spokenHeadword(shown.headword, shown.transcription), dictionaryId);
     fillTemplate(page, QStringLiteral("WORD"),
-                 headwordWithSpeaker(formAndLemma(headword, lemma), result.sayLink));
-    if (!transcription.isEmpty())
-        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcription.toHtmlEscaped());
-    const bool wordNet = dictionaryId == int(DictionaryId::EnglishDictionary);
-    fillTemplate(
-        page, QStringLiteral("MEANING"),
-        markFoundWords(renderMeaning(parseMeaning(QString::fromUtf8(meaning), headword, wordNet)),
-                       findTextOf(keyText)));
+                 headwordWithSpeaker(formAndLemma(shown.headword, shown.lemma), result.sayLink));
+    if (!shown.transcription.isEmpty())
+        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), shown.transcription.toHtmlEscaped());
+    fillTemplate(page, QStringLiteral("MEANING"), shown.meaning);
 
     QString similar;
     const Statement otherEntries = prepareOtherEntries(wordId, lemmaId, dictionaryId);
@@ -159,6 +225,22 @@ WordPage buildWordPage(const QString &keyText)
     // An unreadable template is no page at all.
     if (page.isEmpty())
         return WordPage();
+    if (layout == PageLayout::EveryDictionary) {
+        const qsizetype end = page.lastIndexOf(QLatin1String("</body>"));
+        if (end >= 0)
+            page.insert(end, otherEntrySections(result.dictionaryLinks, position, shown));
+    }
     result.html = page;
     return result;
+}
+
+QString entryLinkTarget(const QString &link)
+{
+    const DictionaryText named = decodeEntryLink(link);
+    if (named.text.isEmpty())
+        return QString();
+    const Statement entry = prepareEntryNamed(named.text, named.dictionaryId);
+    if (!stepRow(entry.get()))
+        return QString();
+    return wordLink(sqlite3_column_int(entry.get(), 0), sqlite3_column_int(entry.get(), 1));
 }

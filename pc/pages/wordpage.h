@@ -16,9 +16,19 @@ struct WordPage
     QStringList dictionaryLinks;
 };
 
+// One entry on the page, or every entry of the headword: the one named first, then the others
+// in dictionary order, each under its dictionary's name.
+enum class PageLayout { OneEntry, EveryDictionary };
+
 // The page of the entry named by a word link's key text, or an empty page when there is none.
 // Every text from the database is escaped: the page shows it, it never becomes markup.
-WordPage buildWordPage(const QString &keyText);
+WordPage buildWordPage(const QString &keyText, PageLayout layout = PageLayout::OneEntry);
+// The anchor name of the n-th entry (from 1) of a page of every dictionary.
+QString entrySectionName(int n);
+
+// The word link of the entry an entry link names; empty when that dictionary has no such
+// headword (or the link is no entry link).
+QString entryLinkTarget(const QString &link);
 
 // A word form with the lemma whose entry it reached, "went → go"; the word alone when the lemma
 // is empty.

@@ -345,6 +345,10 @@
         <source>Search in Definitions</source>
         <translation>Търсене в определенията</translation>
     </message>
+    <message>
+        <source>All Dictionaries on One &amp;Page</source>
+        <translation>Всички речници на една &amp;страница</translation>
+    </message>
 </context>
 <context>
     <name>NoResultsPage</name>

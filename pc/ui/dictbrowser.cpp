@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace {
@@ -169,6 +170,16 @@ void DictBrowser::searchSelected()
 {
     if (MainWindow *window = mainWindow())
         window->setSearchText(selectedText().trimmed());
+}
+
+void DictBrowser::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextBrowser::mouseDoubleClickEvent(event);
+    const QString word = textAsRead(selectedText()).trimmed();
+    if (event->button() != Qt::LeftButton || word.isEmpty())
+        return;
+    if (MainWindow *window = mainWindow())
+        window->lookUp(word);
 }
 
 void DictBrowser::saySelected()

@@ -48,6 +48,8 @@ protected:
     // stress marks), as plain text.
     QMimeData *createMimeDataFromSelection() const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The word double-clicked is selected, as ever, and looked up.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -53,6 +54,7 @@ namespace SettingsKey {
 const QLatin1String geometry("geometry");
 const QLatin1String searchMode("search_mode");
 const QLatin1String zoom("zoom");
+const QLatin1String everyDictionary("every_dictionary");
 } // namespace SettingsKey
 
 } // namespace
@@ -106,6 +108,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     });
     appearance = new WindowAppearance({this, ui->mainToolBar, searchEdit, ui->webView, resultList},
                                       settings, this);
+    setupPageLayoutAction();
     new HelpMenu(this);
     setupDictionaryShortcuts();
     setupZoomShortcuts();
@@ -316,9 +319,21 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         return;
     }
     WaitCursorGuard busy;
+    if (link.startsWith(entryLinkPrefix)) {
+        // A related word named on a page: its entry when the dictionary has it, else a search.
+        const QString target = entryLinkTarget(link);
+        if (!target.isEmpty())
+            navigateTo(target, addToHistory);
+        else
+            setSearchText(decodeEntryLink(link).text);
+        return;
+    }
     if (link.startsWith(wordLinkPrefix)) {
         dictionaryLinks.clear();
-        const WordPage page = buildWordPage(link.mid(wordLinkPrefix.size()));
+        const WordPage page =
+            buildWordPage(link.mid(wordLinkPrefix.size()), everyDictionaryAction->isChecked()
+                                                               ? PageLayout::EveryDictionary
+                                                               : PageLayout::OneEntry);
         sayIfDamaged();
         if (page.html.isEmpty())
             return;
@@ -405,6 +420,11 @@ void MainWindow::switchToDictionary(int n)
 {
     if (n < 1 || n > dictionaryLinks.size())
         return;
+    // Every entry is on the page already: Ctrl+n goes to its section.
+    if (everyDictionaryAction->isChecked()) {
+        ui->webView->scrollToAnchor(entrySectionName(n));
+        return;
+    }
     const QString link = dictionaryLinks.at(n - 1);
     navigateTo(link, true);
 }
@@ -432,6 +452,21 @@ void MainWindow::triggerBack()
 }
 
 // Menus, shortcuts and keys
+
+void MainWindow::setupPageLayoutAction()
+{
+    everyDictionaryAction = appearance->viewMenu()->addAction(tr("All Dictionaries on One &Page"));
+    everyDictionaryAction->setCheckable(true);
+    everyDictionaryAction->setChecked(
+        settings->value(SettingsKey::everyDictionary, false).toBool());
+    connect(everyDictionaryAction, &QAction::toggled, this, [this](bool every) {
+        storeSetting(settings, SettingsKey::everyDictionary, every ? 1 : 0);
+        // The word on show is shown again in the chosen layout.
+        if (!dictionaryLinks.isEmpty() && !history.isEmpty() &&
+            history.first().startsWith(wordLinkPrefix))
+            navigateTo(history.first(), false);
+    });
+}
 
 void MainWindow::setupForwardAction()
 {

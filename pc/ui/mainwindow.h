@@ -83,6 +83,7 @@ private:
     void setupQuitAction();
     void setupDefinitionsAction();
     void setupForwardAction();
+    void setupPageLayoutAction();
     void setupDictionaryShortcuts();
     void setupZoomShortcuts();
     void zoomChanged(int percent);
@@ -102,6 +103,7 @@ private:
     // The link that runs the search on screen again, recorded once a page is opened from it.
     QString pendingSearchLink;
     QAction *forwardAction = nullptr;
+    QAction *everyDictionaryAction = nullptr;
     QStringList dictionaryLinks;
     QString pageSayLink; // the speaker button's link of the word page on show; empty elsewhere
     bool pendingSearch = false;

@@ -20,7 +20,7 @@ void SpeechControl::sayText(const QString &text)
 
 void SpeechControl::sayLink(const QString &link)
 {
-    const SayRequest request = decodeSayLink(link);
+    const DictionaryText request = decodeSayLink(link);
     if (SpeechOutput *speech = speechOutput())
         speech->toggle(request.text, request.dictionaryId);
 }

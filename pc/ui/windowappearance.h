@@ -43,12 +43,13 @@ public:
 
     bool isDark() const { return dark; }
     QString accentName() const { return accent; }
+    // The View menu, made on first use; the window adds its own items after Theme and Accent.
+    QMenu *viewMenu();
 
 private slots:
     void systemColorSchemeChanged();
 
 private:
-    QMenu *viewMenu();
     void buildThemeMenu();
     void buildAccentMenu();
     void applyDark(bool dark);
