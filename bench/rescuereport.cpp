@@ -263,12 +263,26 @@ int main(int argc, char **argv)
     }
     // The quality with the words read, as every miss after the first few seconds has it.
     HeadwordIndexLoader::instance()->waitForIndex();
-    // "--rows text...": the first rows the window shows for each text, to look into a miss.
+    // "--rows text...": the first rows the window shows for each text, to look into a miss: each
+    // hit with its dictionary and the lemma a form reached.
     if (argc > 2 && QByteArray(argv[1]) == "--rows") {
-        for (int i = 2; i < argc; ++i)
-            std::printf("%s: %s\n", argv[i],
-                        qPrintable(shownRows(QString::fromUtf8(argv[i]), SearchMode::All, 8)
-                                       .join(QStringLiteral(" | "))));
+        for (int i = 2; i < argc; ++i) {
+            QStringList shown;
+            for (const ResultRow &row : windowRows(QString::fromUtf8(argv[i]), SearchMode::All)) {
+                if (row.kind == ResultRowKind::Hit)
+                    shown.append(QStringLiteral("%1%2 [%3]")
+                                     .arg(row.hit.word, row.hit.lemma.isEmpty()
+                                                            ? QString()
+                                                            : " → " + row.hit.lemma)
+                                     .arg(row.hit.dictionaryId));
+                else
+                    shown.append(row.kind == ResultRowKind::Notice ? "(" + row.text + ")"
+                                                                   : "?" + row.text);
+                if (shown.size() == 8)
+                    break;
+            }
+            std::printf("%s: %s\n", argv[i], qPrintable(shown.join(QStringLiteral(" | "))));
+        }
         return 0;
     }
     // "--common": the goals on common words alone, to look into their misses.

@@ -4,6 +4,7 @@
 // among the first eight hits.
 #include "content/contentstore.h"
 #include "content/databasepath.h"
+#include "search/headwordindexloader.h"
 #include "search/search.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "typingreport: cannot open %s\n", qPrintable(path));
         return 1;
     }
+    // The window has the frequency lists from its first searches on, which order the hits.
+    HeadwordIndexLoader::instance()->waitForIndex();
     const QStringList english = frequentEnglishLemmas(600);
     // Thesaurus headwords with the most meaning groups are the most used words.
     const QStringList bulgarian = query(

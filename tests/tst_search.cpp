@@ -1,9 +1,12 @@
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
+#include "search/headwordindexloader.h"
 #include "search/search.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
 
 class TestSearch : public QObject
 {
@@ -147,6 +150,104 @@ private slots:
         results = searchWords("zzz", &count, SearchMode::All);
         QVERIFY(results.isEmpty());
         QCOMPARE(count, 0);
+    }
+
+    // A text that is a headword only the English dictionary has and a form of a word with a
+    // bilingual entry opens with that form's bilingual entry; a headword with a bilingual entry
+    // of its own keeps its place.
+    void bilingualFormBeforeEnglishOnlyHeadword_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("first"); // word, lemma and dictionary of the first hit
+        QTest::newRow("the goddess after eat") << "ate"
+                                               << "ate eat 1";
+        QTest::newRow("the adjective after go") << "gone"
+                                                << "gone go 1";
+        QTest::newRow("a bilingual headword stays first") << "saw"
+                                                          << "saw  1";
+    }
+    void bilingualFormBeforeEnglishOnlyHeadword()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, first);
+        const FixtureDatabase database({{1, "Ate"},
+                                        {2, "eat"},
+                                        {3, "ate", 2},
+                                        {4, "go"},
+                                        {5, "gone"},
+                                        {6, "gone", 4},
+                                        {7, "went", 4},
+                                        {8, "saw"},
+                                        {9, "see"},
+                                        {10, "saw", 9}},
+                                       {{1, 5, "the goddess"},
+                                        {2, 5, "take food"},
+                                        {2, 1, "ям"},
+                                        {4, 5, "move"},
+                                        {4, 1, "отивам"},
+                                        {5, 5, "no longer present"},
+                                        {8, 1, "трион"},
+                                        {8, 5, "a tool"},
+                                        {9, 1, "виждам"}});
+        QVERIFY(database.open());
+        int count = 0;
+        const QList<SearchResult> hits = searchWords(text, &count, SearchMode::All);
+        QVERIFY(!hits.isEmpty());
+        QCOMPARE(QString("%1 %2 %3")
+                     .arg(hits.first().word, hits.first().lemma)
+                     .arg(hits.first().dictionaryId),
+                 first);
+        // Nothing is lost: the English-only headword is still among the hits.
+        if (text == "ate")
+            QVERIFY(std::any_of(hits.begin(), hits.end(),
+                                [](const SearchResult &hit) { return hit.word == "Ate"; }));
+    }
+
+    // Once the frequency lists are read, the commonest word an English text begins comes right
+    // after the text's own hits, though longer words score lower; a name on the lists, or a
+    // Bulgarian text, keeps the order of the scores.
+    void commonCompletionFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("beaut") << "beaut"
+                               << QStringList{"beaut", "beautiful", "beauty", "beautify"};
+        QTest::newRow("no text of its own")
+            << "beau" << QStringList{"beautiful", "beaut", "beauty", "beautify"};
+        QTest::newRow("a name is not promoted") << "ant" << QStringList{"ant", "ante", "Anthony"};
+        QTest::newRow("bulgarian keeps the scores") << "кни" << QStringList{"книжа", "книга"};
+    }
+    void commonCompletionFirst()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        const FixtureDatabase database(
+            {{1, "beaut"},
+             {2, "beauty"},
+             {3, "beautify"},
+             {4, "beautiful"},
+             {5, "ant"},
+             {6, "ante"},
+             {7, "Anthony"},
+             {8, "книжа"},
+             {9, "книга"}},
+            {{1, 5, "x"},
+             {2, 5, "x"},
+             {3, 5, "x"},
+             {4, 5, "x"},
+             {5, 5, "x"},
+             {6, 5, "x"},
+             {7, 5, "x"},
+             {8, 3, "x"},
+             {9, 3, "x"}},
+            {{"beautiful", 352}, {"beauty", 1500}, {"anthony", 2000}, {"книга", 300}});
+        QVERIFY(database.open());
+        QVERIFY(HeadwordIndexLoader::instance()->waitForIndex());
+        int count = 0;
+        QStringList shown;
+        for (const SearchResult &hit : searchWords(text, &count, SearchMode::All))
+            shown.append(hit.word);
+        QCOMPARE(shown, words);
     }
 
     void limitKeepsFirstHundredByWordId()

@@ -56,16 +56,45 @@ QString kindName(RescueKind kind)
 // Everyday words of both languages as a reader meets them, with a rare headword beside several
 // of them that begins like a typo of a common one. Ids: English in dictionary 5 (Tehran in 1),
 // Bulgarian in 2 (затвор also in 3 and 4); forms point at their lemmas.
-const QList<FixtureWord> everydayWords = {
-    {1, "the"},        {2, "Tehran"},     {3, "their"},        {4, "Chateau-Thierry"},
-    {5, "which"},      {6, "with"},       {7, "Wichita"},      {8, "house"},
-    {9, "hour"},       {10, "houses", 8}, {11, "човек"},       {12, "човка"},
-    {13, "you"},       {14, "go"},        {15, "went", 14},    {16, "home"},
-    {17, "I"},         {18, "ще"},        {19, "отида"},       {20, "отидох", 19},
-    {21, "вкъщи"},     {22, "take off"},  {23, "take"},        {24, "off"},
-    {25, "казвам се"}, {26, "казвам"},    {27, "се"},          {28, "homestead"},
-    {29, "затвор"},    {30, "затворя"},   {31, "затвори", 29}, {32, "затвори", 30},
-    {33, "слад"},      {34, "salad"},     {35, "sad"},         {36, "she"}};
+const QList<FixtureWord> everydayWords = {{1, "the"},
+                                          {2, "Tehran"},
+                                          {3, "their"},
+                                          {4, "Chateau-Thierry"},
+                                          {5, "which"},
+                                          {6, "with"},
+                                          {7, "Wichita"},
+                                          {8, "house"},
+                                          {9, "hour"},
+                                          {10, "houses", 8},
+                                          {11, "човек"},
+                                          {12, "човка"},
+                                          {13, "you"},
+                                          {14, "go"},
+                                          {15, "went", 14},
+                                          {16, "home"},
+                                          {17, "I"},
+                                          {18, "ще"},
+                                          {19, "отида"},
+                                          {20, "отидох", 19},
+                                          {21, "вкъщи"},
+                                          {22, "take off"},
+                                          {23, "take"},
+                                          {24, "off"},
+                                          {25, "казвам се"},
+                                          {26, "казвам"},
+                                          {27, "се"},
+                                          {28, "homestead"},
+                                          {29, "затвор"},
+                                          {30, "затворя"},
+                                          {31, "затвори", 29},
+                                          {32, "затвори", 30},
+                                          {33, "слад"},
+                                          {34, "salad"},
+                                          {35, "sad"},
+                                          {36, "she"},
+                                          {37, "ща"},
+                                          {38, "ще", 37},
+                                          {39, "i"}};
 
 QList<FixtureEntry> everydayEntries()
 {
@@ -80,6 +109,8 @@ QList<FixtureEntry> everydayEntries()
     // A lemma in three dictionaries, whose form is also a form of another lemma.
     entries.append({29, 3, "prison"});
     entries.append({29, 4, "jail"});
+    // The pronoun with its translation beside the English dictionary's "i" (iodine).
+    entries.append({17, 1, "аз"});
     return entries;
 }
 
@@ -90,7 +121,8 @@ const QList<QPair<QString, int>> everydayRanks = {
     {"with", 12},     {"go", 40},         {"take", 80},  {"off", 90},     {"home", 100},
     {"човек", 116},   {"their", 185},     {"went", 200}, {"house", 220},  {"which", 244},
     {"вкъщи", 351},   {"отида", 371},     {"hour", 556}, {"казвам", 900}, {"отидох", 1446},
-    {"houses", 2000}, {"wichita", 10712}, {"she", 30},   {"sad", 1082},   {"salad", 2961}};
+    {"houses", 2000}, {"wichita", 10712}, {"she", 30},   {"sad", 1082},   {"salad", 2961},
+    {"ща", 19400}};
 
 // The words a list of rows leads to: each row's lemma, or its word when it is a lemma.
 QStringList rowWords(const QList<SearchResult> &rows)
@@ -978,8 +1010,8 @@ private slots:
             << "I went home" << 0 << "each word" << QStringList{"i", "go", "home"} << "";
         QTest::newRow("pasted with quotes and a full stop")
             << "\"I went home.\"" << 0 << "each word" << QStringList{"i", "go", "home"} << "";
-        QTest::newRow("bulgarian")
-            << "ще отида" << 0 << "each word" << QStringList{"ще", "отида"} << "";
+        QTest::newRow("bulgarian: the particle before the form of ща")
+            << "ще отида" << 0 << "each word" << QStringList{"ще", "ща", "отида"} << "";
         QTest::newRow("bulgarian form")
             << "отидох вкъщи" << 0 << "each word" << QStringList{"отида", "вкъщи"} << "";
         QTest::newRow("a typo among the words")
@@ -994,10 +1026,73 @@ private slots:
             << "take offf" << 0 << "showing" << QStringList{"take off"} << "";
         QTest::newRow("no word is known") << "qzx qzy" << 0 << "none" << QStringList{} << "";
         QTest::newRow("a form of two lemmas leads to both")
-            << "ще затвори" << 0 << "each word" << QStringList{"ще", "затвор", "затворя"} << "";
+            << "ще затвори" << 0 << "each word" << QStringList{"ще", "ща", "затвор", "затворя"}
+            << "";
         QTest::newRow("a part of a word stands for no word")
             << "went ho" << 0 << "each word" << QStringList{"go"} << "";
     }
+    // In a sentence each word's likeliest reading comes first: the word itself when it is
+    // commoner than the lemma it is also a form of, a translation before an explanation.
+    void likeliestReadingInSentence_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first"); // the first row: word, lemma, dictionary
+        QTest::newRow("the future particle") << "ще отида"
+                                             << "ще  2";
+        QTest::newRow("the pronoun with its translation") << "I went home"
+                                                          << "I  1";
+        QTest::newRow("a form of a commoner lemma") << "went home"
+                                                    << "went go 5";
+    }
+    void likeliestReadingInSentence()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        const FixtureDatabase listed(everydayWords, everydayEntries(), everydayRanks);
+        QVERIFY(openWithWords(listed));
+        int count = 0;
+        const QString query = typed.toLower();
+        const SearchRescue rescue =
+            rescueSearch(query, searchWords(query, &count, SearchMode::All), SearchMode::All);
+        QVERIFY(!rescue.results.isEmpty());
+        const SearchResult &row = rescue.results.first();
+        QCOMPARE(QString("%1 %2 %3").arg(row.word, row.lemma).arg(row.dictionaryId), first);
+        QVERIFY(openWithWords(*fixture));
+    }
+
+    // A common form a slip away is suggested beside the headwords near: it is in the frequency
+    // lists, though no headword (occurred for "occured", училището for "училишето").
+    void commonFormsSuggested_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("english") << "occured"
+                                 << "occurred";
+        QTest::newRow("bulgarian") << "училишето"
+                                   << "училището";
+    }
+    void commonFormsSuggested()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        const FixtureDatabase listed(
+            {{1, "occur"},
+             {2, "occurred", 1},
+             {3, "cured"},
+             {4, "училище"},
+             {5, "училището", 4},
+             {6, "училищен"}},
+            {{1, 5, "happen"}, {3, 5, "healed"}, {4, 2, "school"}, {6, 2, "school's"}},
+            {{"occurred", 3338}, {"училището", 1381}});
+        QVERIFY(openWithWords(listed));
+        int count = 0;
+        const SearchRescue rescue =
+            rescueSearch(typed, searchWords(typed, &count, SearchMode::All), SearchMode::All);
+        QCOMPARE(kindName(rescue.kind), QString("suggestions"));
+        QCOMPARE(rescue.suggestions.value(0), first);
+        QVERIFY(openWithWords(*fixture));
+    }
+
     void severalWords()
     {
         QFETCH(QString, typed);

@@ -44,6 +44,12 @@ std::shared_ptr<const HeadwordIndex> HeadwordIndexLoader::indexIfRead() const
     return !reading && generation == databaseGeneration() ? current : nullptr;
 }
 
+std::shared_ptr<const CommonWords> HeadwordIndexLoader::commonWordsIfRead() const
+{
+    const std::lock_guard lock(mutex);
+    return !reading && generation == databaseGeneration() ? currentCommon : nullptr;
+}
+
 std::shared_ptr<const HeadwordIndex> HeadwordIndexLoader::waitForIndex()
 {
     index();

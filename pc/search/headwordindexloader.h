@@ -27,6 +27,8 @@ public:
     std::shared_ptr<const HeadwordIndex> index();
     // The index of the open database when it has been read; null without starting a reading.
     std::shared_ptr<const HeadwordIndex> indexIfRead() const;
+    // The frequency lists when they have been read, without starting to read them.
+    std::shared_ptr<const CommonWords> commonWordsIfRead() const;
     // The index of the open database, waiting for it to be read (measurements and tests).
     std::shared_ptr<const HeadwordIndex> waitForIndex();
     // The frequency lists of the open database once they are read, else null; the first call

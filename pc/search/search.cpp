@@ -1,11 +1,15 @@
 #include "search.h"
 
+#include "commonwords.h"
+#include "headwordindexloader.h"
 #include "pages/wordlink.h"
 
 #include <QHash>
+#include <QSet>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -80,6 +84,78 @@ bool phraseCanMatch(const QString &text)
     }
 }
 
+// Shorter words score higher, so a common word that an English text begins can fall below rare
+// short ones (beaut: beauty, beauts, beautify before beautiful). The commonest such word, when it
+// is commoner than the first word after the text's own hits, comes right after them, all its
+// entries in their order. One word only, and not for Bulgarian, where the frequency lists, made of
+// subtitles, rank forms above the headwords a reader types (measured by the typing report).
+void commonCompletionFirst(QList<ScoredResult> &hits, const QString &foldedText,
+                           const CommonWords &common)
+{
+    if (foldedText.isEmpty() || foldedText.at(0).script() != QChar::Script_Latin)
+        return;
+    qsizetype exact = 0;
+    while (exact < hits.size() && hits.at(exact).result.word.toCaseFolded() == foldedText)
+        ++exact;
+    if (exact >= hits.size())
+        return;
+    const auto rankOf = [&common](const QString &word) {
+        const int rank = common.rank(word.toCaseFolded());
+        return rank > 0 ? rank : std::numeric_limits<int>::max();
+    };
+    QString best;
+    int bestRank = rankOf(hits.at(exact).result.word);
+    for (qsizetype i = exact + 1; i < hits.size(); ++i) {
+        const QString &word = hits.at(i).result.word;
+        // Names are on the lists too, lower-cased: a capitalised headword is not promoted.
+        if (!word.startsWith(foldedText) || word != word.toLower())
+            continue;
+        const int rank = rankOf(word);
+        if (rank < bestRank) {
+            bestRank = rank;
+            best = word;
+        }
+    }
+    if (!best.isEmpty())
+        std::stable_partition(hits.begin() + exact, hits.end(),
+                              [&best](const ScoredResult &hit) { return hit.result.word == best; });
+}
+
+bool isBilingual(int dictionaryId)
+{
+    return dictionaryId == int(DictionaryId::EnglishBulgarian) ||
+           dictionaryId == int(DictionaryId::BulgarianEnglish);
+}
+
+// A text that is both a headword only the English dictionary has and a form of a word with a
+// bilingual entry ("ate": the goddess Ate and a form of eat) is far likelier the form: its
+// bilingual entries go before that headword's. The hits the text spells exactly, sorted.
+void bilingualFormsFirst(QList<ScoredResult> &hits, const QString &foldedText)
+{
+    qsizetype exact = 0;
+    while (exact < hits.size() && hits.at(exact).result.word.toCaseFolded() == foldedText)
+        ++exact;
+    bool englishOnlyHeadword = false;
+    bool bilingualForm = false;
+    QSet<QString> bilingualHeadwords;
+    for (qsizetype i = 0; i < exact; ++i) {
+        const SearchResult &hit = hits.at(i).result;
+        if (hit.lemma.isEmpty() && isBilingual(hit.dictionaryId))
+            bilingualHeadwords.insert(hit.word);
+        bilingualForm = bilingualForm || (!hit.lemma.isEmpty() && isBilingual(hit.dictionaryId));
+    }
+    for (qsizetype i = 0; i < exact; ++i) {
+        const SearchResult &hit = hits.at(i).result;
+        englishOnlyHeadword =
+            englishOnlyHeadword || (hit.lemma.isEmpty() && !bilingualHeadwords.contains(hit.word));
+    }
+    if (!englishOnlyHeadword || !bilingualForm)
+        return;
+    std::stable_partition(hits.begin(), hits.begin() + exact, [](const ScoredResult &hit) {
+        return !hit.result.lemma.isEmpty() && isBilingual(hit.result.dictionaryId);
+    });
+}
+
 // The hits of one query of the word index in a mode, scored against the text, as searchWords
 // gives them.
 QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, int *count,
@@ -115,6 +191,10 @@ QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, in
     std::stable_sort(
         working.begin(), working.end(),
         [](const ScoredResult &a, const ScoredResult &b) { return a.score > b.score; });
+    if (const std::shared_ptr<const CommonWords> common =
+            HeadwordIndexLoader::instance()->commonWordsIfRead())
+        commonCompletionFirst(working, foldedText, *common);
+    bilingualFormsFirst(working, foldedText);
 
     QList<SearchResult> results;
     results.reserve(working.size());

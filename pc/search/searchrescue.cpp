@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -91,8 +92,10 @@ bool beginsCommonWord(const CommonWords &common, const QString &folded)
     return started > 0 && started <= halfTypedRank;
 }
 
-// The hits that are the word itself, case aside, the entries its lemma reaches first. A form of
-// several lemmas (затвори: of затвор and of затворя) shows an entry of each before a second of
+// The hits that are the word itself, case aside, the likeliest reading first: the entries its
+// lemma reaches before the word's own, unless the word itself is the commoner (in a sentence ще
+// is the future particle far more often than a form of ща; saw is seen more than sawn). A form
+// of several lemmas (затвори: of затвор and of затворя) shows an entry of each before a second of
 // any, however many dictionaries hold the first.
 QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult> &hits)
 {
@@ -103,6 +106,23 @@ QList<SearchResult> entriesOfWord(const QString &word, const QList<SearchResult>
             exact.append(hit);
     std::stable_partition(exact.begin(), exact.end(),
                           [](const SearchResult &hit) { return !hit.lemma.isEmpty(); });
+    // Until the lists are read every reading is as common as another: the order above stands.
+    const std::shared_ptr<const CommonWords> common = commonWordsOrNone();
+    const auto commonness = [&common](const SearchResult &hit) {
+        const int rank = common->rank((hit.lemma.isEmpty() ? hit.word : hit.lemma).toCaseFolded());
+        return rank > 0 ? rank : std::numeric_limits<int>::max();
+    };
+    // As common, a translation before an explanation: a reader of a sentence wants the word's
+    // meaning in the other language first ("i went home": the pronoun I, not iodine).
+    const auto bilingual = [](const SearchResult &hit) {
+        return hit.dictionaryId == int(DictionaryId::EnglishBulgarian) ||
+               hit.dictionaryId == int(DictionaryId::BulgarianEnglish);
+    };
+    std::stable_sort(exact.begin(), exact.end(), [&](const SearchResult &a, const SearchResult &b) {
+        const int first = commonness(a);
+        const int second = commonness(b);
+        return first != second ? first < second : bilingual(a) && !bilingual(b);
+    });
     QList<SearchResult> firsts;
     QList<SearchResult> repeats;
     QSet<QString> lemmas;
@@ -419,10 +439,13 @@ SearchRescue rescueWithin(const QString &text, const QList<SearchResult> &hits, 
     const QString folded = text.toCaseFolded();
     rescue.tried.spelling = true;
     // The common words near are the likeliest spellings: when they are all that is wanted, the
-    // headwords need no reading.
-    QStringList near = common.size() >= reach.suggestions
-                           ? common
-                           : spellingSuggestions(*index, folded, 2, spellingCandidates);
+    // headwords need no reading. Otherwise the headwords near come beside them, never in their
+    // place: a common form (occurred for "occured") is in the lists but is no headword.
+    QStringList near = common;
+    if (common.size() < reach.suggestions)
+        for (const QString &word : spellingSuggestions(*index, folded, 2, spellingCandidates))
+            if (!near.contains(word))
+                near.append(word);
     lists->orderCommonFirst(near, folded);
     int checked = 0;
     for (const QString &word : near) {
