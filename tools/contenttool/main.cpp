@@ -98,10 +98,9 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     if (!folder.make())
         return 1;
     BuildContext context;
-    context.cmudictPath = cmudictPath;
-    context.subtlexPath = subtlexPath;
-    context.bulgarianWordsPath = bulgarianWordsPath;
-    context.files = SourceFiles(sourceRoot);
+    context.files = SourceFiles({sourceRoot, cmudictPath, subtlexPath, bulgarianWordsPath,
+                                 QStringLiteral(LUMORA_OWN_ENTRIES),
+                                 QStringLiteral(LUMORA_OWN_BULGARIAN_ENTRIES)});
     if (!runBuildSteps(context))
         return 1;
 

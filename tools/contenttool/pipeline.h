@@ -19,10 +19,6 @@
 
 struct BuildContext
 {
-    // The npm packages' files, named on the command line.
-    QString cmudictPath;
-    QString subtlexPath;
-    QString bulgarianWordsPath;
     SourceFiles files;
 
     ContentModel model;

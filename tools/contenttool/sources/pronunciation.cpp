@@ -1,5 +1,6 @@
 #include "pronunciation.h"
 
+#include "sourcefiles.h"
 #include "utf8literals.h"
 
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -757,4 +759,15 @@ QHash<QString, QString> Pronunciation::fromEspeak(const QStringList &texts)
         }
     }
     return result;
+}
+
+bool Pronunciation::read(const SourceFiles &files)
+{
+    if (loadCmuDict(files.cmudict()))
+        return true;
+    std::fprintf(stderr,
+                 "lumora-content: cannot read %s; install the npm package "
+                 "cmu-pronouncing-dictionary@3.0.0\n",
+                 qPrintable(files.cmudict()));
+    return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contentsource.h"
+
 #include "meaningtext.h"
 
 #include <QByteArray>
@@ -16,9 +18,11 @@ class ContentModel;
 
 // English / Bulgarian from the FreeDict dictd files and the bgoffice computer terms, and
 // Bulgarian / English made by inverting it.
-class FreeDictSource
+class FreeDictSource : public ContentSource
 {
 public:
+    bool read(const SourceFiles &files) override;
+
     struct Sense
     {
         QStringList translations; // as written, stress marks kept

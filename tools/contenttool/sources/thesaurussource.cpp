@@ -2,6 +2,7 @@
 
 #include "contentmodel.h"
 #include "meaningtext.h"
+#include "sourcefiles.h"
 #include "utf8literals.h"
 
 ThesaurusSource::Group ThesaurusSource::groupFor(const QString &tag)
@@ -95,4 +96,14 @@ QStringList ThesaurusSource::partsOfSpeech(const QString &word) const
             marks.append(group.partOfSpeech);
     }
     return marks;
+}
+
+bool ThesaurusSource::read(const SourceFiles &files)
+{
+    QByteArray bytes;
+    if (!SourceFiles::read(files.path("/usr/share/mythes/th_bg_BG_v2.dat"), "mythes-bg", &bytes))
+        return false;
+    // The first line names the encoding.
+    addText(QString::fromUtf8(bytes).section(QLatin1Char('\n'), 1));
+    return true;
 }

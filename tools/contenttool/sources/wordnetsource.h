@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contentsource.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -15,9 +17,11 @@ class Pronunciation;
 // per synset in the index's frequency order, with examples, synonyms, topic labels and the
 // relations of wordnetrelations.h; and the English word forms (exception lists plus regular
 // inflections).
-class WordNetSource
+class WordNetSource : public ContentSource
 {
 public:
+    bool read(const SourceFiles &files) override;
+
     // Reads index.* and data.* texts; files are given by part of speech: noun, verb, adj, adv.
     void addPartOfSpeech(const QString &pos, const QByteArray &index, const QByteArray &data);
     void addExceptions(const QString &pos, const QByteArray &exc);

@@ -3,6 +3,7 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
+#include "sourcefiles.h"
 #include "tuning.h"
 #include "usageorder.h"
 #include "wordnetrelations.h"
@@ -811,4 +812,27 @@ int WordNetSource::writeForms(ContentModel &model, const Pronunciation &pronunci
     for (const Form &form : forms(pronunciation))
         model.addForm(form.form, form.lemma);
     return model.formCount() - before;
+}
+
+bool WordNetSource::read(const SourceFiles &files)
+{
+    const QString wordnet = files.path("/usr/share/wordnet/");
+    for (const char *pos : {"noun", "verb", "adj", "adv"}) {
+        QByteArray index, data, exc;
+        const QString part = QString::fromLatin1(pos);
+        if (!SourceFiles::read(wordnet + QLatin1String("index.") + part, "wordnet-base", &index) ||
+            !SourceFiles::read(wordnet + QLatin1String("data.") + part, "wordnet-base", &data) ||
+            !SourceFiles::read(wordnet + part + QLatin1String(".exc"), "wordnet-base", &exc))
+            return false;
+        addPartOfSpeech(part, index, data);
+        addExceptions(part, exc);
+    }
+    QByteArray sents, sentidx, cntlist;
+    if (!SourceFiles::read(wordnet + QLatin1String("sents.vrb"), "wordnet-base", &sents) ||
+        !SourceFiles::read(wordnet + QLatin1String("sentidx.vrb"), "wordnet-base", &sentidx) ||
+        !SourceFiles::read(wordnet + QLatin1String("cntlist.rev"), "wordnet-base", &cntlist))
+        return false;
+    addVerbSentences(sents, sentidx);
+    addTagCounts(cntlist);
+    return true;
 }

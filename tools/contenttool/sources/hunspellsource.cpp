@@ -6,6 +6,7 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "paradigmtext.h"
+#include "sourcefiles.h"
 #include "thesaurussource.h"
 
 #include <QRegularExpression>
@@ -761,4 +762,15 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         }
         addEntry(lemma, sections);
     }
+}
+
+bool HunspellSource::read(const SourceFiles &files)
+{
+    QByteArray dic, aff;
+    if (!SourceFiles::read(files.path("/usr/share/hunspell/bg_BG.dic"), "hunspell-bg", &dic) ||
+        !SourceFiles::read(files.path("/usr/share/hunspell/bg_BG.aff"), "hunspell-bg", &aff))
+        return false;
+    addAffixes(QString::fromUtf8(aff));
+    addWords(QString::fromUtf8(dic));
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contentsource.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -10,9 +12,11 @@
 // lower-cased as the search lower-cases the box text; rank 1 is the commonest word of its
 // language. The two languages never share a word: English keeps Latin letters only, Bulgarian
 // Cyrillic only.
-class WordFrequency
+class WordFrequency : public ContentSource
 {
 public:
+    bool read(const SourceFiles &files) override;
+
     // The JSON array of {"word", "count"} objects, commonest first. Returns the words read.
     int addEnglish(const QByteArray &json);
     // One word a line, commonest first. Returns the words read.
@@ -29,11 +33,16 @@ public:
     // The lower-case English words the list spells with a capital (August, Rocky, Bill): most of
     // their count is a name's or a month's, not the common word's.
     const QSet<QString> &capitalised() const { return capitalisedWords; }
+    // How many words read gave each list.
+    int englishCount() const { return englishRanked; }
+    int bulgarianCount() const { return bulgarianRanked; }
 
 private:
     // Appends words in the order given; a repeat (after lower-casing) keeps its first rank.
     int addRanked(const QStringList &words, bool cyrillic);
     QHash<QString, int> ranks;
+    int englishRanked = 0;
+    int bulgarianRanked = 0;
     QHash<QString, int> lemmaRanks; // lower-case lemma -> best rank of a form
     QSet<QString> capitalisedWords;
 };

@@ -3,12 +3,14 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
+#include "sourcefiles.h"
 #include "tuning.h"
 #include "usageorder.h"
 #include "utf8literals.h"
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -977,4 +979,26 @@ int FreeDictSource::addLetterEntries(ContentModel &model)
     add(QString::fromUtf8("абвгдежзийклмнопрстуфхцчшщъьюя"), DictionaryId::BulgarianEnglish,
         QString::fromUtf8("същ."), QStringLiteral("the letter"));
     return added;
+}
+
+bool FreeDictSource::read(const SourceFiles &files)
+{
+    QByteArray index, dict, terms, own, ownBulgarian;
+    if (!SourceFiles::read(files.path("/usr/share/dictd/freedict-eng-bul.index"),
+                           "dict-freedict-eng-bul", &index) ||
+        !SourceFiles::read(files.path("/usr/share/dictd/freedict-eng-bul.dict.dz"),
+                           "dict-freedict-eng-bul", &dict) ||
+        !SourceFiles::read(files.path("/usr/share/bgoffice/computer-terms.dat"),
+                           "bgoffice-computer-terms", &terms))
+        return false;
+    addDictd(index, gunzip(dict));
+    QStringDecoder cp1251("windows-1251");
+    addComputerTerms(cp1251.decode(terms));
+    if (!SourceFiles::read(files.ownEnglishBulgarian(), "lumora (source tree)", &own))
+        return false;
+    addOwnEntries(QString::fromUtf8(own));
+    if (!SourceFiles::read(files.ownBulgarianEnglish(), "lumora (source tree)", &ownBulgarian))
+        return false;
+    addOwnBulgarianEntries(QString::fromUtf8(ownBulgarian));
+    return true;
 }

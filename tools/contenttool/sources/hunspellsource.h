@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contentsource.h"
+
 #include "bulgariangrammar.h"
 
 #include <QHash>
@@ -15,9 +17,11 @@ class ThesaurusSource;
 // The Bulgarian grammatical dictionary from hunspell-bg: every lemma of the word list with its
 // paradigm named by grammar, the forms our own expansion of the affix rules gives, our table of
 // irregular words, and the flagless words of the list placed as forms of their lemmas.
-class HunspellSource
+class HunspellSource : public ContentSource
 {
 public:
+    bool read(const SourceFiles &files) override;
+
     // The .aff text: SFX blocks (the Bulgarian file has no prefixes).
     void addAffixes(const QString &aff);
     // The .dic text: a count line, then lemma/FLAGS lines.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contentsource.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -11,9 +13,11 @@
 // where CMUdict lacks a word, espeak-ng (en-us) last. Stress marks stand before the stressed
 // syllable's onset; unstressed AH is ə and unstressed ER is ɚ; no syllable dots, length marks,
 // tie bars or brackets around optional sounds.
-class Pronunciation
+class Pronunciation : public ContentSource
 {
 public:
+    bool read(const SourceFiles &files) override;
+
     // Reads the dictionary from the npm package's index.js ("word": "PHONES" lines).
     bool loadCmuDict(const QString &path);
     void addCmuLine(const QString &word, const QString &phones);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contentsource.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -9,9 +11,11 @@ class ContentModel;
 
 // The Bulgarian thesaurus from mythes-bg: one section per part of speech, one numbered sense
 // per meaning group; (словосъч.) becomes a label.
-class ThesaurusSource
+class ThesaurusSource : public ContentSource
 {
 public:
+    bool read(const SourceFiles &files) override;
+
     // The .dat text without its encoding line.
     void addText(const QString &text);
     void writeEntries(ContentModel &model) const;

@@ -1,0 +1,38 @@
+#include "sourcefiles.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+QString SourceFiles::path(const char *installedPath) const
+{
+    return paths.root + QLatin1String(installedPath);
+}
+
+QString SourceFiles::own(const char *name, const QString &sourceTreePath) const
+{
+    return paths.root.isEmpty() ? sourceTreePath
+                                : paths.root + QLatin1String("/lumora/") + QLatin1String(name);
+}
+
+QString SourceFiles::ownEnglishBulgarian() const
+{
+    return own("englishbulgarian.txt", paths.ownEnglishBulgarian);
+}
+
+QString SourceFiles::ownBulgarianEnglish() const
+{
+    return own("bulgarianenglish.txt", paths.ownBulgarianEnglish);
+}
+
+bool SourceFiles::read(const QString &path, const char *package, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "lumora-content: cannot read %s; install the Debian package %s\n",
+                     qPrintable(path), package);
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
