@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <hunspell/hunspell.hxx>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -30,6 +31,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -234,7 +237,24 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
         return 1;
     wordNet.addVerbSentences(sents, sentidx);
     wordNet.addTagCounts(cntlist);
-    const QList<WordNetSource::Form> englishForms = wordNet.forms(pronunciation);
+    // hunspell en_US (Debian's hunspell-en-us) judges the regular forms WordNet's rules make.
+    const auto speller = std::make_shared<Hunspell>("/usr/share/hunspell/en_US.aff",
+                                                    "/usr/share/hunspell/en_US.dic");
+    if (!speller->spell(std::string("walked"))) {
+        std::fprintf(stderr, "lumora-content: cannot read /usr/share/hunspell/en_US.dic; install "
+                             "the Debian package hunspell-en-us\n");
+        return 1;
+    }
+    // The negative in- of an adjective keeps a light stress (inactive ˌɪˈnæktɪv).
+    pronunciation.unstressOpenings([&](const QString &word) {
+        const QString rest = word.mid(2);
+        return word.startsWith(QLatin1String("in")) && rest.size() >= 4 &&
+               wordNet.partsOfSpeech(rest).contains(QLatin1String("adj"));
+    });
+    const QList<WordNetSource::Form> englishForms =
+        wordNet.forms(pronunciation, [speller](const QString &word) {
+            return speller->spell(word.toStdString());
+        });
     const QStringList english = wordNet.writeEntries(model, englishForms);
     for (const WordNetSource::Form &form : englishForms)
         model.addForm(form.form, form.lemma);
@@ -343,16 +363,24 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     // One transcription per English headword and form.
     QList<EnglishHeadword> englishWords;
     for (const QString &word : english)
-        englishWords.append(
-            {word, wordNet.mainPartOfSpeech(word), freeDict.entries().value(word).transcription});
+        englishWords.append({word, wordNet.mainPartOfSpeech(word),
+                             freeDict.entries().value(word).transcription,
+                             wordNet.partsOfSpeech(word)});
+    const auto posOf = [](const QString &mark) {
+        return mark == QLatin1String("n.")     ? QStringLiteral("noun")
+               : mark == QLatin1String("v.")   ? QStringLiteral("verb")
+               : mark == QLatin1String("adj.") ? QStringLiteral("adj")
+               : mark == QLatin1String("adv.") ? QStringLiteral("adv")
+                                               : QString();
+    };
     for (const FreeDictSource::Entry &entry : freeDict.entries()) {
-        const QString mark = entry.sections.value(0).partOfSpeech;
-        const QString pos = mark == QLatin1String("n.")     ? QStringLiteral("noun")
-                            : mark == QLatin1String("v.")   ? QStringLiteral("verb")
-                            : mark == QLatin1String("adj.") ? QStringLiteral("adj")
-                            : mark == QLatin1String("adv.") ? QStringLiteral("adv")
-                                                            : QString();
-        englishWords.append({entry.headword, pos, entry.transcription});
+        QStringList parts;
+        for (const FreeDictSource::Section &section : entry.sections) {
+            if (!posOf(section.partOfSpeech).isEmpty())
+                parts.append(posOf(section.partOfSpeech));
+        }
+        englishWords.append({entry.headword, posOf(entry.sections.value(0).partOfSpeech),
+                             entry.transcription, parts});
     }
     const TranscriptionShares shares = transcribeEnglish(model, pronunciation, englishWords,
                                                          englishForms, Pronunciation::fromEspeak);
