@@ -1,6 +1,7 @@
 // How often the search in the definitions brings the intended word among its first five rows
 // (the notice above the entries that lack a word not counted), for the descriptions of
-// definitionsamples.tsv, on the real content database.
+// definitionsamples.tsv or of the file named on the command line (tests/data/
+// learner_descriptions.tsv: descriptions as learners write them), on the real content database.
 #include "content/contentstore.h"
 #include "search/definitionsearch.h"
 
@@ -11,15 +12,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main()
+int main(int argc, char **argv)
 {
     const QString path = qEnvironmentVariableIsSet("VELLOX_DB")
                              ? qEnvironmentVariable("VELLOX_DB")
                              : QFile::decodeName(LUMORA_DATABASE);
-    QFile samples(QStringLiteral(DEFINITION_SAMPLES));
+    QFile samples(argc > 1 ? QFile::decodeName(argv[1]) : QStringLiteral(DEFINITION_SAMPLES));
     if (!QFileInfo::exists(path) || !openDatabase(path) || !samples.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "Needs the content database at %s and %s\n", qPrintable(path),
-                     DEFINITION_SAMPLES);
+                     qPrintable(samples.fileName()));
         return 1;
     }
     int total = 0;

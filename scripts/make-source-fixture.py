@@ -165,6 +165,18 @@ def bulgarian(out):
         write(out + '/usr/share/hunspell/bg_BG.aff', f.read())
 
 
+def english_hunspell(out, forms):
+    """hunspell en_US judges the regular English forms: the words' own lines and walk, which the
+    tool asks about to know that the dictionary reads."""
+    with open('/usr/share/hunspell/en_US.dic', encoding='utf-8') as f:
+        words = [l for l in f.read().split('\n')[1:]
+                 if l.split('/')[0].lower() in forms | {'walk'}]
+    write(out + '/usr/share/hunspell/en_US.dic',
+          (str(len(words)) + '\n' + '\n'.join(words) + '\n').encode())
+    with open('/usr/share/hunspell/en_US.aff', 'rb') as f:
+        write(out + '/usr/share/hunspell/en_US.aff', f.read())
+
+
 def npm(out, npm_dir, forms):
     modules = os.path.join(npm_dir, 'node_modules')
     cmu = os.path.join(modules, 'cmu-pronouncing-dictionary', 'index.js')
@@ -203,6 +215,7 @@ def main():
     wordnet(out, forms)
     freedict(out)
     bulgarian(out)
+    english_hunspell(out, forms)
     npm(out, npm_dir, forms)
     own_entries(out)
 

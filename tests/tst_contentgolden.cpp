@@ -77,6 +77,64 @@ QByteArray storedBlob(const QString &database, const QString &word, int dictiona
     return blob;
 }
 
+// The words rows the export does not show, one line each.
+QByteArray wordRows(const QString &database)
+{
+    sqlite3 *db = nullptr;
+    QByteArray rows;
+    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        const char *sql =
+            "SELECT words.word, coalesce(lemma.word, ''), words.transcription FROM words LEFT "
+            "JOIN words AS lemma ON lemma._id = words.inflection_of WHERE words.transcription "
+            "<> '' OR words.word GLOB '*[A-Za-z]*' ORDER BY words._id";
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            rows = "word\tlemma\ttranscription\n";
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                for (int column = 0; column < 3; ++column) {
+                    rows += reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+                    rows += column < 2 ? '\t' : '\n';
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Compares a result with its expected file in tests/data/contentgolden, line by line. The
+// result is kept in the test's folder, to compare or to take as the new expected file.
+void compareLines(const QByteArray &result, const QString &name)
+{
+    const QString expectedPath = sourceDir(QStringLiteral("contentgolden/") + name);
+    const QList<QByteArray> actual = result.split('\n');
+    const QList<QByteArray> expected = readFile(expectedPath).split('\n');
+    const QString kept = QDir::current().filePath(QStringLiteral("golden-") + name);
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::WriteOnly) && keptFile.write(result) == result.size());
+    keptFile.close();
+    QVERIFY2(expected.size() > 100, qPrintable(expectedPath + QStringLiteral(" is missing")));
+    for (qsizetype i = 0; i < qMin(actual.size(), expected.size()); ++i) {
+        if (actual.at(i) != expected.at(i)) {
+            QFAIL(qPrintable(QStringLiteral("%1 line %2 differs:\n  expected: %3\n  actual:   "
+                                            "%4\nWhen the change is meant: cp %5 %6")
+                                 .arg(name)
+                                 .arg(i + 1)
+                                 .arg(QString::fromUtf8(expected.at(i).left(300)),
+                                      QString::fromUtf8(actual.at(i).left(300)), kept,
+                                      expectedPath)));
+        }
+    }
+    QVERIFY2(actual.size() == expected.size(),
+             qPrintable(QStringLiteral("%1: %2 lines, expected %3; when meant: cp %4 %5")
+                            .arg(name)
+                            .arg(actual.size())
+                            .arg(expected.size())
+                            .arg(kept, expectedPath)));
+}
+
 int userVersion(const QString &database)
 {
     sqlite3 *db = nullptr;
@@ -112,30 +170,12 @@ private slots:
         const QString exported = dir.filePath(QStringLiteral("golden.tsv"));
         const QString failure = runTool({QStringLiteral("export"), database, exported});
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const QString expectedPath = sourceDir(QStringLiteral("contentgolden/export.tsv"));
-        const QList<QByteArray> actual = readFile(exported).split('\n');
-        const QList<QByteArray> expected = readFile(expectedPath).split('\n');
-        QVERIFY2(expected.size() > 100, qPrintable(expectedPath));
-        // Kept where the developer can compare it, or take it as the new expected export.
-        const QString kept = QDir::current().filePath(QStringLiteral("golden-export.tsv"));
-        QFile::remove(kept);
-        QFile::copy(exported, kept);
-        for (qsizetype i = 0; i < qMin(actual.size(), expected.size()); ++i) {
-            if (actual.at(i) != expected.at(i)) {
-                QFAIL(qPrintable(QStringLiteral("line %1 differs:\n  expected: %2\n  actual:   "
-                                                "%3\nWhen the change is meant: cp %4 %5")
-                                     .arg(i + 1)
-                                     .arg(QString::fromUtf8(expected.at(i).left(300)),
-                                          QString::fromUtf8(actual.at(i).left(300)), kept,
-                                          expectedPath)));
-            }
-        }
-        QVERIFY2(actual.size() == expected.size(),
-                 qPrintable(QStringLiteral("%1 lines, expected %2; when meant: cp %3 %4")
-                                .arg(actual.size())
-                                .arg(expected.size())
-                                .arg(kept, expectedPath)));
+        compareLines(readFile(exported), QStringLiteral("export.tsv"));
     }
+
+    // The English words and forms with their transcriptions, and every transcribed word: what
+    // the export leaves out (word, lemma, transcription).
+    void wordsMatch() { compareLines(wordRows(database), QStringLiteral("words.tsv")); }
 
     // The bytes as stored: an export decodes with the same keys it was written with, so only
     // the stored bytes show a changed key, which would make every existing database garbage.

@@ -82,7 +82,7 @@ private slots:
         const QString kick = model.entry("kick", DictionaryId::EnglishDictionary);
         QCOMPARE(kick, QString("I. n.\n1. a blow with the foot [part of: football] "
                                "[region: Britain]\nII. v.\n1. strike with the foot; \"The "
-                               "children kick the ball\" [type of: strike] [related: kick] "
+                               "children kick the ball\" [type of: strike] "
                                "[patterns: Somebody ----s something, Somebody ----s somebody]"));
         QCOMPARE(
             describeMeaning(parseMeaning(kick, "kick", true)).count("E{T[The children ]H[kick]"),
@@ -161,8 +161,9 @@ private slots:
                                    << "noun" << QString::fromUtf8("ˈwɪnd");
         QTest::newRow("read verb, not the past") << "read"
                                                  << "verb" << QString::fromUtf8("ˈɹid");
-        QTest::newRow("separate verb") << "separate"
-                                       << "verb" << QString::fromUtf8("ˈsɛpɚˌeɪt");
+        QTest::newRow("separate verb: the r opens the stressed syllable")
+            << "separate"
+            << "verb" << QString::fromUtf8("ˈsɛpəˌɹeɪt");
         QTest::newRow("separate adj") << "separate"
                                       << "adj" << QString::fromUtf8("ˈsɛpɚət");
         QTest::newRow("no part of speech: first")
@@ -188,6 +189,150 @@ private slots:
         cmu.addCmuLine("separate", "S EH1 P ER0 EY2 T");
         cmu.addCmuLine("separate(2)", "S EH1 P ER0 AH0 T");
         QCOMPARE(cmu.fromCmu(word, pos), ipa);
+    }
+
+    // CMUdict's ARPAbet where its syllables would put a sound in the wrong place: the r of an
+    // unstressed ER before a stressed vowel, a stress on an opening unstressed i, a stress mark
+    // between two consonants that open no syllable together.
+    void cmuSyllables_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("phones");
+        QTest::addColumn<QString>("ipa");
+        QTest::newRow("around: the r opens the stressed syllable")
+            << "around"
+            << "ER0 AW1 N D" << QString::fromUtf8("əˈɹaʊnd");
+        QTest::newRow("correct") << "correct"
+                                 << "K ER0 EH1 K T" << QString::fromUtf8("kəˈɹɛkt");
+        QTest::newRow("operation: before a secondary stress too")
+            << "operation"
+            << "AA2 P ER0 EY1 SH AH0 N" << QString::fromUtf8("ˌɑpəˈɹeɪʃən");
+        QTest::newRow("teacher: a final ER stays") << "teacher"
+                                                   << "T IY1 CH ER0" << QString::fromUtf8("ˈtitʃɚ");
+        QTest::newRow("furry: a stressed ER stays") << "furry"
+                                                    << "F ER1 IY0" << QString::fromUtf8("ˈfɝi");
+        QTest::newRow("imagine: no stress on the opening i")
+            << "imagine"
+            << "IH2 M AE1 JH AH0 N" << QString::fromUtf8("ɪˈmædʒən");
+        QTest::newRow("illegal") << "illegal"
+                                 << "IH2 L IY1 G AH0 L" << QString::fromUtf8("ɪˈliɡəl");
+        QTest::newRow("inactive: the negative in- of an adjective")
+            << "inactive"
+            << "IH2 N AE1 K T IH0 V" << QString::fromUtf8("ˌɪˈnæktɪv");
+        QTest::newRow("investment: in and a noun")
+            << "investment"
+            << "IH2 N V EH1 S T M AH0 N T" << QString::fromUtf8("ɪnˈvɛstmənt");
+        QTest::newRow("inability: the secondary stress two syllables before")
+            << "inability"
+            << "IH2 N AH0 B IH1 L IH0 T IY0" << QString::fromUtf8("ˌɪnəˈbɪlɪti");
+        QTest::newRow("hangover: ŋ opens no syllable")
+            << "hangover"
+            << "HH AE1 NG OW2 V ER0" << QString::fromUtf8("ˈhæŋˌoʊvɚ");
+        QTest::newRow("handshake: d and sh are two sounds")
+            << "handshake"
+            << "HH AE1 N D SH EY2 K" << QString::fromUtf8("ˈhændˌʃeɪk");
+        QTest::newRow("nutshell: t and sh are two sounds")
+            << "nutshell"
+            << "N AH1 T SH EH2 L" << QString::fromUtf8("ˈnʌtˌʃɛl");
+        QTest::newRow("nightshade: CMUdict's CH for a spelled tsh")
+            << "nightshade"
+            << "N AY1 CH EY2 D" << QString::fromUtf8("ˈnaɪtˌʃeɪd");
+        QTest::newRow("a real affricate opens its syllable")
+            << "achieve"
+            << "AH0 CH IY1 V" << QString::fromUtf8("əˈtʃiv");
+    }
+    void cmuSyllables()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, phones);
+        QFETCH(QString, ipa);
+        Pronunciation cmu;
+        cmu.addCmuLine(word, phones);
+        cmu.settleStress([](const QStringList &) { return QHash<QString, QString>(); });
+        cmu.unstressOpenings([](const QString &word) { return word == "inactive"; });
+        QCOMPARE(cmu.fromCmu(word), ipa);
+    }
+
+    // FreeDict's transcriptions made by rule put the stress after the opening consonants.
+    void freeDictMadeByRule_data()
+    {
+        QTest::addColumn<QString>("ipa");
+        QTest::addColumn<bool>("machine");
+        QTest::newRow("stress after a word's first consonant")
+            << QString::fromUtf8("ˈandəmən sˈiː") << true;
+        QTest::newRow("stress after a syllable's opening consonant")
+            << QString::fromUtf8("dɛkˈiːliə") << true;
+        QTest::newRow("stress before the onset") << QString::fromUtf8("əˈbaʊt") << false;
+        QTest::newRow("stress before a cluster") << QString::fromUtf8("ˈstɹɔŋ") << false;
+    }
+    void freeDictMadeByRule()
+    {
+        QFETCH(QString, ipa);
+        QFETCH(bool, machine);
+        QCOMPARE(Pronunciation::machineMade(ipa), machine);
+        QCOMPARE(Pronunciation::fromFreeDict({ipa}).startsWith(QChar(0x2248)), machine);
+    }
+
+    // A homograph CMUdict says differently by part of speech has a transcription for each; one
+    // made by espeak-ng's rules is marked as approximate, and so are the forms made from it.
+    void homographsAndApproximates()
+    {
+        Pronunciation cmu;
+        cmu.addCmuLine("tear", "T EH1 R");
+        cmu.addCmuLine("tear(2)", "T IH1 R");
+        cmu.addCmuLine("read", "R EH1 D");
+        cmu.addCmuLine("read(2)", "R IY1 D");
+        cmu.addCmuLine("record", "R AH0 K AO1 R D");
+        cmu.addCmuLine("record(2)", "R EH1 K ER0 D");
+        cmu.addCmuLine("minute", "M IH1 N AH0 T");
+        cmu.addCmuLine("minute(2)", "M AY0 N UW1 T");
+        cmu.addCmuLine("bass", "B AE1 S");
+        cmu.addCmuLine("bass(2)", "B EY1 S");
+        ContentModel model;
+        for (const char *word : {"tear", "read", "record", "zyzzyva", "bass", "minute"})
+            model.setEntry(word, DictionaryId::EnglishDictionary, "1. x");
+        transcribeEnglish(model, cmu,
+                          {{"tear", "noun", {}, {"noun", "verb"}},
+                           {"read", "verb", {}, {"verb", "noun"}},
+                           {"record", "noun", {}, {"noun"}},
+                           {"record", "verb", {}, {"verb"}},
+                           {"zyzzyva", "noun", {}, {"noun"}},
+                           {"bass", "noun", {}, {"noun", "adj"}},
+                           {"minute", "noun", {}, {"noun", "verb", "adj"}}},
+                          {{"zyzzyvas", "zyzzyva", false, "noun"},
+                           {"tears", "tear", false, "verb"},
+                           {"tears", "tear", false, "noun"}},
+                          [](const QStringList &texts) {
+                              QHash<QString, QString> out;
+                              for (const QString &text : texts)
+                                  out.insert(text, QString::fromUtf8("ˈzɪzɪvə"));
+                              return out;
+                          });
+        QCOMPARE(model.transcription("tear"), QString::fromUtf8("n. ˈtɪɹ; v. ˈtɛɹ"));
+        // Both parts said alike: one transcription.
+        QCOMPARE(model.transcription("read"), QString::fromUtf8("ˈɹid"));
+        // The parts of speech of every source that lists the word.
+        QCOMPARE(model.transcription("record"), QString::fromUtf8("n. ˈɹɛkɚd; v. ɹəˈkɔɹd"));
+        QCOMPARE(model.transcription("zyzzyva"), QString::fromUtf8("≈ˈzɪzɪvə"));
+        // The noun is both the fish and the music: the parts tell nothing apart.
+        QCOMPARE(model.transcription("bass"), QString::fromUtf8("ˈbeɪs"));
+        // The verb (to minute a meeting) is said as the noun: only the listed parts split.
+        QCOMPARE(model.transcription("minute"), QString::fromUtf8("n. ˈmɪnət; adj. maɪˈnut"));
+
+        QTemporaryDir dir;
+        ContentWriter writer;
+        QVERIFY(writer.create(dir.filePath("t.db")));
+        model.addForm("zyzzyvas", "zyzzyva");
+        model.addForm("tears", "tear");
+        model.write(writer);
+        QVERIFY(writer.finish());
+        const QStringList forms =
+            tableRows(dir.filePath("t.db"),
+                      "SELECT word, transcription FROM words WHERE inflection_of <> 0", ">");
+        QVERIFY(forms.contains(QString::fromUtf8("zyzzyvas>≈ˈzɪzɪvəz")));
+        // A form of both parts takes one part's sound, whatever the order of the forms: the
+        // same in every build.
+        QVERIFY(forms.contains(QString::fromUtf8("tears>ˈtɪɹz")));
     }
 
     // FreeDict's and espeak-ng's IPA brought to CMUdict's notation and accent.
@@ -226,6 +371,14 @@ private slots:
             << QString::fromUtf8("kˈæθəɹˌæktə") << QString::fromUtf8("ˈkæθəˌɹæktə");
         QTest::newRow("nurse with its optional r")
             << QString::fromUtf8("kɜː(ɹ)f") << QString::fromUtf8("ˈkɝf");
+        QTest::newRow("r-coloured schwa before a stressed vowel")
+            << QString::fromUtf8("ɚɹˈaʊnd") << QString::fromUtf8("əˈɹaʊnd");
+        QTest::newRow("square vowel and its r")
+            << QString::fromUtf8("fɔɹˈbɛɚ") << QString::fromUtf8("fɔɹˈbɛɹ");
+        QTest::newRow("an r-coloured schwa of its own syllable stays")
+            << QString::fromUtf8("ˈnɔɚ") << QString::fromUtf8("ˈnɔɚ");
+        QTest::newRow("unstressed nurse before a stressed vowel")
+            << QString::fromUtf8("bɜːɹˈɪkə") << QString::fromUtf8("bəˈɹɪkə");
     }
     void oneNotation()
     {
@@ -319,7 +472,8 @@ private slots:
                           {}, espeak);
         // espeak-ng's letter names are no better than none.
         QCOMPARE(model.transcription("Tver"), QString());
-        QCOMPARE(model.transcription("car"), QString::fromUtf8("ˈkɑɹ"));
+        // FreeDict's r-less car gives way to espeak-ng's, which is made by rule.
+        QCOMPARE(model.transcription("car"), QString::fromUtf8("≈ˈkɑɹ"));
         QCOMPARE(model.transcription("cat"), QString::fromUtf8("ˈkæt"));
         // Two or three capitals CMUdict lacks are said letter by letter, the last stressed.
         QCOMPARE(model.transcription("ABC"), QString::fromUtf8("ˌeɪˌbiˈsi"));
@@ -470,11 +624,11 @@ private slots:
                  (QStringList{"Myrcia", "flagon", "superannuation", "dzhigit", "cm", "XII"}));
         QCOMPARE(model.transcription("Tver"), QString());
         QCOMPARE(model.transcription("Myrcia"), QString());
-        QCOMPARE(model.transcription("flagon"), QString("ˈflæɡən"));
-        QCOMPARE(model.transcription("superannuation"), QString("ˌsupɚˌænjuˈeɪʃən"));
-        QCOMPARE(model.transcription("dzhigit"), QString("dʒɪˈɡit"));
+        QCOMPARE(model.transcription("flagon"), QString("≈ˈflæɡən"));
+        QCOMPARE(model.transcription("superannuation"), QString("≈ˌsupɚˌænjuˈeɪʃən"));
+        QCOMPARE(model.transcription("dzhigit"), QString("≈dʒɪˈɡit"));
         // An abbreviation said letter by letter keeps its letters.
-        QCOMPARE(model.transcription("cm"), QString("ˌsiˈɛm"));
+        QCOMPARE(model.transcription("cm"), QString("≈ˌsiˈɛm"));
         // Short capitals are spelled out, Roman numerals are not.
         QCOMPARE(model.transcription("ER"), QString("ˌiˈɑɹ"));
         QCOMPARE(model.transcription("XII"), QString());
@@ -511,11 +665,12 @@ private slots:
             espeak);
         QCOMPARE(model.transcription("shut"), QString::fromUtf8("ˈʃʌt"));
         QCOMPARE(model.transcription("aardvark"), QString::fromUtf8("ˈɑɹdvɑɹk"));
-        QCOMPARE(model.transcription("zyzzyva"), QString("E:zyzzyva"));
+        // What espeak-ng's rules made is marked as approximate.
+        QCOMPARE(model.transcription("zyzzyva"), QString::fromUtf8("≈E:zyzzyva"));
         // Phrases word by word: espeak-ng only hears the word CMUdict lacks.
-        QCOMPARE(model.transcription("ice fish"), QString::fromUtf8("ˈaɪs E:fish"));
+        QCOMPARE(model.transcription("ice fish"), QString::fromUtf8("≈ˈaɪs E:fish"));
         // ... and the little words in their weak forms.
-        QCOMPARE(model.transcription("school of fish"), QString::fromUtf8("E:school əv E:fish"));
+        QCOMPARE(model.transcription("school of fish"), QString::fromUtf8("≈E:school əv E:fish"));
         QCOMPARE(asked, (QStringList{"zyzzyva", "fish", "school", "go", "went"}));
         QCOMPARE(shares.cmu, 1);
         QCOMPARE(shares.freeDict, 1);
@@ -535,7 +690,7 @@ private slots:
             tableRows(dir.filePath("t.db"),
                       "SELECT word, transcription FROM words WHERE inflection_of <> 0", ">");
         QVERIFY(forms.contains(QString::fromUtf8("mice>ˈmaɪs")));
-        QVERIFY(forms.contains("went>E:went"));
+        QVERIFY(forms.contains(QString::fromUtf8("went>≈E:went")));
     }
 
     // A form of two lemmas gets one transcription, the same in every build.
@@ -641,6 +796,126 @@ private slots:
         for (const WordNetSource::Form &f : wordNet.forms(cmu))
             forms.append(f.form.toLower());
         QCOMPARE(forms.contains(form), made);
+    }
+
+    // With the spelling checker, the rules make no regular form of an irregular verb, no plural
+    // of a plural and none where the exception list fills the slot, unless the checker knows it.
+    void formsTheCheckerJudges_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("no past of a verb whose past is itself") << "cutted" << false;
+        QTest::newRow("its other forms stay") << "cutting" << true;
+        QTest::newRow("no regular past beside knew") << "knowed" << false;
+        QTest::newRow("a regular past beside the exception, when English") << "dreamed" << true;
+        QTest::newRow("no regular plural beside children") << "childs" << false;
+        QTest::newRow("no plural of a plural") << "thingses" << false;
+        QTest::newRow("a past CMUdict knows, no exception for the verb") << "speeded" << true;
+        QTest::newRow("the doubled past of put is putt's") << "putted" << true;
+        QTest::newRow("an ordinary plural the checker is not asked about") << "armours" << true;
+    }
+    void formsTheCheckerJudges()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, made);
+        WordNetSource wordNet;
+        wordNet.addPartOfSpeech("verb",
+                                "cut v 1 0 1 0 01000001\nknow v 1 0 1 0 01000002\n"
+                                "dream v 1 0 1 0 01000003\nspeed v 1 0 1 0 01000004\n"
+                                "put v 1 0 1 0 01000005\nputt v 1 0 1 0 01000006\n",
+                                "01000001 35 v 01 cut 0 000 | separate with an edge\n"
+                                "01000002 31 v 01 know 0 000 | be aware of\n"
+                                "01000003 36 v 01 dream 0 000 | have a dream\n"
+                                "01000004 38 v 01 speed 0 000 | move fast\n"
+                                "01000005 35 v 01 put 0 000 | place\n"
+                                "01000006 35 v 01 putt 0 000 | hit a golf ball\n");
+        wordNet.addExceptions("verb", "knew know\nknown know\ndreamt dream\n");
+        wordNet.addPartOfSpeech("noun",
+                                "child n 1 0 1 0 00000001\nthings n 1 0 1 0 00000002\n"
+                                "armour n 1 0 1 0 00000003\n",
+                                "00000001 18 n 01 child 0 000 | a young person\n"
+                                "00000002 06 n 01 things 0 000 | belongings\n"
+                                "00000003 06 n 01 armour 0 000 | protective covering\n");
+        wordNet.addExceptions("noun", "children child\n");
+        Pronunciation cmu;
+        // CMUdict knows dialect and names too (knowed, Childs).
+        for (const char *word : {"knowed", "childs", "speeded", "putted", "dreamed", "cutting"})
+            cmu.addCmuLine(word, "AH0");
+        // hunspell en_US's answers for these words.
+        const QSet<QString> english = {"cut",     "cutting", "know", "knowing", "dream",
+                                       "dreamed", "speed",   "put",  "putted",  "putt",
+                                       "child",   "things",  "cuts", "knows",   "dreams"};
+        QStringList forms;
+        for (const WordNetSource::Form &f :
+             wordNet.forms(cmu, [&](const QString &word) { return english.contains(word); }))
+            forms.append(f.form + "<" + f.lemma);
+        const bool found = std::any_of(forms.cbegin(), forms.cend(), [&](const QString &f) {
+            return f.startsWith(form + "<") && f != "putted<put";
+        });
+        QCOMPARE(found, made);
+        QVERIFY(!forms.contains("putted<put"));
+    }
+
+    // Each part of speech once in English / Bulgarian, and nothing above the first heading.
+    void englishBulgarianSections()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("get <v>\n1. ставам\n2. получавам\n"));
+        freeDict.addEntryText(QString::fromUtf8("get <n>\n1. приплод\n"));
+        freeDict.addOwnEntries(QString::fromUtf8("get <v> +\n1. получавам\n2. вземам\n"));
+        freeDict.addEntryText(QString::fromUtf8("you\n1. ти, вие\n"));
+        freeDict.addEntryText(QString::fromUtf8("you <pron>\n1. вас\n"));
+        freeDict.addEntryText(QString::fromUtf8("alone\n1. сам\n"));
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model, {});
+        const auto entry = [&](const char *word) {
+            return model.entry(word, DictionaryId::EnglishBulgarian);
+        };
+        // Our own verb and FreeDict's are one section; a sense both give is shown once.
+        QCOMPARE(entry("get"), QString::fromUtf8("I. v.\n1. получавам\n2. вземам\n3. ставам\n"
+                                                 "II. n.\n1. приплод"));
+        QCOMPARE(entry("you"), QString::fromUtf8("I. pron.\n1. ти, вие\n2. вас"));
+        // With no part of speech anywhere the senses stand alone.
+        QCOMPARE(entry("alone"), QString::fromUtf8("1. сам"));
+    }
+
+    // A computing glossary's term of another field keeps that field's label, not "comp.".
+    void computingTermsOfOtherFields()
+    {
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("set <v>\n1. слагам\n"));
+        freeDict.addComputerTerms(QString::fromUtf8("set\n(n)\nмат. множество\n"));
+        freeDict.addComputerTerms(QString::fromUtf8("file\n(n)\nфайл\n"));
+        freeDict.addEntryText(QString::fromUtf8("file <v>\n1. подавам\n"));
+        ContentModel model;
+        freeDict.writeEnglishBulgarian(model, {});
+        const QString set = model.entry("set", DictionaryId::EnglishBulgarian);
+        QVERIFY2(set.contains(QString::fromUtf8("1. мат. множество")), qPrintable(set));
+        QVERIFY2(!set.contains("comp."), qPrintable(set));
+        QVERIFY(model.entry("file", DictionaryId::EnglishBulgarian)
+                    .contains(QString::fromUtf8("(comp.) файл")));
+    }
+
+    // A relation list never names the headword itself.
+    void relationsWithoutHeadword_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("the word itself")
+            << QStringList{"run", "runner", "running"} << "run" << QStringList{"runner", "running"};
+        QTest::newRow("in another letter case")
+            << QStringList{"Afghan", "Afghanistan"} << "afghan" << QStringList{"Afghanistan"};
+        QTest::newRow("a phrase with its spaces")
+            << QStringList{"run away", "flee"} << "run_away" << QStringList{"flee"};
+        QTest::newRow("nothing else") << QStringList{"runner"} << "run" << QStringList{"runner"};
+    }
+    void relationsWithoutHeadword()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, headword);
+        QFETCH(QStringList, kept);
+        QCOMPARE(withoutHeadword(words, headword), kept);
     }
 
     // FreeDict spells some tags out; phrases and proverbs keep a label.

@@ -626,18 +626,22 @@ private slots:
         const QString html = webView()->pageHtml();
         QCOMPARE(screen(), QString("word:cat"));
         const qsizetype own = html.indexOf("котка");
-        const qsizetype english = html.indexOf("&nbsp;English Dictionary</p>");
-        const qsizetype bulgarian = html.indexOf("&nbsp;Bulgarian Dictionary</p>");
+        const qsizetype english = html.indexOf("&nbsp;English Dictionary</span></a></p>");
+        const qsizetype bulgarian = html.indexOf("&nbsp;Bulgarian Dictionary</span></a></p>");
         // Dictionary order after the one opened: the Bulgarian Dictionary (3), then WordNet (5).
         QVERIFY2(own >= 0 && bulgarian > own && english > bulgarian, qPrintable(html));
         QVERIFY(html.indexOf("a small animal") > english);
         QVERIFY(html.indexOf("котка (бълг.)") > bulgarian);
-        QVERIFY(html.contains("<a name=\"entry1\"></a>") &&
-                html.contains("<a name=\"entry3\"></a>"));
+        QVERIFY(html.contains("<a name=\"entry1\">") && html.contains("<a name=\"entry3\">"));
         const QStringList history = window->historyEntries();
+        webView()->resize(400, 120); // too small for the page: Ctrl+3 must scroll it
         QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
         QCOMPARE(window->historyEntries(), history);
         QCOMPARE(webView()->pageHtml(), html);
+        const int third = webView()->verticalScrollBar()->value();
+        QVERIFY(third > 0);
+        QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(webView()->verticalScrollBar()->value() < third);
 
         delete window;
         window = new MainWindow;

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(page.count('\n'), 16);
         fillTemplate(page, "WORD", "cat");
         QVERIFY(page.contains("\n<h1 class=\"word_big\">cat</h1>\n"));
-        fillTemplate(page, "TRANSCRIPTION", "kæt");
+        fillTemplate(page, "TRANSCRIPTION", "/kæt/");
         QVERIFY(page.contains("\n<p class=\"transcription\">/kæt/</p>\n"));
         fillTemplate(page, "MEANING", "");
         QVERIFY(page.contains("\n<p class=\"meaning\"></p>\n"));

@@ -1,5 +1,6 @@
 #include "content/contentstore.h"
 #include "fixturedatabase.h"
+#include "pages/transcriptiontext.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 
@@ -35,6 +36,31 @@ private slots:
     {
         closeDatabase();
         delete fixture;
+    }
+
+    // A transcription shows between slashes; a homograph's each after its parts of speech, one
+    // made by rule says so.
+    void transcriptionLine_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("plain") << QString::fromUtf8("ˈkæt") << QString::fromUtf8("/ˈkæt/");
+        QTest::newRow("phrase") << QString::fromUtf8("ˈhɑt ˈdɔɡ")
+                                << QString::fromUtf8("/ˈhɑt ˈdɔɡ/");
+        QTest::newRow("by part of speech")
+            << QString::fromUtf8("n. ˈtɪɹ; v., adj. ˈtɛɹ")
+            << QString::fromUtf8("<i>n.</i> /ˈtɪɹ/ &nbsp; <i>v., adj.</i> /ˈtɛɹ/");
+        QTest::newRow("made by rule")
+            << QString::fromUtf8("≈ˈhɔɹəˌlɑɡ")
+            << QString::fromUtf8("/ˈhɔɹəˌlɑɡ/ <small>(approximate, made by rule)</small>");
+        QTest::newRow("escaped") << "<b>"
+                                 << "/&lt;b&gt;/";
+    }
+    void transcriptionLine()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, html);
+        QCOMPARE(transcriptionHtml(stored), html);
     }
 
     void noPage_data()
@@ -95,7 +121,7 @@ private slots:
         const WordPage built = buildWordPage(key(3, 4));
         const QString &page = built.html;
         QVERIFY(page.contains("<td align=\"right\" valign=\"top\"></td>"));
-        const QString slot = "<!--TEMPLATE:TRANSCRIPTION<p class=\"transcription\">/|/</p>-->";
+        const QString slot = "<!--TEMPLATE:TRANSCRIPTION<p class=\"transcription\">|</p>-->";
         QVERIFY(page.contains(slot));
         QVERIFY(!QString(page).remove(slot).contains("transcription"));
         QCOMPARE(built.dictionaryLinks, (QStringList{wordLink(3, 4)}));

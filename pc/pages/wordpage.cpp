@@ -5,6 +5,7 @@
 #include "format/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pages/stressmarks.h"
+#include "pages/transcriptiontext.h"
 #include "pagetemplate.h"
 #include "search/termmatch.h"
 #include "wordlink.h"
@@ -124,10 +125,11 @@ bool readEntry(WordKey key, const QString &findText, EntryText &entry)
     return true;
 }
 
-// The anchor of the n-th entry (from 1) on a page of every entry: Ctrl+n scrolls to it.
-QString entryAnchor(int n)
+// The n-th entry's (from 1) heading on a page of every entry, in the anchor that Ctrl+n scrolls
+// to: the anchor holds the heading, since the page view keeps no empty anchor.
+QString anchored(int n, const QString &html)
 {
-    return QStringLiteral("<a name=\"%1\"></a>").arg(entrySectionName(n));
+    return QStringLiteral("<a name=\"%1\">%2</a>").arg(entrySectionName(n), html);
 }
 
 // The headword's other entries, each under its dictionary's icon and name, in dictionary order:
@@ -141,18 +143,22 @@ QString otherEntrySections(const QStringList &links, int shownPosition, const En
         EntryText entry;
         if (!readEntry(decodeWordKey(links.at(i).mid(wordLinkPrefix.size())), QString(), entry))
             continue;
-        sections += QStringLiteral("<hr />") + entryAnchor(int(i) + 1) +
-                    QStringLiteral("<p class=\"dictionary_name\"><img "
-                                   "src=\"qrc:/assets/dict%1_36.png\" />&nbsp;%2</p>")
-                        .arg(entry.dictionaryId)
-                        .arg(dictionaryName(entry.dictionaryId).toHtmlEscaped());
+        sections += QStringLiteral("<hr /><p class=\"dictionary_name\">") +
+                    // The span keeps the heading's own colour inside the anchor, which pages colour
+                    // as links.
+                    anchored(int(i) + 1,
+                             QStringLiteral("<span class=\"dictionary_name\"><img "
+                                            "src=\"qrc:/assets/dict%1_36.png\" />&nbsp;%2</span>")
+                                 .arg(entry.dictionaryId)
+                                 .arg(dictionaryName(entry.dictionaryId).toHtmlEscaped())) +
+                    QStringLiteral("</p>");
         // The headword again only where it differs: a form reached in one dictionary only.
         const QString word = formAndLemma(entry.headword, entry.lemma);
         if (word != formAndLemma(shown.headword, shown.lemma))
             sections += QStringLiteral("<p class=\"word\">%1</p>").arg(word.toHtmlEscaped());
         if (!entry.transcription.isEmpty() && entry.transcription != shown.transcription)
-            sections += QStringLiteral("<p class=\"transcription\">/%1/</p>")
-                            .arg(entry.transcription.toHtmlEscaped());
+            sections += QStringLiteral("<p class=\"transcription\">%1</p>")
+                            .arg(transcriptionHtml(entry.transcription));
         sections +=
             QStringLiteral("<p class=\"meaning\">") + entry.meaning + QStringLiteral("</p>");
     }
@@ -191,19 +197,19 @@ WordPage buildWordPage(const QString &keyText, PageLayout layout)
 
     QString page = readTemplate();
     const int position = int(allRowIds.indexOf(linkRowIdOf(key)));
-    const QString anchor = layout == PageLayout::EveryDictionary && position >= 0
-                               ? entryAnchor(position + 1)
-                               : QString();
+    const QString icon = QStringLiteral("<img width=\"48\" height=\"48\" "
+                                        "src=\"qrc:/assets/dict%1_48.png\"%2 />")
+                             .arg(dictionaryId)
+                             .arg(iconTitle(dictionaryId, position));
     fillTemplate(page, QStringLiteral("ICON"),
-                 anchor + QStringLiteral("<img width=\"48\" height=\"48\" "
-                                         "src=\"qrc:/assets/dict%1_48.png\"%2 />")
-                              .arg(dictionaryId)
-                              .arg(iconTitle(dictionaryId, position)));
+                 layout == PageLayout::EveryDictionary && position >= 0
+                     ? anchored(position + 1, icon)
+                     : icon);
     result.sayLink = sayLink(spokenHeadword(shown.headword, shown.transcription), dictionaryId);
     fillTemplate(page, QStringLiteral("WORD"),
                  headwordWithSpeaker(formAndLemma(shown.headword, shown.lemma), result.sayLink));
     if (!shown.transcription.isEmpty())
-        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), shown.transcription.toHtmlEscaped());
+        fillTemplate(page, QStringLiteral("TRANSCRIPTION"), transcriptionHtml(shown.transcription));
     fillTemplate(page, QStringLiteral("MEANING"), shown.meaning);
 
     QString similar;

@@ -549,5 +549,9 @@ Application will now quit.</source>
         <source>Say the word aloud (%1)</source>
         <translation>Произнасяне на думата (%1)</translation>
     </message>
+    <message>
+        <source>(approximate, made by rule)</source>
+        <translation>(приблизително, по правила)</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "englishtranscription.h"
 
 #include "contentmodel.h"
+#include "format/transcriptionformat.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
 
@@ -32,8 +33,9 @@ bool fits(const QString &word, const QString &ipa)
 // FreeDict mixes British and machine transcriptions in: only one in General American symbols
 // with one primary stress a word is ours (not superannuation ˈsjʉpəˌɹænjʉˈæɪʃən, not the
 // unmarked flagon flæɡən).
-bool freeDictFits(const QString &word, const QString &ipa)
+bool freeDictFits(const QString &word, const QString &stored)
 {
+    const QString ipa = isApproximateTranscription(stored) ? stored.mid(1) : stored;
     static const QRegularExpression foreign(
         QStringLiteral("[^ˈˌ aɑæʌɔɛɝɚeɪioʊuəbdðfɡhkjlmnŋpɹsʃtθvwzʒ]|æɪ|[eɛ]ə|ʊə|ˈˌ|ˌˈ"));
     if (foreign.match(ipa).hasMatch() || !fits(word, ipa))
@@ -41,6 +43,30 @@ bool freeDictFits(const QString &word, const QString &ipa)
     const QStringList parts = ipa.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return std::all_of(parts.cbegin(), parts.cend(),
                        [](const QString &part) { return part.count(QChar(0x02C8)) == 1; });
+}
+
+// FreeDict and espeak-ng stress an opening unstressed i too (Insecta ˌɪnˈsɛktə): as CMUdict's
+// are mended (Pronunciation::unstressOpenings), it loses the stress where the word keeps none;
+// and the t and sh of a spelled tsh belong to two syllables (outshout aʊtˈʃaʊt).
+QString mendedSyllables(const Pronunciation &pronunciation, const QString &word,
+                        const QString &stored)
+{
+    const bool approximate = isApproximateTranscription(stored);
+    QStringList parts = (approximate ? stored.mid(1) : stored).split(QLatin1Char(' '));
+    static const QRegularExpression separator(QStringLiteral("[ -]"));
+    const QStringList words = word.toLower().split(separator, Qt::SkipEmptyParts);
+    static const QRegularExpression opening(QStringLiteral("^ˌɪ[^ˈˌaeiouɑæɔəɚɛɝɪʊʌ]*ˈ"));
+    static const QRegularExpression affricate(QStringLiteral("([ˈˌ])tʃ"));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString spelled = words.size() == parts.size() ? words.at(i) : QString();
+        if (spelled.contains(QLatin1String("tsh")) && !spelled.contains(QLatin1String("ch")))
+            parts[i].replace(affricate, QStringLiteral("t\\1ʃ"));
+        if (opening.match(parts.at(i)).hasMatch() && !spelled.isEmpty() &&
+            !pronunciation.openingKeepsStress(spelled))
+            parts[i].remove(0, 1);
+    }
+    const QString ipa = parts.join(QLatin1Char(' '));
+    return approximate ? approximateTranscription(ipa) : ipa;
 }
 
 // Two or three capitals: said letter by letter (ER, LE), but for Roman numerals (XII).
@@ -68,6 +94,74 @@ QString onePrimaryStress(const QString &word, const QString &ipa)
     return parts.join(QLatin1Char(' '));
 }
 
+// The transcription of a homograph by part of speech where CMUdict's variants tell its parts
+// apart (tear: n. ˈtɪɹ; v. ˈtɛɹ), the headword's main part first; the plain IPA otherwise.
+QString byPartOfSpeech(const Pronunciation &pronunciation, const QString &word, const QString &main,
+                       const QStringList &parts, const QString &ipa)
+{
+    static const QStringList order = {QStringLiteral("noun"), QStringLiteral("verb"),
+                                      QStringLiteral("adj"), QStringLiteral("adv")};
+    static const QHash<QString, QString> marks = {{QStringLiteral("noun"), QStringLiteral("n.")},
+                                                  {QStringLiteral("verb"), QStringLiteral("v.")},
+                                                  {QStringLiteral("adj"), QStringLiteral("adj.")},
+                                                  {QStringLiteral("adv"), QStringLiteral("adv.")}};
+    if (word.contains(QLatin1Char(' ')) || word.contains(QLatin1Char('-')))
+        return ipa;
+    QStringList wanted;
+    if (order.contains(main))
+        wanted.append(main);
+    for (const QString &pos : order) {
+        if (parts.contains(pos) && !wanted.contains(pos))
+            wanted.append(pos);
+    }
+    QList<QPair<QString, QString>> groups; // marks, IPA
+    for (const QString &pos : std::as_const(wanted)) {
+        if (!pronunciation.partOfSpeechDecides(word, pos))
+            continue;
+        const QString said = pronunciation.fromCmu(word, pos);
+        if (said.isEmpty())
+            return ipa;
+        auto same = std::find_if(groups.begin(), groups.end(),
+                                 [&](const auto &group) { return group.second == said; });
+        if (same == groups.end())
+            groups.append({marks.value(pos), said});
+        else
+            same->first += QLatin1String(", ") + marks.value(pos);
+    }
+    return groups.size() > 1 ? transcriptionByPartOfSpeech(groups) : ipa;
+}
+
+// The IPA a form is made from: a homograph's for the form's part of speech, else its first;
+// approximate when the lemma's is.
+QString lemmaIpaFor(const QString &stored, const QString &pos, bool *approximate)
+{
+    *approximate = isApproximateTranscription(stored);
+    const QString text = *approximate ? stored.mid(1) : stored;
+    if (!text.contains(QLatin1String("; ")))
+        return text;
+    static const QHash<QString, QString> marks = {{QStringLiteral("noun"), QStringLiteral("n.")},
+                                                  {QStringLiteral("verb"), QStringLiteral("v.")},
+                                                  {QStringLiteral("adj"), QStringLiteral("adj.")},
+                                                  {QStringLiteral("adv"), QStringLiteral("adv.")}};
+    const QStringList groups = text.split(QLatin1String("; "));
+    for (const QString &group : groups) {
+        const QString labels = group.section(QLatin1Char(' '), 0, -2);
+        if (labels.split(QLatin1String(", ")).contains(marks.value(pos)))
+            return group.section(QLatin1Char(' '), -1);
+    }
+    return groups.first().section(QLatin1Char(' '), -1);
+}
+
+// A regular form made from its lemma's transcription, approximate when that is.
+QString inflectedForm(const ContentModel &model, const QString &lemma, const QString &pos,
+                      const QString &form)
+{
+    bool approximate = false;
+    const QString base = lemmaIpaFor(model.transcription(lemma), pos, &approximate);
+    const QString ipa = Pronunciation::inflected(lemma.toLower(), base, form);
+    return approximate ? approximateTranscription(ipa) : ipa;
+}
+
 } // namespace
 
 TranscriptionShares
@@ -78,15 +172,26 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
     TranscriptionShares shares;
     QStringList missing;
     QSet<QString> done;
+    // A word listed by several sources has the parts of speech of all.
+    QHash<QString, QStringList> parts;
+    for (const EnglishHeadword &headword : headwords) {
+        QStringList &known = parts[headword.word];
+        for (const QString &pos : headword.partsOfSpeech + QStringList{headword.partOfSpeech}) {
+            if (!pos.isEmpty() && !known.contains(pos))
+                known.append(pos);
+        }
+    }
     for (const EnglishHeadword &headword : headwords) {
         if (done.contains(headword.word))
             continue;
         done.insert(headword.word);
         QString ipa = pronunciation.fromCmu(headword.word, headword.partOfSpeech);
         if (!ipa.isEmpty()) {
+            ipa = byPartOfSpeech(pronunciation, headword.word, headword.partOfSpeech,
+                                 parts.value(headword.word), ipa);
             ++shares.cmu;
         } else if (!headword.freeDict.isEmpty() && freeDictFits(headword.word, headword.freeDict)) {
-            ipa = headword.freeDict;
+            ipa = mendedSyllables(pronunciation, headword.word, headword.freeDict);
             ++shares.freeDict;
         } else if (isShortAbbreviation(headword.word)) {
             // CMUdict lacks it, or knows only a weak word spelled alike (ER: er ɚ); espeak-ng
@@ -107,7 +212,11 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
     // that espeak-ng is yet to transcribe wait for it.
     const QSet<QString> lemmaWaits(missing.cbegin(), missing.cend());
     QStringList formsMissing;
-    QList<QPair<QString, QString>> deferred; // form, lemma
+    struct Deferred
+    {
+        QString form, lemma, pos;
+    };
+    QList<Deferred> deferred;
     // A form of two lemmas (kited: kit, kite) takes the exception's, else the longer lemma's
     // transcription; the order is fixed so that builds are identical.
     QList<WordNetSource::Form> ordered = forms;
@@ -119,7 +228,10 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
                       return a.exception;
                   if (a.lemma.size() != b.lemma.size())
                       return a.lemma.size() > b.lemma.size();
-                  return a.lemma < b.lemma;
+                  if (a.lemma != b.lemma)
+                      return a.lemma < b.lemma;
+                  // A homograph's form of two parts (ravels) takes one part's sound every time.
+                  return a.pos < b.pos;
               });
     QSet<QString> seen;
     for (const WordNetSource::Form &form : std::as_const(ordered)) {
@@ -134,12 +246,11 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
             continue;
         }
         if (!form.exception && lemmaWaits.contains(form.lemma)) {
-            deferred.append({text, form.lemma});
+            deferred.append({text, form.lemma, form.pos});
             continue;
         }
         if (!form.exception)
-            ipa = Pronunciation::inflected(form.lemma.toLower(), model.transcription(form.lemma),
-                                           text);
+            ipa = inflectedForm(model, form.lemma, form.pos, text);
         if (ipa.isEmpty()) {
             formsMissing.append(text);
         } else {
@@ -183,20 +294,20 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
                                 ? QString()
                                 : onePrimaryStress(word, parts.join(QLatin1Char(' ')));
         if (!ipa.isEmpty() && fits(word, ipa)) {
-            model.setTranscription(word, ipa);
+            model.setTranscription(
+                word, approximateTranscription(mendedSyllables(pronunciation, word, ipa)));
             ++shares.espeak;
         }
     }
     for (const QString &form : formsMissing) {
         const QString ipa = spoken.value(form);
         if (!ipa.isEmpty() && fits(form, ipa)) {
-            model.setFormTranscription(form, ipa);
+            model.setFormTranscription(form, approximateTranscription(ipa));
             ++shares.formsEspeak;
         }
     }
-    for (const auto &[form, lemma] : deferred) {
-        const QString ipa =
-            Pronunciation::inflected(lemma.toLower(), model.transcription(lemma), form);
+    for (const auto &[form, lemma, pos] : deferred) {
+        const QString ipa = inflectedForm(model, lemma, pos, form);
         if (!ipa.isEmpty()) {
             model.setFormTranscription(form, ipa);
             ++shares.formsDerived;

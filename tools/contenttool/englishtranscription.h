@@ -15,6 +15,9 @@ struct EnglishHeadword
     QString word;
     QString partOfSpeech; // noun, verb, adj, adv or empty: picks among CMUdict's variants
     QString freeDict;     // FreeDict's IPA already in our notation, or empty
+    // Every part of speech the sources give the word (noun, verb, adj, adv): a homograph that
+    // CMUdict says differently by part of speech (tear) gets one transcription for each.
+    QStringList partsOfSpeech = {};
 };
 
 struct TranscriptionShares
@@ -30,6 +33,7 @@ struct TranscriptionShares
 
 // Headwords: CMUdict, then letter names for two or three capitals, FreeDict, espeak-ng. Forms:
 // CMUdict, then the lemma's transcription with the regular ending, then espeak-ng (went, mice).
+// What espeak-ng's rules made, or a form made from it, is stored as approximate.
 // espeakRunner turns a list of texts into text -> IPA; the build passes
 // Pronunciation::fromEspeak.
 TranscriptionShares

@@ -124,13 +124,24 @@ QStringList uniqueTranslations(const QStringList &translations)
     return out;
 }
 
+// The computing glossary files some terms of mathematics and finance under their own field's
+// label (set "мат. множество", line "геом. права", par "фин. номинал"): "comp." would mislabel
+// them.
+bool otherFieldThanComputing(const QString &translations)
+{
+    static const QRegularExpression field(
+        QStringLiteral("^(мат|геом|фин|стат|счет|ез|муз|ав|физ|опт)\\."));
+    return field.match(translations).hasMatch();
+}
+
 QString senseText(const FreeDictSource::Sense &sense, const QString &headword, QString *label)
 {
     QString text = uniqueTranslations(sense.translations).join(QLatin1String(", "));
     const QString gloss = citeHeadword(oneLine(sense.gloss), headword);
-    *label = sense.computing          ? QStringLiteral("comp.")
-             : !sense.usage.isEmpty() ? sense.usage
-                                      : labelOrEmpty(gloss);
+    *label = sense.computing && !otherFieldThanComputing(text) ? QStringLiteral("comp.")
+             : sense.computing                                 ? QString()
+             : !sense.usage.isEmpty()                          ? sense.usage
+                                                               : labelOrEmpty(gloss);
     if (!gloss.isEmpty() && (label->isEmpty() || sense.computing || !sense.usage.isEmpty()))
         text += QStringLiteral(" — ") + gloss;
     return text;
@@ -349,6 +360,43 @@ void FreeDictSource::addComputerTerms(const QString &text)
     }
 }
 
+namespace {
+
+// Each part of speech once, where its first section stood: our own entry's verb and FreeDict's
+// (get, come) are one verb. Senses with no part of speech join the first part that has one
+// (you: the pronoun), ahead of its senses, since nothing may stand above the first heading.
+QList<SectionText> onePartOfSpeechOnce(const QList<SectionText> &sections)
+{
+    QList<SectionText> out;
+    QList<SenseText> unmarked;
+    for (const SectionText &section : sections) {
+        if (section.partOfSpeech.isEmpty()) {
+            unmarked += section.senses;
+            continue;
+        }
+        auto same = std::find_if(out.begin(), out.end(), [&](const SectionText &kept) {
+            return kept.partOfSpeech == section.partOfSpeech;
+        });
+        if (same == out.end()) {
+            out.append(section);
+            continue;
+        }
+        for (const SenseText &sense : section.senses) {
+            const bool repeated =
+                std::any_of(same->senses.cbegin(), same->senses.cend(),
+                            [&](const SenseText &kept) { return kept.text == sense.text; });
+            if (!repeated)
+                same->senses.append(sense);
+        }
+    }
+    if (out.isEmpty())
+        return unmarked.isEmpty() ? out : QList<SectionText>{{QString(), unmarked}};
+    out.first().senses = unmarked + out.first().senses;
+    return out;
+}
+
+} // namespace
+
 void FreeDictSource::writeEnglishBulgarian(
     ContentModel &model, const std::function<FormLine(const QString &)> &formLine) const
 {
@@ -388,7 +436,7 @@ void FreeDictSource::writeEnglishBulgarian(
                 sections.prepend({form.partOfSpeech, {{QString(), form.text}}});
         }
         model.setEntry(entry.headword, DictionaryId::EnglishBulgarian,
-                       composeUnmarkedFirst(sections));
+                       composeUnmarkedFirst(onePartOfSpeechOnce(sections)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "pronunciation.h"
 
+#include "format/transcriptionformat.h"
 #include "sourcefiles.h"
 #include "utf8literals.h"
 
@@ -61,8 +62,9 @@ QStringList phonesOf(const QString &word)
             phones.last() += c;
             continue;
         }
-        if ((c == QLatin1Char('t') || c == QLatin1Char('d')) && i + 1 < word.size() &&
-            (word.at(i + 1) == QChar(0x0283) || word.at(i + 1) == QChar(0x0292))) {
+        // Only tʃ and dʒ are affricates: d and ʃ meet across a seam (handshake).
+        if (i + 1 < word.size() && ((c == QLatin1Char('t') && word.at(i + 1) == QChar(0x0283)) ||
+                                    (c == QLatin1Char('d') && word.at(i + 1) == QChar(0x0292)))) {
             phones.append(QString(c) + word.at(i + 1));
             ++i;
             continue;
@@ -82,6 +84,49 @@ bool isConsonantPhone(const QString &phone)
     return !phone.isEmpty() && !isVowelChar(phone.at(0)) && !isStressMark(phone.at(0));
 }
 
+// An ARPAbet vowel with primary or secondary stress (AW1, EY2).
+bool stressedVowelToken(const QString &token)
+{
+    return token.endsWith(QLatin1Char('1')) || token.endsWith(QLatin1Char('2'));
+}
+
+} // namespace
+
+namespace {
+
+// Moves each stress mark of one word's phones from before its vowel to before the syllable's
+// onset: the longest legal onset, never ŋ, which begins no English syllable (ˈhæŋˌoʊvɚ).
+void stressBeforeOnset(QStringList &phones)
+{
+    for (int i = 0; i < phones.size(); ++i) {
+        if (phones.at(i).size() != 1 || !isStressMark(phones.at(i).at(0)))
+            continue;
+        // A mark before a consonant already stands before its syllable's onset (ˈhaɪɹˌlɪŋ);
+        // only one on the vowel itself (fˈaɪ) moves.
+        if (i + 1 < phones.size() && isConsonantPhone(phones.at(i + 1)))
+            continue;
+        // The consonants before the mark, back to the previous vowel or the word start.
+        int start = i;
+        while (start > 0 && isConsonantPhone(phones.at(start - 1)))
+            --start;
+        int onsetStart = i;
+        if (start == 0) {
+            onsetStart = start;
+        } else {
+            for (int from = start; from < i; ++from) {
+                const QString cluster = phones.mid(from, i - from).join(QString());
+                const bool single = i - from == 1 && cluster != QStringLiteral("ŋ");
+                if (single || legalOnsets().contains(cluster)) {
+                    onsetStart = from;
+                    break;
+                }
+            }
+        }
+        const QString mark = phones.takeAt(i);
+        phones.insert(onsetStart, mark);
+    }
+}
+
 } // namespace
 
 QString Pronunciation::placeStressBeforeOnset(const QString &ipa)
@@ -89,33 +134,7 @@ QString Pronunciation::placeStressBeforeOnset(const QString &ipa)
     QStringList words = ipa.split(QLatin1Char(' '));
     for (QString &word : words) {
         QStringList phones = phonesOf(word);
-        for (int i = 0; i < phones.size(); ++i) {
-            if (phones.at(i).size() != 1 || !isStressMark(phones.at(i).at(0)))
-                continue;
-            // A mark before a consonant already stands before its syllable's onset (ˈhaɪɹˌlɪŋ);
-            // only one on the vowel itself (fˈaɪ) moves.
-            if (i + 1 < phones.size() && isConsonantPhone(phones.at(i + 1)))
-                continue;
-            // The consonants before the mark, back to the previous vowel or the word start.
-            int start = i;
-            while (start > 0 && isConsonantPhone(phones.at(start - 1)))
-                --start;
-            const bool wordInitial = start == 0;
-            int onsetStart = i;
-            if (wordInitial) {
-                onsetStart = start;
-            } else {
-                for (int from = start; from < i; ++from) {
-                    const QString cluster = phones.mid(from, i - from).join(QString());
-                    if (i - from == 1 || legalOnsets().contains(cluster)) {
-                        onsetStart = from;
-                        break;
-                    }
-                }
-            }
-            const QString mark = phones.takeAt(i);
-            phones.insert(onsetStart, mark);
-        }
+        stressBeforeOnset(phones);
         word = phones.join(QString());
     }
     return words.join(QLatin1Char(' '));
@@ -123,9 +142,11 @@ QString Pronunciation::placeStressBeforeOnset(const QString &ipa)
 
 QString Pronunciation::arpabetToIpa(const QString &phones)
 {
-    QString ipa;
-    for (const QString &token : phones.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QString symbol = token;
+    // Phone by phone, so that T SH (nutshell) stays two phones where CH is one.
+    const QStringList tokens = phones.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList ipa;
+    for (int t = 0; t < tokens.size(); ++t) {
+        QString symbol = tokens.at(t);
         QChar stress;
         if (symbol.back().isDigit()) {
             stress = symbol.back();
@@ -139,12 +160,21 @@ QString Pronunciation::arpabetToIpa(const QString &phones)
         else if (symbol == QLatin1String("ER") && stress == QLatin1Char('0'))
             sound = QStringLiteral("ɚ");
         if (stress == QLatin1Char('1'))
-            ipa += QChar(0x02C8);
+            ipa.append(QString(QChar(0x02C8)));
         else if (stress == QLatin1Char('2'))
-            ipa += QChar(0x02CC);
-        ipa += sound;
+            ipa.append(QString(QChar(0x02CC)));
+        if (symbol == QLatin1String("ER") && stress == QLatin1Char('0') && t + 1 < tokens.size() &&
+            stressedVowelToken(tokens.at(t + 1))) {
+            // The r of an unstressed ER before a stressed vowel opens that syllable (around
+            // əˈɹaʊnd, not ɚˈaʊnd).
+            ipa.append(QStringLiteral("ə"));
+            ipa.append(QStringLiteral("ɹ"));
+            continue;
+        }
+        ipa.append(sound);
     }
-    return placeStressBeforeOnset(ipa);
+    stressBeforeOnset(ipa);
+    return ipa.join(QString());
 }
 
 QString Pronunciation::normaliseEspeak(const QString &raw)
@@ -202,7 +232,18 @@ QString Pronunciation::toNotation(const QString &raw)
         if (nuclei == 1)
             word.prepend(QChar(0x02C8));
     }
-    return rhoticByStress(placeStressBeforeOnset(words.join(QLatin1Char(' '))));
+    // The r of an r-coloured schwa before a stressed vowel opens that syllable (əˈɹaʊnd); the
+    // stress then moves before it.
+    static const QRegularExpression rBeforeStress(
+        QStringLiteral("ɚ(?=[ˈˌ][aeiouɑæɐɒɔəɚɛɜɝɪʊʌɨʉ])"));
+    QString out = rhoticByStress(placeStressBeforeOnset(words.join(QLatin1Char(' '))));
+    // Wiktionary's square and near vowels (tare ˈtɛɚ, meerkat ˈmɪɚkæt) are one stressed vowel and
+    // its r, as CMUdict writes them.
+    static const QRegularExpression squareR(QStringLiteral("([ˈˌ][^aeiouɑæɐɒɔəɚɛɜɝɪʊʌ ]*[ɛɪʊ])ɚ"));
+    out.replace(squareR, QStringLiteral("\\1ɹ"));
+    if (!out.contains(rBeforeStress))
+        return out;
+    return placeStressBeforeOnset(out.replace(rBeforeStress, QStringLiteral("əɹ")));
 }
 
 QString Pronunciation::rhoticByStress(const QString &ipa)
@@ -228,6 +269,16 @@ QString Pronunciation::rhoticByStress(const QString &ipa)
     return out;
 }
 
+bool Pronunciation::machineMade(const QString &ipa)
+{
+    // A rule-made transcription puts the stress right before the vowel, after the consonants
+    // that open the syllable (Andaman Sea ˈandəmən sˈiː, dɛkˈiːliə); a lexicographer puts it
+    // before them.
+    static const QRegularExpression beforeVowel(QStringLiteral(
+        "(^|[ aeiouɑæɐɒɔəɚɛɜɝɪʊʌː])[bdðfɡhkjlmnpɹrstvwzʃʒθ]+[ˈˌ](?=[aeiouɑæɐɒɔəɚɛɜɝɪʊʌ])"));
+    return beforeVowel.match(ipa).hasMatch();
+}
+
 QString Pronunciation::fromFreeDict(const QStringList &variants)
 {
     // Marks of the British transcriptions FreeDict mixes in.
@@ -248,7 +299,9 @@ QString Pronunciation::fromFreeDict(const QStringList &variants)
             bestScore = score;
         }
     }
-    return best.isEmpty() ? QString() : toNotation(best);
+    if (best.isEmpty())
+        return QString();
+    return machineMade(best) ? approximateTranscription(toNotation(best)) : toNotation(best);
 }
 
 QString Pronunciation::inflected(const QString &lemma, const QString &lemmaIpa, const QString &form)
@@ -366,6 +419,72 @@ int primaryNucleus(const QString &ipa, int nuclei)
 bool wellStressed(const QString &phones)
 {
     return phones.count(QLatin1Char('1')) == 1;
+}
+
+// CMUdict writes the t and sh of a spelled tsh (nightshade N AY1 CH EY2 D) as the affricate;
+// they are two sounds of two syllables.
+QString seamOfTsh(const QString &word, const QString &phones)
+{
+    if (!word.contains(QLatin1String("tsh")) || word.contains(QLatin1String("ch")) ||
+        !phones.contains(QLatin1String("CH")))
+        return phones;
+    QStringList tokens = phones.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int t = 0; t < tokens.size(); ++t) {
+        if (tokens.at(t) == QLatin1String("CH")) {
+            tokens[t] = QStringLiteral("SH");
+            tokens.insert(t, QStringLiteral("T"));
+            break;
+        }
+    }
+    return tokens.join(QLatin1Char(' '));
+}
+
+// CMUdict gives some words a secondary stress on an opening unstressed i (imagine IH2 M AE1 JH
+// AH0 N, illegal, initial) right before the primary; the opening is unstressed then.
+QString unstressedOpening(const QString &phones)
+{
+    QStringList tokens = phones.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (tokens.size() < 3 || tokens.first() != QLatin1String("IH2"))
+        return phones;
+    int next = 1;
+    while (next < tokens.size() && !tokens.at(next).back().isDigit())
+        ++next;
+    if (next == 1 || next >= tokens.size() || tokens.at(next).back() != QLatin1Char('1'))
+        return phones;
+    tokens[0] = QStringLiteral("IH0");
+    return tokens.join(QLatin1Char(' '));
+}
+
+// Heteronyms that differ in a sound rather than the stress: the sound each part of speech
+// takes, or null.
+const char *heteronymSound(const QString &word, const QString &pos)
+{
+    struct Choice
+    {
+        const char *word;
+        const char *pos;
+        const char *phones;
+    };
+    static const Choice choices[] = {
+        {"read", "verb", "IY1"},    {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
+        {"live", "adj", "AY1"},     {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
+        {"wind", "verb", "AY1"},    {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
+        {"tear", "noun", "IH1"},    {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
+        {"bow", "verb", "AW1"},     {"bass", "noun", "EY1"},   {"close", "adj", "S"},
+        {"close", "adv", "S"},      {"close", "verb", "Z"},    {"close", "noun", "Z"},
+        {"use", "noun", "S"},       {"use", "verb", "Z"},      {"house", "noun", "S"},
+        {"house", "verb", "Z"},     {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
+        {"abuse", "noun", "S"},     {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
+        {"minute", "adj", "UW1"},   {"content", "adj", "EH1"}, {"content", "noun", "AA1"},
+        {"content", "verb", "EH1"}, {"sow", "verb", "OW1"},    {"sow", "noun", "AW1"},
+        {"wound", "noun", "UW1"},   {"wound", "verb", "UW1"},  {"dove", "noun", "AH1"},
+        {"does", "noun", "OW1"},    {"invalid", "adj", "AE1"}, {"invalid", "noun", "IH1 N"},
+    };
+    for (const Choice &choice : choices) {
+        if (word == QLatin1String(choice.word) && pos == QLatin1String(choice.pos))
+            return choice.phones;
+    }
+    return nullptr;
 }
 
 enum class Stress { Settled, Letters, Weak, Unusable };
@@ -487,6 +606,18 @@ int Pronunciation::settleStress(
 {
     QStringList words = cmu.keys();
     std::sort(words.begin(), words.end());
+    for (const QString &word : std::as_const(words)) {
+        const QString first = seamOfTsh(word, cmuFirst.value(word));
+        if (first != cmuFirst.value(word)) {
+            cmuFirst.insert(word, first);
+            cmu.insert(word, arpabetToIpa(first));
+        }
+        const auto found = variants.find(word);
+        if (found != variants.end()) {
+            for (QString &variant : *found)
+                variant = seamOfTsh(word, variant);
+        }
+    }
     QList<QPair<QString, QStringList>> changing; // word, variants that keep the r
     QStringList ask;
     for (const QString &word : std::as_const(words)) {
@@ -552,6 +683,32 @@ int Pronunciation::settleStress(
     return int(changing.size());
 }
 
+void Pronunciation::unstressOpenings(const std::function<bool(const QString &)> &keepsStress)
+{
+    openingKeeps = keepsStress;
+    QStringList words = cmu.keys();
+    std::sort(words.begin(), words.end());
+    for (const QString &word : std::as_const(words)) {
+        if (openingKeepsStress(word))
+            continue;
+        const QString first = unstressedOpening(cmuFirst.value(word));
+        if (first != cmuFirst.value(word)) {
+            cmuFirst.insert(word, first);
+            cmu.insert(word, arpabetToIpa(first));
+        }
+        const auto found = variants.find(word);
+        if (found != variants.end()) {
+            for (QString &variant : *found)
+                variant = unstressedOpening(variant);
+        }
+    }
+}
+
+bool Pronunciation::openingKeepsStress(const QString &word) const
+{
+    return openingKeeps && openingKeeps(word.toLower());
+}
+
 bool Pronunciation::loadCmuDict(const QString &path)
 {
     QFile file(path);
@@ -596,6 +753,38 @@ void Pronunciation::addCmuLine(const QString &word, const QString &phones)
     }
 }
 
+bool Pronunciation::partOfSpeechDecides(const QString &word, const QString &pos) const
+{
+    const QStringList all = variants.value(word.toLower());
+    if (all.size() < 2)
+        return false;
+    if (heteronymSound(word.toLower(), pos) || word.endsWith(QLatin1String("ate")))
+        return true;
+    // A heteronym of sound decides by its listed parts only: the verb minute is no maɪˈnut.
+    for (const char *other : {"noun", "verb", "adj", "adv"}) {
+        if (heteronymSound(word.toLower(), QLatin1String(other)))
+            return false;
+    }
+    if (pos != QLatin1String("noun") && pos != QLatin1String("verb") && pos != QLatin1String("adj"))
+        return false;
+    // A stress shift: variants of the same syllables with the primary stress in other places.
+    QHash<int, QSet<int>> primaries; // syllables -> places of the primary stress
+    for (const QString &variant : all) {
+        int syllable = 0;
+        int primary = -1;
+        for (const QString &token : variant.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!token.back().isDigit())
+                continue;
+            if (token.back() == QLatin1Char('1'))
+                primary = syllable;
+            ++syllable;
+        }
+        primaries[syllable].insert(primary);
+    }
+    return std::any_of(primaries.cbegin(), primaries.cend(),
+                       [](const QSet<int> &places) { return places.size() > 1; });
+}
+
 QString Pronunciation::variantFor(const QString &word, const QStringList &all, const QString &pos)
 {
     // Weak forms and two-primary variants are never a headword's.
@@ -610,32 +799,8 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &all, c
         return QString();
     const bool verb = pos == QLatin1String("verb");
     const bool noun = pos == QLatin1String("noun");
-    // Heteronyms that differ in a sound rather than the stress: the sound each part of speech
-    // takes.
-    struct Choice
-    {
-        const char *word;
-        const char *pos;
-        const char *phones;
-    };
-    static const Choice choices[] = {
-        {"read", "verb", "IY1"},  {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
-        {"live", "adj", "AY1"},   {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
-        {"wind", "verb", "AY1"},  {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
-        {"tear", "noun", "IH1"},  {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
-        {"bow", "verb", "AW1"},   {"bass", "noun", "EY1"},   {"close", "adj", "S"},
-        {"close", "adv", "S"},    {"close", "verb", "Z"},    {"close", "noun", "Z"},
-        {"use", "noun", "S"},     {"use", "verb", "Z"},      {"house", "noun", "S"},
-        {"house", "verb", "Z"},   {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
-        {"abuse", "noun", "S"},   {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
-        {"minute", "adj", "UW1"}, {"content", "adj", "EH1"}, {"sow", "verb", "OW1"},
-        {"sow", "noun", "AW1"},   {"wound", "noun", "UW1"},  {"wound", "verb", "UW1"},
-        {"dove", "noun", "AH1"},  {"does", "noun", "OW1"},   {"invalid", "adj", "IH1 D"},
-    };
-    for (const Choice &choice : choices) {
-        if (word != QLatin1String(choice.word) || pos != QLatin1String(choice.pos))
-            continue;
-        const QString wanted = QLatin1Char(' ') + QLatin1String(choice.phones) + QLatin1Char(' ');
+    if (const char *phones = heteronymSound(word, pos)) {
+        const QString wanted = QLatin1Char(' ') + QLatin1String(phones) + QLatin1Char(' ');
         for (const QString &variant : list) {
             if (QString(QLatin1Char(' ') + variant + QLatin1Char(' ')).contains(wanted))
                 return variant;
@@ -664,8 +829,15 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &all, c
     };
     if (pos.isEmpty() || (!verb && !noun && pos != QLatin1String("adj")))
         return list.first();
+    // Only variants with the same syllables shift the stress; police P L IY1 S is a shortening,
+    // no noun of its own.
+    const auto syllables = [](const QString &variant) {
+        return std::count_if(variant.cbegin(), variant.cend(), [](QChar c) { return c.isDigit(); });
+    };
     QString best = list.first();
     for (const QString &variant : list) {
+        if (syllables(variant) != syllables(list.first()))
+            continue;
         const int place = stressedSyllable(variant);
         const int bestPlace = stressedSyllable(best);
         if (verb ? place > bestPlace : place < bestPlace)

@@ -30,12 +30,18 @@ public:
     // Inside a phrase the little words are said unstressed: the weak form of a, the, of, and...;
     // empty for other words.
     static QString weakForm(const QString &word);
+    // Whether CMUdict's variants of a word tell this part of speech apart: a heteronym's sound
+    // (tear the noun), a verb in -ate, or a stress shift (record); not bass, whose noun is both.
+    bool partOfSpeechDecides(const QString &word, const QString &pos) const;
     // Of CMUdict's ARPAbet variants of one word, the one that fits a part of speech.
     static QString variantFor(const QString &word, const QStringList &variants, const QString &pos);
 
     // Of FreeDict's transcriptions of one word, the most General American one, in our notation;
-    // empty when none is usable.
+    // empty when none is usable. One made by rule (machineMade) comes back approximate.
     static QString fromFreeDict(const QStringList &variants);
+    // Whether a transcription in FreeDict's raw IPA was made by rule: its stress marks stand
+    // between a syllable's opening consonant and its vowel (sˈiː).
+    static bool machineMade(const QString &ipa);
     // Any IPA (FreeDict's, espeak-ng's) in our notation: rhotic vowels, no dots, length marks,
     // tie bars, brackets or diacritics, stress before the onset.
     static QString toNotation(const QString &ipa);
@@ -52,6 +58,11 @@ public:
     // asked once, about the words with a choice of stresses. Returns the words changed.
     int
     settleStress(const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner);
+    // CMUdict stresses an opening unstressed i right before the primary stress (imagine IH2 M
+    // AE1 JH AH0 N); the stress goes but where keepsStress says the word keeps it (the negative
+    // in- of an adjective: inactive). Remembers keepsStress for openingKeepsStress.
+    void unstressOpenings(const std::function<bool(const QString &)> &keepsStress);
+    bool openingKeepsStress(const QString &word) const;
     // Words whose transcription spells letter names, so that no source is trusted for them.
     bool spelledAsLetters(const QString &word) const
     {
@@ -84,4 +95,5 @@ private:
     QHash<QString, QStringList> variants; // lower-case word -> ARPAbet, when several
     QSet<QString> lettersSpelled;         // lower-case words CMUdict spells as letter names
     QSet<QString> phraseOnly;             // weak forms only: a phrase's, never said alone
+    std::function<bool(const QString &)> openingKeeps;
 };

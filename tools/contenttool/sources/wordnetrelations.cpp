@@ -119,3 +119,11 @@ QString dropRepeatedLabel(const QString &gloss, const QString &label)
         return gloss;
     return gloss.mid(repeated.size()).trimmed();
 }
+
+QStringList withoutHeadword(QStringList words, const QString &headword)
+{
+    const QString plain = QString(headword).replace(QLatin1Char('_'), QLatin1Char(' '));
+    words.removeIf(
+        [&](const QString &word) { return word.compare(plain, Qt::CaseInsensitive) == 0; });
+    return words;
+}

@@ -27,3 +27,7 @@ QString repairGloss(const QString &gloss);
 
 // Drops "(label) " from the start of a gloss that repeats its own topic label.
 QString dropRepeatedLabel(const QString &gloss, const QString &label);
+
+// A relation's words without the headword itself: run the verb is related to run the noun, but
+// a list that names the word the reader is looking at leads nowhere.
+QStringList withoutHeadword(QStringList words, const QString &headword);

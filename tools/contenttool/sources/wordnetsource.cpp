@@ -283,6 +283,19 @@ QStringList WordNetSource::sharedMarks(const QString &a, const QString &b) const
     return marks;
 }
 
+QStringList WordNetSource::partsOfSpeech(const QString &lemma) const
+{
+    QStringList parts;
+    const auto senses = lemmas.value(lemma.toLower()).senses;
+    for (const char *pos : {"noun", "verb", "adj", "adv"}) {
+        const QString part = QString::fromLatin1(pos);
+        if (std::any_of(senses.cbegin(), senses.cend(),
+                        [&](const auto &sense) { return sense.first == part; }))
+            parts.append(part);
+    }
+    return parts;
+}
+
 QString WordNetSource::mainPartOfSpeech(const QString &lemma) const
 {
     const QString key = lemma.toLower();
@@ -370,7 +383,8 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
         text += QLatin1String(" [= ") + others.join(QLatin1String(", ")) + QLatin1Char(']');
     *marked = false;
     for (const RelationKind &kind : relationKinds()) {
-        const QStringList words = relationWords(synset, wordNumber, kind.symbol);
+        const QStringList words =
+            withoutHeadword(relationWords(synset, wordNumber, kind.symbol), lemma);
         QPair<int, int> &count = counts[QString::fromLatin1(kind.name)];
         if (words.isEmpty())
             continue;
@@ -707,7 +721,38 @@ bool WordNetSource::unchangingPlural(const QString &lemma)
     return false;
 }
 
-QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciation) const
+namespace {
+
+// Whether a regular form stands, with the spelling checker to judge it. A proper noun's keeps
+// CMUdict's word (Americans): the checker knows few names. The doubled past of put is putt's
+// (putted), no form of put's.
+template <typename Lemmas>
+bool regularFormStands(const QString &form, const QString &lemma, const QString &pos, bool doubtful,
+                       bool proper, const std::function<bool(const QString &)> &known,
+                       const std::function<bool(const QString &)> &spelled, const Lemmas &lemmas)
+{
+    if (proper)
+        return known(form);
+    const QString longer = lemma + lemma.back();
+    const bool past = pos == QLatin1String("verb") && form.endsWith(QLatin1String("ed"));
+    if (past && form == longer + QLatin1String("ed") && lemmas.contains(longer))
+        return false;
+    // The checker is asked where the rules go wrong: a slot an exception fills, the past of a
+    // verb it knows (cut: cutted), the plural of a plural (things: thingses). It knows American
+    // spellings only, so it judges nothing else (armoured, vapours stay).
+    const bool plural = pos == QLatin1String("noun") && lemma.endsWith(QLatin1Char('s'));
+    if (!doubtful && !(past && spelled(lemma)) && !plural)
+        return true;
+    if (spelled(form))
+        return true;
+    return !doubtful && known(form);
+}
+
+} // namespace
+
+QList<WordNetSource::Form>
+WordNetSource::forms(const Pronunciation &pronunciation,
+                     const std::function<bool(const QString &)> &spelled) const
 {
     QList<Form> out;
     // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
@@ -798,7 +843,9 @@ QList<WordNetSource::Form> WordNetSource::forms(const Pronunciation &pronunciati
                 // Be has its forms listed, all but being: bed and bes are no forms of it.
                 if (it.key() == QLatin1String("be") && form != QLatin1String("being"))
                     continue;
-                if (!doubtful || known(form))
+                if (!spelled ? (!doubtful || known(form))
+                             : regularFormStands(form, it.key(), pos, doubtful, proper, known,
+                                                 spelled, lemmas))
                     out.append({form, display, false, pos});
             }
         }

@@ -46,13 +46,20 @@ public:
         bool exception = false;
         QString pos = {}; // noun, verb or adj
     };
-    QList<Form> forms(const Pronunciation &pronunciation) const;
+    // spelled, when given, is the English spelling checker (hunspell en_US). It judges the past
+    // of a verb it knows and the plural of a lemma in -s: one it rejects is dropped (cutted,
+    // thingses) unless CMUdict knows it (speeded); a form of a slot an exception fills must
+    // pass it (not knowed, childs).
+    QList<Form> forms(const Pronunciation &pronunciation,
+                      const std::function<bool(const QString &)> &spelled = {}) const;
 
     // Per relation name: senses of WordNet that have it, and senses written with it.
     QMap<QString, QPair<int, int>> relationCounts() const { return counts; }
     // The marks (n., v., adj., adv.) of the synsets two lemmas both name (spellings of one
     // word: center, centre); empty when they share none.
     QStringList sharedMarks(const QString &a, const QString &b) const;
+    // Every part of speech (noun, verb, adj, adv) a lemma has, in that order.
+    QStringList partsOfSpeech(const QString &lemma) const;
     // The part of speech (noun, verb, adj, adv) with the most tagged senses, for a lemma.
     QString mainPartOfSpeech(const QString &lemma) const;
     // A lemma's concordance tags by part of speech (noun, verb, adj, adv); empty when untagged.
