@@ -156,8 +156,9 @@ private slots:
         const QStringList menus = {window->menuBar()->actions().at(0)->text(),
                                    window->menuBar()->actions().at(1)->text()};
         QCOMPARE(menus, (QStringList{"&Edit", "&View"}));
-        QCOMPARE(window->menuBar()->actions().size(), 3);
-        QCOMPARE(window->menuBar()->actions().at(2)->text(), QString("&Help"));
+        QCOMPARE(window->menuBar()->actions().size(), 4);
+        QCOMPARE(window->menuBar()->actions().at(2)->text(), QString("&Notebook"));
+        QCOMPARE(window->menuBar()->actions().at(3)->text(), QString("&Help"));
     }
 
     void historySequence()

@@ -401,6 +401,188 @@
     </message>
 </context>
 <context>
+    <name>NotebookControl</name>
+    <message>
+        <source>Save Word</source>
+        <translation>Запази думата</translation>
+    </message>
+    <message>
+        <source>&amp;Notebook</source>
+        <translation>&amp;Тетрадка</translation>
+    </message>
+    <message>
+        <source>Saved &amp;Words</source>
+        <translation>Запазени &amp;думи</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;История</translation>
+    </message>
+    <message>
+        <source>&amp;Review Saved Words</source>
+        <translation>&amp;Преговор на запазените думи</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>Пази и&amp;сторията</translation>
+    </message>
+    <message>
+        <source>The notebook was damaged: it was set aside as %1, and a new one begins</source>
+        <translation>Тетрадката беше повредена: тя е оставена настрана като %1 и започва нова</translation>
+    </message>
+    <message>
+        <source>The notebook %1 is from a newer Lumora: it is left as it is, and words are neither saved nor kept in the history</source>
+        <translation>Тетрадката %1 е от по-нова Lumora: оставена е непроменена, а думите нито се запазват, нито остават в историята</translation>
+    </message>
+    <message>
+        <source>The notebook %1 cannot be opened: words are neither saved nor kept in the history</source>
+        <translation>Тетрадката %1 не може да бъде отворена: думите нито се запазват, нито остават в историята</translation>
+    </message>
+    <message>
+        <source>Saved: remove from the notebook (%1)</source>
+        <translation>Запазена: премахни я от тетрадката (%1)</translation>
+    </message>
+    <message>
+        <source>Save the word to the notebook (%1)</source>
+        <translation>Запази думата в тетрадката (%1)</translation>
+    </message>
+    <message>
+        <source>The history could not be written</source>
+        <translation>Историята не можа да бъде записана</translation>
+    </message>
+    <message>
+        <source>The notebook could not be written: “%1” is not saved</source>
+        <translation>Тетрадката не можа да бъде записана: „%1“ не е запазена</translation>
+    </message>
+    <message>
+        <source>“%1” is saved in the notebook</source>
+        <translation>„%1“ е запазена в тетрадката</translation>
+    </message>
+    <message>
+        <source>The notebook could not be written: “%1” is still saved</source>
+        <translation>Тетрадката не можа да бъде записана: „%1“ остава запазена</translation>
+    </message>
+    <message>
+        <source>“%1” is removed from the notebook</source>
+        <translation>„%1“ е премахната от тетрадката</translation>
+    </message>
+    <message>
+        <source>The history is cleared</source>
+        <translation>Историята е изчистена</translation>
+    </message>
+    <message>
+        <source>The notebook could not be written: the answer for “%1” is not kept</source>
+        <translation>Тетрадката не можа да бъде записана: отговорът за „%1“ не е запазен</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 не можа да бъде записан</translation>
+    </message>
+    <message>
+        <source>Export to Anki</source>
+        <translation>Експорт за Anki</translation>
+    </message>
+    <message>
+        <source>Export as Text</source>
+        <translation>Експорт като текст</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <translation>Тесте на Anki (*.apkg)</translation>
+    </message>
+    <message>
+        <source>Tab-separated text (*.tsv *.txt)</source>
+        <translation>Текст, разделен с табулации (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Отвори</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from the Notebook</source>
+        <translation>&amp;Премахни от тетрадката</translation>
+    </message>
+    <message>
+        <source>&amp;Save to the Notebook</source>
+        <translation>&amp;Запази в тетрадката</translation>
+    </message>
+    <message>
+        <source>Words written to %1: %2</source>
+        <translation>Думи, записани в %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookListDialog</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Отвори</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Премахни</translation>
+    </message>
+    <message>
+        <source>Export to &amp;Anki…</source>
+        <translation>Експорт за &amp;Anki…</translation>
+    </message>
+    <message>
+        <source>Export the Day to &amp;Anki…</source>
+        <translation>Експорт на деня за &amp;Anki…</translation>
+    </message>
+    <message>
+        <source>Export as &amp;Text…</source>
+        <translation>Експорт като &amp;текст…</translation>
+    </message>
+    <message>
+        <source>Export the Day as &amp;Text…</source>
+        <translation>Експорт на деня като &amp;текст…</translation>
+    </message>
+    <message>
+        <source>Saved Words</source>
+        <translation>Запазени думи</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Филтър</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All…</source>
+        <translation>&amp;Изчисти всичко…</translation>
+    </message>
+    <message>
+        <source>Nothing matches the filter</source>
+        <translation>Нищо не отговаря на филтъра</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Изчистване на историята</translation>
+    </message>
+    <message>
+        <source>Remove every page from the history?</source>
+        <translation>Да бъдат ли премахнати всички страници от историята?</translation>
+    </message>
+    <message>
+        <source>Lumora saved words</source>
+        <translation>Запазени думи от Lumora</translation>
+    </message>
+    <message>
+        <source>Lumora history of %1</source>
+        <translation>История на Lumora от %1</translation>
+    </message>
+    <message>
+        <source>Saved words: %1</source>
+        <translation>Запазени думи: %1</translation>
+    </message>
+    <message>
+        <source>Pages opened: %1</source>
+        <translation>Отворени страници: %1</translation>
+    </message>
+</context>
+<context>
     <name>ResultList</name>
     <message>
         <source>Search results</source>
@@ -433,6 +615,82 @@
     <message>
         <source>No words found for %1 as a whole</source>
         <translation>Не са намерени думи за %1 като цяло</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Show the Page (Space)</source>
+        <translation>Покажи страницата (интервал)</translation>
+    </message>
+    <message>
+        <source>Review Saved Words</source>
+        <translation>Преговор на запазените думи</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>Отново</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Трудно</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лесно</translation>
+    </message>
+    <message>
+        <source>Due: %1 · reviewed: %2</source>
+        <translation>За преговор: %1 · преговорени: %2</translation>
+    </message>
+    <message>
+        <source>All done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Няма нищо за преговор</translation>
+    </message>
+    <message>
+        <source>No more saved words are due today.</source>
+        <translation>Днес няма повече запазени думи за преговор.</translation>
+    </message>
+    <message>
+        <source>No saved word is due today. Save words with Ctrl+D and they come up here.</source>
+        <translation>Днес няма запазена дума за преговор. Запазвайте думи с Ctrl+D и те ще се появят тук.</translation>
+    </message>
+    <message>
+        <source>Do you know it? Space shows its page.</source>
+        <translation>Знаете ли я? Интервалът показва страницата ѝ.</translation>
+    </message>
+    <message>
+        <source>%1 %2 · %3</source>
+        <translation>%1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>How well did you know it? 1 Again, 2 Hard, 3 Good, 4 Easy.</source>
+        <translation>Колко добре я знаехте? 1 Отново, 2 Трудно, 3 Добре, 4 Лесно.</translation>
+    </message>
+    <message>
+        <source>%1 y</source>
+        <extracomment>Short for years, months and days, after a number.</extracomment>
+        <translation>%1 г.</translation>
+    </message>
+    <message>
+        <source>%1 mo</source>
+        <translation>%1 мес.</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 дн.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "findbar.h"
 #include "helpmenu.h"
 #include "mainwindowform.h"
+#include "notebook/notebookcontrol.h"
 #include "pages/navigationhistory.h"
 #include "pages/noresultspage.h"
 #include "pages/pagezoom.h"
@@ -109,6 +110,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     appearance = new WindowAppearance({this, ui->mainToolBar, searchEdit, ui->webView, resultList},
                                       settings, this);
     setupPageLayoutAction();
+    notebook = new NotebookControl(this, ui->mainToolBar, ui->menuBar, settings);
+    notebook->attachResultList(resultList);
+    connect(notebook, &NotebookControl::openRequested, this,
+            [this](const QString &link) { navigateTo(link, true); });
+    connect(notebook, &NotebookControl::message, ui->statusBar,
+            [this](const QString &text) { ui->statusBar->showMessage(text); });
+    connect(pageStack, &QStackedWidget::currentChanged, notebook,
+            [this](int index) { notebook->setPageInFront(index == 0); });
     new HelpMenu(this);
     setupDictionaryShortcuts();
     setupZoomShortcuts();
@@ -284,6 +293,7 @@ void MainWindow::showNothingFound(const NoResultsPage &page)
     dictionaryLinks.clear();
     ui->webView->setPage(page.html());
     showBrowserPage();
+    notebook->showingPage(QString());
 }
 
 void MainWindow::resultActivated(QListWidgetItem *item)
@@ -342,6 +352,7 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         ui->webView->setPage(page.html);
         showBrowserPage();
         ui->statusBar->showMessage(QString());
+        notebook->showingPage(link);
         if (addToHistory) {
             NavigationHistory::recordPage(history, forwardHistory, pendingSearch, link,
                                           pendingSearchLink);
@@ -375,6 +386,7 @@ void MainWindow::navigateTo(const QString &link, bool addToHistory)
         pageSayLink.clear();
         ui->webView->showResource(QUrl(licencePageUrl(link)));
         showBrowserPage();
+        notebook->showingPage(QString());
         ui->statusBar->showMessage(QString());
         if (addToHistory) {
             NavigationHistory::recordLicence(history, forwardHistory, pendingSearch, link);
@@ -435,6 +447,7 @@ void MainWindow::showHomePage()
     pageSayLink.clear();
     ui->webView->showResource(QUrl(QLatin1String(homePageUrl)));
     showBrowserPage();
+    notebook->showingPage(QString());
     ui->statusBar->showMessage(QString());
     updateBackAction();
 }

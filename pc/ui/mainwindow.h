@@ -14,6 +14,7 @@ class QListWidgetItem;
 class QSettings;
 class QStackedWidget;
 class NoResultsPage;
+class NotebookControl;
 class ResultList;
 class SpeechControl;
 class WindowAppearance;
@@ -111,6 +112,7 @@ private:
     SpeechControl *speech = nullptr;
     QString searchedWithoutWords;   // the last search, when its rescue came before the headwords
     QLabel *damageNotice = nullptr; // shown once a search meets a damaged dictionary file
+    NotebookControl *notebook = nullptr;
 };
 
 // The process-wide window, set by start-up right after it is built; null before.

@@ -8,23 +8,6 @@
 
 namespace {
 
-// Qt reads and decodes an icon's PNG as soon as the icon is made, which cost more than the
-// search itself when done for every row of every keystroke; the five icons are made once.
-QIcon dictionaryIcon(int dictionaryId)
-{
-    // Asked at every paint of every row on screen: the path is made only to load.
-    const auto path = [dictionaryId] {
-        return QStringLiteral(":/assets/dict%1_36.png").arg(dictionaryId);
-    };
-    if (dictionaryId < 1 || dictionaryId > 5)
-        return resourceIcon(path());
-    static QIcon icons[5];
-    QIcon &icon = icons[dictionaryId - 1];
-    if (icon.isNull())
-        icon = resourceIcon(path());
-    return icon;
-}
-
 // A hit's row answers its roles from the hit itself: of the hundred rows of a keystroke only the
 // few on screen are ever read, so nothing is copied into variants for the others.
 class HitItem final : public QListWidgetItem

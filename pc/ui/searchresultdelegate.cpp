@@ -1,6 +1,7 @@
 #include "searchresultdelegate.h"
 
 #include "appearance/contrast.h"
+#include "notebook/staricon.h"
 #include "pages/wordpage.h"
 
 #include <QApplication>
@@ -111,14 +112,23 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         icon.paint(painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         textLeft = left + 52;
     }
-    const int width = right - textLeft - margin;
+    const auto kind = ResultRowKind(index.data(ResultKindRole).toInt());
+    int width = right - textLeft - margin;
+    if (savedTest && kind == ResultRowKind::Hit &&
+        savedTest(index.data(ResultLinkRole).toString())) {
+        constexpr int starSize = 18;
+        width -= starSize + margin;
+        paintStar(painter,
+                  QRectF(right - margin - starSize, top + (rect.height() - starSize) / 2, starSize,
+                         starSize),
+                  true);
+    }
 
     const ResultRowColors colors = resultRowColors(option.palette, selected);
     const QColor &base = colors.word;
     const QColor &previewColor = colors.preview;
 
     painter->save();
-    const auto kind = ResultRowKind(index.data(ResultKindRole).toInt());
     QFont wordFont = option.font;
     wordFont.setWeight(kind == ResultRowKind::Notice ? QFont::Normal : QFont::Bold);
     wordFont.setItalic(kind != ResultRowKind::Hit);

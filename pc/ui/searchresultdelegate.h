@@ -5,6 +5,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 // Item data of a result row.
 enum ResultRole {
     ResultWordRole = Qt::UserRole + 1,
@@ -41,7 +43,14 @@ public:
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // Which hits are saved words, by their links: those show a star at the right.
+    void setSavedTest(std::function<bool(const QString &link)> test)
+    {
+        savedTest = std::move(test);
+    }
+
 private:
     // The rows' texts, laid out once: painting is const, the cache is not.
     mutable ElidedLineCache lines;
+    std::function<bool(const QString &link)> savedTest;
 };
