@@ -4,7 +4,8 @@ lumora-lookup WORD to the moment Lumora's window stops changing, from the X serv
 events (as keystroketime.py times keys). Two cases: Lumora running (each word after the window
 has been quiet), and Lumora not running (the bus starts it for the command), next to a plain
 start of Lumora timed the same way (process start to quiet window), so that the difference is
-what the look-up adds to a start.
+what the look-up adds to a start. The same for the pop-up (lumora-lookup --popup WORD to the
+pop-up beside the pointer drawn), with Lumora running and started for it.
 
 Usage: lookuptime.py RUNS WORDS_FILE LUMORA LUMORA_LOOKUP
 Needs DISPLAY without a window manager. The script runs itself again inside a private session
@@ -20,11 +21,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from keystroketime import Session
+from keystroketime import Session, load_xtest
 from startuptime import DAMAGE_REPORT_NON_EMPTY, MAP_NOTIFY, Event, next_event, open_display, \
     window_name
 
 TITLE = "Lumora for PC v"
+POPUP_TITLE = "Lumora Look-up"
 # A start draws in bursts; the page counts as drawn once the window was quiet this long.
 START_QUIET_MS = 300
 
@@ -49,8 +51,9 @@ def stop_lumora():
             time.sleep(0.05)
 
 
-def timed_start(session, x11, display, command, quiet_ms):
-    """Milliseconds from running command to the new Lumora window quiet; None without one."""
+def timed_start(session, x11, display, command, quiet_ms, title=TITLE):
+    """Milliseconds from running command to a window named title mapped and quiet; None
+    without one."""
     start = time.monotonic()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = start + 30
@@ -60,7 +63,7 @@ def timed_start(session, x11, display, command, quiet_ms):
         if event is None:
             return None
         if event.type == MAP_NOTIFY and window_name(x11, display,
-                                                    event.map.window).startswith(TITLE):
+                                                    event.map.window).startswith(title):
             window = event.map.window
     session.handle = session.damage.XDamageCreate(display, window, DAMAGE_REPORT_NON_EMPTY)
     last = time.monotonic()
@@ -89,7 +92,7 @@ def figures(values):
 def measure(runs, words, lumora, lookup):
     x11, damage, display, damage_event = open_display("lookuptime")
     x11.XFlush.argtypes = [ctypes.c_void_p]
-    session = Session(x11, damage, None, display, damage_event)
+    session = Session(x11, damage, load_xtest(), display, damage_event)
     # A look-up does not restart the text cursor's blink as a typed key does, so a blink may
     # come at any moment after the page: a shorter quiet gap than the keystroke report's keeps
     # it out (the blink's half period is 500 ms).
@@ -121,12 +124,45 @@ def measure(runs, words, lumora, lookup):
             warm.append(took)
     stop_lumora()
 
+    # The pop-up, with Lumora running: shown and closed (Escape) for every word.
+    timed_start(session, x11, display, [lumora], START_QUIET_MS)
+    time.sleep(1.0)
+    drain(x11, display)
+    popup_warm = []
+    for number, word in enumerate(words):
+        took = timed_start(session, x11, display, [lookup, "--popup", word], session.quiet_ms,
+                           POPUP_TITLE)
+        session.press("Escape")
+        time.sleep(0.3)
+        drain(x11, display)
+        if took is not None and number >= 2:
+            popup_warm.append(took)
+    stop_lumora()
+    # Lumora not running: the bus starts it for the pop-up, which it shows alone.
+    popup_cold = []
+    for run in range(runs):
+        drain(x11, display)
+        took = timed_start(session, x11, display, [lookup, "--popup", words[run % len(words)]],
+                           START_QUIET_MS, POPUP_TITLE)
+        if took is None:
+            sys.exit("lookuptime: no pop-up from lumora-lookup --popup")
+        popup_cold.append(took)
+        stop_lumora()
+
     print(f"Lumora running, lumora-lookup WORD to the page drawn: {figures(warm)}")
     print(f"Lumora not running, lumora-lookup WORD to the page drawn: {figures(cold)}")
     print(f"plain start of lumora to its home page drawn: {figures(plain)}")
     added = statistics.median(cold) - statistics.median(plain)
     print(f"the look-up adds to a start: {added:.0f} ms (median against median)")
-    print(f"MEDIAN_LOOKUP_MS={statistics.median(warm):.1f} START_ADDED_MS={added:.0f}")
+    print(f"Lumora running, lumora-lookup --popup WORD to the pop-up drawn: "
+          f"{figures(popup_warm)}")
+    print(f"Lumora not running, lumora-lookup --popup WORD to the pop-up drawn: "
+          f"{figures(popup_cold)}")
+    popup_added = statistics.median(popup_cold) - statistics.median(plain)
+    print(f"the pop-up adds to a start: {popup_added:.0f} ms (median against median)")
+    print(f"MEDIAN_LOOKUP_MS={statistics.median(warm):.1f} START_ADDED_MS={added:.0f} "
+          f"MEDIAN_POPUP_MS={statistics.median(popup_warm):.1f} "
+          f"POPUP_START_ADDED_MS={popup_added:.0f}")
 
 
 def main():

@@ -18,6 +18,7 @@ lumora_test_packages=(
     xvfb xauth xdotool x11-apps x11-utils libx11-6 libxdamage1 libxtst6 python3 imagemagick dbus
     desktop-file-utils appstream
     clang clang-format libclang-rt-14-dev valgrind pulseaudio pulseaudio-utils
+    weston qt6-wayland
 )
 
 lumora_install_missing() {

@@ -102,6 +102,44 @@ private slots:
         QCOMPARE(activations.first().at(0).toByteArray(), token);
     }
 
+    // The pop-up action comes out as its own request, with its text and token, held like the
+    // look-up until serving begins; it is refused with a text that is not one.
+    void popUpRequests()
+    {
+        ApplicationService service(bus());
+        QCOMPARE(service.claim(), ApplicationService::Claim::Owned);
+        QSignalSpy popUps(&service, &ApplicationService::popUpRequested);
+        QSignalSpy lookUps(&service, &ApplicationService::lookUpRequested);
+        const QDBusConnection caller = bus();
+        const QVariantMap permit{{"activation-token", "wl-7"}};
+        QCOMPARE(callBeside([&] { return ApplicationBus::popUp(caller, "котка", permit); }),
+                 QString());
+        QCOMPARE(popUps.size(), 0);
+        service.startServing();
+        QCOMPARE(popUps.size(), 1);
+        QCOMPARE(popUps.first().at(0).toString(), QString("котка"));
+        QCOMPARE(popUps.first().at(1).toByteArray(), QByteArray("wl-7"));
+        QCOMPARE(callBeside([&] { return ApplicationBus::popUp(caller, QString(), {}); }),
+                 QString());
+        QCOMPARE(popUps.size(), 2);
+        QCOMPARE(popUps.last().at(0).toString(), QString());
+        QCOMPARE(lookUps.size(), 0);
+
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(ApplicationBus::serviceName, ApplicationBus::objectPath,
+                                           ApplicationBus::interfaceName, "ActivateAction");
+        call << QString("pop-up") << QVariantList{QVariant::fromValue(QDBusVariant(5))}
+             << QVariantMap();
+        QDBusMessage reply;
+        callBeside([&] {
+            reply = caller.call(call, QDBus::Block, 3000);
+            return QString();
+        });
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
+        QCOMPARE(popUps.size(), 2);
+    }
+
     // A request that comes with the start, before the window exists, waits for it.
     void heldUntilServing()
     {

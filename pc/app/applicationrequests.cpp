@@ -3,6 +3,7 @@
 #include "desktop/applicationservice.h"
 #include "desktop/desktopselection.h"
 #include "desktop/windowactivation.h"
+#include "popup/popuplookup.h"
 #include "ui/mainwindow.h"
 
 #include <QGuiApplication>
@@ -35,20 +36,35 @@ void lookUpSelection(MainWindow *window)
     });
 }
 
+// A window that a pop-up start left hidden shows first.
+void showAndRaise(MainWindow *window, const QByteArray &token)
+{
+    if (!window->isVisible())
+        window->show();
+    raiseWindow(window->windowHandle(), token);
+}
+
 } // namespace
 
 void serveApplicationRequests(ApplicationService *service, MainWindow *window)
 {
-    QObject::connect(
-        service, &ApplicationService::activateRequested, window,
-        [window](const QByteArray &token) { raiseWindow(window->windowHandle(), token); });
+    QObject::connect(service, &ApplicationService::activateRequested, window,
+                     [window](const QByteArray &token) { showAndRaise(window, token); });
     QObject::connect(service, &ApplicationService::lookUpRequested, window,
                      [window](const QString &text, const QByteArray &token) {
-                         raiseWindow(window->windowHandle(), token);
+                         showAndRaise(window, token);
                          if (text.isEmpty())
                              lookUpSelection(window);
                          else
                              window->lookUp(text);
                      });
+    QObject::connect(service, &ApplicationService::popUpRequested, window, &MainWindow::popUp);
+    // Started for a pop-up, the program has no window to return to once it closes: it ends,
+    // unless it watches the selection from the tray.
+    QObject::connect(window->popups(), &PopupLookup::popupClosed, window, [window] {
+        if (!window->isVisible() && !window->popups()->isPoppedUp() &&
+            !window->popups()->keepsRunning())
+            QCoreApplication::quit();
+    });
     service->startServing();
 }

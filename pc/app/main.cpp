@@ -6,6 +6,7 @@
 #include "desktop/applicationbus.h"
 #include "desktop/applicationservice.h"
 #include "desktop/sessionbus.h"
+#include "popup/popuplookup.h"
 #include "ui/mainwindow.h"
 #include "ui/resourceicon.h"
 
@@ -123,10 +124,12 @@ int main(int argc, char *argv[])
     if (service && startedByBus)
         service->waitForRequest(busRequestWaitMs);
     TracingApplication::step("requests");
-    window->show();
-    TracingApplication::step("window shown");
     if (service)
         serveApplicationRequests(service, window);
+    // A start for a pop-up shows the pop-up alone.
+    if (!window->popups()->isPoppedUp())
+        window->show();
+    TracingApplication::step("window shown");
     const int result = app->exec();
 
     closeDatabase();

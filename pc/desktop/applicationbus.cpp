@@ -107,12 +107,27 @@ QString activate(const QDBusConnection &bus, const QVariantMap &platformData)
     return deliver(bus, call, false);
 }
 
-QString lookUp(const QDBusConnection &bus, const QString &text, const QVariantMap &platformData)
+namespace {
+
+QString runAction(const QDBusConnection &bus, QLatin1String action, const QString &text,
+                  const QVariantMap &platformData)
 {
     QDBusMessage call = applicationCall(QStringLiteral("ActivateAction"));
-    call << QString(lookUpAction) << QVariantList{QVariant::fromValue(QDBusVariant(text))}
+    call << QString(action) << QVariantList{QVariant::fromValue(QDBusVariant(text))}
          << platformData;
     return deliver(bus, call, true);
+}
+
+} // namespace
+
+QString lookUp(const QDBusConnection &bus, const QString &text, const QVariantMap &platformData)
+{
+    return runAction(bus, lookUpAction, text, platformData);
+}
+
+QString popUp(const QDBusConnection &bus, const QString &text, const QVariantMap &platformData)
+{
+    return runAction(bus, popUpAction, text, platformData);
 }
 
 } // namespace ApplicationBus

@@ -8,13 +8,15 @@
 class QDBusConnection;
 
 // The running program on the session bus: its well-known name (the desktop file's id), the
-// object that speaks the desktop's standard application interface, and the one action.
+// object that speaks the desktop's standard application interface, and its two actions.
 namespace ApplicationBus {
 
 inline constexpr QLatin1String serviceName("org.lumoradict.Lumora");
 inline constexpr QLatin1String objectPath("/org/lumoradict/Lumora");
 inline constexpr QLatin1String interfaceName("org.freedesktop.Application");
 inline constexpr QLatin1String lookUpAction("look-up");
+// The same text in a small window beside the pointer instead of the main window.
+inline constexpr QLatin1String popUpAction("pop-up");
 // The platform-data keys of the caller's focus permit: Wayland's xdg-activation token and
 // X11's startup notification id.
 inline constexpr QLatin1String activationTokenKey("activation-token");
@@ -36,5 +38,6 @@ QByteArray activationToken(const QVariantMap &platformData);
 // otherwise why not, in one line.
 QString activate(const QDBusConnection &bus, const QVariantMap &platformData);
 QString lookUp(const QDBusConnection &bus, const QString &text, const QVariantMap &platformData);
+QString popUp(const QDBusConnection &bus, const QString &text, const QVariantMap &platformData);
 
 } // namespace ApplicationBus

@@ -36,9 +36,11 @@ public slots:
     void ActivateAction(const QString &name, const QVariantList &parameter,
                         const QVariantMap &platformData, const QDBusMessage &message)
     {
-        if (name != ApplicationBus::lookUpAction || parameter.size() > 1) {
+        const bool popUp = name == ApplicationBus::popUpAction;
+        if ((name != ApplicationBus::lookUpAction && !popUp) || parameter.size() > 1) {
             refuse(message, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
-                   QStringLiteral("Lumora has one action, \"look-up\", with one text or none"));
+                   QStringLiteral("Lumora has two actions, \"look-up\" and \"pop-up\", each "
+                                  "with one text or none"));
             return;
         }
         QString text;
@@ -48,13 +50,16 @@ public slots:
                 value = value.value<QDBusVariant>().variant();
             if (value.userType() != QMetaType::QString) {
                 refuse(message, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
-                       QStringLiteral("The \"look-up\" action takes a text"));
+                       QStringLiteral("The \"%1\" action takes a text").arg(name));
                 return;
             }
             text = value.toString();
         }
         const QByteArray token = ApplicationBus::activationToken(platformData);
-        service->deliver([this, text, token] { emit service->lookUpRequested(text, token); });
+        if (popUp)
+            service->deliver([this, text, token] { emit service->popUpRequested(text, token); });
+        else
+            service->deliver([this, text, token] { emit service->lookUpRequested(text, token); });
     }
 
 private:

@@ -42,6 +42,8 @@ signals:
     void activateRequested(const QByteArray &token);
     // The "look-up" action; an empty text asks for the desktop's selection.
     void lookUpRequested(const QString &text, const QByteArray &token);
+    // The "pop-up" action: the same, in a small window beside the pointer.
+    void popUpRequested(const QString &text, const QByteArray &token);
 
 private:
     friend class ApplicationAdaptor;

@@ -1,5 +1,6 @@
 // lumora-lookup: looks a text up in Lumora from anywhere, for a keyboard shortcut of the
-// desktop. The text is the arguments, or else the selection (primary, then clipboard). Lumora
+// desktop, in the main window or (--popup) in a small window beside the pointer. The text is the
+// arguments, or else the selection (primary, then clipboard). Lumora
 // is reached over the session bus, which starts it when it does not run; the command returns
 // once Lumora holds the request (a started Lumora takes it before it builds its window).
 #include "desktop/applicationbus.h"
@@ -17,9 +18,10 @@
 namespace {
 
 const char usage[] =
-    "Usage: lumora-lookup [TEXT...]\n"
+    "Usage: lumora-lookup [--popup] [TEXT...]\n"
     "Looks TEXT up in Lumora, starting it when needed. Without TEXT, the selected text:\n"
-    "the primary selection, else the clipboard (on Wayland, Lumora reads it once raised).\n";
+    "the primary selection, else the clipboard (on Wayland, Lumora reads it once raised).\n"
+    "  --popup  show the word in a small window beside the pointer, not in the main window\n";
 
 int fail(const QString &reason)
 {
@@ -49,17 +51,23 @@ int main(int argc, char *argv[])
     if (!sessionBusAvailable())
         return fail(QStringLiteral("no D-Bus session bus, so Lumora cannot be reached"));
 
+    const bool popUp = argc > 1 && !std::strcmp(argv[1], "--popup");
+    const int first = popUp ? 2 : 1;
+    const auto send = [popUp, &platformData](const QString &text) {
+        const QString error =
+            popUp ? ApplicationBus::popUp(QDBusConnection::sessionBus(), text, platformData)
+                  : ApplicationBus::lookUp(QDBusConnection::sessionBus(), text, platformData);
+        return error.isEmpty() ? 0 : fail(error);
+    };
+
     QString text;
-    if (argc > 1) {
+    if (argc > first) {
         QCoreApplication app(argc, argv);
-        QStringList words = QCoreApplication::arguments();
-        words.removeFirst();
+        QStringList words = QCoreApplication::arguments().mid(first);
         text = lookupText(words.join(QLatin1Char(' ')));
         if (text.isEmpty())
             return fail(QStringLiteral("the text given has nothing to look up"));
-        const QString error =
-            ApplicationBus::lookUp(QDBusConnection::sessionBus(), text, platformData);
-        return error.isEmpty() ? 0 : fail(error);
+        return send(text);
     }
 
     if (!hasDisplay())
@@ -69,6 +77,5 @@ int main(int argc, char *argv[])
     // it once its window has the focus.
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         text = lookupText(desktopSelectionText());
-    const QString error = ApplicationBus::lookUp(QDBusConnection::sessionBus(), text, platformData);
-    return error.isEmpty() ? 0 : fail(error);
+    return send(text);
 }

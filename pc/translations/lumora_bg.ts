@@ -247,6 +247,29 @@
     </message>
 </context>
 <context>
+    <name>LookupPopup</name>
+    <message>
+        <source>Lumora Look-up</source>
+        <translation>Справка в Lumora</translation>
+    </message>
+    <message>
+        <source>Search Lumora</source>
+        <translation>Търсене в Lumora</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Open in Lumora</source>
+        <translation>Отвори в Lumora</translation>
+    </message>
+    <message>
+        <source>Show the word in the main window (Return)</source>
+        <translation>Показва думата в главния прозорец (Enter)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Lumora for PC v%1</source>
@@ -304,10 +327,6 @@
     <message>
         <source>No text is selected to look up</source>
         <translation>Няма избран текст за търсене</translation>
-    </message>
-    <message>
-        <source>No web browser or mail program could open %1</source>
-        <translation>Няма уеб браузър или програма за поща, която да отвори %1</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -580,6 +599,44 @@
     <message>
         <source>Pages opened: %1</source>
         <translation>Отворени страници: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageNavigator</name>
+    <message>
+        <source>No web browser or mail program could open %1</source>
+        <translation>Няма уеб браузър или програма за поща, която да отвори %1</translation>
+    </message>
+</context>
+<context>
+    <name>PopupLookup</name>
+    <message>
+        <source>&amp;Look Up Selected Text</source>
+        <translation>&amp;Справка за избрания текст</translation>
+    </message>
+    <message>
+        <source>Only While &amp;Ctrl Is Held</source>
+        <translation>Само докато е натиснат &amp;Ctrl</translation>
+    </message>
+    <message>
+        <source>This desktop gives the selection only to the focused program; bind lumora-lookup --popup to a key instead</source>
+        <translation>Тази работна среда дава избрания текст само на програмата на фокус; вместо това свържете lumora-lookup --popup с клавиш</translation>
+    </message>
+    <message>
+        <source>&amp;Show Lumora</source>
+        <translation>&amp;Покажи Lumora</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Изход</translation>
+    </message>
+    <message>
+        <source>Lumora looks up the text you select</source>
+        <translation>Lumora търси текста, който изберете</translation>
+    </message>
+    <message>
+        <source>Lumora does not watch the selection</source>
+        <translation>Lumora не следи избрания текст</translation>
     </message>
 </context>
 <context>

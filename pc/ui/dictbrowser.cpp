@@ -1,7 +1,6 @@
 #include "dictbrowser.h"
 
 #include "appearance/accent.h"
-#include "mainwindow.h"
 #include "pages/pagezoom.h"
 #include "pages/stressmarks.h"
 #include "pages/wordpage.h"
@@ -168,8 +167,9 @@ QString DictBrowser::selectedText() const
 
 void DictBrowser::searchSelected()
 {
-    if (MainWindow *window = mainWindow())
-        window->setSearchText(selectedText().trimmed());
+    const QString text = selectedText().trimmed();
+    if (!text.isEmpty())
+        emit searchRequested(text);
 }
 
 void DictBrowser::mouseDoubleClickEvent(QMouseEvent *event)
@@ -178,8 +178,7 @@ void DictBrowser::mouseDoubleClickEvent(QMouseEvent *event)
     const QString word = textAsRead(selectedText()).trimmed();
     if (event->button() != Qt::LeftButton || word.isEmpty())
         return;
-    if (MainWindow *window = mainWindow())
-        window->lookUp(word);
+    emit lookUpRequested(word);
 }
 
 void DictBrowser::saySelected()

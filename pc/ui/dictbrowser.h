@@ -33,15 +33,18 @@ public:
     QString pageHtml() const { return html; }
 
 public slots:
-    // Puts the selection into the window's search box: the view's one use of the window itself.
+    // Asks for a search of the selection (searchRequested), which the view's owner runs.
     void searchSelected();
     void saySelected();
 
 signals:
     // The zoom became percent, by a key, the wheel or setZoom.
     void zoomChanged(int percent);
-    // The selection, to be said aloud; never empty.
+    // The selection, to be said aloud or searched; never empty.
     void sayRequested(const QString &text);
+    void searchRequested(const QString &text);
+    // A word double-clicked in the page, to be looked up; never empty.
+    void lookUpRequested(const QString &word);
 
 protected:
     // The selection as read: no stress marks, no picture placeholders (unless copying with

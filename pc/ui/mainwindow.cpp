@@ -13,6 +13,8 @@
 #include "pages/pagezoom.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
+#include "pageview/pagenavigator.h"
+#include "popup/popuplookup.h"
 #include "product.h"
 #include "resultlist.h"
 #include "search/headwordindexloader.h"
@@ -27,7 +29,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +49,6 @@ MainWindow *theMainWindow = nullptr;
 
 const char organizationName[] = LUMORA_PRODUCT_DOMAIN;
 const char applicationName[] = "Lumora";
-const char homePageUrl[] = "qrc:/assets/main.html";
 
 // The settings kept here; the appearance keeps its own.
 namespace SettingsKey {
@@ -122,6 +122,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     setupDictionaryShortcuts();
     setupZoomShortcuts();
     setupSpeech();
+    setupPages();
+    setupPopups();
 
     auto *backShortcut =
         new QShortcut(QKeySequence(QStringLiteral("Ctrl+Left"), QKeySequence::NativeText), this);
@@ -131,8 +133,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
 
     connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::searchTextChanged);
     connect(modeCombo, &QComboBox::currentIndexChanged, this, &MainWindow::currentIndexChanged);
-    connect(ui->webView, &QTextBrowser::anchorClicked, this, &MainWindow::linkClicked);
     connect(ui->webView, &DictBrowser::sayRequested, this, &MainWindow::sayText);
+    connect(ui->webView, &DictBrowser::searchRequested, this, &MainWindow::setSearchText);
+    connect(ui->webView, &DictBrowser::lookUpRequested, this, &MainWindow::lookUp);
     connect(resultList, &QListWidget::itemActivated, this, &MainWindow::resultActivated);
     connect(HeadwordIndexLoader::instance(), &HeadwordIndexLoader::ready, this,
             &MainWindow::headwordsRead);
@@ -239,7 +242,7 @@ void MainWindow::searchTextChanged(const QString &text)
 void MainWindow::runSearch(const QString &text, SearchMode mode)
 {
     WaitCursorGuard busy;
-    dictionaryLinks.clear();
+    pages->leaveHeadword();
     searchedWithoutWords.clear();
     // A pasted text's quotes and full stop are no part of what is looked up.
     const QString query = withoutSurroundingMarks(text).toLower();
@@ -290,8 +293,7 @@ void MainWindow::sayIfDamaged()
 // Never a blank pane: the page says that nothing was found and offers the way on.
 void MainWindow::showNothingFound(const NoResultsPage &page)
 {
-    dictionaryLinks.clear();
-    ui->webView->setPage(page.html());
+    pages->showPage(page.html());
     showBrowserPage();
     notebook->showingPage(QString());
 }
@@ -318,94 +320,57 @@ void MainWindow::searchInDefinitions()
 
 // Navigation and history
 
+// The page view shows word and licence pages and hands its searches here (setupPages); the
+// window records what it showed.
 void MainWindow::navigateTo(const QString &link, bool addToHistory)
 {
-    if (link.startsWith(sayLinkPrefix)) {
-        speech->sayLink(link);
+    const QString shown = pages->open(link);
+    sayIfDamaged();
+    if (shown.isEmpty())
         return;
-    }
-    if (link == DefinitionRows::offerLink) { // a command, never a page of the history
-        searchInDefinitions();
+    showBrowserPage();
+    ui->statusBar->showMessage(QString());
+    // The notebook's star is for words; a licence page has none.
+    const bool word = PageNavigator::kindOf(shown) == PageNavigator::Kind::Word;
+    notebook->showingPage(word ? shown : QString());
+    if (!addToHistory)
         return;
-    }
-    WaitCursorGuard busy;
-    if (link.startsWith(entryLinkPrefix)) {
-        // A related word named on a page: its entry when the dictionary has it, else a search.
-        const QString target = entryLinkTarget(link);
-        if (!target.isEmpty())
-            navigateTo(target, addToHistory);
-        else
-            setSearchText(decodeEntryLink(link).text);
-        return;
-    }
-    if (link.startsWith(wordLinkPrefix)) {
-        dictionaryLinks.clear();
-        const WordPage page =
-            buildWordPage(link.mid(wordLinkPrefix.size()), everyDictionaryAction->isChecked()
-                                                               ? PageLayout::EveryDictionary
-                                                               : PageLayout::OneEntry);
-        sayIfDamaged();
-        if (page.html.isEmpty())
-            return;
-        dictionaryLinks = page.dictionaryLinks;
-        pageSayLink = page.sayLink;
-        ui->webView->setPage(page.html);
-        showBrowserPage();
-        ui->statusBar->showMessage(QString());
-        notebook->showingPage(link);
-        if (addToHistory) {
-            NavigationHistory::recordPage(history, forwardHistory, pendingSearch, link,
-                                          pendingSearchLink);
-            updateBackAction();
-        }
-    } else if (link.startsWith(searchAllLinkPrefix)) {
-        // The reader asked for the hits the mode hides: the mode becomes all dictionaries, which
-        // runs the search again; the box text is the one the offer was made for.
-        const QString text = decodeSearchAllLink(link);
-        if (!text.isEmpty()) {
-            searchEdit->setText(text);
-            if (modeCombo->currentIndex() != int(SearchMode::All))
-                modeCombo->setCurrentIndex(int(SearchMode::All));
-            else
-                searchClicked();
-        }
-    } else if (link.startsWith(searchDefinitionsLinkPrefix)) {
-        const QString text = decodeSearchDefinitionsLink(link);
-        if (!text.isEmpty()) {
-            runSearch(text, SearchMode::InDefinitions);
-            pendingSearch = false;
-        }
-    } else if (link.startsWith(searchLinkPrefix)) {
-        const QString query = link.mid(searchLinkPrefix.size()).toLower();
-        if (!query.isEmpty()) {
-            searchTextChanged(query);
-            pendingSearch = false;
-        }
-    } else if (!licencePageUrl(link).isEmpty()) {
-        dictionaryLinks.clear();
-        pageSayLink.clear();
-        ui->webView->showResource(QUrl(licencePageUrl(link)));
-        showBrowserPage();
-        notebook->showingPage(QString());
-        ui->statusBar->showMessage(QString());
-        if (addToHistory) {
-            NavigationHistory::recordLicence(history, forwardHistory, pendingSearch, link);
-            updateBackAction();
-        }
-    }
+    if (word)
+        NavigationHistory::recordPage(history, forwardHistory, pendingSearch, shown,
+                                      pendingSearchLink);
+    else
+        NavigationHistory::recordLicence(history, forwardHistory, pendingSearch, shown);
+    updateBackAction();
 }
 
-void MainWindow::linkClicked(const QUrl &url)
+void MainWindow::setupPages()
 {
-    const QString text = url.toString();
-    if (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://")) ||
-        text.startsWith(QLatin1String("mailto:"))) {
-        if (!QDesktopServices::openUrl(url))
-            ui->statusBar->showMessage(
-                tr("No web browser or mail program could open %1").arg(text));
-        return;
-    }
-    navigateTo(text, true);
+    pages = new PageNavigator(ui->webView, speech, this);
+    pages->setLayout(everyDictionaryAction->isChecked() ? PageLayout::EveryDictionary
+                                                        : PageLayout::OneEntry);
+    connect(pages, &PageNavigator::linkClicked, this,
+            [this](const QString &link) { navigateTo(link, true); });
+    connect(pages, &PageNavigator::failed, ui->statusBar,
+            [this](const QString &message) { ui->statusBar->showMessage(message); });
+    connect(pages, &PageNavigator::definitionsRequested, this, &MainWindow::searchInDefinitions);
+    connect(pages, &PageNavigator::searchTextRequested, this, &MainWindow::setSearchText);
+    connect(pages, &PageNavigator::searchRequested, this, [this](const QString &query) {
+        searchTextChanged(query);
+        pendingSearch = false;
+    });
+    connect(pages, &PageNavigator::searchDefinitionsRequested, this, [this](const QString &text) {
+        runSearch(text, SearchMode::InDefinitions);
+        pendingSearch = false;
+    });
+    // The reader asked for the hits the mode hides: the mode becomes all dictionaries, which
+    // runs the search again; the box text is the one the offer was made for.
+    connect(pages, &PageNavigator::searchAllRequested, this, [this](const QString &text) {
+        searchEdit->setText(text);
+        if (modeCombo->currentIndex() != int(SearchMode::All))
+            modeCombo->setCurrentIndex(int(SearchMode::All));
+        else
+            searchClicked();
+    });
 }
 
 void MainWindow::backClicked()
@@ -430,6 +395,7 @@ void MainWindow::forwardClicked()
 
 void MainWindow::switchToDictionary(int n)
 {
+    const QStringList dictionaryLinks = pages->dictionaryLinks();
     if (n < 1 || n > dictionaryLinks.size())
         return;
     // Every entry is on the page already: Ctrl+n goes to its section.
@@ -441,11 +407,14 @@ void MainWindow::switchToDictionary(int n)
     navigateTo(link, true);
 }
 
+QStringList MainWindow::currentDictionaryLinks() const
+{
+    return pages->dictionaryLinks();
+}
+
 void MainWindow::showHomePage()
 {
-    dictionaryLinks.clear();
-    pageSayLink.clear();
-    ui->webView->showResource(QUrl(QLatin1String(homePageUrl)));
+    pages->showHome();
     showBrowserPage();
     notebook->showingPage(QString());
     ui->statusBar->showMessage(QString());
@@ -474,8 +443,9 @@ void MainWindow::setupPageLayoutAction()
         settings->value(SettingsKey::everyDictionary, false).toBool());
     connect(everyDictionaryAction, &QAction::toggled, this, [this](bool every) {
         storeSetting(settings, SettingsKey::everyDictionary, every ? 1 : 0);
+        pages->setLayout(every ? PageLayout::EveryDictionary : PageLayout::OneEntry);
         // The word on show is shown again in the chosen layout.
-        if (!dictionaryLinks.isEmpty() && !history.isEmpty() &&
+        if (!pages->dictionaryLinks().isEmpty() && !history.isEmpty() &&
             history.first().startsWith(wordLinkPrefix))
             navigateTo(history.first(), false);
     });
@@ -647,6 +617,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     settings->setValue(SettingsKey::geometry, saveGeometry());
     settings->sync();
+    // While the watch is on and the tray shows it, closing leaves the program watching.
+    if (!quitting && popupLookup->keepsRunning()) {
+        hide();
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -657,6 +633,39 @@ void MainWindow::changeEvent(QEvent *event)
          event->type() == QEvent::PaletteChange) &&
         appearance)
         appearance->paletteChanged();
+}
+
+// Look-up beside the pointer: the pop-up and the watch on the selection.
+
+void MainWindow::setupPopups()
+{
+    popupLookup = new PopupLookup(appearance->viewMenu(), settings, speech, this);
+    connect(popupLookup, &PopupLookup::openRequested, this, &MainWindow::openLookUp);
+    connect(popupLookup, &PopupLookup::selectionPopUpRequested, this,
+            [this](const QString &text) { popUp(text); });
+    connect(popupLookup, &PopupLookup::showRequested, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    connect(popupLookup, &PopupLookup::quitRequested, this, [this] {
+        quitting = true;
+        close();
+        QCoreApplication::quit();
+    });
+}
+
+void MainWindow::popUp(const QString &text, const QByteArray &token)
+{
+    popupLookup->popUp(text, {isDark(), accentName()}, token);
+}
+
+void MainWindow::openLookUp(const QString &text)
+{
+    show();
+    raise();
+    activateWindow();
+    lookUp(text);
 }
 
 // Speech: say links run here and never reach the history; its failures go to the status bar.
@@ -696,8 +705,8 @@ void MainWindow::sayHeadword()
         sayText(selection);
         return;
     }
-    if (!pageSayLink.isEmpty())
-        speech->sayLink(pageSayLink);
+    if (!pages->sayLink().isEmpty())
+        speech->sayLink(pages->sayLink());
 }
 
 void MainWindow::sayText(const QString &text)

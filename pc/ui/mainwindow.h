@@ -2,6 +2,7 @@
 
 #include "search/search.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QMainWindow>
 #include <QStringList>
@@ -15,15 +16,18 @@ class QSettings;
 class QStackedWidget;
 class NoResultsPage;
 class NotebookControl;
+class PageNavigator;
+class PopupLookup;
 class ResultList;
 class SpeechControl;
 class WindowAppearance;
 struct MainWindowForm;
 
 // The one top-level window: tool bar (back, search box, mode selector) over a stack of the page
-// view and the result list. It wires the rooms together (the form, ResultList, DictBrowser,
-// SearchOutcome, EditMenu, HelpMenu, WindowAppearance, SpeechControl), runs the navigation and
-// filters the application's keys. It owns the history of visited links and the settings object.
+// view and the result list. It wires the rooms together (the form, ResultList, the page view
+// with its PageNavigator, SearchOutcome, EditMenu, HelpMenu, WindowAppearance, SpeechControl,
+// PopupLookup), keeps the history and filters the application's keys. It owns the history of
+// visited links and the settings object.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -40,12 +44,18 @@ public:
     void lookUp(const QString &selection);
     // Says a text aloud in the voice of its letters; a second call while it speaks stops it.
     void sayText(const QString &text);
+    // Pops text up beside the pointer in the window's look, the window itself left as it is; an
+    // empty text pops up the reader's selection.
+    void popUp(const QString &text, const QByteArray &token = QByteArray());
+    PopupLookup *popups() const { return popupLookup; }
+    // Shows the window in front (from a hidden one too) and looks text up in it.
+    void openLookUp(const QString &text);
 
     // Read-only views of the navigation state, most recent entry first.
     QStringList historyEntries() const { return history; }
     QStringList forwardEntries() const { return forwardHistory; }
     bool isSearchPending() const { return pendingSearch; }
-    QStringList currentDictionaryLinks() const { return dictionaryLinks; }
+    QStringList currentDictionaryLinks() const;
     bool isDark() const;
     QString accentName() const;
     // The tool bar is fixed: no menu of the window may offer to hide it.
@@ -61,7 +71,6 @@ private slots:
     void currentIndexChanged(int index);
     void searchTextChanged(const QString &text);
     void resultActivated(QListWidgetItem *item);
-    void linkClicked(const QUrl &url);
     void backClicked();
     void forwardClicked();
     void searchClicked();
@@ -90,6 +99,8 @@ private:
     void zoomChanged(int percent);
     bool typeToSearch(QKeyEvent *event);
     void setupSpeech();
+    void setupPages();
+    void setupPopups();
 
     MainWindowForm *ui = nullptr;
     QLineEdit *searchEdit = nullptr;
@@ -105,11 +116,12 @@ private:
     QString pendingSearchLink;
     QAction *forwardAction = nullptr;
     QAction *everyDictionaryAction = nullptr;
-    QStringList dictionaryLinks;
-    QString pageSayLink; // the speaker button's link of the word page on show; empty elsewhere
     bool pendingSearch = false;
     FindBar *findBar = nullptr;
     SpeechControl *speech = nullptr;
+    PageNavigator *pages = nullptr;
+    PopupLookup *popupLookup = nullptr;
+    bool quitting = false;          // the tray's Quit: closing really ends the program
     QString searchedWithoutWords;   // the last search, when its rescue came before the headwords
     QLabel *damageNotice = nullptr; // shown once a search meets a damaged dictionary file
     NotebookControl *notebook = nullptr;
