@@ -83,11 +83,75 @@ void AllKeystrokes(benchmark::State &state)
     runKeystrokes(state, englishCommon + englishRare + bulgarianCommon + bulgarianRare);
 }
 
+// Texts a reader may paste or an entry may hold, up to the search box's 32,767 characters: the
+// same word again and again, one endless word, FTS5's own syntax, words joined by zero-width
+// joiners, thousands of different words. Each is searched whole and with one more and one fewer
+// character, as the keystrokes after a paste.
+QStringList hostileTexts()
+{
+    const QList<QPair<QString, QString>> kinds = {
+        {"river ", ""},     {"river", ""}, {"NEAR( ", ""},     {"NEAR(", ""},
+        {"OR ", ""},        {"\"*", ""},   {"вода ", ""},      {"1 2 3 ", ""},
+        {"a\u200D", "zwj"}, {"", "words"}, {"AND NOT \"", ""}, {"рекаriver\u0301", ""},
+    };
+    QStringList texts;
+    for (const int length : {100, 1000, 8000, 32767}) {
+        for (const auto &[unit, kind] : kinds) {
+            QString text;
+            if (kind == "words") {
+                // Different words: every one a term of its own.
+                for (int i = 0; text.size() < length; ++i)
+                    text += QString::number(i * 7919, 36) + "ing ";
+            } else if (kind == "zwj") {
+                for (int i = 0; text.size() < length; ++i)
+                    text += QChar(u'a' + i % 26) + QString(QChar(0x200D));
+            } else {
+                while (text.size() < length)
+                    text += unit;
+            }
+            text.truncate(length);
+            texts << text << text.left(length - 1) << text.left(length - 1) + "x";
+        }
+    }
+    return texts;
+}
+
+void HostileTexts(benchmark::State &state)
+{
+    std::vector<double> times;
+    double worst = 0;
+    QString worstText;
+    const QStringList texts = hostileTexts();
+    for (auto _ : state) {
+        for (const QString &text : texts) {
+            QElapsedTimer timer;
+            timer.start();
+            const DefinitionResults results = searchDefinitions(text);
+            benchmark::DoNotOptimize(results.total);
+            times.push_back(timer.nsecsElapsed() / 1e6);
+            if (times.back() > 16) // over a frame
+                std::fprintf(stderr, "  %6.2f ms  \"%s\" (%d characters)\n", times.back(),
+                             qPrintable(text.left(24)), int(text.size()));
+            if (times.back() > worst) {
+                worst = times.back();
+                worstText = text.left(24) + QString(" (%1 characters)").arg(text.size());
+            }
+        }
+    }
+    std::fprintf(stderr, "  slowest: %6.2f ms  \"%s\"\n", worst, qPrintable(worstText));
+    const Percentiles p = percentilesOf(times);
+    state.counters["keystrokes"] = double(texts.size());
+    state.counters["median_ms"] = p.median;
+    state.counters["p99_ms"] = p.p99;
+    state.counters["max_ms"] = worst;
+}
+
 BENCHMARK(EnglishCommon)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(EnglishRare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BulgarianCommon)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BulgarianRare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AllKeystrokes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HostileTexts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

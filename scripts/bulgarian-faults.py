@@ -3,11 +3,16 @@
 
 Usage: scripts/bulgarian-faults.py [DATABASE] [--tool LUMORA_CONTENT] [--examples N]
                                    [--freedict DICT_DZ]
+       scripts/bulgarian-faults.py DATABASE --entries 40 [--seed N] [--entries-from OTHER.db]
 
 The meanings are read through the content tool's export (the database stores them scrambled);
-the forms rows straight from the words table. Every count should be 0; the first examples of
-each are printed so that a count can be checked by eye. The run fails (exit status 1) while a
-count is above 0, but those named in NOT_YET_GATING.
+the forms rows straight from the words table; mythes-bg, hunspell-bg, FreeDict and our own
+tables (bulgarianirregulars.tsv, bulgarianenglish.txt) for what the checks compare with. Every
+count should be 0; the first examples of each are printed so that a count can be checked by eye,
+and what a check finds that is right is listed under it as explained, with the reason. A count
+marked "for information" is no fault and does not fail the run, nor do those named in
+NOT_YET_GATING. --entries prints seeded random
+entries of the three Bulgarian dictionaries for a teacher's reading instead.
 """
 
 import argparse
@@ -179,6 +184,316 @@ def sections_of(meaning):
     return sections
 
 
+# The classes a teacher marks in the Bulgarian entries (function words, verbs without an object,
+# reflexive verbs, aspect, plurals, the English line, Bulgarian / English sections, participles,
+# stress). Each check names its source; words a check finds that are right are explained.
+THESAURUS = 4
+OWN_BULGARIAN = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tools",
+                             "contenttool", "bulgarianenglish.txt")
+MYTHES = "/usr/share/mythes/th_bg_BG_v2.dat"
+HUNSPELL = "/usr/share/hunspell/bg_BG.dic"
+CLOSED = {"нар.", "предл.", "съюз.", "част.", "межд.", "мест.", "числ."}
+INVARIABLE_CLASSES = {"нар.", "предл.", "съюз.", "част.", "межд."}
+MYTHES_TAGS = {"(същ.)": "същ.", "(гл.)": "гл.", "(прил.)": "прил.", "(нар.)": "нар.",
+               "(предл.)": "предл.", "(съюз)": "съюз.", "(частица)": "част.",
+               "(межд.)": "межд."}
+
+
+def mythes_parts(path=MYTHES):
+    """headword -> parts of speech mythes-bg tags it with, in its order."""
+    parts = defaultdict(list)
+    headword = None
+    with open(path, encoding="utf-8", errors="replace") as dat:
+        next(dat)
+        for line in dat:
+            fields = line.rstrip("\n").split("|")
+            if not line.startswith("("):
+                headword = fields[0]
+                parts.setdefault(headword, [])
+                continue
+            tag = fields[0]
+            mark = MYTHES_TAGS.get(tag, "мест." if tag.endswith("мест.)") else
+                                   "числ." if tag.startswith("(числ.") else "")
+            if mark and mark not in parts[headword]:
+                parts[headword].append(mark)
+    return parts
+
+
+def hunspell_flags(path=HUNSPELL):
+    flags = {}
+    with open(path, encoding="utf-8", errors="replace") as dic:
+        next(dic)
+        for line in dic:
+            word, _, flag = line.strip().partition("/")
+            flags[word] = flag
+    return flags
+
+
+def table_lists(path=STRESSED_AORIST_TABLE):
+    """Our table's invariable words (word -> part of speech), the -ея verbs that take an object,
+    the stress corrections (word -> stressed) and the marked words (word -> register)."""
+    invariables, objects, stresses, registers = {}, set(), {}, {}
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            f = line.rstrip("\n").split("\t")
+            if f[0] == "invariable":
+                for word in f[2].split():
+                    invariables[word] = f[1]
+            elif f[0] == "object":
+                objects.update(f[1].split())
+            elif f[0] == "stress":
+                for word in f[2].split():
+                    stresses[word.replace(ACUTE, "")] = word
+            elif f[0] == "register":
+                for word in f[2].split():
+                    registers[word] = f[1]
+    return invariables, objects, stresses, registers
+
+
+def freedict_stress(dict_dz):
+    """Bulgarian word -> its stressed spelling where FreeDict's marks of it agree, the grave
+    accent read as the acute, as the tool reads them."""
+    spellings = defaultdict(set)
+    with gzip.open(dict_dz, "rt", encoding="utf-8", errors="replace") as text:
+        for token in re.findall(r"[\w\u0300\u0301]+", text.read()):
+            token = token.replace("\u0300", ACUTE)
+            if ACUTE in token and re.fullmatch(r"[а-яѝ\u0301]+", token):
+                spellings[token.replace(ACUTE, "")].add(token)
+    return {w: next(iter(s)) for w, s in spellings.items() if len(s) == 1}
+
+
+def headings(meaning):
+    return [m.group(2).strip() for m in map(HEADING.match, meaning.split("\n")) if m]
+
+
+def section_texts(meaning):
+    """(part of speech, text) of each section."""
+    out, current, lines = [], "", []
+    for line in meaning.split("\n"):
+        heading = HEADING.match(line.strip())
+        if heading:
+            if lines or current:
+                out.append((current, "\n".join(lines)))
+            current, lines = heading.group(2).strip(), []
+        else:
+            lines.append(line)
+    out.append((current, "\n".join(lines)))
+    return [s for s in out if s[0] or s[1].strip()]
+
+
+def english_of(meaning):
+    """The English equivalents of a Bulgarian / English entry in its order."""
+    english, seen = [], set()
+    for line in meaning.split("\n"):
+        sense = re.match(r"^\d+\.\s+(?:\([^)]*\)\s*)?(.*)$", line)
+        if not sense:
+            continue
+        for word in sense.group(1).split(" — ")[0].split(","):
+            word = word.strip()
+            if word and word.lower() not in seen:
+                seen.add(word.lower())
+                english.append(word)
+    return english
+
+
+def plural_cell(text):
+    row = re.search(r"^\| нечленувана форма \| [^|]+ \| ([^|\n]*)", text, re.M)
+    return row.group(1).strip() if row else None
+
+
+def fleeting_stem(word):
+    if len(word) >= 4 and word[-2] in "ъе" and word[-3] not in VOWELS and word[-1] not in VOWELS:
+        return word[:-2] + word[-1]
+    return ""
+
+
+def teacher_classes(entries, forms_of, transcriptions, dict_dz):
+    """kind -> faults, and kind -> {reason: words} for what the checks find right."""
+    faults = defaultdict(list)
+    explained = defaultdict(lambda: defaultdict(list))
+    mythes = mythes_parts()
+    flags = hunspell_flags()
+    invariables, objects, table_stress, registers = table_lists()
+    dictionary = {w: m for (w, d), m in entries.items() if d == BULGARIAN_DICTIONARY}
+    bulgarian_english = {w: m for (w, d), m in entries.items() if d == BULGARIAN_ENGLISH}
+    thesaurus = {w: m for (w, d), m in entries.items() if d == THESAURUS}
+
+    def closed_word(word):
+        parts = mythes.get(word, [])
+        return word in invariables or (parts and set(parts) <= INVARIABLE_CLASSES)
+
+    # Function words and adverbs with a noun or adjective table.
+    kind_function = "function word with a noun or adjective table (не, но, как, защо)"
+    kind_adverb = "adverb in -о headed as a noun (много, повече)"
+    for word, meaning in dictionary.items():
+        tabled = [pos for pos, text in section_texts(meaning)
+                  if pos in ("същ.", "прил.") and "||" in text]
+        if not tabled or not closed_word(word):
+            continue
+        if flags.get(word):
+            explained[kind_function]["hunspell-bg inflects it (flags " + flags[word] +
+                                     "): a homograph of another part of speech"].append(word)
+            continue
+        faults[kind_adverb if word.endswith("о") and "същ." in tabled else kind_function].append(
+            word + ": " + "/".join(tabled))
+
+    # Verbs that take no object, and those used only with се.
+    kind_passive = "passive participle on a verb that takes no object (закъснян, чудян)"
+    kind_reflexive = "verb used only with се shown without it (чудя, нуждая)"
+    reflexive_only = set()
+    for word, meaning in bulgarian_english.items():
+        if re.search(r"^1\. \(" + re.escape(word) + r" се\)", meaning, re.M) and \
+                word not in mythes and word + " се" in mythes and word in dictionary:
+            reflexive_only.add(word)
+    for word, meaning in dictionary.items():
+        if "гл." not in headings(meaning) and not meaning.startswith("||"):
+            continue
+        passive = re.search(r"^\| мин\. страд\. \|", meaning, re.M)
+        becoming = word.endswith("ея") and "R" in flags.get(word, "")
+        if passive and becoming:
+            if word in objects:
+                explained[kind_passive]["takes an object all the same (our table's object "
+                                        "list, checked against flag R)"].append(word)
+            else:
+                faults[kind_passive].append(word)
+        if word in reflexive_only:
+            if passive:
+                faults[kind_passive].append(word)
+            if not re.search(r"^\| 1 л\. \| \S+ СЕ \|", meaning, re.M):
+                faults[kind_reflexive].append(word)
+
+    # Perfectives in по-…-ам (повикам: повиквам) labelled imperfective.
+    kind_aspect = "perfective in по-…-ам labelled imperfective (повикам, почукам)"
+    for word, meaning in dictionary.items():
+        if word.startswith("по") and word.endswith("ам") and word[:-2] + "вам" in dictionary \
+                and "гл." in headings(meaning) and re.search(r"^несв\. вид", meaning, re.M):
+            pair = re.search(r"^несв\. вид; св\. вид: \{\{(.*?)\}\}", meaning, re.M)
+            if pair:
+                explained[kind_aspect]["the secondary imperfective of a perfective the note "
+                                       "names (полягам: полегна)"].append(word)
+            else:
+                faults[kind_aspect].append(word + ": " + word[:-2] + "вам")
+
+    # Masculine nouns that lose their ъ or е (ъгъл: ъгли) shown without the plural the list
+    # gives; verbal nouns given a plural in -нета.
+    kind_fleeting = "noun with a fleeting vowel shown without its plural (ъгъл, цикъл, възел)"
+    kind_verbal = "verbal noun with a plural in -нета (потене, копане)"
+    past = set()
+    for word, meaning in dictionary.items():
+        for row in re.findall(r"^\| 1 л\. \| ([^|]+) \|", meaning, re.M):
+            past.add(row.strip().replace(ACUTE, "").lower())
+    for word, meaning in dictionary.items():
+        for pos, text in section_texts(meaning):
+            if pos != "същ.":
+                continue
+            plural = plural_cell(text)
+            stem = fleeting_stem(word)
+            if plural == "—" and stem and stem + "и" in forms_of.get(word, set()):
+                faults[kind_fleeting].append(word + ": " + stem + "и")
+            if plural and plural.endswith("нета") and word.endswith("не"):
+                base = word[:-2]
+                if base + "х" in past or (base.endswith("е") and base[:-1] + "ях" in past):
+                    faults[kind_verbal].append(word + ": " + plural)
+                else:
+                    explained[kind_verbal]["no verb's imperfect or aorist gives it: a noun of "
+                                           "its own (агне, кафене, чене)"].append(word)
+
+    # The "(англ.)" line against the order Bulgarian / English gives.
+    kind_order = "(англ.) line not in Bulgarian / English's order"
+    kind_first = "(англ.) line without Bulgarian / English's first translation"
+    for word, meaning in dictionary.items():
+        line = re.search(r"^\d+\. \(англ\.\) (.*)$", meaning, re.M)
+        if not line or word not in bulgarian_english:
+            continue
+        shown = [w.strip() for w in line.group(1).split(",")]
+        english = english_of(bulgarian_english[word])
+        if english and english[0] not in shown:
+            faults[kind_first].append(word + ": " + english[0])
+        if english and shown != english[:12]:
+            faults[kind_order].append(word + ": " + ", ".join(shown[:3]))
+
+    # Bulgarian / English sections the Bulgarian word has no part of speech for.
+    kind_foreign = ("Bulgarian / English section of a part of speech the Bulgarian Dictionary "
+                    "does not give a closed-class word (не \"същ. no\")")
+    own_marks = defaultdict(set)
+    with open(OWN_BULGARIAN, encoding="utf-8") as own:
+        for line in own:
+            header = re.match(r"^(\S.*?) <([^>]+)>", line)
+            if header:
+                own_marks[header.group(1)].add(header.group(2))
+    kind_disjoint = ("Bulgarian / English and the Bulgarian Dictionary share no part of speech "
+                     "(мина), for information")
+    for word, meaning in bulgarian_english.items():
+        if word not in dictionary:
+            continue
+        ours = [p for p in headings(dictionary[word]) if p]
+        theirs = [p for p in headings(meaning) if p]
+        if not ours or not theirs:
+            continue
+        for pos in theirs:
+            if pos not in ours and (pos in CLOSED or set(ours) <= CLOSED):
+                if pos in own_marks.get(word, ()) and set(ours) - CLOSED:
+                    explained[kind_foreign]["our own entry gives the word's use as a closed "
+                                            "class, the Bulgarian Dictionary the open-class word "
+                                            "it comes from (привет: the greeting and the noun)"
+                                            ].append(word)
+                else:
+                    faults[kind_foreign].append(word + ": " + pos)
+        if not set(ours) & set(theirs):
+            faults[kind_disjoint].append(word + ": " + "/".join(theirs) + " | " + "/".join(ours))
+
+    # Thesaurus present participles headed as verbs.
+    kind_participle = "thesaurus present participle headed as a verb (бдящ, спящ)"
+    kind_past = "thesaurus past participle headed as a verb (стабилизиран, накаран, загинал)"
+    for word, meaning in thesaurus.items():
+        plain = word[:-3] if word.endswith(" се") else word
+        if " " in plain or len(plain) <= 3 or "гл." not in headings(meaning):
+            continue
+        if plain.endswith("щ"):
+            faults[kind_participle].append(word)
+        elif plain[-1] in "нтл" and plain[-2] in "аъоуеияю":
+            faults[kind_past].append(word)
+
+    # Stress a source gives that the headword does not show.
+    kind_stress = "headword stress a source gives (FreeDict, our table) not shown"
+    given = freedict_stress(dict_dz) if os.path.exists(dict_dz) else {}
+    given.update(table_stress)
+    for word, meaning in dictionary.items():
+        if word not in given or sum(c in VOWELS for c in word) < 2:
+            continue
+        if ACUTE in transcriptions.get(word, ""):
+            continue
+        # The headword stands in capitals in its paradigm or on its own line.
+        capitals = re.findall(r"[А-ЯЍЀ\u0301]+", meaning)
+        if not any(ACUTE in c and c.replace(ACUTE, "") == word.upper() for c in capitals):
+            faults[kind_stress].append(word + ": " + given[word])
+
+    # Coarse and dated words (our table's register list) shown without their label.
+    kind_register = "coarse or dated Bulgarian word without its label (гъз, курва, тюрма)"
+    english_bulgarian = {w: m for (w, d), m in entries.items() if d == 1}
+    for word, meaning in english_bulgarian.items():
+        for line in meaning.split("\n"):
+            sense = re.match(r"^\d+\.\s+(.*)$", line)
+            if not sense:
+                continue
+            equivalents = sense.group(1).split(" — ")[0]
+            for token in re.finditer(r"[^\W\d_]+[\w\u0301\u0300]*", equivalents):
+                plain = token.group(0).replace(ACUTE, "").replace("\u0300", "")
+                if plain in registers and not equivalents[token.end():].startswith(
+                        " (" + registers[plain] + ")"):
+                    faults[kind_register].append(word + ": " + plain)
+    for word, register in registers.items():
+        for line in bulgarian_english.get(word, "").split("\n"):
+            if re.match(r"^\d+\.\s+", line) and not re.match(
+                    r"^\d+\.\s+\(" + re.escape(register) + r"\)", line):
+                faults[kind_register].append(word + ": " + line)
+
+    kinds = [kind_function, kind_adverb, kind_passive, kind_reflexive, kind_aspect,
+             kind_fleeting, kind_verbal, kind_order, kind_first, kind_foreign, kind_participle,
+             kind_past, kind_stress, kind_register]
+    return kinds, faults, explained, [kind_disjoint]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -189,12 +504,41 @@ def main():
     parser.add_argument("--sample", type=int, default=0,
                         help="print this many labelled verbs drawn at random, to check by hand")
     parser.add_argument("--seed", type=int, default=21)
+    parser.add_argument("--entries", type=int, default=0,
+                        help="print this many entries of each Bulgarian dictionary (Bulgarian / "
+                             "English, Bulgarian Dictionary, thesaurus) drawn at random, for a "
+                             "teacher's reading, and stop")
+    parser.add_argument("--common", type=int, default=0,
+                        help="draw the entries among this many commonest Bulgarian words only")
+    parser.add_argument("--entries-from", help="another database whose headwords the entries "
+                                                "are drawn from, so that two builds show the "
+                                                "same words")
     parser.add_argument("--freedict", default="/usr/share/dictd/freedict-eng-bul.dict.dz",
                         help="FreeDict's English / Bulgarian .dict.dz, for the pairs it lists")
     args = parser.parse_args()
 
     entries = export_meanings(args.tool, args.database)
+    if args.entries:
+        import random
+        source = export_meanings(args.tool, args.entries_from) if args.entries_from else entries
+        common = None
+        if args.common:
+            ranks = sqlite3.connect("file:" + (args.entries_from or args.database) + "?mode=ro",
+                                    uri=True)
+            common = {w for (w,) in ranks.execute(
+                "SELECT word FROM word_frequency WHERE word GLOB '[а-я]*' ORDER BY rank LIMIT ?",
+                (args.common,))}
+        for dictionary in (BULGARIAN_ENGLISH, BULGARIAN_DICTIONARY, 4):
+            words = sorted(w for (w, d) in source if d == dictionary and
+                           (common is None or w in common))
+            random.seed(args.seed + dictionary)
+            for number, word in enumerate(random.sample(words, args.entries), 1):
+                print(f"=== {dictionary}.{number} {word}")
+                print(entries.get((word, dictionary), "(no entry)"))
+        return 0
     db = sqlite3.connect("file:" + args.database + "?mode=ro", uri=True)
+    transcriptions = dict(db.execute(
+        "SELECT word, transcription FROM words WHERE inflection_of = 0 AND transcription <> ''"))
     forms_of = defaultdict(set)
     is_form = set()
     for form, lemma in db.execute(
@@ -363,14 +707,22 @@ def main():
         random.seed(args.seed)
         for word, note in random.sample(labelled_verbs, min(args.sample, len(labelled_verbs))):
             print(f"  sample  {word}: {note}")
+    teacher_kinds, teacher_faults, explained, informational = teacher_classes(
+        entries, forms_of, transcriptions, args.freedict)
+    kinds += teacher_kinds
+    for kind, found in teacher_faults.items():
+        faults[kind] = found
     total = 0
-    for kind in kinds + sorted(set(faults) - set(kinds)):
+    for kind in kinds + informational + sorted(set(faults) - set(kinds) - set(informational)):
         found = faults.get(kind, [])
-        gating = kind not in NOT_YET_GATING
+        gating = kind not in informational and kind not in NOT_YET_GATING
         total += len(found) if gating else 0
-        print(f"{len(found):6d}  {kind}" + ("" if gating or not found else "  (not gating)"))
+        print(f"{len(found):6d}  {kind}" +
+              ("" if gating or not found or kind in informational else "  (not gating)"))
         for example in found[:args.examples]:
             print(f"          {example}")
+        for reason, words in sorted(explained.get(kind, {}).items()):
+            print(f"          explained, {len(words)}: {reason}: " + ", ".join(sorted(words)))
     return 1 if total else 0
 
 

@@ -232,7 +232,8 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QVariant>("written");
         QTest::newRow("bulgarian related") << QVariant(2) << 2 << QVariant(2);
-        QTest::newRow("out of range") << QVariant(7) << -1 << QVariant(-1);
+        // The default, and the stored value left as it was rather than -1.
+        QTest::newRow("out of range") << QVariant(7) << 0 << QVariant(7);
         QTest::newRow("not a number") << QVariant("abc") << 0 << QVariant("abc");
     }
     void storedSearchMode()

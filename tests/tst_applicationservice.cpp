@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -93,12 +94,13 @@ private slots:
         const QDBusConnection caller = bus();
         QCOMPARE(callBeside([&] { return ApplicationBus::lookUp(caller, text, platformData); }),
                  QString());
-        QCOMPARE(lookUps.size(), 1);
+        // Answered when queued: the window takes it at its next turn.
+        QTRY_COMPARE(lookUps.size(), 1);
         QCOMPARE(lookUps.first().at(0).toString(), text);
         QCOMPARE(lookUps.first().at(1).toByteArray(), token);
         QCOMPARE(callBeside([&] { return ApplicationBus::activate(caller, platformData); }),
                  QString());
-        QCOMPARE(activations.size(), 1);
+        QTRY_COMPARE(activations.size(), 1);
         QCOMPARE(activations.first().at(0).toByteArray(), token);
     }
 
@@ -121,7 +123,8 @@ private slots:
         QCOMPARE(popUps.first().at(1).toByteArray(), QByteArray("wl-7"));
         QCOMPARE(callBeside([&] { return ApplicationBus::popUp(caller, QString(), {}); }),
                  QString());
-        QCOMPARE(popUps.size(), 2);
+        // Answered when queued: the window takes it at its next turn.
+        QTRY_COMPARE(popUps.size(), 2);
         QCOMPARE(popUps.last().at(0).toString(), QString());
         QCOMPARE(lookUps.size(), 0);
 
@@ -211,6 +214,76 @@ private slots:
         QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
         QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
         QCOMPARE(lookUps.size(), 0);
+    }
+
+    // A window busy building a page handles no event: the calls are answered all the same, each
+    // as it is queued, and the window takes them afterwards in their order.
+    void answeredWhileTheWindowIsBusy()
+    {
+        ApplicationService service(bus());
+        QCOMPARE(service.claim(), ApplicationService::Claim::Owned);
+        service.startServing();
+        QSignalSpy lookUps(&service, &ApplicationService::lookUpRequested);
+        const QDBusConnection caller = bus();
+        std::future<QStringList> calls = std::async(std::launch::async, [&] {
+            QStringList errors;
+            for (const char *word : {"cat", "dog", "owl"})
+                errors << ApplicationBus::lookUp(caller, word, {});
+            errors << ApplicationBus::activate(caller, {});
+            return errors;
+        });
+        // This thread is the busy window: no event of it runs while the calls go.
+        QCOMPARE(calls.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+        QCOMPARE(calls.get(), QStringList(4, QString()));
+        QTRY_COMPARE(lookUps.size(), 3);
+        QCOMPARE(lookUps.at(0).at(0).toString(), QString("cat"));
+        QCOMPARE(lookUps.at(2).at(0).toString(), QString("owl"));
+    }
+
+    // A burst while the window is busy: every call is answered, the window takes no more than
+    // the queue holds, the newest of them, one a turn, and the log says that some were dropped.
+    void burstIsBounded()
+    {
+        ApplicationService service(bus());
+        QCOMPARE(service.claim(), ApplicationService::Claim::Owned);
+        service.startServing();
+        QSignalSpy lookUps(&service, &ApplicationService::lookUpRequested);
+        const QDBusConnection caller = bus();
+        constexpr int sent = 60;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the oldest are dropped"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("28 requests were dropped"));
+        std::future<int> calls = std::async(std::launch::async, [&] {
+            QList<QDBusPendingCall> pending;
+            for (int i = 0; i < sent; ++i) {
+                QDBusMessage call = QDBusMessage::createMethodCall(
+                    ApplicationBus::serviceName, ApplicationBus::objectPath,
+                    ApplicationBus::interfaceName, "ActivateAction");
+                // A megabyte each: 60 MB in all, as a flood from another program would send.
+                const QString text = QString("w%1 ").arg(i) + QString(1 << 20, 'x');
+                call << QString("look-up") << QVariantList{QVariant::fromValue(QDBusVariant(text))}
+                     << QVariantMap();
+                pending.append(caller.asyncCall(call, 20000));
+            }
+            int answered = 0;
+            for (QDBusPendingCall &call : pending) {
+                call.waitForFinished();
+                answered += call.isError() ? 0 : 1;
+            }
+            return answered;
+        });
+        QCOMPARE(calls.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        QCOMPARE(calls.get(), sent);
+        // One request a turn: the first turn hands out one.
+        QCoreApplication::processEvents();
+        QCOMPARE(lookUps.size(), 1);
+        QTRY_COMPARE(lookUps.size(), int(ApplicationService::maxQueued));
+        QVERIFY(lookUps.first().at(0).toString().startsWith(
+            QString("w%1 ").arg(sent - ApplicationService::maxQueued)));
+        QVERIFY(lookUps.last().at(0).toString().startsWith(QString("w%1 ").arg(sent - 1)));
+        QCOMPARE(lookUps.last().at(0).toString().size(), ApplicationService::maxQueuedText);
+        // And the service answers on.
+        QCOMPARE(callBeside([&] { return ApplicationBus::lookUp(caller, "cat", {}); }), QString());
+        QTRY_COMPARE(lookUps.size(), int(ApplicationService::maxQueued) + 1);
     }
 
     void nobodyToReach()

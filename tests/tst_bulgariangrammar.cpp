@@ -1,6 +1,7 @@
 #include "bulgarianaspect.h"
 #include "bulgariangrammar.h"
 #include "bulgarianirregulars.h"
+#include "bulgarianregister.h"
 #include "bulgarianstress.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
@@ -27,6 +28,7 @@ class TestBulgarianGrammar : public QObject
 
     HunspellSource hunspell;
     ThesaurusSource thesaurus;
+    QString affixes;
     QHash<QString, QString> flagsOf;
     QSet<QString> loneWords;
     BulgarianAspect aspects;
@@ -111,6 +113,7 @@ private slots:
         const QString thes = readText(QStringLiteral("/usr/share/mythes/th_bg_BG_v2.dat"));
         if (aff.isEmpty() || dic.isEmpty() || thes.isEmpty())
             QSKIP("hunspell-bg and mythes-bg are not installed");
+        affixes = aff;
         hunspell.addAffixes(aff);
         hunspell.addWords(dic);
         thesaurus.addText(thes.section(QLatin1Char('\n'), 1));
@@ -150,6 +153,30 @@ private slots:
     {
         QTest::addColumn<QString>("lemma");
         QTest::addColumn<QString>("expected");
+        // A fleeting ъ or е before the last consonant goes before an ending; обяд from our table.
+        QTest::newRow("ъгъл")
+            << QStringLiteral("ъгъл")
+            << QStringLiteral("същ. ед.ч.: ъгъл|кратък член: ъгъла|пълен член: ъгълът|"
+                              "мн.ч.: ъгли|членувана форма за мн.ч.: ъглите|бройна форма: ъгъла");
+        QTest::newRow("цикъл")
+            << QStringLiteral("цикъл")
+            << QStringLiteral(
+                   "същ. ед.ч.: цикъл|кратък член: цикъла|пълен член: цикълът|"
+                   "мн.ч.: цикли|членувана форма за мн.ч.: циклите|бройна форма: цикъла");
+        QTest::newRow("възел")
+            << QStringLiteral("възел")
+            << QStringLiteral(
+                   "същ. ед.ч.: възел|кратък член: възела|пълен член: възелът|"
+                   "мн.ч.: възли|членувана форма за мн.ч.: възлите|бройна форма: възела");
+        QTest::newRow("литър")
+            << QStringLiteral("литър")
+            << QStringLiteral(
+                   "същ. ед.ч.: литър|кратък член: литъра|пълен член: литърът|"
+                   "мн.ч.: литри|членувана форма за мн.ч.: литрите|бройна форма: литъра");
+        QTest::newRow("обяд")
+            << QStringLiteral("обяд")
+            << QStringLiteral("същ. ед.ч.: обяд|кратък член: обяда|пълен член: обядът|"
+                              "мн.ч.: обеди|членувана форма за мн.ч.: обедите|бройна форма: обяда");
         QTest::newRow("маса") << QStringLiteral("маса")
                               << QStringLiteral("същ. ед.ч.: маса|членувана форма: масата|мн.ч.: "
                                                 "маси|членувана форма за мн.ч.: масите");
@@ -1204,7 +1231,10 @@ irregular|раста|растеш|растох,расте|растях,раст�
             {"предшествам", "несв. вид"},     {"задействам", "св. вид"},
             {"съдържам", "несв. вид"},        {"поддържам", "несв. вид"},
             {"оплитам", "несв. вид"},         {"прекланям", "несв. вид"},
-            {"влизам", "несв. вид"}};
+            {"влизам", "несв. вид"},          {"повикам", "св. вид"},
+            {"почукам", "св. вид"},           {"помахам", "св. вид"},
+            {"поръчам", "св. вид"},           {"показвам", "несв. вид"},
+            {"повиквам", "несв. вид"}};
         for (const auto &[verb, aspect] : labels)
             QTest::newRow(verb) << QString::fromUtf8(verb) << QString::fromUtf8(aspect);
     }
@@ -1595,6 +1625,279 @@ irregular|раста|растеш|растох,расте|растях,раст�
             }
         }
         QFAIL("no such place");
+    }
+
+    // A function word of the list gets no noun or adjective table from the forms of other words
+    // that look like its plural or article (на, нето beside не; многото): our table, our own
+    // entries (ами) and the thesaurus (много: нар.) say it never inflects. Its stress shows
+    // where a source marks it, here under another part of speech (мно́го). A noun keeps its table,
+    // and a noun spelled as a preposition gets the preposition too (под).
+    void closedClassWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("table's particle")
+            << QString::fromUtf8("не") << QString::fromUtf8("I. част.\n1. (неизменяема дума) НЕ");
+        QTest::newRow("thesaurus's adverb")
+            << QString::fromUtf8("много")
+            << QString::fromUtf8(
+                   "I. нар.\n1. (неизменяема дума) МНО́ГО\n2. (синоними) твърде, доста");
+        QTest::newRow("own entry's particle")
+            << QString::fromUtf8("ами") << QString::fromUtf8("I. част.\n1. (неизменяема дума) АМИ");
+        QTest::newRow("table's pronoun")
+            << QString::fromUtf8("що") << QString::fromUtf8("I. мест.\n1. (неизменяема дума) ЩО");
+        QTest::newRow("homograph of a preposition")
+            << QString::fromUtf8("под")
+            << QString::fromUtf8("I. същ.\nм. р.\n|| | ед.ч. | мн.ч.\n"
+                                 "| нечленувана форма | ПОД | подове\n"
+                                 "| кратък член | пода | подовете\n| пълен член | подът |\n"
+                                 "1. (бройна форма) пода\nII. предл.\n"
+                                 "1. (неизменяема дума) ПОД");
+        QTest::newRow("noun") << QString::fromUtf8("маса")
+                              << QString::fromUtf8("I. същ.\nж. р.\n|| | ед.ч. | мн.ч.\n"
+                                                   "| нечленувана форма | МАСА | маси\n"
+                                                   "| членувана форма | масата | масите");
+    }
+    void closedClassWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, entry);
+        HunspellSource fixture;
+        fixture.addAffixes(QString::fromUtf8("SFX D Y 4\nSFX D 0 а .\nSFX D 0 ът .\n"
+                                             "SFX D 0 ове .\nSFX D 0 овете .\n"));
+        fixture.addWords(QString::fromUtf8(
+            "13\nне\nна\nнето\nната\nмного\nмногото\nами\nамито\nмаса\nмасата\nмаси\nмасите\n"
+            "под/D\nщо\n"));
+        ThesaurusSource fixtureThesaurus;
+        fixtureThesaurus.addText(QString::fromUtf8("много|1\n(нар.)|твърде|доста\n"));
+        fixture.setOwnParts({{QString::fromUtf8("ами"), {QString::fromUtf8("част.")}}});
+        fixture.setStressedSpellings(
+            {{QString::fromUtf8("много"),
+              {{QString::fromUtf8("прил."), QString::fromUtf8("мно́го")}}}});
+        ContentModel model;
+        fixture.write(model, fixtureThesaurus, {});
+        QCOMPARE(model.entry(word, DictionaryId::BulgarianDictionary), entry);
+    }
+
+    // Over the list's own flags: a verb of becoming in -ея takes no object and has no passive
+    // participle (закъснян), unless our table names it as one that takes an object (сгрят); a
+    // verb the sources know only with се has се in every form and no passive (чудя се); a verbal
+    // noun has no plural in -нета (потене), a noun of its own keeps it (агне).
+    void verbsWithoutObject_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("закъснея") << QString::fromUtf8("закъснея")
+                                  << QString::fromUtf8("| мин. деят. св. | закъснял |")
+                                  << QString::fromUtf8("| мин. страд.");
+        QTest::newRow("сгрея") << QString::fromUtf8("сгрея")
+                               << QString::fromUtf8("| мин. страд. | сгрят |") << QString();
+        QTest::newRow("чудя") << QString::fromUtf8("чудя")
+                              << QString::fromUtf8("| 1 л. | ЧУДЯ СЕ | чудим се")
+                              << QString::fromUtf8("| мин. страд.");
+        QTest::newRow("чудя's participle")
+            << QString::fromUtf8("чудя") << QString::fromUtf8("| мин. деят. св. | чудил се |")
+            << QString::fromUtf8("чудил |");
+        QTest::newRow("потене") << QString::fromUtf8("потене")
+                                << QString::fromUtf8("| нечленувана форма | ПОТЕНЕ |")
+                                << QString::fromUtf8("потенета");
+        QTest::newRow("агне") << QString::fromUtf8("агне")
+                              << QString::fromUtf8("| нечленувана форма | АГНЕ | агнета")
+                              << QString();
+    }
+    void verbsWithoutObject()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, present);
+        QFETCH(QString, absent);
+        HunspellSource fixture;
+        fixture.addAffixes(affixes);
+        fixture.addWords(
+            QString::fromUtf8("6\nзакъснея/R\nсгрея/R\nчудя/P\nпотя/Q\nпотене/J\nагне/J\n"));
+        ThesaurusSource fixtureThesaurus;
+        fixtureThesaurus.addText(QString::fromUtf8("чудя се|1\n(гл.)|учудвам се|дивя се\n"));
+        ContentModel model;
+        fixture.write(model, fixtureThesaurus,
+                      {{QString::fromUtf8("чудя се"), {QStringLiteral("wonder")}}});
+        const QString entry = model.entry(word, DictionaryId::BulgarianDictionary);
+        QVERIFY2(entry.contains(present), qPrintable(entry));
+        QVERIFY2(absent.isEmpty() || !entry.contains(absent), qPrintable(entry));
+    }
+
+    // The English line of a Bulgarian Dictionary entry follows Bulgarian / English, the everyday
+    // word first (силен: strong, not bouncing), without its glosses, labels or repeats, and
+    // cut at 12 words after the first.
+    void englishLineInBulgarianEnglishOrder_data()
+    {
+        QTest::addColumn<QString>("bulgarianEnglish");
+        QTest::addColumn<QString>("dictionary");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("силен")
+            << QString::fromUtf8("I. прил.\n1. strong — capable of producing great force\n"
+                                 "2. (powerfully effective) potent\n3. keen, strong — fierce")
+            << QString::fromUtf8("I. прил.\n1. (синоними) мощен\n2. (англ.) keen, potent, strong")
+            << QString::fromUtf8("I. прил.\n1. (синоними) мощен\n2. (англ.) strong, potent, keen");
+        QTest::newRow("label of a reflexive")
+            << QString::fromUtf8("I. гл.\n1. (надявам се) hope — to want\n2. Hope, wish")
+            << QString::fromUtf8("I. гл.\nнесв. вид\n1. (англ.) hope, wish")
+            << QString::fromUtf8("I. гл.\nнесв. вид\n1. (англ.) hope, wish");
+        QString many, twelve;
+        for (int i = 14; i >= 1; --i)
+            many += QStringLiteral("%1. w%2\n").arg(15 - i).arg(i);
+        for (int i = 14; i >= 3; --i)
+            twelve += QStringLiteral("w%1").arg(i) + (i > 3 ? QStringLiteral(", ") : QString());
+        QTest::newRow("cut at 12") << many << QString::fromUtf8("1. (англ.) w1, w10")
+                                   << QString::fromUtf8("1. (англ.) ") + twelve;
+        QTest::newRow("no English line")
+            << QString::fromUtf8("1. table") << QString::fromUtf8("1. (синоними) стол")
+            << QString::fromUtf8("1. (синоними) стол");
+    }
+    void englishLineInBulgarianEnglishOrder()
+    {
+        QFETCH(QString, bulgarianEnglish);
+        QFETCH(QString, dictionary);
+        QFETCH(QString, expected);
+        ContentModel model;
+        model.setEntry(QStringLiteral("дума"), DictionaryId::BulgarianEnglish, bulgarianEnglish);
+        model.setEntry(QStringLiteral("дума"), DictionaryId::BulgarianDictionary, dictionary);
+        HunspellSource::orderEnglishLines(model);
+        QCOMPARE(model.entry(QStringLiteral("дума"), DictionaryId::BulgarianDictionary), expected);
+    }
+
+    // A participle the thesaurus tags as a verb is headed as an adjective; verbs stay.
+    void thesaurusParticiples_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("partOfSpeech");
+        QTest::newRow("бдящ") << QString::fromUtf8("бдящ|1\n(гл.)|бдителен|зорък\n")
+                              << QString::fromUtf8("бдящ") << QString::fromUtf8("прил.");
+        QTest::newRow("надяващ се")
+            << QString::fromUtf8("надяващ се|1\n(гл.)|уповаващ се\n")
+            << QString::fromUtf8("надяващ се") << QString::fromUtf8("прил.");
+        QTest::newRow("стабилизиран")
+            << QString::fromUtf8("стабилизиран|1\n(гл.)|затвърден|заякчен\n")
+            << QString::fromUtf8("стабилизиран") << QString::fromUtf8("прил.");
+        QTest::newRow("загинал") << QString::fromUtf8("загинал|1\n(гл.)|убит\n")
+                                 << QString::fromUtf8("загинал") << QString::fromUtf8("прил.");
+        QTest::newRow("спя") << QString::fromUtf8("спя|1\n(гл.)|дремя\n")
+                             << QString::fromUtf8("спя") << QString::fromUtf8("гл.");
+        QTest::newRow("мощ") << QString::fromUtf8("мощ|1\n(същ.)|сила\n")
+                             << QString::fromUtf8("мощ") << QString::fromUtf8("същ.");
+    }
+    void thesaurusParticiples()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, headword);
+        QFETCH(QString, partOfSpeech);
+        ThesaurusSource fixtureThesaurus;
+        fixtureThesaurus.addText(text);
+        QCOMPARE(fixtureThesaurus.partsOfSpeech(headword), QStringList{partOfSpeech});
+    }
+
+    // An English part of speech inverted onto a Bulgarian word of a closed class stands under
+    // that word's part of speech (не "no" is no noun); between open classes the English one
+    // stays (мина: the noun "mine", which the Bulgarian dictionary knows only as a verb).
+    void invertedSectionsOfClosedClasses_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("dictionary");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("не") << QString::fromUtf8("не")
+                            << QString::fromUtf8("I. част.\n1. (неизменяема дума) НЕ")
+                            << QString::fromUtf8("I. част.\n1. (a negation) no\n2. not");
+        QTest::newRow("мина") << QString::fromUtf8("мина") << QString::fromUtf8("I. гл.\nсв. вид")
+                              << QString::fromUtf8("I. същ.\n1. (excavation) mine");
+    }
+    void invertedSectionsOfClosedClasses()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, dictionary);
+        QFETCH(QString, expected);
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("not /nɑt/ <adv>\n1. не\n"));
+        freeDict.addEntryText(QString::fromUtf8("no /noʊ/ <n>\n1. не\na negation\n"));
+        freeDict.addEntryText(QString::fromUtf8("mine /maɪn/ <n>\n1. мина\nexcavation\n"));
+        ContentModel model;
+        model.setEntry(word, DictionaryId::BulgarianDictionary, dictionary);
+        freeDict.writeBulgarianEnglish(model);
+        QCOMPARE(model.entry(word, DictionaryId::BulgarianEnglish), expected);
+    }
+
+    // The words of FreeDict's phrases lend their stress where the word's own translations mark
+    // none and every phrase agrees (вода́ of минера́лна вода́); two marks of one word give none.
+    void stressFromPhrases_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("stressed");
+        QTest::newRow("agreed") << QString::fromUtf8("вода") << QString()
+                                << QString::fromUtf8("вода́");
+        QTest::newRow("disputed") << QString::fromUtf8("кола") << QString() << QString();
+        QTest::newRow("unmarked") << QString::fromUtf8("чешмяна") << QString() << QString();
+        // FreeDict's grave accent marks the same stress as its acute.
+        QTest::newRow("grave") << QString::fromUtf8("нося") << QString::fromUtf8("гл.")
+                               << QString::fromUtf8("но́ся");
+    }
+    void stressFromPhrases()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, mark);
+        QFETCH(QString, stressed);
+        FreeDictSource freeDict;
+        freeDict.addEntryText(QString::fromUtf8("mineral water /wɔtɚ/ <n>\n1. минера́лна вода́\n"));
+        freeDict.addEntryText(QString::fromUtf8("tap water /wɔtɚ/ <n>\n1. чешмяна вода́\n"));
+        freeDict.addEntryText(QString::fromUtf8("cola drink /kəʊlə/ <n>\n1. ко́ла напитка\n"));
+        freeDict.addEntryText(QString::fromUtf8("by car /kɑɹ/ <n>\n1. с кола́ та\n"));
+        freeDict.addEntryText(QString::fromUtf8("carry /kæɹi/ <v>\n1. но́ся\n"));
+        freeDict.addEntryText(QString::fromUtf8("wear /wɛɹ/ <v>\n1. но̀ся\n"));
+        QCOMPARE(freeDict.stressedSpellings().value(word).value(mark), stressed);
+    }
+
+    // A coarse or dated word of our table carries its label among an English word's
+    // equivalents, stressed or not, but not in the gloss or the examples, and before every sense
+    // of its own entry; a neutral word and a word already labelled stay as they are.
+    void registerLabels_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<int>("dictionary");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("labelled");
+        const int englishBulgarian = int(DictionaryId::EnglishBulgarian);
+        const int bulgarianEnglish = int(DictionaryId::BulgarianEnglish);
+        QTest::newRow("equivalent")
+            << QStringLiteral("ass") << englishBulgarian
+            << QString::fromUtf8("I. n.\n1. (buttocks) за́дник, гъз — the buttocks: гъз")
+            << QString::fromUtf8("I. n.\n1. (buttocks) за́дник, гъз (груб.) — the buttocks: гъз")
+            << 1;
+        QTest::newRow("stressed and dated")
+            << QStringLiteral("prison") << englishBulgarian << QString::fromUtf8("1. затво́р, тюрма́")
+            << QString::fromUtf8("1. затво́р, тюрма́ (остар.)") << 1;
+        QTest::newRow("already labelled")
+            << QStringLiteral("whore") << englishBulgarian
+            << QString::fromUtf8("1. ку́рва (груб.), проститу́тка")
+            << QString::fromUtf8("1. ку́рва (груб.), проститу́тка") << 0;
+        QTest::newRow("neutral") << QStringLiteral("whip") << englishBulgarian
+                                 << QString::fromUtf8("1. шибам, бия")
+                                 << QString::fromUtf8("1. шибам, бия") << 0;
+        QTest::newRow("own entry")
+            << QString::fromUtf8("гъз") << bulgarianEnglish
+            << QString::fromUtf8("I. същ.\nм. р.\n1. (buttocks) ass\n2. butt")
+            << QString::fromUtf8("I. същ.\nм. р.\n1. (груб.) (buttocks) ass\n2. (груб.) butt") << 2;
+    }
+    void registerLabels()
+    {
+        QFETCH(QString, headword);
+        QFETCH(int, dictionary);
+        QFETCH(QString, meaning);
+        QFETCH(QString, expected);
+        QFETCH(int, labelled);
+        ContentModel model;
+        model.setEntry(headword, DictionaryId(dictionary), meaning);
+        QCOMPARE(labelBulgarianRegisters(model), labelled);
+        QCOMPARE(model.entry(headword, DictionaryId(dictionary)), expected);
     }
 };
 

@@ -198,7 +198,12 @@ private slots:
         QFETCH(QString, word);
         QFETCH(int, dictionaryId);
         QFETCH(QByteArray, hex);
-        QCOMPARE(storedBlob(database, word, dictionaryId).left(16).toHex(), hex);
+        const QByteArray stored = storedBlob(database, word, dictionaryId).left(16).toHex();
+        // With the export unchanged the keys changed; with the entry's text changed on purpose
+        // (the export test says so), its line in blobs.tsv takes the new bytes.
+        QVERIFY2(stored == hex,
+                 qPrintable(QStringLiteral("stored %1, pinned %2")
+                                .arg(QString::fromLatin1(stored), QString::fromLatin1(hex))));
     }
 
     // Both keys, apart from any database: a known text scrambles to known bytes.

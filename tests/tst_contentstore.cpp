@@ -158,6 +158,72 @@ private slots:
         }
     }
 
+    // Every refused file says why, differently for each kind of refusal, so that the start-up
+    // box can tell the reader what to mend.
+    void refusalReasons_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing"
+                                 << "does not exist";
+        QTest::newRow("folder") << "dir"
+                                << "is a folder";
+        QTest::newRow("empty") << "empty"
+                               << "is empty";
+        QTest::newRow("zero device") << "/dev/zero"
+                                     << "not a regular file";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "cannot be read";
+        QTest::newRow("text") << "text"
+                              << "no content database of Lumora (file is not a database)";
+        QTest::newRow("truncated") << "truncated"
+                                   << "no content database of Lumora";
+        QTest::newRow("other tables") << "other"
+                                      << "no content database of Lumora (no such table";
+    }
+    void refusalReasons()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = dir.filePath("content-all.db");
+        if (kind == "dir") {
+            path = dir.path();
+        } else if (kind == "/dev/zero") {
+            path = kind;
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "empty" || kind == "text" || kind == "unreadable") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kind == "empty" ? "" : "this is not sqlite\n");
+            file.close();
+            if (kind == "unreadable") {
+                QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+                if (file.open(QIODevice::ReadOnly))
+                    QSKIP("this user reads files without read permission (root)");
+            }
+        } else if (kind == "truncated") {
+            FixtureDatabase fixture({{1, "word"}}, {{1, 5, "meaning"}});
+            QVERIFY(QFile::copy(fixture.path(), path));
+            QFile file(path);
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QVERIFY(file.resize(2048));
+        } else if (kind == "other") {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+            sqlite3_exec(db, "CREATE TABLE unrelated(x);", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        QString why = "untouched";
+        QVERIFY(!openDatabase(path, &why));
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        // The same call with no room for a reason refuses the same way.
+        QVERIFY(!openDatabase(path));
+    }
+
     void databaseWithoutTables()
     {
         QTemporaryDir dir;
@@ -201,14 +267,12 @@ private slots:
         QCOMPARE(sqlite3_exec(db, stamp.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
 
-        QCOMPARE(openDatabase(fixture.path()), refusal.isEmpty());
-        QCOMPARE(databaseRefusal(), refusal);
+        QString reason;
+        QCOMPARE(openDatabase(fixture.path(), &reason), refusal.isEmpty());
+        QCOMPARE(reason, refusal);
         int count = 0;
         QCOMPARE(searchWords("wor", &count, SearchMode::All).size(), refusal.isEmpty() ? 1 : 0);
         closeDatabase();
-        // A failure of another kind gives no version to name.
-        QVERIFY(!openDatabase(QString("/nonexistent/content-all.db")));
-        QCOMPARE(databaseRefusal(), QString());
     }
 
     // Opening must never block or read without end: only regular files are tried.

@@ -5,6 +5,7 @@
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "search/definitionsearch.h"
+#include "search/headwordindex.h"
 #include "search/search.h"
 
 #include <QCryptographicHash>
@@ -196,6 +197,125 @@ private slots:
         QCOMPARE(hashOf(path), before);
         if (damage == "none")
             QVERIFY(exercise() > 0);
+    }
+
+    // Every way the definitions index can break that SQLite notices is said as damage, in the
+    // mode that reads it, rather than as "nothing found".
+    void definitionsDamage_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("shadow rows deleted") << "DELETE FROM definitions_fts_data;";
+        QTest::newRow("structure record deleted")
+            << "DELETE FROM definitions_fts_data WHERE id = 10;";
+        QTest::newRow("blocks truncated") << "UPDATE definitions_fts_data SET block = "
+                                             "substr(block, 1, length(block) / 2) WHERE id > 10;";
+        QTest::newRow("blocks garbled")
+            << "UPDATE definitions_fts_data SET block = randomblob(length(block)) WHERE id >= 10;";
+        QTest::newRow("blocks bit-flipped")
+            << "UPDATE definitions_fts_data SET block = substr(block, 1, 2) || x'ff' || "
+               "substr(block, 4) WHERE id >= 10;";
+        QTest::newRow("index table dropped") << "DROP TABLE definitions_fts_idx;";
+        QTest::newRow("data table dropped") << "DROP TABLE definitions_fts_data;";
+        QTest::newRow("config table dropped") << "DROP TABLE definitions_fts_config;";
+        QTest::newRow("config version 99")
+            << "UPDATE definitions_fts_config SET v = 99 WHERE k = 'version';";
+        QTest::newRow("unknown tokenizer")
+            << "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+               "'unicode61', 'nosuch') WHERE name = 'definitions_fts';";
+    }
+    void definitionsDamage()
+    {
+        QFETCH(QString, damage);
+        const QString path =
+            freshCopy(QString("definitions-%1.db").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(exec(path, damage.toUtf8()));
+        QFile(path).setPermissions(QFile::ReadOwner);
+        QVERIFY(openDatabase(path));
+        for (const char *text : {"first", "words", "cat", "второ"})
+            searchDefinitions(QString::fromUtf8(text));
+        QCOMPARE(takeDatabaseError(), DatabaseError::Damaged);
+    }
+
+    // The headword index the same way, as the search of every other mode reads it.
+    void headwordIndexDamage_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("leaves bit-flipped")
+            << "UPDATE words_fts_data SET block = substr(block, 1, 4) || x'ffff' || "
+               "substr(block, 7) WHERE id > 10;";
+        QTest::newRow("data truncated") << "UPDATE words_fts_data SET block = "
+                                           "substr(block, 1, length(block) / 2) WHERE id > 10;";
+        QTest::newRow("structure record deleted") << "DELETE FROM words_fts_data WHERE id = 10;";
+        QTest::newRow("index table dropped") << "DROP TABLE words_fts_idx;";
+    }
+    void headwordIndexDamage()
+    {
+        QFETCH(QString, damage);
+        const QString path =
+            freshCopy(QString("headwords-%1.db").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(exec(path, damage.toUtf8()));
+        QFile(path).setPermissions(QFile::ReadOwner);
+        if (!openDatabase(path))
+            return; // refused at the start, which the start-up box says
+        for (const char *text : {"a", "abc", "c", "w", "я", "word"}) {
+            for (int mode : {0, 1, 2}) {
+                int count = 0;
+                searchWords(QString::fromUtf8(text), &count, SearchMode(mode));
+            }
+        }
+        QCOMPARE(takeDatabaseError(), DatabaseError::Damaged);
+    }
+
+    // The headwords read beside the window, for the rescue, from a file partly garbled: the next
+    // look at the errors says damaged.
+    void headwordListDamage()
+    {
+        const QString path = freshCopy("headword-list.db");
+        // Far more words than the pages of the fixture hold.
+        {
+            QString sql = "BEGIN;";
+            for (int i = 100; i < 3000; ++i)
+                sql += QString("INSERT INTO words VALUES(%1, 'word%1', 0, '');"
+                               "INSERT INTO links(word_id, dictionary_id, meaning_id) "
+                               "VALUES(%1, 5, 1);")
+                           .arg(i);
+            QVERIFY(exec(path, (sql + "COMMIT;").toUtf8()));
+        }
+        // The new rows' pages, at the end of the file, garbled.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 size = file.size();
+        QVERIFY(file.seek(size * 2 / 3));
+        QVERIFY(file.write(QByteArray(size - size * 2 / 3, '\xff')) > 0);
+        file.close();
+        QVERIFY(openDatabase(path));
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
+        HeadwordIndex::fromDatabase();
+        QCOMPARE(takeDatabaseError(), DatabaseError::Damaged);
+    }
+
+    // No text typed is damage: a NUL (which F3 on an entry holding one searches for) or FTS5's
+    // own syntax on a whole file reads as nothing found, in every mode.
+    void textIsNeverDamage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("NUL") << QString::fromUtf16(u"ab\u0000c");
+        QTest::newRow("NUL alone") << QString(QChar(0));
+        QTest::newRow("NUL after a quote") << QString::fromUtf16(u"\"\u0000\"");
+        QTest::newRow("FTS5 syntax") << "NEAR(a b) OR c* AND \"";
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "abc";
+        QTest::newRow("column filter") << "word: {first} - ^a";
+    }
+    void textIsNeverDamage()
+    {
+        QFETCH(QString, text);
+        QVERIFY(openDatabase(freshCopy("intact-text.db")));
+        for (int mode : {0, 1, 2}) {
+            int count = 0;
+            searchWords(text, &count, SearchMode(mode));
+        }
+        searchDefinitions(text);
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
     }
 };
 

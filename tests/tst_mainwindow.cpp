@@ -1177,6 +1177,27 @@ private slots:
                                                          << ""
                                                          << "";
     }
+    // A pasted page that finds nothing is quoted by its beginning: the page and the status bar
+    // stay small, as one endless word would take the page view a tenth of a second to lay out.
+    void nothingFoundForAPastedText_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("all dictionaries") << 0;
+        QTest::newRow("in definitions") << 3;
+    }
+    void nothingFoundForAPastedText()
+    {
+        QFETCH(int, mode);
+        modeCombo()->setCurrentIndex(mode);
+        const QString typed = QString("zqxj").repeated(8191);
+        searchEdit()->setText(typed);
+        QCOMPARE(screen(), QString("nothing found"));
+        const QString html = webView()->pageHtml();
+        QVERIFY(html.contains("No words found for “" + typed.left(60) + QChar(0x2026) + "”"));
+        QVERIFY2(html.size() < 4096, qPrintable(QString::number(html.size())));
+        QVERIFY(status().size() < 200);
+    }
+
     void nothingFoundPage()
     {
         QFETCH(int, mode);

@@ -347,7 +347,8 @@ private slots:
             "title=\"([^\"]*)\"><img src=\"qrc:/assets/speaker_24.png\" /></a></h1>");
         const QRegularExpressionMatch match = button.match(page);
         QVERIFY2(match.hasMatch(), qPrintable(page));
-        QCOMPARE(match.captured(1), wordId == 1 ? "water" : wordId == 2 ? "вода" : "котка");
+        // A Bulgarian headword's stressed spelling is shown as the headword itself.
+        QCOMPARE(match.captured(1), wordId == 1 ? "water" : wordId == 2 ? "вода\u0301" : "котка");
         QVERIFY(match.captured(3).contains("(F4)"));
         const DictionaryText request = decodeSayLink(match.captured(2));
         QCOMPARE(request.text, spoken);

@@ -102,9 +102,10 @@ private:
     sqlite3 *db = nullptr;
 };
 
-// The first translation of the first sense: the text before the gloss, up to the first comma.
-// Where a section numbers its senses, the unnumbered lines before them are notes on the word
-// (its gender or aspect: "ср. р.", "несв. вид"), not translations.
+// The first translation of the first sense: the text before the gloss, up to the first comma,
+// without the register label after a coarse or dated word ("лайно (груб.)"). Where a section
+// numbers its senses, the unnumbered lines before them are notes on the word (its gender or
+// aspect: "ср. р.", "несв. вид"), not translations.
 QString firstTranslation(const QString &meaning, const QString &headword)
 {
     const ParsedMeaning parsed = parseMeaning(meaning, headword.toUpper(), false);
@@ -115,7 +116,9 @@ QString firstTranslation(const QString &meaning, const QString &headword)
             if (numbered && !sense.numbered)
                 continue;
             const QString text = senseText(sense).section(QString::fromUtf8(" — "), 0, 0);
-            const QString first = text.section(',', 0, 0).section(';', 0, 0).trimmed();
+            static const QRegularExpression label(QString::fromUtf8("\\s*\\((груб|остар)\\.\\)$"));
+            const QString first =
+                text.section(',', 0, 0).section(';', 0, 0).trimmed().remove(label);
             if (!first.isEmpty())
                 return withoutStress(first).toLower();
         }

@@ -160,6 +160,23 @@ private slots:
         QTest::newRow("folded before stemming")
             << "CAFÉS" << QStringList{"cafes"} << QStringList{"cafe"} << true;
         QTest::newRow("nothing") << " \"*\" " << QStringList{} << QStringList{} << false;
+        QTest::newRow("a word again counts once")
+            << QString("river ").repeated(5000) << QStringList{"river"} << QStringList{"river"}
+            << false;
+        QTest::newRow("a repeat being typed is no prefix")
+            << "water river water" << QStringList{"water", "river"} << QStringList{"water", "river"}
+            << false;
+        QTest::newRow("the first eight words")
+            << "dog cat cow pig hen fox owl bat rat ant"
+            << QStringList{"dog", "cat", "cow", "pig", "hen", "fox", "owl", "bat"}
+            << QStringList{"dog", "cat", "cow", "pig", "hen", "fox", "owl", "bat"} << false;
+        QTest::newRow("an endless word is none")
+            << QString("river").repeated(1000) << QStringList{} << QStringList{} << false;
+        QTest::newRow("an endless word among words")
+            << "dog " + QString("x").repeated(65) + " cat" << QStringList{"dog", "cat"}
+            << QStringList{"dog", "cat"} << false;
+        QTest::newRow("FTS5 syntax pasted") << QString("NEAR( OR ").repeated(3000)
+                                            << QStringList{"near"} << QStringList{"near"} << false;
     }
     void typed()
     {

@@ -70,6 +70,12 @@ class TestTranslation : public QObject
             return backAction()->toolTip();
         if (what == "failure box")
             return databaseFailureText();
+        if (what == "failure box: the file and why") {
+            QString reason;
+            openDatabase("/nonexistent/content-all.db", &reason);
+            fixture->open(); // the failed open let go of the fixture
+            return databaseFailureDetail("/nonexistent/content-all.db", reason);
+        }
         return "no such row";
     }
 
@@ -191,6 +197,9 @@ private slots:
         QTest::newRow("failure box")
             << "Database initialization failed!\nApplication will now quit."
             << "Базата данни не може да бъде отворена!\nПриложението ще бъде затворено.";
+        QTest::newRow("failure box: the file and why")
+            << "/nonexistent/content-all.db: the file does not exist"
+            << "/nonexistent/content-all.db: файлът не съществува";
     }
     void texts()
     {

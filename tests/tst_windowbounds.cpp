@@ -11,9 +11,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -161,6 +165,112 @@ private slots:
         QFileInfo pipe(files.first());
         QVERIFY(!pipe.isFile() && pipe.exists());
         QVERIFY(QFile::remove(files.first()));
+    }
+
+    // A look-up of the selection that came back empty says why: nothing selected, or an owner
+    // that did not answer within the bound; the window stays as it was.
+    void emptySelectionSaid_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<bool>("ownerSilent");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing selected") << "" << false << "No text is selected to look up";
+        QTest::newRow("only punctuation") << " ,. " << false << "No text is selected to look up";
+        QTest::newRow("silent owner") << "" << true << "does not answer";
+    }
+    void emptySelectionSaid()
+    {
+        QFETCH(QString, selection);
+        QFETCH(bool, ownerSilent);
+        QFETCH(QString, said);
+        searchEdit()->setText("cat");
+        window->lookUp(selection, ownerSilent);
+        QVERIFY2(window->statusBar()->currentMessage().contains(said),
+                 qPrintable(window->statusBar()->currentMessage()));
+        QCOMPARE(searchEdit()->text(), QString("cat"));
+    }
+
+    // A search mode the selector lacks starts as the default and is never written back wrong.
+    void searchModeOutOfRange_data()
+    {
+        QTest::addColumn<QVariant>("mode");
+        QTest::addColumn<int>("index");
+        QTest::newRow("beyond the modes") << QVariant(7) << 0;
+        QTest::newRow("negative") << QVariant(-1) << 0;
+        QTest::newRow("huge") << QVariant(qint64(1) << 40) << 0;
+        QTest::newRow("no number") << QVariant("two") << 0;
+        QTest::newRow("in definitions") << QVariant(3) << 3;
+    }
+    void searchModeOutOfRange()
+    {
+        QFETCH(QVariant, mode);
+        QFETCH(int, index);
+        QSettings(LUMORA_TEST_ORG, "Lumora").setValue("search_mode", mode);
+        newWindow();
+        QCOMPARE(window->findChild<QComboBox *>()->currentIndex(), index);
+        window->close();
+        delete window;
+        window = nullptr;
+        QSettings store(LUMORA_TEST_ORG, "Lumora");
+        QCOMPARE(store.value("search_mode").toString(), mode.toString());
+        store.remove("search_mode");
+    }
+
+    // A geometry off every screen, or a sliver, is ignored: the window opens at its own size.
+    void geometryOffScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("on the screen") << QRect(20, 30, 640, 480) << true;
+        QTest::newRow("far left and up") << QRect(-9000, -9000, 500, 380) << false;
+        QTest::newRow("far right") << QRect(30000, 10, 500, 380) << false;
+        QTest::newRow("a sliver") << QRect(0, 0, 70, 165) << false;
+        QTest::newRow("title bar above the screen") << QRect(20, -370, 500, 380) << false;
+    }
+    void geometryOffScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(bool, restored);
+        // QWidget::saveGeometry's layout, as a hand or an old screen left it.
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_0);
+        stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << frame << qint32(0)
+               << quint8(0) << quint8(0)
+               << qint32(QGuiApplication::primaryScreen()->geometry().width()) << frame;
+        QSettings(LUMORA_TEST_ORG, "Lumora").setValue("geometry", bytes);
+        newWindow();
+        if (restored)
+            QCOMPARE(window->size(), frame.size());
+        else
+            QCOMPARE(window->size(), QSize(735, 526));
+        QSettings(LUMORA_TEST_ORG, "Lumora").remove("geometry");
+    }
+
+    // A store that cannot be written is said once, in the status bar; the window goes on.
+    void unwritableStoreSaidOnce()
+    {
+        delete window;
+        window = nullptr;
+        const QString file = QSettings(LUMORA_TEST_ORG, "Lumora").fileName();
+        const QString folder = QFileInfo(file).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        // A file where the store's folder belongs refuses every write, also to root.
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        newWindow();
+        const QString said = window->statusBar()->currentMessage();
+        QVERIFY2(said.contains("cannot be saved"), qPrintable(said));
+        window->statusBar()->clearMessage();
+        auto *modes = window->findChild<QComboBox *>();
+        modes->setCurrentIndex(1);
+        modes->setCurrentIndex(2);
+        QVERIFY(!window->statusBar()->currentMessage().contains("cannot be saved"));
+        QCOMPARE(modes->currentIndex(), 2);
+        delete window;
+        window = nullptr;
+        QVERIFY(QFile::remove(folder));
     }
 };
 

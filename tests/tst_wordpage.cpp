@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-// Links (row ids in order): 1 run/5, 2 run/1, 3 run/3, 4 solo/2, 5 ran/4, 6 bare/5
+// Links (row ids in order): 1 run/5, 2 run/1, 3 run/3, 4 solo/2, 5 ran/4, 6 bare/5, 7 къща/3
 class TestWordPage : public QObject
 {
     Q_OBJECT
@@ -21,14 +21,18 @@ class TestWordPage : public QObject
 private slots:
     void initTestCase()
     {
-        fixture = new FixtureDatabase(
-            {{1, "run", 0, "rʌn"}, {2, "ran", 1, "ræn"}, {3, "solo"}, {4, "bare"}},
-            {{1, 5, "I. v.\n1. to run fast \"run home\""},
-             {1, 1, "1. тичам; RUN away"},
-             {1, 3, "run"},
-             {3, 2, "alone"},
-             {2, 4, "past form"},
-             {4, 5, ""}});
+        fixture = new FixtureDatabase({{1, "run", 0, "rʌn"},
+                                       {2, "ran", 1, "ræn"},
+                                       {3, "solo"},
+                                       {4, "bare"},
+                                       {5, "къща", 0, "къ́ща"}},
+                                      {{1, 5, "I. v.\n1. to run fast \"run home\""},
+                                       {1, 1, "1. тичам; RUN away"},
+                                       {1, 3, "run"},
+                                       {3, 2, "alone"},
+                                       {2, 4, "past form"},
+                                       {4, 5, ""},
+                                       {5, 3, "сграда за живеене"}});
         QVERIFY(fixture->isValid());
         QVERIFY(fixture->open());
     }
@@ -36,6 +40,42 @@ private slots:
     {
         closeDatabase();
         delete fixture;
+    }
+
+    // A meaning beyond any real entry is cut at a line break before the bound and says so; the
+    // page stays small whatever the file holds, and every real size is shown whole.
+    void longMeaningShortened_data()
+    {
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<bool>("shortened");
+        const QString line = "1. a sense of the word, as long as a line of text is\n";
+        QTest::newRow("the largest real size")
+            << "I. n.\n" + line.repeated(14000 / line.size()) << false;
+        QTest::newRow("1 MB of lines")
+            << "I. n.\n" + line.repeated((1 << 20) / line.size()) << true;
+        QTest::newRow("1 MB on one line") << QString("word ").repeated(1 << 18) << true;
+        QTest::newRow("opened spans") << QString("<span>").repeated(100000) << true;
+        QTest::newRow("one letter past the bound")
+            << QString("x").repeated(maxShownMeaningBytes + 1) << true;
+        QTest::newRow("a multibyte letter cut")
+            << "x" + QString("я").repeated(maxShownMeaningBytes) << true;
+    }
+    void longMeaningShortened()
+    {
+        QFETCH(QString, meaning);
+        QFETCH(bool, shortened);
+        FixtureDatabase big({{1, "word"}}, {{1, 5, meaning}});
+        QVERIFY(big.isValid() && big.open());
+        const WordPage page = buildWordPage(key(1, 1));
+        QVERIFY(!page.html.isEmpty());
+        QCOMPARE(page.shortened, shortened);
+        QCOMPARE(page.html.contains("too long to show whole"), shortened);
+        // The bound's text, escaped and marked up, and the page around it.
+        QVERIFY2(page.html.size() < 8 * maxShownMeaningBytes,
+                 qPrintable(QString::number(page.html.size())));
+        QVERIFY(!page.html.contains("<span><span>"));
+        QVERIFY(!page.html.contains(QChar(0xFFFD)));
+        QVERIFY(fixture->open());
     }
 
     // A transcription shows between slashes; a homograph's each after its parts of speech, one
@@ -125,6 +165,19 @@ private slots:
         QVERIFY(page.contains(slot));
         QVERIFY(!QString(page).remove(slot).contains("transcription"));
         QCOMPARE(built.dictionaryLinks, (QStringList{wordLink(3, 4)}));
+    }
+
+    // The stressed spelling a Bulgarian headword stores as its transcription is no transcription:
+    // the page shows it as the headword and puts nothing between slashes.
+    void stressedSpellingShownAsHeadword()
+    {
+        const WordPage built = buildWordPage(key(5, 7));
+        const QString &page = built.html;
+        QVERIFY(page.contains(QString::fromUtf8("къ́ща")));
+        QVERIFY(!page.contains(QString::fromUtf8("/къ́ща/")));
+        const QString slot = "<!--TEMPLATE:TRANSCRIPTION<p class=\"transcription\">|</p>-->";
+        QVERIFY(!QString(page).remove(slot).contains("class=\"transcription\""));
+        QCOMPARE(built.sayLink, sayLink(QString::fromUtf8("къ́ща"), 3));
     }
 
     void inflectedFormShowsLemmaMeaning()

@@ -14,12 +14,21 @@ namespace {
 // How long a Wayland window waits for the focus that lets it read the selection.
 constexpr int focusWaitMs = 2000;
 
+// Looks the selection up, read without holding the window: a program that owns it and never
+// answers leaves the window free and is said in the status bar.
+void lookUpSelectionNow(MainWindow *window)
+{
+    readDesktopSelection(window, [window](const DesktopSelection &selection) {
+        window->lookUp(selection.text, selection.ownerSilent);
+    });
+}
+
 // Looks the selection up; on Wayland only once the window has the focus, because the
 // compositor hands the selection to the focused program only.
 void lookUpSelection(MainWindow *window)
 {
     if (QGuiApplication::platformName() != QLatin1String("wayland") || window->isActiveWindow()) {
-        window->lookUp(desktopSelectionText());
+        lookUpSelectionNow(window);
         return;
     }
     auto *waiter = new QObject(window);
@@ -28,11 +37,11 @@ void lookUpSelection(MainWindow *window)
                          if (state != Qt::ApplicationActive)
                              return;
                          delete waiter;
-                         window->lookUp(desktopSelectionText());
+                         lookUpSelectionNow(window);
                      });
     QTimer::singleShot(focusWaitMs, waiter, [window, waiter] {
         delete waiter;
-        window->lookUp(desktopSelectionText());
+        lookUpSelectionNow(window);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMetaEnum>
 #include <QPaintEvent>
+#include <QThread>
 #include <QWidget>
 
 #include <chrono>
@@ -64,7 +65,9 @@ TracingApplication::TracingApplication(int &argc, char **argv) : QApplication(ar
 bool TracingApplication::notify(QObject *receiver, QEvent *event)
 {
     std::FILE *file = traceFile();
-    if (!file)
+    // The window's thread only: its events are what keeps the window busy, and the bus and
+    // selection threads' events would interleave with them.
+    if (!file || QThread::currentThread() != thread())
         return QApplication::notify(receiver, event);
     const QEvent::Type type = event->type();
     // Read before the dispatch, which may delete the receiver.

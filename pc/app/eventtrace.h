@@ -8,8 +8,9 @@
 // flush the backing store, exposures) and per other event that took a millisecond or more, with
 // its start on the monotonic clock (the clock of Python's time.monotonic, so that a measuring
 // script can set them beside the X server's events), its duration and its receiver; and one
-// line per start-up step. bench/keystroketime.py and bench/startuptime.py read it. Without the
-// variable nothing is written and an event costs one more test.
+// line per start-up step. Only the window's thread is traced. bench/keystroketime.py and
+// bench/startuptime.py read it. Without the variable nothing is written and an event costs one
+// more test.
 //   E <start ns> <took µs> <depth> <event> <class>/<objectName> <widget x y w h> <painted x y w h>
 //   S <ns> <step>
 // Rectangles are in the window's coordinates; the painted one only for paint events.

@@ -102,15 +102,14 @@ int main(int argc, char *argv[])
     TracingApplication::step("fonts");
     QGuiApplication::setWindowIcon(resourceIcon(QStringLiteral(":/assets/icon_32x32.png")));
 
-    const bool opened = openDatabase(databasePath());
+    const QString path = databasePath();
+    QString reason;
+    const bool opened = openDatabase(path, &reason);
     TracingApplication::step("database");
     if (!opened) {
-        // A file of another format version says what it is and what this program needs.
-        const QString refusal = databaseRefusal();
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"),
-                        refusal.isEmpty() ? databaseFailureText()
-                                          : databaseFailureText() + QLatin1Char('\n') + refusal,
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumora"), databaseFailureText(),
                         QMessageBox::Ok);
+        box.setInformativeText(databaseFailureDetail(path, reason));
         box.exec();
         delete app;
         return 1;

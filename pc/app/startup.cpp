@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -54,4 +56,14 @@ QString databaseFailureText()
 {
     return QCoreApplication::translate(
         "Startup", "Database initialization failed!\nApplication will now quit.");
+}
+
+QString databaseFailureDetail(const QString &path, const QString &reason)
+{
+    const QString file =
+        path.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (file.isEmpty())
+        return QCoreApplication::translate("Startup", "No content database was named: %1")
+            .arg(reason);
+    return QCoreApplication::translate("Startup", "%1: %2").arg(file, reason);
 }

@@ -22,3 +22,5 @@ bool installTranslations(QCoreApplication *app);
 
 // The text of the box shown when the content database cannot be opened.
 QString databaseFailureText();
+// The box's second line: the file tried and why it was refused, in any words the refusal gave.
+QString databaseFailureDetail(const QString &path, const QString &reason);

@@ -3,11 +3,13 @@
 #include "definitionrank.h"
 #include "format/contentschema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <initializer_list>
 
 namespace {
@@ -16,7 +18,8 @@ sqlite3 *connection = nullptr;
 int generation = 0;
 QByteArray openedUri;
 bool failed = false; // a statement failed since takeDatabaseError last looked
-QString refusal;     // why the last open refused the file
+// The same, of the connections that other threads read the whole headword list through.
+std::atomic<bool> failedElsewhere = false;
 
 // The search orders by words_fts.rowid rather than words._id: the WHERE clause makes the two
 // equal, and only the FTS order lets SQLite stop after LIMIT rows instead of joining and sorting
@@ -126,6 +129,13 @@ Statement prepare(const char *sql, Table table = Table::Required)
     return statement;
 }
 
+// The definitions index is optional while the file has none; one that is there and no longer
+// prepares (a shadow table lost, an unknown tokenizer) is damaged.
+Table optionalIndex()
+{
+    return hasDefinitionsIndex() ? Table::Required : Table::Optional;
+}
+
 // Binds ints to parameters first.. in order; null at the first failure.
 Statement bindInts(Statement statement, std::initializer_list<int> values, int first = 1)
 {
@@ -155,10 +165,12 @@ Statement bindQueryAndLimit(Statement statement, const char *ftsQuery, int limit
 }
 
 // The text as one quoted FTS5 phrase: its own quotation marks doubled, so that none of it is
-// FTS5 syntax.
+// FTS5 syntax. A NUL would end the query inside its quotes, which FTS5 then refuses as a syntax
+// error that would read as damage; no word holds one, so it goes.
 QByteArray ftsPhrase(const QString &text)
 {
     QString phrase = text;
+    phrase.remove(QChar(0));
     phrase.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return '"' + phrase.toUtf8() + '"';
 }
@@ -187,36 +199,67 @@ bool readRows(const QByteArray &uri, const char *sql,
     return read;
 }
 
-} // namespace
-
-bool openDatabase(const QString &path)
+QString reasonText(const char *text)
 {
-    closeDatabase();
-    refusal.clear();
+    return QCoreApplication::translate("ContentStore", text);
+}
+
+// Opens the connection on the file at path; on failure sets why in words a reader can act on.
+bool openConnection(const QString &path, QString &why)
+{
+    const QFileInfo info(path);
     // Only a regular file: opening a pipe blocks and a device reads without end.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty() || !info.exists()) {
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "the file does not exist"));
         return false;
+    }
+    if (info.isDir()) {
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "it is a folder, not a file"));
+        return false;
+    }
+    if (!info.isFile()) {
+        why = reasonText(QT_TRANSLATE_NOOP(
+            "ContentStore", "it is not a regular file (a device, a pipe or a socket)"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "the file cannot be read (%1)"))
+                  .arg(file.errorString());
+        return false;
+    }
+    if (file.size() == 0) {
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "the file is empty"));
+        return false;
+    }
+    file.close();
     // Immutable: the content is never written, so SQLite takes no locks and creates no -wal or
     // -shm file beside it, whatever journal mode the file was left in. The name's bytes are the
     // file system's, percent-encoded for the URI.
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
     const QByteArray uri =
         "file:" + QFile::encodeName(absolute).toPercentEncoding("/") + "?immutable=1";
     sqlite3 *handle = nullptr;
     if (sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                         nullptr) != SQLITE_OK) {
+        why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "SQLite cannot open it (%1)"))
+                  .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
         sqlite3_close(handle);
         return false;
     }
     // One prepare reads the schema: a file that is no database, or one without the tables and
     // columns the search needs, is refused here instead of showing "Found 0 words" for ever.
     if (!prepareStatement(handle, searchAllSql)) {
+        why = reasonText(
+                  QT_TRANSLATE_NOOP("ContentStore", "it is no content database of Lumora (%1)"))
+                  .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
         sqlite3_close(handle);
         return false;
     }
-    // Tables of the same names in another version mean other things: refused, with the reason.
-    refusal = schemaVersionRefusal(handle);
-    if (!refusal.isEmpty()) {
+    // Tables of the same names in another format version mean other things: "found version 0,
+    // needs 1".
+    why = schemaVersionRefusal(handle);
+    if (!why.isEmpty()) {
         sqlite3_close(handle);
         return false;
     }
@@ -231,9 +274,16 @@ bool openDatabase(const QString &path)
     return true;
 }
 
-QString databaseRefusal()
+} // namespace
+
+bool openDatabase(const QString &path, QString *reason)
 {
-    return refusal;
+    closeDatabase();
+    QString why;
+    const bool opened = openConnection(path, why);
+    if (reason)
+        *reason = why;
+    return opened;
 }
 
 int databaseGeneration()
@@ -270,7 +320,7 @@ bool stepRow(sqlite3_stmt *statement)
 
 DatabaseError takeDatabaseError()
 {
-    const bool wasFailed = failed;
+    const bool wasFailed = failedElsewhere.exchange(false) || failed;
     failed = false;
     return wasFailed ? DatabaseError::Damaged : DatabaseError::None;
 }
@@ -330,10 +380,15 @@ Statement prepareWordMatch(const char *ftsQuery, int limit)
 
 bool readHeadwords(const QByteArray &uri, const std::function<void(const char *, int)> &add)
 {
-    return readRows(uri, headwordsSql, [&add](sqlite3_stmt *statement) {
+    const bool read = readRows(uri, headwordsSql, [&add](sqlite3_stmt *statement) {
         add(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
             sqlite3_column_bytes(statement, 0));
     });
+    // Every content database has the headwords: an open file that cannot give them all is
+    // damaged, and the search that then misses them says so.
+    if (!read && !uri.isEmpty())
+        failedElsewhere = true;
+    return read;
 }
 
 bool readWordFrequencies(const QByteArray &uri,
@@ -349,19 +404,19 @@ Statement prepareDefinitionSearch(const char *ftsQuery, int limit, int candidate
 {
     Statement statement = prepare(definitionSearchSql, Table::Optional);
     if (!statement)
-        statement = prepare(definitionSearchWithoutRanksSql, Table::Optional);
+        statement = prepare(definitionSearchWithoutRanksSql, optionalIndex());
     return bindInts(bindQueryAndLimit(std::move(statement), ftsQuery, limit), {candidates}, 3);
 }
 
 Statement prepareDefinitionCount(const char *ftsQuery, int limit)
 {
-    return bindQueryAndLimit(prepare(definitionCountSql, Table::Optional), ftsQuery, limit);
+    return bindQueryAndLimit(prepare(definitionCountSql, optionalIndex()), ftsQuery, limit);
 }
 
 bool hasDefinitionsIndex()
 {
     const Statement statement = prepare(definitionsIndexSql);
-    return statement && sqlite3_step(statement.get()) == SQLITE_ROW;
+    return stepRow(statement.get());
 }
 
 QString wordText(int wordId)

@@ -65,11 +65,10 @@ enum EntryColumn : int {
 // The one process-wide read-only connection. Only start-up opens and closes it; everything runs
 // on the GUI thread. A failed open leaves the store closed; opening again closes the connection
 // that was open. Only a regular file holding the content tables opens; it is opened immutable,
-// so nothing is ever written beside it. A database of another format version is refused.
-bool openDatabase(const QString &path);
-// Why the last open refused the file, when it was a content database of another version
-// ("found version 0, needs 1"); empty otherwise.
-QString databaseRefusal();
+// so nothing is ever written beside it. On failure, reason (when given) says why in a few
+// words: the file is missing, a folder, empty, unreadable, no database, a database of another
+// format version...
+bool openDatabase(const QString &path, QString *reason = nullptr);
 void closeDatabase();
 // Changes with every open and close, so that what is built from one database is not used with
 // another, nor once it is closed.
@@ -146,3 +145,8 @@ QByteArray ftsPrefixQuery(const QString &text);
 // The search text as one quoted FTS5 phrase at the start of the word, not a prefix: it matches
 // the words whose first tokens are the text's tokens.
 QByteArray ftsWholeWordQuery(const QString &text);
+
+// The most of a meaning that a page shows or a search looks through: a little more than the
+// largest real entry (13.8 KB). Only a tampered file holds more; laying out megabytes would hold
+// the window for minutes, and even this much of garbled text in many scripts takes it 70 ms.
+inline constexpr int maxShownMeaningBytes = 16 * 1024;

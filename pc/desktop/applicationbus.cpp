@@ -1,9 +1,7 @@
 #include "applicationbus.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QDBusVariant>
 
 #include <algorithm>
@@ -23,11 +21,6 @@ QDBusMessage applicationCall(const QString &method)
     return QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, method);
 }
 
-QString busError(const QDBusError &error)
-{
-    return QStringLiteral("the session bus refused (%1: %2)").arg(error.name(), error.message());
-}
-
 // The answer of a running program, or of one that the bus starts for the call; either answers
 // as soon as it holds the name, before its window is built.
 QString answer(const QDBusConnection &bus, const QDBusMessage &call, int timeoutMs)
@@ -40,6 +33,26 @@ QString answer(const QDBusConnection &bus, const QDBusMessage &call, int timeout
     return QStringLiteral("Lumora refused (%1: %2)").arg(reply.errorName(), reply.errorMessage());
 }
 
+// A question to the bus daemon itself, bounded like every call: a bus that takes the call and
+// never answers would otherwise hold the caller for libdbus's 25 seconds.
+QDBusMessage askBus(const QDBusConnection &bus, const QString &method,
+                    const QVariantList &arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), method);
+    call.setArguments(arguments);
+    return bus.call(call, QDBus::Block, answerTimeoutMs);
+}
+
+QString busError(const QDBusMessage &reply)
+{
+    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        return QStringLiteral("the session bus does not answer");
+    return QStringLiteral("the session bus refused (%1: %2)")
+        .arg(reply.errorName(), reply.errorMessage());
+}
+
 // Sends call to the running program; when it does not run and autoStart, has the bus start it.
 // The caller stays connected until the answer: the bus drops a call whose sender has gone
 // before the program it started owns the name.
@@ -47,19 +60,20 @@ QString deliver(const QDBusConnection &bus, QDBusMessage call, bool autoStart)
 {
     if (!bus.isConnected())
         return QStringLiteral("no D-Bus session bus");
-    QDBusConnectionInterface *daemon = bus.interface();
-    const QDBusReply<bool> running = daemon->isServiceRegistered(serviceName);
-    if (!running.isValid())
-        return busError(running.error());
-    call.setAutoStartService(!running.value() && autoStart);
-    if (running.value())
+    const QDBusMessage running =
+        askBus(bus, QStringLiteral("NameHasOwner"), {QString(serviceName)});
+    if (running.type() != QDBusMessage::ReplyMessage || running.arguments().isEmpty())
+        return busError(running);
+    const bool isRunning = running.arguments().constFirst().toBool();
+    call.setAutoStartService(!isRunning && autoStart);
+    if (isRunning)
         return answer(bus, call, answerTimeoutMs);
     if (!autoStart)
         return QStringLiteral("Lumora is not running");
-    const QDBusReply<QStringList> activatable = daemon->activatableServiceNames();
-    if (!activatable.isValid())
-        return busError(activatable.error());
-    if (!activatable.value().contains(serviceName))
+    const QDBusMessage activatable = askBus(bus, QStringLiteral("ListActivatableNames"), {});
+    if (activatable.type() != QDBusMessage::ReplyMessage || activatable.arguments().isEmpty())
+        return busError(activatable);
+    if (!activatable.arguments().constFirst().toStringList().contains(serviceName))
         return QStringLiteral("Lumora is not running and the session bus cannot start it "
                               "(no D-Bus service file for %1 is installed)")
             .arg(serviceName);

@@ -2,21 +2,28 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
-#include <functional>
+class QThread;
 
 // The program's side of the session bus: the standard application interface at the object
 // path, and the well-known name that makes this process the one that runs. Requests from the
 // desktop and from the look-up command come out as signals with the caller's focus permit.
-// Only callers of the same user are served.
+// Only callers of the same user are served. The calls are answered on a thread of their own as
+// soon as they are queued, whatever the window is doing; the window takes them one at a time,
+// and when more than maxQueued wait the oldest is dropped, with a line in the log.
 class ApplicationService : public QObject
 {
     Q_OBJECT
 
 public:
     enum class Claim { Owned, HeldByAnother, Failed };
+    static constexpr int maxQueued = 32;
+    // A look-up uses the beginning of its text; beyond this, a waiting request keeps no more.
+    static constexpr int maxQueuedText = 64 * 1024;
 
     // Serves on bus once claim() has owned the name.
     explicit ApplicationService(const QDBusConnection &bus, QObject *parent = nullptr);
@@ -47,10 +54,28 @@ signals:
 
 private:
     friend class ApplicationAdaptor;
-    void deliver(std::function<void()> request);
+    struct Request
+    {
+        enum Kind { Activate, LookUp, PopUp };
+        Kind kind = Activate;
+        QString text;
+        QByteArray token;
+    };
+    // From the bus thread: queues a request and has the window's thread take it.
+    void queue(Request request);
+    // On the window's thread: hands the oldest request out, then the next at the next turn.
+    void takeQueued();
+    void deliver(const Request &request);
+    bool hasQueued();
 
     QDBusConnection bus;
     bool owned = false;
+    QThread *busThread = nullptr;
+    QObject *endpoint = nullptr; // lives on busThread, carries the interface
+
+    QMutex mutex; // guards what follows, shared with the bus thread
     bool serving = false;
-    QList<std::function<void()>> held;
+    bool takePosted = false;
+    int dropped = 0;
+    QList<Request> queued;
 };

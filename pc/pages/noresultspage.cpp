@@ -53,6 +53,13 @@ NoResultsPage NoResultsPage::forSearch(const QString &typedText, SearchMode mode
     return page;
 }
 
+QString quotedText(const QString &typed)
+{
+    constexpr qsizetype longest = 60;
+    const QString text = typed.trimmed();
+    return text.size() <= longest ? text : text.left(longest) + QChar(0x2026);
+}
+
 void NoResultsPage::addOffer(const QString &offerText, const QString &link)
 {
     offerList.append({offerText, link});
@@ -70,7 +77,7 @@ QString NoResultsPage::html() const
         return QString();
     QString page = QString::fromUtf8(file.readAll());
     fillTemplate(page, QStringLiteral("HEADING"),
-                 tr("No words found for “%1”").arg(typed.trimmed()).toHtmlEscaped());
+                 tr("No words found for “%1”").arg(quotedText(typed)).toHtmlEscaped());
     QStringList lines;
     for (const Offer &offer : offerList)
         lines.append(QStringLiteral("<a href=\"%1\">%2</a>")

@@ -9,6 +9,11 @@
 
 struct RescueTries;
 
+// The typed text as a message quotes it: trimmed, and a pasted page cut to its first words with
+// an ellipsis, since a message cannot show it and laying out one endless word takes the window
+// a tenth of a second.
+QString quotedText(const QString &typed);
+
 // The page shown in place of an empty result list: it says in words that nothing was found for
 // the typed text, offers what may help, each offer a link, and names the searches tried in vain.
 // Other searches add their own offers through addOffer before the page is built.

@@ -97,12 +97,14 @@ struct EntryText
     int lemmaId = 0;
     int dictionaryId = 0;
     QString meaning;
+    bool shortened = false; // the meaning was cut at maxShownMeaningBytes
 };
 
 bool readEntry(WordKey key, const QString &findText, EntryText &entry)
 {
     QByteArray meaning;
     int entryWordId = 0;
+    int meaningSize = 0;
     {
         const Statement owned = prepareEntry(key);
         sqlite3_stmt *row = owned.get();
@@ -113,15 +115,38 @@ bool readEntry(WordKey key, const QString &findText, EntryText &entry)
         entry.transcription = columnText(row, EntryTranscription);
         entry.dictionaryId = sqlite3_column_int(row, EntryDictionaryId);
         const int meaningId = sqlite3_column_int(row, EntryMeaningId);
+        meaningSize = sqlite3_column_bytes(row, EntryMeaningBlob);
+        entry.shortened = meaningSize > maxShownMeaningBytes;
         meaning = decodeMeaningBlob(sqlite3_column_blob(row, EntryMeaningBlob),
-                                    sqlite3_column_bytes(row, EntryMeaningBlob), meaningId);
+                                    qMin(meaningSize, maxShownMeaningBytes), meaningId);
         entryWordId = sqlite3_column_int(row, EntryLinkWordId);
     }
     // A form reached through its lemma's entry names the lemma, whose entry this is.
     entry.lemma = entryWordId != wordIdOf(key) ? wordText(entryWordId) : QString();
     const bool wordNet = entry.dictionaryId == int(DictionaryId::EnglishDictionary);
-    entry.meaning = markFoundWords(
-        renderMeaning(parseMeaning(QString::fromUtf8(meaning), entry.headword, wordNet)), findText);
+    QString text = QString::fromUtf8(meaning);
+    if (entry.shortened) {
+        // At the last line break, so that no sense is cut in two; a cut character is dropped.
+        const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'));
+        text.truncate(lineEnd > text.size() / 2 ? lineEnd : text.size() - 1);
+    }
+    entry.meaning =
+        markFoundWords(renderMeaning(parseMeaning(text, entry.headword, wordNet)), findText);
+    if (entry.shortened)
+        entry.meaning += QStringLiteral("<p class=\"shortened\"><i>%1</i></p>")
+                             .arg(QCoreApplication::translate(
+                                      "WordPage", "This entry is too long to show whole (%1 KB): "
+                                                  "its first %2 KB are shown.")
+                                      .arg(meaningSize / 1024)
+                                      .arg(maxShownMeaningBytes / 1024)
+                                      .toHtmlEscaped());
+    // A Bulgarian "transcription" is the headword with its stress marked (къ́ща): no sounds, so it
+    // is shown as the headword, never between the slashes of a transcription.
+    if (spokenHeadword(entry.headword, entry.transcription) == entry.transcription &&
+        entry.transcription != entry.headword) {
+        entry.headword = entry.transcription;
+        entry.transcription.clear();
+    }
     return true;
 }
 
@@ -237,6 +262,7 @@ WordPage buildWordPage(const QString &keyText, PageLayout layout)
             page.insert(end, otherEntrySections(result.dictionaryLinks, position, shown));
     }
     result.html = page;
+    result.shortened = shown.shortened;
     return result;
 }
 

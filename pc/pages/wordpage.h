@@ -14,6 +14,8 @@ struct WordPage
     // The word links of the headword in every dictionary, by dictionary id: the n-th is what
     // Ctrl+n opens.
     QStringList dictionaryLinks;
+    // The entry's meaning was too long to show whole: its beginning is shown.
+    bool shortened = false;
 };
 
 // One entry on the page, or every entry of the headword: the one named first, then the others
@@ -21,7 +23,8 @@ struct WordPage
 enum class PageLayout { OneEntry, EveryDictionary };
 
 // The page of the entry named by a word link's key text, or an empty page when there is none.
-// Every text from the database is escaped: the page shows it, it never becomes markup.
+// Every text from the database is escaped: the page shows it, it never becomes markup. A meaning
+// longer than maxShownMeaningBytes is cut at a line break before it and says so on the page.
 WordPage buildWordPage(const QString &keyText, PageLayout layout = PageLayout::OneEntry);
 // The anchor name of the n-th entry (from 1) of a page of every dictionary.
 QString entrySectionName(int n);

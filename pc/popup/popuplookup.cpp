@@ -87,10 +87,20 @@ bool PopupLookup::isPoppedUp() const
 void PopupLookup::popUp(const QString &text, const Look &look, const QByteArray &token)
 {
     LookupPopup *popup = ensurePopup();
-    if (!text.isEmpty() || !onWayland()) {
-        popup->popUp(text.isEmpty() ? desktopSelectionText() : text, look.dark, look.accent);
+    if (!text.isEmpty()) {
+        popup->popUp(text, look.dark, look.accent);
         if (!token.isEmpty())
             raiseWindow(popup->windowHandle(), token);
+        return;
+    }
+    if (!onWayland()) {
+        // Read without waiting on the selection's owner, which may never answer: the pop-up
+        // shows once the text is there, or within the read's bound with nothing.
+        readDesktopSelection(popup, [popup, look, token](const DesktopSelection &selection) {
+            popup->popUp(selection.text, look.dark, look.accent);
+            if (!token.isEmpty())
+                raiseWindow(popup->windowHandle(), token);
+        });
         return;
     }
     // Wayland: the compositor hands the selection only to the focused program.
@@ -99,9 +109,10 @@ void PopupLookup::popUp(const QString &text, const Look &look, const QByteArray 
     auto *waiter = new QObject(popup);
     const auto readSelection = [popup, waiter, look] {
         delete waiter;
-        const QString selection = desktopSelectionText();
-        if (!selection.isEmpty() && popup->isVisible())
-            popup->popUp(selection, look.dark, look.accent);
+        readDesktopSelection(popup, [popup, look](const DesktopSelection &selection) {
+            if (!selection.text.isEmpty() && popup->isVisible())
+                popup->popUp(selection.text, look.dark, look.accent);
+        });
     };
     if (popup->isActiveWindow()) {
         readSelection();

@@ -31,6 +31,9 @@ constexpr qsizetype snippetLead = 30;
 constexpr qsizetype snippetLength = 200;
 // The stretch in which the snippet looks for as many different typed words as it can show.
 constexpr qsizetype snippetWindow = 120;
+// The text a hit's link carries to mark the words on its page: beyond this, the words the search
+// kept instead of all that was pasted.
+constexpr qsizetype maxFindText = 200;
 
 // The meaning on one line: its line breaks and runs of white space become single spaces; where
 // each of its lines begins in it goes to starts.
@@ -307,7 +310,7 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
     };
     QList<Ranked> ranked;
     const int translating = translatingDictionary(text);
-    while (sqlite3_step(search.get()) == SQLITE_ROW) {
+    while (stepRow(search.get())) {
         sqlite3_stmt *row = search.get();
         const int linkRowId = sqlite3_column_int(row, DefinitionLinkRowId);
         if (listed.contains(linkRowId))
@@ -318,10 +321,11 @@ bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const Typed
         hit.result.dictionaryId = sqlite3_column_int(row, DefinitionDictionaryId);
         hit.result.link =
             wordLinkFinding(sqlite3_column_int(row, DefinitionWordId), linkRowId, text);
-        const QByteArray meaning =
-            decodeMeaningBlob(sqlite3_column_blob(row, DefinitionMeaningBlob),
-                              sqlite3_column_bytes(row, DefinitionMeaningBlob),
-                              sqlite3_column_int(row, DefinitionMeaningId));
+        // As much as a page shows: the snippet and the senses come from there.
+        const QByteArray meaning = decodeMeaningBlob(
+            sqlite3_column_blob(row, DefinitionMeaningBlob),
+            qMin(sqlite3_column_bytes(row, DefinitionMeaningBlob), maxShownMeaningBytes),
+            sqlite3_column_int(row, DefinitionMeaningId));
         const QString meaningText = QString::fromUtf8(meaning);
         // A description ("the father of your father") is no term to translate.
         const SenseMatch match =
@@ -411,7 +415,11 @@ DefinitionResults searchDefinitions(const QString &text)
     const QByteArray query = ftsDefinitionQuery(terms);
     if (query.isEmpty())
         return results;
-    if (!appendHits(results.hits, query, terms, text, {})) {
+    const QString findText =
+        text.size() <= maxFindText
+            ? text
+            : terms.words.join(QLatin1Char(' ')) + QLatin1String(terms.lastIsPrefix ? "" : " ");
+    if (!appendHits(results.hits, query, terms, findText, {})) {
         results.indexMissing = !hasDefinitionsIndex();
         return results;
     }
@@ -419,7 +427,7 @@ DefinitionResults searchDefinitions(const QString &text)
     results.total = int(results.hits.size());
     if (results.total == definitionRowLimit) {
         const Statement count = prepareDefinitionCount(query.constData(), countLimit + 1);
-        if (count && sqlite3_step(count.get()) == SQLITE_ROW)
+        if (stepRow(count.get()))
             results.total = qMax(results.total, sqlite3_column_int(count.get(), 0));
         if (results.total > countLimit) {
             results.total = countLimit;
@@ -434,7 +442,8 @@ DefinitionResults searchDefinitions(const QString &text)
         listed.insert(linkRowIdOf(decodeWordKey(hit.result.link.mid(wordLinkPrefix.size()))));
     const int size = int(terms.words.size());
     if (size >= 2 && size <= maxRelaxedWords && results.hits.size() < fewHits)
-        appendHits(results.nearHits, ftsSomeWordsQuery(terms, (size + 1) / 2), terms, text, listed);
+        appendHits(results.nearHits, ftsSomeWordsQuery(terms, (size + 1) / 2), terms, findText,
+                   listed);
     while (results.hits.size() + results.nearHits.size() > definitionRowLimit)
         results.nearHits.removeLast();
     return results;

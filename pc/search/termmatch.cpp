@@ -1,10 +1,17 @@
 #include "termmatch.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
 
 constexpr qsizetype minimumPrefix = 4;
+// A description is a handful of words, and no word of either language is longer than this: a
+// pasted page of thousands of words, or one endless word, would otherwise make a query and a
+// ranking of every one of them.
+constexpr qsizetype maxTypedTerms = 8;
+constexpr qsizetype maxTermLength = 64;
 
 } // namespace
 
@@ -30,6 +37,22 @@ TypedTerms typedTerms(QStringView text)
         terms.words = content;
         terms.joiningWordsLeft = true;
     }
+    // Each word once (a word twice asks nothing more of an entry), none too long to be a word,
+    // and only the first few: the last word kept is no longer the one being typed.
+    QStringList kept;
+    QSet<QString> seen;
+    for (const QString &word : std::as_const(terms.words)) {
+        if (kept.size() == maxTypedTerms)
+            break;
+        if (word.size() <= maxTermLength && !seen.contains(word)) {
+            seen.insert(word);
+            kept.append(word);
+        }
+    }
+    if (kept.isEmpty() || kept.last() != terms.words.last() ||
+        terms.words.count(terms.words.last()) > 1)
+        terms.lastIsPrefix = false;
+    terms.words = kept;
     for (const QString &word : std::as_const(terms.words))
         terms.stems.append(indexedTerm(word));
     return terms;

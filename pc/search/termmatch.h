@@ -20,7 +20,9 @@ struct TermSpan
 // text ends inside it, and it has four letters or more) and so matches as a prefix. Words that
 // only join others ("the", "of", "на", "за") are left out when the text has other words (also
 // while being typed: "of" matches as many words as it begins), and so is a last word of one
-// letter still being typed.
+// letter still being typed. Each word counts once, a word longer than any in the dictionaries
+// not at all, and only the first eight are kept, so that a pasted page costs what a
+// description does.
 struct TypedTerms
 {
     QStringList words;

@@ -75,6 +75,37 @@
     </message>
 </context>
 <context>
+    <name>ContentStore</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файлът не съществува</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>това е папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket)</source>
+        <translation>това не е обикновен файл (устройство, канал или сокет)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>файлът не може да бъде прочетен (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файлът е празен</translation>
+    </message>
+    <message>
+        <source>SQLite cannot open it (%1)</source>
+        <translation>SQLite не може да го отвори (%1)</translation>
+    </message>
+    <message>
+        <source>it is no content database of Lumora (%1)</source>
+        <translation>това не е база данни със съдържанието на Lumora (%1)</translation>
+    </message>
+</context>
+<context>
     <name>DefinitionRows</name>
     <message>
         <source>This database cannot search in the definitions</source>
@@ -367,6 +398,14 @@
     <message>
         <source>All Dictionaries on One &amp;Page</source>
         <translation>Всички речници на една &amp;страница</translation>
+    </message>
+    <message>
+        <source>The program that holds the selection does not answer; nothing was looked up</source>
+        <translation>Програмата, която държи избрания текст, не отговаря; нищо не е потърсено</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved: %1 cannot be written</source>
+        <translation>Настройките не могат да бъдат запазени: във %1 не може да се записва</translation>
     </message>
 </context>
 <context>
@@ -826,6 +865,14 @@ Application will now quit.</source>
         <translation>Базата данни не може да бъде отворена!
 Приложението ще бъде затворено.</translation>
     </message>
+    <message>
+        <source>No content database was named: %1</source>
+        <translation>Не е посочена база данни със съдържание: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAppearance</name>
@@ -867,6 +914,10 @@ Application will now quit.</source>
     <message>
         <source>(approximate, made by rule)</source>
         <translation>(приблизително, по правила)</translation>
+    </message>
+    <message>
+        <source>This entry is too long to show whole (%1 KB): its first %2 KB are shown.</source>
+        <translation>Тази статия е твърде дълга, за да се покаже цялата (%1 KB): показани са първите %2 KB.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "definitionrows.h"
 
+#include "pages/noresultspage.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -57,7 +59,7 @@ QString offerText(const QString &typed)
 {
     return QCoreApplication::translate("DefinitionRows",
                                        "Find %1 in the meanings of all dictionaries (Ctrl+Return)")
-        .arg(typed);
+        .arg(quotedText(typed));
 }
 
 } // namespace DefinitionRows

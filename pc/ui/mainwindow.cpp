@@ -29,12 +29,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -49,6 +52,9 @@ MainWindow *theMainWindow = nullptr;
 
 const char organizationName[] = LUMORA_PRODUCT_DOMAIN;
 const char applicationName[] = "Lumora";
+
+// Below this a saved geometry is no window a reader made.
+constexpr QSize smallestRestoredSize(240, 160);
 
 // The settings kept here; the appearance keeps its own.
 namespace SettingsKey {
@@ -135,7 +141,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     connect(modeCombo, &QComboBox::currentIndexChanged, this, &MainWindow::currentIndexChanged);
     connect(ui->webView, &DictBrowser::sayRequested, this, &MainWindow::sayText);
     connect(ui->webView, &DictBrowser::searchRequested, this, &MainWindow::setSearchText);
-    connect(ui->webView, &DictBrowser::lookUpRequested, this, &MainWindow::lookUp);
+    connect(ui->webView, &DictBrowser::lookUpRequested, this,
+            [this](const QString &word) { lookUp(word); });
     connect(resultList, &QListWidget::itemActivated, this, &MainWindow::resultActivated);
     connect(HeadwordIndexLoader::instance(), &HeadwordIndexLoader::ready, this,
             &MainWindow::headwordsRead);
@@ -147,10 +154,20 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     pendingSearch = false;
     showHomePage();
 
-    restoreGeometry(settings->value(SettingsKey::geometry).toByteArray());
+    // A geometry saved on a screen no longer attached, or made by hand, is ignored: the window
+    // keeps its built-in size and the window manager places it.
+    const QByteArray geometry = settings->value(SettingsKey::geometry).toByteArray();
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    if (savedGeometryFits(geometry, screens, smallestRestoredSize))
+        restoreGeometry(geometry);
     ui->webView->setZoom(settings->value(SettingsKey::zoom, PageZoom::normal).toInt());
-    modeCombo->setCurrentIndex(
-        settings->value(SettingsKey::searchMode, int(SearchMode::All)).toInt());
+    // A mode the selector lacks is the default, never a blank selector written back as -1.
+    const int mode = settings->value(SettingsKey::searchMode, int(SearchMode::All)).toInt();
+    modeCombo->setCurrentIndex(mode >= 0 && mode < modeCombo->count() ? mode
+                                                                      : int(SearchMode::All));
+    connect(appearance, &WindowAppearance::settingsUnsaved, this, &MainWindow::sayUnsaved);
     appearance->restore();
 }
 
@@ -184,12 +201,15 @@ QString MainWindow::accentName() const
     return appearance->accentName();
 }
 
-void MainWindow::lookUp(const QString &selection)
+void MainWindow::lookUp(const QString &selection, bool ownerSilent)
 {
     const QString text = lookupText(selection);
     if (text.isEmpty()) {
         focusSearch();
-        ui->statusBar->showMessage(tr("No text is selected to look up"));
+        ui->statusBar->showMessage(
+            ownerSilent ? tr("The program that holds the selection does not answer; nothing was "
+                             "looked up")
+                        : tr("No text is selected to look up"));
         return;
     }
     setSearchText(text);
@@ -223,8 +243,20 @@ void MainWindow::showResultsPage()
 
 void MainWindow::currentIndexChanged(int index)
 {
-    storeSetting(settings, SettingsKey::searchMode, index);
+    const bool stored = storeSetting(settings, SettingsKey::searchMode, index);
     searchClicked();
+    if (!stored)
+        sayUnsaved();
+}
+
+// A settings store that cannot be written keeps the choices of this run only: said once.
+void MainWindow::sayUnsaved()
+{
+    if (unsavedSaid)
+        return;
+    unsavedSaid = true;
+    ui->statusBar->showMessage(tr("Your settings cannot be saved: %1 cannot be written")
+                                   .arg(QDir::toNativeSeparators(settings->fileName())));
 }
 
 void MainWindow::searchClicked()
@@ -442,7 +474,8 @@ void MainWindow::setupPageLayoutAction()
     everyDictionaryAction->setChecked(
         settings->value(SettingsKey::everyDictionary, false).toBool());
     connect(everyDictionaryAction, &QAction::toggled, this, [this](bool every) {
-        storeSetting(settings, SettingsKey::everyDictionary, every ? 1 : 0);
+        if (!storeSetting(settings, SettingsKey::everyDictionary, every ? 1 : 0))
+            sayUnsaved();
         pages->setLayout(every ? PageLayout::EveryDictionary : PageLayout::OneEntry);
         // The word on show is shown again in the chosen layout.
         if (!pages->dictionaryLinks().isEmpty() && !history.isEmpty() &&
@@ -673,7 +706,8 @@ void MainWindow::openLookUp(const QString &text)
 // The zoom is the reader's for every run, and the result list's text grows with the page's.
 void MainWindow::zoomChanged(int percent)
 {
-    storeSetting(settings, SettingsKey::zoom, percent);
+    if (!storeSetting(settings, SettingsKey::zoom, percent))
+        sayUnsaved();
     QFont font = listFont;
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * percent / PageZoom::normal);

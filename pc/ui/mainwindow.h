@@ -41,7 +41,9 @@ public:
     // Looks up a text from another program: the search box gets it (trimmed of the white space
     // and punctuation around it) and searches, and when the first hit is that very word its
     // page opens, as Down and Return would; the search box keeps the focus.
-    void lookUp(const QString &selection);
+    // ownerSilent: the text is empty because the program that holds the selection did not
+    // answer, which the status bar says.
+    void lookUp(const QString &selection, bool ownerSilent = false);
     // Says a text aloud in the voice of its letters; a second call while it speaks stops it.
     void sayText(const QString &text);
     // Pops text up beside the pointer in the window's look, the window itself left as it is; an
@@ -83,6 +85,7 @@ private:
     void showBrowserPage();
     void showResultsPage();
     void sayIfDamaged();
+    void sayUnsaved();
     void showNothingFound(const NoResultsPage &page);
     void searchInDefinitions();
     void runSearch(const QString &text, SearchMode mode);
@@ -124,6 +127,7 @@ private:
     bool quitting = false;          // the tray's Quit: closing really ends the program
     QString searchedWithoutWords;   // the last search, when its rescue came before the headwords
     QLabel *damageNotice = nullptr; // shown once a search meets a damaged dictionary file
+    bool unsavedSaid = false;       // the settings store refused a write, and the reader knows
     NotebookControl *notebook = nullptr;
 };
 

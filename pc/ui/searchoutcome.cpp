@@ -51,12 +51,13 @@ SearchOutcome SearchOutcome::ofHeadwords(const QString &query, const QString &ty
 QString SearchOutcome::headwordStatus(int found, const SearchRescue &rescue, const QString &typed)
 {
     if (rescue.kind == RescueKind::ShowingResultsFor)
-        return tr("No words found for %1; showing results for %2").arg(typed, rescue.text);
+        return tr("No words found for %1; showing results for %2")
+            .arg(quotedText(typed), quotedText(rescue.text));
     if (rescue.kind == RescueKind::EachWord)
-        return tr("No words found for %1; showing results for each word").arg(typed);
+        return tr("No words found for %1; showing results for each word").arg(quotedText(typed));
     if (rescue.kind == RescueKind::Suggestions)
         return tr("No words found for %1; did you mean %2?")
-            .arg(typed, rescue.suggestions.join(tr(", ")));
+            .arg(quotedText(typed), rescue.suggestions.join(tr(", ")));
     // One word has a text of its own, so English needs no catalogue; the rest go by the
     // translation's plural forms.
     return found == 1 ? tr("Found 1 word") : tr("Found %n words", nullptr, found);

@@ -1,6 +1,7 @@
 #include "settingsstore.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -61,10 +62,40 @@ QSettings *openSettings(const QString &organization, const QString &application,
     return new QSettings(organization, application, parent);
 }
 
-void storeSetting(QSettings *settings, const QString &key, const QVariant &value)
+bool storeSetting(QSettings *settings, const QString &key, const QVariant &value)
 {
     // The file gives every value back as text, so the two are compared as texts.
     const QVariant stored = settings->value(key);
-    if (!stored.isValid() || stored.toString() != value.toString())
-        settings->setValue(key, value);
+    if (stored.isValid() && stored.toString() == value.toString())
+        return settings->status() != QSettings::AccessError;
+    settings->setValue(key, value);
+    // Written now rather than at the next turn of the loop, so that a refusal is known here.
+    settings->sync();
+    return settings->status() != QSettings::AccessError;
+}
+
+bool savedGeometryFits(const QByteArray &saved, const QList<QRect> &screens, const QSize &minimum)
+{
+    // The layout QWidget::saveGeometry writes: a magic number, a version, then the frame and
+    // the normal geometry.
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    stream >> magic >> major >> minor >> frame >> normal;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || major < 1 || major > 3)
+        return false;
+    if (normal.width() < minimum.width() || normal.height() < minimum.height())
+        return false;
+    // At least a third of the frame's width and its title bar's height on one screen.
+    const QSize enough(qMax(1, frame.width() / 3), qMin(frame.height(), 40));
+    for (const QRect &screen : screens) {
+        const QRect shown = screen.intersected(frame);
+        if (shown.width() >= enough.width() && shown.height() >= enough.height())
+            return true;
+    }
+    return false;
 }

@@ -97,7 +97,8 @@ void WindowAppearance::buildAccentMenu()
 // already finds the new theme in systemColorSchemeChanged.
 void WindowAppearance::applyTheme(const QString &name)
 {
-    storeSetting(settings, SettingsKey::theme, name);
+    if (!storeSetting(settings, SettingsKey::theme, name))
+        emit settingsUnsaved();
     checkActionNamed(themeGroup, name);
     ColorSchemeHints *hints = ColorSchemeHints::instance();
     switch (Theme::requestFor(name)) {
@@ -116,7 +117,8 @@ void WindowAppearance::applyTheme(const QString &name)
 
 void WindowAppearance::applyAccent(const QString &name)
 {
-    storeSetting(settings, SettingsKey::accent, name);
+    if (!storeSetting(settings, SettingsKey::accent, name))
+        emit settingsUnsaved();
     accent = name;
     checkActionNamed(accentGroup, name);
     widgets.page->setAccent(name);

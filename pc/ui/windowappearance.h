@@ -46,6 +46,10 @@ public:
     // The View menu, made on first use; the window adds its own items after Theme and Accent.
     QMenu *viewMenu();
 
+signals:
+    // A theme or accent could not be written to the settings store.
+    void settingsUnsaved();
+
 private slots:
     void systemColorSchemeChanged();
 

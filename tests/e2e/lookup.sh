@@ -138,6 +138,55 @@ release
 check "look-up of the clipboard exits 0" test "$rc" = 0
 check "look-up of the selection focuses Lumora" focused
 
+# 4b. A program that owns the selection and never answers: the command and the window go on,
+# bounded by a few hundred milliseconds, and the next look-up is answered at once.
+hold_silent() { # mode text
+    coproc holder { "$selectionowner" "$1" "$2" silent; }
+    read -r _ <&"${holder[0]}"
+}
+ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
+hold_silent primary 'frozen'
+focus_other
+start=$(date +%s%N)
+run launched timeout 40 "$lookup"
+took=$(ms_since "$start")
+check "silent selection owner: the command returns within 2 s ($took ms, exit $rc)" \
+    test "$took" -lt 2000 -a "$rc" = 0
+start=$(date +%s%N)
+run timeout 40 "$lookup" dog
+took=$(ms_since "$start")
+check "silent selection owner: Lumora answers the next look-up at once ($took ms, exit $rc)" \
+    test "$took" -lt 1500 -a "$rc" = 0
+sleep 0.6
+page silent-dog
+release
+check "one window after a silent owner ($(windows))" test "$(windows)" = 1
+
+# 4c. A bus that takes the connection and never answers: the command ends with its own message.
+python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+held = []
+while True:
+    held.append(server.accept()[0])
+' "$work/silent.sock" &
+silentbus=$!
+for _ in $(seq 100); do [ -S "$work/silent.sock" ] && break; sleep 0.05; done
+start=$(date +%s%N)
+run env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent.sock" timeout 60 "$lookup" cat
+took=$(ms_since "$start")
+kill "$silentbus" 2>/dev/null || true
+check "silent bus: the command fails within 5 s ($took ms, exit $rc)" test "$took" -lt 5000 -a "$rc" = 1
+check "silent bus: the command says why ($err)" grep -q 'does not answer' <<<"$err"
+
+# 4d. No display while the toolkit's X11 platform is asked for: the command's own message.
+run env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$lookup"
+check "no display: the command fails with its message (exit $rc: $err)" \
+    test "$rc" = 1 -a "$(wc -l <<<"$err")" = 1
+check "no display: it says so" grep -q 'no display' <<<"$err"
+
 # The same pages typed by hand: search, Return, Return.
 xdotool windowfocus --sync "$win"
 for word in cat dog house; do
@@ -154,6 +203,7 @@ check "started by the command: the page of cat" same_image started-cat typed-cat
 check "look-up by argument: the page of cat" same_image running-cat typed-cat
 check "look-up of the primary selection: the page of dog" same_image primary-dog typed-dog
 check "look-up of the clipboard: the page of house" same_image clipboard-house typed-house
+check "after a silent owner: the page of dog" same_image silent-dog typed-dog
 
 # 5. No session bus: the command says so and fails; the program starts and searches as ever.
 run env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR= "$lookup" cat

@@ -339,6 +339,18 @@ void BulgarianAspect::resolve()
             // imperfective in -ам too (почакам, почувствам), but not before a derived one
             // (изпращам, доизричам), which keeps the aspect.
             const QString base = prefixedBase(lemma);
+            const QString ownSecondary = lemma.chopped(2) + QStringLiteral("вам");
+            // A verb in по-…-ам whose own secondary imperfective the list has is perfective,
+            // whatever its base (повикам: повиквам, though викам is itself derived from викна;
+            // поръчам: поръчвам, with no ръчам in the list), unless it is itself the secondary
+            // imperfective of another verb (полягам: полегна).
+            if (aspect.label == imperfective && lemma.startsWith(QStringLiteral("по")) &&
+                lemma.endsWith(QStringLiteral("ам")) && verbs.contains(ownSecondary) &&
+                !secondary.contains(lemma)) {
+                aspect = {perfective, ownSecondary};
+                if (!perfectiveOf.contains(ownSecondary))
+                    perfectiveOf.insert(ownSecondary, lemma);
+            }
             if (aspect.label == imperfective && !base.isEmpty() && verbs.contains(base) &&
                 thirdConjugation(verbs[base].secondPerson)) {
                 const VerbAspect baseAspect = aspects.value(base);

@@ -210,6 +210,24 @@ QString BulgarianParadigm::describe() const
     return lines.join(QLatin1Char('|'));
 }
 
+namespace {
+
+// The stem of a masculine noun whose last syllable loses its ъ or е before an ending (ъгъл ->
+// ъгли, цикъл -> цикли, възел -> възли, литър -> литри); empty when the word has no such
+// syllable. Only the forms the sources confirm are kept, so хотел gives no хотли.
+QString withoutFleetingVowel(const QString &word)
+{
+    if (word.size() < 4)
+        return QString();
+    const QChar vowel = word.at(word.size() - 2);
+    const QChar before = word.at(word.size() - 3);
+    if ((vowel != u'ъ' && vowel != u'е') || isVowel(before) || isVowel(word.back()))
+        return QString();
+    return word.left(word.size() - 2) + word.back();
+}
+
+} // namespace
+
 BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidates,
                                const FormTest &confirmed)
 {
@@ -268,6 +286,9 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
             eBase[yat] = QChar(u'е');
             proposals.append({eBase + u("ове"), eBase + u("и")});
         }
+        const QString fleeting = withoutFleetingVowel(base);
+        if (!fleeting.isEmpty())
+            proposals.append({fleeting + u("и"), fleeting + u("ове")});
     } else if (consonantFeminine)
         proposals = {lemma + u("и")};
     else if (feminineVowel) {

@@ -137,12 +137,13 @@ BulgarianIrregular verbFromFields(const QStringList &f)
 int fieldCount(const QString &kind)
 {
     static const QHash<QString, int> counts = {
-        {QStringLiteral("noun"), 7},   {QStringLiteral("adjective"), 6},
-        {QStringLiteral("verb"), 13},  {QStringLiteral("prefixed"), 3},
-        {QStringLiteral("closed"), 4}, {QStringLiteral("invariable"), 3},
-        {QStringLiteral("aspect"), 4}, {QStringLiteral("pluralonly"), 2},
-        {QStringLiteral("person"), 2}, {QStringLiteral("gender"), 3},
-        {QStringLiteral("stress"), 3}};
+        {QStringLiteral("noun"), 7},    {QStringLiteral("adjective"), 6},
+        {QStringLiteral("verb"), 13},   {QStringLiteral("prefixed"), 3},
+        {QStringLiteral("closed"), 4},  {QStringLiteral("invariable"), 3},
+        {QStringLiteral("aspect"), 4},  {QStringLiteral("pluralonly"), 2},
+        {QStringLiteral("person"), 2},  {QStringLiteral("gender"), 3},
+        {QStringLiteral("stress"), 3},  {QStringLiteral("object"), 2},
+        {QStringLiteral("register"), 3}};
     return counts.value(kind, -1);
 }
 
@@ -164,6 +165,7 @@ QString fieldFault(const QStringList &f)
                                   : f.at(i);
         if (f.at(0) != QLatin1String("invariable") && f.at(0) != QLatin1String("pluralonly") &&
             f.at(0) != QLatin1String("person") && f.at(0) != QLatin1String("gender") &&
+            f.at(0) != QLatin1String("object") && f.at(0) != QLatin1String("register") &&
             f.at(0) != QLatin1String("stress") && forms.contains(QLatin1Char(' ')))
             return QStringLiteral("field %1 holds a space").arg(i + 1);
         if (f.at(i).contains(QLatin1String(",,")) || f.at(i).endsWith(QLatin1Char(',')))
@@ -224,7 +226,9 @@ struct IrregularTable
     QHash<QString, QPair<QString, QString>> aspects; // verb -> aspect, pair
     QSet<QString> pluralOnly;
     QSet<QString> persons;
-    QHash<QString, QString> genders; // noun -> м. р., ж. р. or ср. р.
+    QSet<QString> objectVerbs;         // -ея verbs of becoming's shape that take an object
+    QHash<QString, QString> genders;   // noun -> м. р., ж. р. or ср. р.
+    QHash<QString, QString> registers; // word -> груб., остар., ...
     QList<StressCorrection> stresses;
 };
 
@@ -263,6 +267,16 @@ IrregularTable readTable(const QString &text, QStringList *faults)
         if (kind == QLatin1String("person")) {
             for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 table.persons.insert(word);
+            continue;
+        }
+        if (kind == QLatin1String("register")) {
+            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                table.registers.insert(word, f.at(1));
+            continue;
+        }
+        if (kind == QLatin1String("object")) {
+            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                table.objectVerbs.insert(word);
             continue;
         }
         if (kind == QLatin1String("stress")) {
@@ -435,6 +449,11 @@ bool isPersonNoun(const QString &noun)
     return table().persons.contains(noun);
 }
 
+bool takesObjectAnyway(const QString &verb)
+{
+    return table().objectVerbs.contains(verb);
+}
+
 const QList<StressCorrection> &stressCorrections()
 {
     return table().stresses;
@@ -443,6 +462,11 @@ const QList<StressCorrection> &stressCorrections()
 QString tableGender(const QString &noun)
 {
     return table().genders.value(noun);
+}
+
+QString bulgarianRegister(const QString &word)
+{
+    return table().registers.value(word);
 }
 
 bool isBulgarianVerbPrefix(const QString &prefix)

@@ -48,6 +48,11 @@ bool isPluralOnlyNoun(const QString &noun);
 // tell (поет, учен): a person takes no count form (двама поети).
 bool isPersonNoun(const QString &noun);
 
+// Whether our table names a verb in -ея of the word list's class of becoming (flag R: закъснея,
+// остарея) as one that takes an object all the same (сгрея, преживея), and so has a passive
+// participle (сгрян, преживян).
+bool takesObjectAnyway(const QString &verb);
+
 // A word whose stress a source marks wrongly (чета́ the verb, which FreeDict marks че́та).
 struct StressCorrection
 {
@@ -58,6 +63,10 @@ const QList<StressCorrection> &stressCorrections();
 
 // The gender our table gives a noun whose ending misleads (съдия м. р., йога ж. р.), or empty.
 QString tableGender(const QString &noun);
+
+// The register label our table gives a Bulgarian word marked so in every sense (гъз: груб.,
+// тюрма: остар.), or empty for a word without one.
+QString bulgarianRegister(const QString &word);
 
 // Whether prefix is a verbal prefix, alone or two together (по-, поиз-).
 bool isBulgarianVerbPrefix(const QString &prefix);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -50,10 +52,28 @@ const char *inputRefusal(const QString &input, const QString &output, const char
     return nullptr;
 }
 
+// Why the output cannot be put in place, or null: checked before the build rather than at the
+// rename a minute later.
+const char *outputRefusal(const QString &output)
+{
+    struct stat existing = {};
+    if (::lstat(QFile::encodeName(output).constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
+        return "it is a folder";
+    const QByteArray folder = QFile::encodeName(QFileInfo(output).absolutePath());
+    struct stat place = {};
+    if (::stat(folder.constData(), &place) != 0 || !S_ISDIR(place.st_mode))
+        return "its folder does not exist";
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return "its folder cannot be written";
+    return nullptr;
+}
+
 // The build's own folder beside its output, made new: nothing planted at its name (a link, a
 // file or folder left by another run) is used or followed. The database and SQLite's own files
 // are written inside, where no one else can put anything, and only the finished database leaves
-// it, renamed into place. Removed with whatever is left in it.
+// it, renamed into place. Removed with whatever is left in it. A mark inside names the process
+// that made it, so that a later build takes away the folder of a build that was killed, and
+// only that.
 class BuildFolder
 {
 public:
@@ -69,14 +89,76 @@ public:
     bool make()
     {
         made = ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
-        if (!made)
+        if (!made && errno == EEXIST) {
+            if (removeLeftover())
+                made = ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
+            else
+                errno = EEXIST; // what stands there is not ours to take
+        }
+        if (!made) {
             std::fprintf(stderr, "lumora-content: cannot write %s: %s\n", qPrintable(path),
                          std::strerror(errno));
-        return made;
+            return false;
+        }
+        const int descriptor = ::open(QFile::encodeName(mark()).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n';
+        const bool marked = descriptor >= 0 && ::write(descriptor, owner.constData(),
+                                                       size_t(owner.size())) == owner.size();
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (!marked)
+            std::fprintf(stderr, "lumora-content: cannot write %s: %s\n", qPrintable(mark()),
+                         std::strerror(errno));
+        return marked;
     }
     QString database() const { return path + QStringLiteral("/content-all.db"); }
 
 private:
+    QString mark() const { return path + QStringLiteral("/.lumora-content-build"); }
+
+    // Removes the folder at the name when it is one this tool made in a run that no longer
+    // lives: a real folder of this user, holding the mark of a process that is gone. Anything
+    // else there stays, and the build is refused.
+    bool removeLeftover()
+    {
+        struct stat folder = {};
+        if (::lstat(QFile::encodeName(path).constData(), &folder) != 0 ||
+            !S_ISDIR(folder.st_mode) || folder.st_uid != ::getuid())
+            return false;
+        QFile owner(mark());
+        struct stat marked = {};
+        if (::lstat(QFile::encodeName(mark()).constData(), &marked) != 0 ||
+            !S_ISREG(marked.st_mode) || !owner.open(QIODevice::ReadOnly))
+            return false;
+        bool number = false;
+        const qint64 pid = owner.readLine(32).trimmed().toLongLong(&number);
+        // A build that still runs keeps its folder.
+        if (!number || pid <= 0 || pid == ::getpid() || buildRuns(pid))
+            return false;
+        std::fprintf(stderr, "lumora-content: removing %s, left by a build that was stopped\n",
+                     qPrintable(path));
+        return QDir(path).removeRecursively();
+    }
+
+    // Whether the process is a build of this tool that has not ended: one that is gone, ended
+    // and not yet reaped, or a number now used by another program is none.
+    static bool buildRuns(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+        // "pid (name) state ...": the name may hold spaces and brackets, the state follows the
+        // last bracket.
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < open || close + 2 >= line.size())
+            return true;
+        const QByteArray name = line.mid(open + 1, close - open - 1);
+        return line.at(close + 2) != 'Z' && name == QByteArrayLiteral("lumora-content");
+    }
+
     QString path;
     bool made = false;
 };
@@ -93,6 +175,10 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
                          refusal);
             return 1;
         }
+    }
+    if (const char *refusal = outputRefusal(output)) {
+        std::fprintf(stderr, "lumora-content: cannot write %s: %s\n", qPrintable(output), refusal);
+        return 1;
     }
     BuildFolder folder(output);
     if (!folder.make())

@@ -1,6 +1,7 @@
 #include "pipeline.h"
 
 #include "bulgarianirregulars.h"
+#include "bulgarianregister.h"
 #include "englishentryparts.h"
 #include "englishtranscription.h"
 #include "usageorder.h"
@@ -115,6 +116,7 @@ bool readHunspell(BuildContext &c)
     for (const StressCorrection &correction : stressCorrections())
         c.freeDict.correctStress(correction.partOfSpeech, correction.stressed);
     c.hunspell.setStressedSpellings(c.freeDict.stressedSpellings());
+    c.hunspell.setOwnParts(c.freeDict.ownBulgarianParts());
     const int formsBefore = c.model.formCount();
     c.hunspell.write(c.model, c.thesaurus, c.freeDict.englishEquivalents());
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
@@ -152,15 +154,20 @@ bool writeBilingual(BuildContext &c)
     const int letters = FreeDictSource::addLetterEntries(c.model);
     for (const auto &[form, lemma] : c.freeDict.ownBulgarianForms())
         c.model.addForm(form, lemma);
+    const int englishLines = HunspellSource::orderEnglishLines(c.model);
+    const int registers = labelBulgarianRegisters(c.model);
     c.hunspell.addNotes(c.model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
-                            "pair's, %5 letters)")
+                            "pair's, %5 letters; %6 English lines of the Bulgarian Dictionary "
+                            "in their order; %7 senses with a Bulgarian word's register)")
                  .arg(c.model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(c.model.entryCount(DictionaryId::BulgarianEnglish))
                  .arg(reflexives)
                  .arg(perfectives)
-                 .arg(letters));
+                 .arg(letters)
+                 .arg(englishLines)
+                 .arg(registers));
     return true;
 }
 

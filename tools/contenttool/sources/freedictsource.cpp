@@ -73,6 +73,34 @@ QString bulgarianMark(const QString &englishMark)
     return marks.value(englishMark);
 }
 
+// A word's stress written with the acute accent: FreeDict marks some with the grave (но̀ся beside
+// но́ся), which says the same. The letter ѝ, composed, is no stress mark and stays.
+QString acuteStress(const QString &text)
+{
+    QString composed = text.normalized(QString::NormalizationForm_C);
+    composed.replace(QChar(0x0300), QChar(0x0301));
+    return composed;
+}
+
+bool isClosedClass(const QString &bulgarianMark)
+{
+    static const QStringList marks =
+        utf8List({"нар.", "предл.", "съюз.", "част.", "межд.", "мест.", "числ."});
+    return marks.contains(bulgarianMark);
+}
+
+// Whether an English part of speech inverted onto a Bulgarian word is none of that word's where
+// the word or the mark is of a closed class (не "no" is no noun, защо "wherefore" no
+// conjunction): its senses then stand under the word's first part of speech. Between open
+// classes (мина: the noun "mine", the verb "pass") the sections stay as the English gives them.
+bool isForeignToClosedClass(const QString &mark, const QStringList &bulgarianParts)
+{
+    if (mark.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(mark))
+        return false;
+    return isClosedClass(mark) ||
+           std::all_of(bulgarianParts.cbegin(), bulgarianParts.cend(), isClosedClass);
+}
+
 int base64Value(char c)
 {
     static const QByteArray alphabet =
@@ -456,6 +484,25 @@ QMap<QString, QStringList> FreeDictSource::englishEquivalents() const
             }
         }
     }
+    // Our own entries' senses labelled with the reflexive (сещам: "(сещам се) remember")
+    // translate the reflexive.
+    for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own) {
+        const QString reflexive = own.key() + QStringLiteral(" се");
+        const QString label = QLatin1Char('(') + reflexive + QLatin1Char(')');
+        for (const SectionText &section : own->sections) {
+            for (const SenseText &sense : section.senses) {
+                if (!sense.text.startsWith(label))
+                    continue;
+                QStringList &list = equivalents[reflexive];
+                const QString english =
+                    sense.text.mid(label.size()).section(QStringLiteral(" — "), 0, 0);
+                for (const QString &word : english.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                    if (!list.contains(word.trimmed()))
+                        list.append(word.trimmed());
+                }
+            }
+        }
+    }
     return equivalents;
 }
 
@@ -490,8 +537,7 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
                     if (!hasStressMark(translation))
                         continue;
                     const QString word = plainWord(translation);
-                    const QString marked =
-                        oneLine(translation.normalized(QString::NormalizationForm_C));
+                    const QString marked = acuteStress(oneLine(translation));
                     QHash<QString, QString> &byMark = stressed[word];
                     const auto known = byMark.constFind(mark);
                     if (known == byMark.constEnd())
@@ -504,6 +550,37 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
     }
     for (const auto &[word, mark] : std::as_const(disputed))
         stressed[word].remove(mark);
+    // The words of phrases (тоале́тна вода́, филе́-миньо́н) under no part of speech, where all
+    // their marks agree: what a word's own translations do not mark.
+    QHash<QString, QString> inPhrases;
+    QSet<QString> phraseDisputed;
+    static const QRegularExpression between(QStringLiteral("[^\\w\\x{0300}\\x{0301}]+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    for (const Entry &entry : byHeadword) {
+        for (const Section &section : entry.sections) {
+            for (const Sense &sense : section.senses) {
+                for (const QString &translation : sense.translations) {
+                    if (!hasStressMark(translation))
+                        continue;
+                    const QString composed = acuteStress(translation);
+                    for (const QString &token : composed.split(between, Qt::SkipEmptyParts)) {
+                        if (!hasStressMark(token))
+                            continue;
+                        const QString word = plainWord(token);
+                        const auto known = inPhrases.constFind(word);
+                        if (known == inPhrases.constEnd())
+                            inPhrases.insert(word, token);
+                        else if (*known != token)
+                            phraseDisputed.insert(word);
+                    }
+                }
+            }
+        }
+    }
+    for (auto it = inPhrases.constBegin(); it != inPhrases.constEnd(); ++it) {
+        if (!phraseDisputed.contains(it.key()) && !stressed.value(it.key()).contains(QString()))
+            stressed[it.key()].insert(QString(), it.value());
+    }
     for (const auto &[mark, word] : stressCorrections)
         stressed[plainWord(word)].insert(mark, word);
     return stressed;
@@ -782,6 +859,8 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                     if (mark == verbMark && !partsOf(headword).isEmpty() &&
                         !partsOf(headword).contains(verbMark) && !ownVerb(headword))
                         mark = partsOf(headword).first();
+                    else if (isForeignToClosedClass(mark, partsOf(headword)))
+                        mark = partsOf(headword).first();
                     const QString gloss = oneLine(sense.gloss);
                     const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
                     if (target.seen.contains(key))
@@ -871,12 +950,30 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         // The headword's stress when every part of speech of it has the same (ко́ла is no
         // mark for кола́, че́та none for чета́).
         const QHash<QString, QString> byMark = stressed.value(it.key());
+        // A part of speech no translation marks says nothing against the others' stress where
+        // the Bulgarian dictionary knows no such homograph (и́скам, only a verb there).
         QSet<QString> spellings;
-        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s)
-            spellings.insert(byMark.value(s.key()));
+        const QStringList bulgarianParts = partsOf(it.key());
+        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s) {
+            const QString spelling = byMark.value(s.key());
+            if (!spelling.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(s.key()))
+                spellings.insert(spelling);
+        }
         if (spellings.size() == 1 && !spellings.begin()->isEmpty())
             model.setTranscription(it.key(), *spellings.begin());
     }
+}
+
+QHash<QString, QStringList> FreeDictSource::ownBulgarianParts() const
+{
+    QHash<QString, QStringList> parts;
+    for (auto it = ownBulgarian.constBegin(); it != ownBulgarian.constEnd(); ++it) {
+        for (const SectionText &section : it->sections) {
+            if (!section.partOfSpeech.isEmpty() && !parts[it.key()].contains(section.partOfSpeech))
+                parts[it.key()].append(section.partOfSpeech);
+        }
+    }
+    return parts;
 }
 
 QString FreeDictSource::entryFromReflexive(const QString &reflexive, const QString &meaning)
@@ -1033,19 +1130,20 @@ bool FreeDictSource::read(const SourceFiles &files)
 {
     QByteArray index, dict, terms, own, ownBulgarian;
     if (!SourceFiles::read(files.path("/usr/share/dictd/freedict-eng-bul.index"),
-                           "dict-freedict-eng-bul", &index) ||
+                           "install the Debian package dict-freedict-eng-bul", &index) ||
         !SourceFiles::read(files.path("/usr/share/dictd/freedict-eng-bul.dict.dz"),
-                           "dict-freedict-eng-bul", &dict) ||
+                           "install the Debian package dict-freedict-eng-bul", &dict) ||
         !SourceFiles::read(files.path("/usr/share/bgoffice/computer-terms.dat"),
-                           "bgoffice-computer-terms", &terms))
+                           "install the Debian package bgoffice-computer-terms", &terms))
         return false;
     addDictd(index, gunzip(dict));
     QStringDecoder cp1251("windows-1251");
     addComputerTerms(cp1251.decode(terms));
-    if (!SourceFiles::read(files.ownEnglishBulgarian(), "lumora (source tree)", &own))
+    if (!SourceFiles::read(files.ownEnglishBulgarian(), "it belongs to the source tree", &own))
         return false;
     addOwnEntries(QString::fromUtf8(own));
-    if (!SourceFiles::read(files.ownBulgarianEnglish(), "lumora (source tree)", &ownBulgarian))
+    if (!SourceFiles::read(files.ownBulgarianEnglish(), "it belongs to the source tree",
+                           &ownBulgarian))
         return false;
     addOwnBulgarianEntries(QString::fromUtf8(ownBulgarian));
     return true;

@@ -89,6 +89,8 @@ public:
     // the noun "joint"). A line "form = lemma" makes a form the grammar does not make lead to
     // its lemma (the vocative братко = брат).
     void addOwnBulgarianEntries(const QString &text);
+    // The parts of speech our own Bulgarian / English entries give each headword, in order.
+    QHash<QString, QStringList> ownBulgarianParts() const;
     // Those forms with their lemmas, in the file's order.
     const QList<QPair<QString, QString>> &ownBulgarianForms() const { return ownForms; }
 
@@ -129,14 +131,16 @@ public:
     // The entry made of the reflexive's (label: "надявам се"), or empty when it has no senses.
     static QString entryFromReflexive(const QString &reflexive, const QString &meaning);
 
-    // Bulgarian word -> English headwords that translate to it.
+    // Bulgarian word -> English headwords that translate to it; our own entries' senses labelled
+    // with the reflexive (сещам: "(сещам се) remember") give the reflexive its English words.
     QMap<QString, QStringList> englishEquivalents() const;
     // The one-word Bulgarian translations written next to each other in a sense (казвам, кажа),
     // plain and in the sources' order.
     QList<QPair<QString, QString>> sideBySideTranslations() const;
     // Bulgarian word -> Bulgarian part-of-speech mark (същ., гл.) -> the word with its stress
     // marked (ба́ща), where the translations of that part of speech mark it and every mark
-    // agrees: none for a word marked in two places as one part of speech (по́ляк, поля́к).
+    // agrees: none for a word marked in two places as one part of speech (по́ляк, поля́к). The
+    // empty mark holds the stress the words of phrases agree on (тоале́тна вода́).
     QHash<QString, QHash<QString, QString>> stressedSpellings() const;
     // Replaces the stress of a word as a part of speech, where the translations mark it wrongly.
     void correctStress(const QString &partOfSpeech, const QString &stressed)

@@ -109,6 +109,94 @@ bool isInvariable(const QString &partOfSpeech)
     return marks.contains(partOfSpeech);
 }
 
+// A word our table names as one that never inflects, that our own entries give only closed
+// parts of speech (ами, нищо), or that the thesaurus knows only as an adverb, preposition,
+// conjunction, particle or interjection (не, как, много, повече): forms of other words that look
+// like its plural or article (на, нето) make no paradigm of it.
+bool isClosedClassWord(const QString &word, const QStringList &ownParts,
+                       const QStringList &thesaurusParts)
+{
+    if (!invariablePartOfSpeech(word).isEmpty())
+        return true;
+    const auto closed = [](const QString &mark) {
+        return isInvariable(mark) || mark == QStringLiteral("мест.") ||
+               mark == QStringLiteral("числ.");
+    };
+    if (!ownParts.isEmpty())
+        return std::all_of(ownParts.cbegin(), ownParts.cend(), closed);
+    return !thesaurusParts.isEmpty() &&
+           std::all_of(thesaurusParts.cbegin(), thesaurusParts.cend(), isInvariable);
+}
+
+// A verb the sources know only with се (чудя се, нуждая се, лутам се): no bilingual
+// translation of its own while its reflexive has one, and the thesaurus lists the reflexive
+// alone.
+bool isReflexiveOnly(const QString &verb, const QMap<QString, QStringList> &englishEquivalents,
+                     const ThesaurusSource &thesaurus)
+{
+    const QString reflexive = verb + QStringLiteral(" се");
+    return !englishEquivalents.contains(verb) && englishEquivalents.contains(reflexive) &&
+           !thesaurus.contains(verb) && thesaurus.contains(reflexive);
+}
+
+// A verb of becoming in -ея (закъснея, остарея, побелея: the word list's flag R) takes no
+// object, so it has no passive participle; our table names the few that take one (сгрея).
+bool takesNoObject(const QString &verb, const QString &flags)
+{
+    return verb.endsWith(QStringLiteral("ея")) && flags.contains(QLatin1Char('R')) &&
+           !takesObjectAnyway(verb);
+}
+
+bool isPassiveParticiple(const GrammarSlot &slot)
+{
+    return slot.label == QStringLiteral("мин. страд. прич.");
+}
+
+// The paradigm of a verb used only with се, shown as a grammar book does: се after every form
+// but the verbal noun (чудя се, чудих се, чудещ се; чудене).
+BulgarianParadigm withReflexive(BulgarianParadigm paradigm)
+{
+    for (GrammarSlot &slot : paradigm.places) {
+        if (slot.label == QStringLiteral("отглаголно същ."))
+            continue;
+        for (QString &form : slot.forms) {
+            if (!form.isEmpty())
+                form += QStringLiteral(" се");
+        }
+    }
+    return paradigm;
+}
+
+// A verbal noun in -не (потене, копане, мерене) names an action and has no plural in -нета; the
+// -нета of the list belongs to nouns such as агне and кафене.
+void withoutVerbalNounPlural(BulgarianParadigm &noun)
+{
+    noun.places.removeIf([](const GrammarSlot &slot) {
+        return (slot.label == QStringLiteral("мн.ч.") ||
+                slot.label == QStringLiteral("членувана форма за мн.ч.")) &&
+               std::any_of(slot.forms.cbegin(), slot.forms.cend(), [](const QString &form) {
+                   return form.endsWith(QStringLiteral("нета")) ||
+                          form.endsWith(QStringLiteral("нетата"));
+               });
+    });
+}
+
+// A word's stress as the sources mark it for a part of speech, else, for a word with no
+// homograph of another part of speech, the one stress all its marked parts of speech share
+// (мно́го, marked under the English adverb only); empty when they differ (по́ляк, поля́к) or none
+// is marked. The noun че́та gives the verb чета no mark.
+QString agreedStress(const QHash<QString, QString> &byMark, const QString &partOfSpeech,
+                     bool homograph)
+{
+    const QString own = byMark.value(partOfSpeech);
+    if (!own.isEmpty() || homograph)
+        return own;
+    QSet<QString> spellings;
+    for (const QString &spelling : byMark)
+        spellings.insert(spelling);
+    return spellings.size() == 1 ? *spellings.cbegin() : QString();
+}
+
 int confirmedWeight(const BulgarianParadigm &paradigm, const QString &lemma,
                     const FormTest &confirmed)
 {
@@ -311,6 +399,58 @@ void HunspellSource::addNotes(ContentModel &model) const
             model.setEntry(headword, DictionaryId::BulgarianEnglish,
                            withNote(meaning, nounMark, gender));
     }
+}
+
+QStringList HunspellSource::englishOf(const QString &bulgarianEnglishMeaning)
+{
+    static const QRegularExpression sense(QStringLiteral("^\\d+\\.\\s+(?:\\([^)]*\\)\\s*)?(.*)$"));
+    QStringList english;
+    QSet<QString> seen;
+    for (const QString &line : bulgarianEnglishMeaning.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = sense.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString words = match.captured(1).section(QStringLiteral(" — "), 0, 0);
+        for (const QString &word : words.split(QLatin1Char(','))) {
+            const QString plain = word.trimmed();
+            if (!plain.isEmpty() && !seen.contains(plain.toLower())) {
+                seen.insert(plain.toLower());
+                english.append(plain);
+            }
+        }
+    }
+    return english;
+}
+
+QString HunspellSource::withEnglishLine(const QString &meaning, const QStringList &english)
+{
+    static const QRegularExpression line(QStringLiteral("^(\\d+\\. \\(англ\\.\\) ).*$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(meaning);
+    if (!match.hasMatch() || english.isEmpty())
+        return meaning;
+    QString result = meaning;
+    result.replace(match.capturedStart(), match.capturedLength(),
+                   match.captured(1) + english.mid(0, 12).join(QLatin1String(", ")));
+    return result;
+}
+
+int HunspellSource::orderEnglishLines(ContentModel &model)
+{
+    int changed = 0;
+    for (const QString &headword : model.headwords()) {
+        if (!model.hasEntry(headword, DictionaryId::BulgarianDictionary) ||
+            !model.hasEntry(headword, DictionaryId::BulgarianEnglish))
+            continue;
+        const QString meaning = model.entry(headword, DictionaryId::BulgarianDictionary);
+        const QString ordered = withEnglishLine(
+            meaning, englishOf(model.entry(headword, DictionaryId::BulgarianEnglish)));
+        if (ordered != meaning) {
+            model.setEntry(headword, DictionaryId::BulgarianDictionary, ordered);
+            ++changed;
+        }
+    }
+    return changed;
 }
 
 QString HunspellSource::imperfectivePair(const QString &note)
@@ -523,7 +663,8 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             addParadigms(lemma, {prefixed});
     }
     for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower() ||
+            isClosedClassWord(word, ownParts.value(word), thesaurus.partsOfSpeech(word)))
             continue;
         const FormTest unclaimed = [&](const QString &form) {
             return form == word ||
@@ -684,12 +825,18 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         if (claimed.contains(word) || lemmas.contains(word))
             continue;
         QString partOfSpeech = invariablePartOfSpeech(word);
+        if (partOfSpeech.isEmpty() && isClosedClassWord(word, ownParts.value(word), {}))
+            partOfSpeech = ownParts.value(word).value(0);
         if (partOfSpeech.isEmpty())
             partOfSpeech = thesaurus.partOfSpeech(word);
         SectionText section{partOfSpeech, {}};
-        section.senses.append({isInvariable(partOfSpeech) ? QStringLiteral("неизменяема дума")
-                                                          : QStringLiteral("форми"),
-                               word.toUpper()});
+        const QString stressedWord =
+            usableStress(word, agreedStress(stressed.value(word), partOfSpeech, false));
+        const bool invariable =
+            isInvariable(partOfSpeech) || !invariablePartOfSpeech(word).isEmpty();
+        section.senses.append(
+            {invariable ? QStringLiteral("неизменяема дума") : QStringLiteral("форми"),
+             (stressedWord.isEmpty() ? word : stressedWord).toUpper()});
         addEntry(word, {section});
     }
 
@@ -715,11 +862,34 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
     aspects.resolve();
     QStringList builtLemmas = built.keys();
     std::sort(builtLemmas.begin(), builtLemmas.end());
+    // A verbal noun is made on the imperfect or the aorist (потях: потене, прах: пране).
+    QSet<QString> pastForms;
+    for (const QString &lemma : std::as_const(builtLemmas)) {
+        for (const BulgarianParadigm &paradigm : built.value(lemma)) {
+            for (const GrammarSlot &slot : paradigm.places) {
+                if ((slot.label == QStringLiteral("мин. несв. вр. ед.ч.") ||
+                     slot.label == QStringLiteral("мин. св. вр. ед.ч.")) &&
+                    !slot.forms.isEmpty())
+                    pastForms.insert(slot.forms.first());
+            }
+        }
+    }
+    const auto isVerbalNoun = [&](const QString &noun) {
+        if (!noun.endsWith(QStringLiteral("не")))
+            return false;
+        const QString stem = noun.chopped(2);
+        return pastForms.contains(stem + QChar(u'х')) ||
+               (stem.endsWith(QChar(u'е')) &&
+                pastForms.contains(stem.chopped(1) + QStringLiteral("ях")));
+    };
     for (const QString &lemma : std::as_const(builtLemmas)) {
         QList<SectionText> sections;
         for (BulgarianParadigm paradigm : built.value(lemma)) {
             QString note;
+            bool reflexive = false;
             if (paradigm.partOfSpeech == nounMark) {
+                if (isVerbalNoun(lemma))
+                    withoutVerbalNounPlural(paradigm);
                 const QString flags = flagsOf.value(lemma);
                 // People take no count form (двама студенти): the list's classes of persons
                 // (абат, австриец, аптекар, бегач), a noun that has a vocative, and our table's.
@@ -752,14 +922,27 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                 if (aspect.label == QStringLiteral("св. вид"))
                     paradigm.places.removeIf(
                         [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
+                reflexive = isReflexiveOnly(lemma, englishEquivalents, thesaurus);
+                if (reflexive || takesNoObject(lemma, flagsOf.value(lemma)))
+                    paradigm.places.removeIf(isPassiveParticiple);
             }
             const QString stressedLemma =
-                usableStress(lemma, stressed.value(lemma).value(paradigm.partOfSpeech));
-            sections.append(paradigmSection(withStress(paradigm, lemma, stressedLemma),
-                                            stressedLemma.isEmpty() ? lemma : stressedLemma, note));
+                usableStress(lemma, agreedStress(stressed.value(lemma), paradigm.partOfSpeech,
+                                                 built.value(lemma).size() > 1));
+            const BulgarianParadigm shown = withStress(paradigm, lemma, stressedLemma);
+            const QString shownLemma = stressedLemma.isEmpty() ? lemma : stressedLemma;
+            sections.append(reflexive ? paradigmSection(withReflexive(shown),
+                                                        shownLemma + QStringLiteral(" се"), note)
+                                      : paradigmSection(shown, shownLemma, note));
             if (!note.isEmpty())
                 notes.append({lemma, paradigm.partOfSpeech, note});
         }
+        // A homograph that never inflects (под the preposition beside the noun "floor").
+        const QString invariable = invariablePartOfSpeech(lemma);
+        if (!invariable.isEmpty() &&
+            std::none_of(sections.cbegin(), sections.cend(),
+                         [&](const SectionText &s) { return s.partOfSpeech == invariable; }))
+            sections.append({invariable, {{QStringLiteral("неизменяема дума"), lemma.toUpper()}}});
         addEntry(lemma, sections);
     }
 }
@@ -767,8 +950,10 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
 bool HunspellSource::read(const SourceFiles &files)
 {
     QByteArray dic, aff;
-    if (!SourceFiles::read(files.path("/usr/share/hunspell/bg_BG.dic"), "hunspell-bg", &dic) ||
-        !SourceFiles::read(files.path("/usr/share/hunspell/bg_BG.aff"), "hunspell-bg", &aff))
+    if (!SourceFiles::read(files.path("/usr/share/hunspell/bg_BG.dic"),
+                           "install the Debian package hunspell-bg", &dic) ||
+        !SourceFiles::read(files.path("/usr/share/hunspell/bg_BG.aff"),
+                           "install the Debian package hunspell-bg", &aff))
         return false;
     addAffixes(QString::fromUtf8(aff));
     addWords(QString::fromUtf8(dic));

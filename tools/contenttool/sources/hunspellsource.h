@@ -65,6 +65,10 @@ public:
         stressed = spellings;
     }
 
+    // The parts of speech our own Bulgarian / English entries give their headwords (ами: част.),
+    // which settle those of the words that never inflect.
+    void setOwnParts(const QHash<QString, QStringList> &parts) { ownParts = parts; }
+
     // Dictionary 3 and the forms of every lemma. englishEquivalents: Bulgarian -> English.
     void write(ContentModel &model, const ThesaurusSource &thesaurus,
                const QMap<QString, QStringList> &englishEquivalents);
@@ -76,6 +80,15 @@ public:
     // has none, its unprefixed verb's (помисля: мисля); call before addNotes, which then names
     // the pair on top. Returns how many it wrote.
     int addPerfectiveEntries(ContentModel &model) const;
+    // Puts the English of each entry's "(англ.)" line in the order its Bulgarian / English entry
+    // gives it, the everyday word first (силен: strong, not bouncing); call once those entries
+    // are written. Returns how many lines it changed.
+    static int orderEnglishLines(ContentModel &model);
+    // The English equivalents of a Bulgarian / English entry in its order, without glosses,
+    // labels or repeats.
+    static QStringList englishOf(const QString &bulgarianEnglishMeaning);
+    // A Bulgarian Dictionary entry with its "(англ.)" line holding english, at most 12 words.
+    static QString withEnglishLine(const QString &meaning, const QStringList &english);
     // The pair a perfective verb's note names (св. вид; несв. вид: {{започвам}}), else empty.
     static QString imperfectivePair(const QString &note);
     // The entry of a verb (partOfSpeech "гл.") made of the senses of its pair's entry under
@@ -104,4 +117,5 @@ private:
     QList<QPair<QString, QString>> pairsSideBySide;
     QHash<QString, int> wordRanks;
     QHash<QString, QHash<QString, QString>> stressed;
+    QHash<QString, QStringList> ownParts;
 };

@@ -937,9 +937,13 @@ bool Pronunciation::read(const SourceFiles &files)
 {
     if (loadCmuDict(files.cmudict()))
         return true;
+    // A file that opens but holds no pronunciation is no CMUdict, whatever its name.
     std::fprintf(stderr,
-                 "lumora-content: cannot read %s; install the npm package "
-                 "cmu-pronouncing-dictionary@3.0.0\n",
+                 QFile(files.cmudict()).open(QIODevice::ReadOnly)
+                     ? "lumora-content: %s holds no CMUdict pronunciations; install the npm "
+                       "package cmu-pronouncing-dictionary@3.0.0 and give its index.js\n"
+                     : "lumora-content: cannot read %s; install the npm package "
+                       "cmu-pronouncing-dictionary@3.0.0\n",
                  qPrintable(files.cmudict()));
     return false;
 }

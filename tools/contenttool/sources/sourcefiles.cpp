@@ -25,12 +25,11 @@ QString SourceFiles::ownBulgarianEnglish() const
     return own("bulgarianenglish.txt", paths.ownBulgarianEnglish);
 }
 
-bool SourceFiles::read(const QString &path, const char *package, QByteArray *bytes)
+bool SourceFiles::read(const QString &path, const char *remedy, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "lumora-content: cannot read %s; install the Debian package %s\n",
-                     qPrintable(path), package);
+        std::fprintf(stderr, "lumora-content: cannot read %s; %s\n", qPrintable(path), remedy);
         return false;
     }
     *bytes = file.readAll();

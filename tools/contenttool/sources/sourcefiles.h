@@ -32,8 +32,9 @@ public:
     QString subtlex() const { return paths.subtlex; }
     QString bulgarianWords() const { return paths.bulgarianWords; }
 
-    // Reads a file, or says on stderr what cannot be read and which package gives it.
-    static bool read(const QString &path, const char *package, QByteArray *bytes);
+    // Reads a file, or says on stderr what cannot be read and what to do about it ("install the
+    // Debian package wordnet-base").
+    static bool read(const QString &path, const char *remedy, QByteArray *bytes);
 
 private:
     QString own(const char *name, const QString &sourceTreePath) const;

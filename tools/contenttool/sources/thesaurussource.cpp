@@ -29,6 +29,25 @@ ThesaurusSource::Group ThesaurusSource::groupFor(const QString &tag)
     return {QString(), labelOrEmpty(inner), {}};
 }
 
+namespace {
+
+// A participle: present in -щ (бдящ, спящ, надяващ се), past in a vowel and -н, -т or -л
+// (стабилизиран, накаран, засегнат, загинал). No verb lemma ends so, so the thesaurus's verb
+// tag on one names the verb it comes from, while the word agrees like an adjective and is headed
+// as one.
+bool isParticiple(const QString &headword)
+{
+    const QString word = headword.endsWith(QStringLiteral(" се")) ? headword.chopped(3) : headword;
+    if (word.contains(QLatin1Char(' ')) || word.size() <= 3)
+        return false;
+    static const QString vowels = QStringLiteral("аъоуеияю");
+    const QChar last = word.back();
+    return last == u'щ' || ((last == u'н' || last == u'т' || last == u'л') &&
+                            vowels.contains(word.at(word.size() - 2)));
+}
+
+} // namespace
+
 void ThesaurusSource::addText(const QString &text)
 {
     QString headword;
@@ -43,6 +62,8 @@ void ThesaurusSource::addText(const QString &text)
         if (headword.isEmpty() || fields.size() < 2)
             continue;
         Group group = groupFor(fields.first());
+        if (group.partOfSpeech == QStringLiteral("гл.") && isParticiple(headword))
+            group.partOfSpeech = QStringLiteral("прил.");
         for (int i = 1; i < fields.size(); ++i) {
             const QString word = oneLine(fields.at(i));
             if (!word.isEmpty() && !group.words.contains(word))
@@ -101,7 +122,8 @@ QStringList ThesaurusSource::partsOfSpeech(const QString &word) const
 bool ThesaurusSource::read(const SourceFiles &files)
 {
     QByteArray bytes;
-    if (!SourceFiles::read(files.path("/usr/share/mythes/th_bg_BG_v2.dat"), "mythes-bg", &bytes))
+    if (!SourceFiles::read(files.path("/usr/share/mythes/th_bg_BG_v2.dat"),
+                           "install the Debian package mythes-bg", &bytes))
         return false;
     // The first line names the encoding.
     addText(QString::fromUtf8(bytes).section(QLatin1Char('\n'), 1));

@@ -867,17 +867,23 @@ bool WordNetSource::read(const SourceFiles &files)
     for (const char *pos : {"noun", "verb", "adj", "adv"}) {
         QByteArray index, data, exc;
         const QString part = QString::fromLatin1(pos);
-        if (!SourceFiles::read(wordnet + QLatin1String("index.") + part, "wordnet-base", &index) ||
-            !SourceFiles::read(wordnet + QLatin1String("data.") + part, "wordnet-base", &data) ||
-            !SourceFiles::read(wordnet + part + QLatin1String(".exc"), "wordnet-base", &exc))
+        if (!SourceFiles::read(wordnet + QLatin1String("index.") + part,
+                               "install the Debian package wordnet-base", &index) ||
+            !SourceFiles::read(wordnet + QLatin1String("data.") + part,
+                               "install the Debian package wordnet-base", &data) ||
+            !SourceFiles::read(wordnet + part + QLatin1String(".exc"),
+                               "install the Debian package wordnet-base", &exc))
             return false;
         addPartOfSpeech(part, index, data);
         addExceptions(part, exc);
     }
     QByteArray sents, sentidx, cntlist;
-    if (!SourceFiles::read(wordnet + QLatin1String("sents.vrb"), "wordnet-base", &sents) ||
-        !SourceFiles::read(wordnet + QLatin1String("sentidx.vrb"), "wordnet-base", &sentidx) ||
-        !SourceFiles::read(wordnet + QLatin1String("cntlist.rev"), "wordnet-base", &cntlist))
+    if (!SourceFiles::read(wordnet + QLatin1String("sents.vrb"),
+                           "install the Debian package wordnet-base", &sents) ||
+        !SourceFiles::read(wordnet + QLatin1String("sentidx.vrb"),
+                           "install the Debian package wordnet-base", &sentidx) ||
+        !SourceFiles::read(wordnet + QLatin1String("cntlist.rev"),
+                           "install the Debian package wordnet-base", &cntlist))
         return false;
     addVerbSentences(sents, sentidx);
     addTagCounts(cntlist);
