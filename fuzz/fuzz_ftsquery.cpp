@@ -1,4 +1,5 @@
-// ftsPrefixQuery: one quoted phrase with a prefix star, whose quotes undo to the text.
+// ftsPrefixQuery: one quoted phrase with a prefix star, whose quotes undo to the text without
+// its NULs.
 #include "content/contentstore.h"
 #include "fuzzinput.h"
 
@@ -9,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(query.startsWith('"') && query.endsWith("\"*"));
     QByteArray inner = query.mid(1, query.size() - 3);
     FUZZ_CHECK(inner.count('"') % 2 == 0);
-    FUZZ_CHECK(inner.replace("\"\"", "\"") == text.toUtf8());
+    FUZZ_CHECK(inner.replace("\"\"", "\"") == QString(text).remove(QChar(0)).toUtf8());
     return 0;
 }

@@ -207,6 +207,24 @@ def own_entries(out):
         write(out + '/lumora/' + name, ('\n\n'.join(kept) + '\n').encode())
 
 
+def english_core(out):
+    """Our learner's entries of the chosen words, block by block ("word X" to the next)."""
+    folder = os.path.join(TOOL_DATA, 'englishcore')
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith('.txt') or name == 'format.txt':
+            continue
+        with open(os.path.join(folder, name), encoding='utf-8') as f:
+            lines = f.read().split('\n')
+        kept, keep = [], False
+        for line in lines:
+            if line.strip().startswith('word '):
+                keep = line.strip()[5:].strip() in ENGLISH
+            if keep:
+                kept.append(line)
+        if kept:
+            write(out + '/lumora/englishcore/' + name, ('\n'.join(kept) + '\n').encode())
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -218,6 +236,7 @@ def main():
     english_hunspell(out, forms)
     npm(out, npm_dir, forms)
     own_entries(out)
+    english_core(out)
 
 
 if __name__ == '__main__':

@@ -1,6 +1,7 @@
 #include "fixturedatabase.h"
 #include "pages/wordlink.h"
 #include "search/headwordindexloader.h"
+#include "search/phrasalverb.h"
 #include "search/search.h"
 
 #include <QRandomGenerator>
@@ -150,6 +151,91 @@ private slots:
         results = searchWords("zzz", &count, SearchMode::All);
         QVERIFY(results.isEmpty());
         QCOMPARE(count, 0);
+    }
+
+    // A phrasal verb finds its entry first, inflected (a form of the phrase) or with its object
+    // pronoun inside; a text some word holds is searched as it is.
+    void phrasalVerbs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("lemma");
+        QTest::newRow("the phrase") << "give up"
+                                    << "give up"
+                                    << "";
+        QTest::newRow("inflected") << "gave up"
+                                   << "gave up"
+                                   << "give up";
+        QTest::newRow("object inside") << "gave it up"
+                                       << "gave up"
+                                       << "give up";
+        QTest::newRow("object inside, uninflected") << "give them up"
+                                                    << "give up"
+                                                    << "";
+        QTest::newRow("typed halfway") << "gave it u"
+                                       << "gave up"
+                                       << "give up";
+        QTest::newRow("last word a pronoun") << "looked after her"
+                                             << "looked after"
+                                             << "look after";
+        QTest::newRow("a word that holds the pronoun") << "give it a try"
+                                                       << "give it a try"
+                                                       << "";
+        QTest::newRow("no phrase without it") << "give it"
+                                              << "give it a try"
+                                              << "";
+    }
+    void phrasalVerbs()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, first);
+        QFETCH(QString, lemma);
+        FixtureDatabase fixture({{1, "give"},
+                                 {2, "give up"},
+                                 {3, "gave up", 2},
+                                 {4, "look after"},
+                                 {5, "looked after", 4},
+                                 {6, "give it a try"},
+                                 {7, "up"}},
+                                {{1, 1, "давам"},
+                                 {2, 1, "отказвам се"},
+                                 {4, 1, "грижа се"},
+                                 {6, 1, "опитвам"},
+                                 {7, 1, "горе"}});
+        QVERIFY(fixture.isValid());
+        QVERIFY(fixture.open());
+        int count = 0;
+        const QList<SearchResult> results = searchWords(text, &count, SearchMode::All);
+        QVERIFY(!results.isEmpty());
+        QCOMPARE(results.first().word, first);
+        QCOMPARE(results.first().lemma, lemma);
+        QCOMPARE(count, int(results.size()));
+    }
+
+    void withoutObjectPronouns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("inside") << "gave it up"
+                                << "gave up";
+        QTest::newRow("several") << "put  it  on   him"
+                                 << "put on";
+        QTest::newRow("capitals") << "Take It Off"
+                                  << "Take Off";
+        QTest::newRow("two words") << "take it"
+                                   << "";
+        QTest::newRow("none") << "look after"
+                              << "";
+        QTest::newRow("noun object") << "gave the job up"
+                                     << "";
+        QTest::newRow("only pronouns after the first") << "give it them"
+                                                       << "";
+    }
+    void withoutObjectPronouns()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, phrase);
+        QCOMPARE(::withoutObjectPronouns(text), phrase);
     }
 
     // A text that is a headword only the English dictionary has and a form of a word with a

@@ -141,6 +141,7 @@ QString wordText(int wordId);
 QStringList lemmasOf(const QString &word);
 
 // The search text as one quoted FTS5 phrase prefix, so that no character of it is FTS5 syntax.
+// A NUL, which would end the query where SQLite reads it, is left out.
 QByteArray ftsPrefixQuery(const QString &text);
 // The search text as one quoted FTS5 phrase at the start of the word, not a prefix: it matches
 // the words whose first tokens are the text's tokens.

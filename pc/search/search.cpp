@@ -3,6 +3,7 @@
 #include "commonwords.h"
 #include "headwordindexloader.h"
 #include "pages/wordlink.h"
+#include "phrasalverb.h"
 
 #include <QHash>
 #include <QSet>
@@ -270,7 +271,14 @@ QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode
     *count = 0;
     if (!phraseCanMatch(text))
         return {};
-    return hitsOfQuery(ftsPrefixQuery(text), text, count, mode);
+    QList<SearchResult> hits = hitsOfQuery(ftsPrefixQuery(text), text, count, mode);
+    // No word holds a phrasal verb with its object inside (gave it up): the phrase does.
+    if (hits.isEmpty()) {
+        const QString phrase = withoutObjectPronouns(text);
+        if (!phrase.isEmpty())
+            return hitsOfQuery(ftsPrefixQuery(phrase), phrase, count, mode);
+    }
+    return hits;
 }
 
 QList<SearchResult> searchWholeWord(const QString &text, SearchMode mode)

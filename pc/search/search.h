@@ -18,7 +18,8 @@ struct SearchResult
 // Runs one prefix search (at most 100 rows, taken in word-id order) and returns the hits by
 // falling score, database order among equals. *count ends equal to the number returned. An
 // unusable database yields an empty list (see takeDatabaseError). A text of many tokens costs
-// no more than a few times what the longest word it matches holds.
+// no more than a few times what the longest word it matches holds. A text no word holds that
+// has an object pronoun inside (gave it up) gives the hits of the text without it (gave up).
 QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode);
 
 // The score of a hit: common prefix length of the case-folded strings, plus a bonus when one

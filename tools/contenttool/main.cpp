@@ -186,7 +186,8 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     BuildContext context;
     context.files = SourceFiles({sourceRoot, cmudictPath, subtlexPath, bulgarianWordsPath,
                                  QStringLiteral(LUMORA_OWN_ENTRIES),
-                                 QStringLiteral(LUMORA_OWN_BULGARIAN_ENTRIES)});
+                                 QStringLiteral(LUMORA_OWN_BULGARIAN_ENTRIES),
+                                 QStringLiteral(LUMORA_ENGLISH_CORE)});
     if (!runBuildSteps(context))
         return 1;
 

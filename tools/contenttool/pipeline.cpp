@@ -2,6 +2,7 @@
 
 #include "bulgarianirregulars.h"
 #include "bulgarianregister.h"
+#include "englishcore.h"
 #include "englishentryparts.h"
 #include "englishtranscription.h"
 #include "usageorder.h"
@@ -125,7 +126,7 @@ bool readHunspell(BuildContext &c)
     return true;
 }
 
-bool writeBilingual(BuildContext &c)
+bool writeEnglishBulgarian(BuildContext &c)
 {
     // The forms of both languages are known now: a lemma is as common as its commonest form.
     c.frequency.addForms(c.model.formList());
@@ -141,6 +142,47 @@ bool writeBilingual(BuildContext &c)
     c.freeDict.writeEnglishBulgarian(c.model, [&](const QString &headword) {
         return formLineOf(c.model.entry(headword, DictionaryId::EnglishDictionary));
     });
+    return true;
+}
+
+bool writeEnglishCore(BuildContext &c)
+{
+    const EnglishCore core = readEnglishCore(c.files.englishCore());
+    if (!core.faults.isEmpty()) {
+        for (const QString &fault : core.faults)
+            std::fprintf(stderr, "lumora-content: englishcore/%s\n", qPrintable(fault));
+        return false;
+    }
+    QHash<QString, QStringList> verbForms;
+    for (const WordNetSource::Form &form : std::as_const(c.englishForms)) {
+        if (form.pos == QLatin1String("verb"))
+            verbForms[form.lemma].append(form.form);
+    }
+    int phrases = 0;
+    for (const CuratedEntry &entry : core.entries) {
+        const QString lead =
+            formLineOf(c.model.entry(entry.headword, DictionaryId::EnglishDictionary)).text;
+        c.model.setEntry(entry.headword, DictionaryId::EnglishBulgarian,
+                         englishCoreMeaning(entry, lead));
+        const QStringList verb = verbForms.value(entry.headword.section(QLatin1Char(' '), 0, 0));
+        phrases += entry.headword.contains(QLatin1Char(' ')) ? 1 : 0;
+        for (const QString &form : phraseForms(entry.headword, verb))
+            c.model.addForm(form, entry.headword);
+        // look forward to, took care of: the phrase as a learner types it leads here too.
+        for (const QString &phrase : usePhrases(entry)) {
+            c.model.addForm(phrase, entry.headword);
+            for (const QString &form : phraseForms(phrase, verb))
+                c.model.addForm(form, entry.headword);
+        }
+    }
+    progress(QStringLiteral("English core: %1 entries of ours (%2 phrasal verbs and idioms)")
+                 .arg(core.entries.size())
+                 .arg(phrases));
+    return true;
+}
+
+bool writeBulgarianEnglish(BuildContext &c)
+{
     // A word the list spells with a capital counts a name's uses only where the English
     // dictionary knows the name (August, China), not for a word said as a name (Mom, Dad).
     QSet<QString> names;
@@ -234,8 +276,13 @@ const QList<BuildStep> &buildSteps()
         {"Bulgarian dictionary",
          "hunspell-bg, the irregulars; the thesaurus, FreeDict's pairs, the frequencies",
          readHunspell},
-        {"bilingual entries", "FreeDict ordered by use, inverted; the dictionaries before",
-         writeBilingual},
+        {"English / Bulgarian entries", "FreeDict ordered by use; the English dictionary",
+         writeEnglishBulgarian},
+        {"English core", "our learner's entries (englishcore/); the English dictionary's forms",
+         writeEnglishCore},
+        {"Bulgarian / English entries",
+         "FreeDict inverted, our own entries; the Bulgarian dictionary, the frequencies",
+         writeBulgarianEnglish},
         {"transcriptions", "CMUdict, FreeDict, espeak-ng; every English headword and form",
          transcribe},
     };

@@ -25,6 +25,11 @@ QString SourceFiles::ownBulgarianEnglish() const
     return own("bulgarianenglish.txt", paths.ownBulgarianEnglish);
 }
 
+QString SourceFiles::englishCore() const
+{
+    return own("englishcore", paths.englishCore);
+}
+
 bool SourceFiles::read(const QString &path, const char *remedy, QByteArray *bytes)
 {
     QFile file(path);

@@ -18,6 +18,7 @@ public:
         QString bulgarianWords;
         QString ownEnglishBulgarian; // our own entries in the source tree
         QString ownBulgarianEnglish;
+        QString englishCore; // the learner's core: a folder of entry files
     };
 
     SourceFiles() = default;
@@ -28,6 +29,7 @@ public:
     // One of our own entry files: in the source tree, or under the root's lumora/.
     QString ownEnglishBulgarian() const;
     QString ownBulgarianEnglish() const;
+    QString englishCore() const;
     QString cmudict() const { return paths.cmudict; }
     QString subtlex() const { return paths.subtlex; }
     QString bulgarianWords() const { return paths.bulgarianWords; }
