@@ -1,13 +1,47 @@
 // The page view loads embedded resources only: markup in stored text must never make it open a
 // file, a pipe or a device. It asks the window for speech through a signal.
+#include "content/contentstore.h"
+#include "fixturedatabase.h"
+#include "pages/wordlink.h"
+#include "pages/wordpage.h"
 #include "ui/dictbrowser.h"
 
 #include <QFile>
 #include <QImage>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
 #include <sys/stat.h>
+
+// Counts the changes of a page view's width made while its page holds a text: each one lays the
+// page out again.
+class WidthWatch : public QObject
+{
+public:
+    WidthWatch(DictBrowser *view, const QString &text) : view(view), text(text)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width() &&
+                view->document()->toPlainText().contains(text))
+                ++changes;
+        }
+        return false;
+    }
+
+private:
+    DictBrowser *view;
+    QString text;
+};
 
 class TestDictBrowser : public QObject
 {
@@ -101,6 +135,49 @@ private slots:
         browser.setPage("<p><img src=\"logo.png\" /></p>");
         browser.document()->adjustSize();
         QVERIFY(browser.document()->size().height() >= 70);
+    }
+
+    // A tampered meaning, one endless garbled word far beyond any real entry, shows shortened
+    // and laid out once: the view's width is settled before the page is in it, never changed
+    // under it (a scroll bar appearing after the layout laid it out again). A real page after it
+    // looks as in a new view.
+    void shortenedPageLaidOutOnce()
+    {
+        // What garbled bytes decode to: a letter and replacement characters, with no line break
+        // and no word boundary.
+        const QString garbled = QString("P\uFFFD\uFFFD\uFFFD").repeated(maxShownMeaningBytes);
+        FixtureDatabase tampered({{1, "cat"}, {2, "house"}},
+                                 {{1, 5, garbled}, {2, 5, "a building"}});
+        QVERIFY(tampered.isValid());
+        QVERIFY(tampered.open());
+        const auto pageOf = [](int word) {
+            return buildWordPage(wordLink(word, word).mid(wordLinkPrefix.size()));
+        };
+        DictBrowser browser;
+        browser.resize(735, 450);
+        browser.show();
+        browser.setPage(pageOf(2).html);
+        const QString notice = "too long to show whole";
+        WidthWatch watch(&browser, notice);
+
+        const WordPage page = pageOf(1);
+        QVERIFY(page.shortened);
+        browser.setPage(page.html, DictBrowser::PageText::Shortened);
+        QCoreApplication::processEvents();
+        QVERIFY(browser.toPlainText().contains(notice));
+        QVERIFY(browser.toPlainText().contains("P\uFFFD\uFFFD\uFFFDP"));
+        QCOMPARE(watch.changes, 0);
+        QVERIFY(browser.verticalScrollBar()->isVisible());
+        QVERIFY(!browser.horizontalScrollBar()->isVisible());
+
+        browser.setPage(pageOf(2).html);
+        QCoreApplication::processEvents();
+        QVERIFY(browser.toPlainText().contains("a building"));
+        const DictBrowser fresh;
+        QCOMPARE(browser.wordWrapMode(), fresh.wordWrapMode());
+        QCOMPARE(browser.verticalScrollBarPolicy(), fresh.verticalScrollBarPolicy());
+        QVERIFY(!browser.verticalScrollBar()->isVisible());
+        closeDatabase();
     }
 
     // Say asks whoever listens, with the selection as plain trimmed text; with no window in the

@@ -89,7 +89,8 @@ QString PageNavigator::open(const QString &link)
             return QString();
         links = page.dictionaryLinks;
         pageSayLink = page.sayLink;
-        browser->setPage(page.html);
+        browser->setPage(page.html, page.shortened ? DictBrowser::PageText::Shortened
+                                                   : DictBrowser::PageText::Whole);
         return link;
     }
     case Kind::Licence:

@@ -52,9 +52,23 @@ void DictBrowser::copyWithStressMarks()
     keepStressMarks = false;
 }
 
-void DictBrowser::setPage(const QString &text)
+void DictBrowser::setPage(const QString &text, PageText kind)
 {
     html = text;
+    // A line with no word boundary makes the layout look ahead to the end of the text for every
+    // line it breaks, and a scroll bar that appears once the page is laid out has it laid out
+    // again at the narrower width: a shortened page of garbled text paid both, tens of
+    // milliseconds of the window's time, which a real page never comes near.
+    const bool shortened = kind == PageText::Shortened;
+    const QTextOption::WrapMode wrap =
+        shortened ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const Qt::ScrollBarPolicy bar = shortened ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    if (wordWrapMode() != wrap || verticalScrollBarPolicy() != bar) {
+        // Emptied first, so that the page on show is not laid out again in the other mode.
+        clear();
+        setWordWrapMode(wrap);
+        setVerticalScrollBarPolicy(bar);
+    }
     setHtml(html);
     document()->setBaseUrl(pageBaseUrl);
 }

@@ -12,7 +12,12 @@ class DictBrowser : public QTextBrowser
 public:
     explicit DictBrowser(QWidget *parent = nullptr);
 
-    void setPage(const QString &text);
+    // A shortened page holds the first kilobytes of a meaning far beyond any real entry (a
+    // tampered file), many screens long and perhaps one endless garbled word: it is laid out
+    // once, in time that grows with its length only, its scroll bar shown from the start and its
+    // lines broken anywhere. Every other page looks as ever.
+    enum class PageText { Whole, Shortened };
+    void setPage(const QString &text, PageText kind = PageText::Whole);
     // Shows the embedded file named by the URL's path; an unknown file leaves the view as it is.
     void showResource(const QUrl &url);
     void setDark(bool dark);
