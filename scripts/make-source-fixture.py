@@ -225,6 +225,20 @@ def english_core(out):
             write(out + '/lumora/englishcore/' + name, ('\n'.join(kept) + '\n').encode())
 
 
+def bulgarian_core(out):
+    """Our learner's Bulgarian entries of the chosen words: blocks between blank lines."""
+    folder = os.path.join(TOOL_DATA, 'bulgariancore')
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith('.txt'):
+            continue
+        with open(os.path.join(folder, name), encoding='utf-8') as f:
+            blocks = f.read().split('\n\n')
+        kept = [b for b in blocks if b.strip() and not b.lstrip().startswith('#') and
+                b.strip().split(' <')[0].replace('\u0301', '') in BULGARIAN]
+        if kept:
+            write(out + '/lumora/bulgariancore/' + name, ('\n\n'.join(kept) + '\n').encode())
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -237,6 +251,7 @@ def main():
     npm(out, npm_dir, forms)
     own_entries(out)
     english_core(out)
+    bulgarian_core(out)
 
 
 if __name__ == '__main__':

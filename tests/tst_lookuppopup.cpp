@@ -2,17 +2,21 @@
 #include "pageview/pagenavigator.h"
 #include "popup/lookuppopup.h"
 #include "popup/popuplookup.h"
+#include "popup/selectionwatch.h"
 #include "search/headwordindexloader.h"
 #include "ui/dictbrowser.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 // The pop-up of the running window: what it shows, how it follows the window's look, how it
 // searches, closes and hands the word over; the page view's links in both.
@@ -75,9 +79,31 @@ private slots:
         delete fixture;
     }
 
-    // Nothing of the pop-up is made before the first one.
+    // Nothing of the pop-up is made before the first one: no window, no page view, no watch on
+    // the selection and no tray icon while the watch is off; a watch stored as on is made at
+    // the start where the platform can watch, and still no pop-up window.
+    void madeOnFirstUse_data()
+    {
+        QTest::addColumn<bool>("watchStored");
+        QTest::newRow("the watch off") << false;
+        QTest::newRow("the watch stored as on") << true;
+    }
     void madeOnFirstUse()
     {
+        QFETCH(bool, watchStored);
+        QSettings(LUMORA_TEST_ORG, "Lumora").setValue("selection_watch", watchStored);
+        reopen();
+        // The pop-ups of windows gone before go with them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QWidgetList widgets = QApplication::allWidgets();
+        QVERIFY(std::none_of(widgets.begin(), widgets.end(),
+                             [](QWidget *widget) { return qobject_cast<LookupPopup *>(widget); }));
+        QCOMPARE(window->findChildren<DictBrowser *>().size(), 1); // the window's own page
+        const bool watching = watchStored && QGuiApplication::platformName() == "xcb";
+        QCOMPARE(window->findChildren<SelectionWatch *>().size(), watching ? 1 : 0);
+        QCOMPARE(window->popups()->isWatching(), watching);
+        if (!watching)
+            QVERIFY(window->findChildren<QSystemTrayIcon *>().isEmpty());
         QVERIFY(!window->popups()->popup());
         QVERIFY(!window->popups()->isPoppedUp());
         window->popUp("cat");

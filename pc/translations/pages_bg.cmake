@@ -26,10 +26,12 @@ set(lumora_pages_bg_english_bulgarian_lic.html
 set(lumora_pages_bg_bulgarian_english_lic.html
     "Bulgarian / English: sources and licences" "Българо-английски речник: източници и лицензи"
     "English translations" "Преводи на английски"
+    "Learner's core" "Основен речник за изучаващи езика"
 )
 set(lumora_pages_bg_bulgarian_lic.html
     "Bulgarian Dictionary: sources and licences" "Български тълковен речник: източници и лицензи"
     "English equivalents" "Английски съответствия"
+    "Learner's core" "Основен речник за изучаващи езика"
 )
 set(lumora_pages_bg_thesaurus_lic.html
     "Bulgarian Thesaurus: sources and licences" "Български синонимен речник: източници и лицензи"

@@ -7,16 +7,27 @@
 #
 # The headless back end has no seat: no keyboard, so no window ever has the keyboard focus, and
 # Qt 6.4's text-input support dereferences the missing keyboard when a test sends a key to a
-# line edit; QT_IM_MODULE=none keeps Qt's input method out of the way.
+# line edit; QT_IM_MODULE=none keeps Qt's input method out of the way. weston 10 offers no
+# virtual seat there (its test plug-in, which makes one, is not packaged), so
+# lumora_start_weston keyboard runs weston's X11 back end instead, inside an Xvfb of its own
+# (scripts/xvfb.sh): its seat has the X server's keyboard and pointer, and weston gives the
+# keyboard focus to the window it maps, as a desktop does. The clients still see only Wayland.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 lumora_weston_pid=
 lumora_weston_dir=
 
-lumora_start_weston() {
+lumora_start_weston() { # [keyboard]
+    local backend=headless-backend.so
+    if [ "${1:-}" = keyboard ]; then
+        lumora_start_xvfb || return 1
+        backend=x11-backend.so
+    fi
     lumora_weston_dir=$(mktemp -d) || return 1
     chmod 700 "$lumora_weston_dir"
     local socket=lumora-weston log=$lumora_weston_dir/weston.log _
-    XDG_RUNTIME_DIR=$lumora_weston_dir weston --backend=headless-backend.so --use-pixman \
+    XDG_RUNTIME_DIR=$lumora_weston_dir weston --backend=$backend --use-pixman \
         --width=1280 --height=1024 --socket=$socket --idle-time=0 --debug >"$log" 2>&1 &
     lumora_weston_pid=$!
     for _ in $(seq 200); do
@@ -54,4 +65,5 @@ lumora_stop_weston() {
     if [ -n "$lumora_weston_dir" ]; then rm -rf "$lumora_weston_dir"; fi
     lumora_weston_pid=
     lumora_weston_dir=
+    lumora_stop_xvfb
 }

@@ -184,10 +184,10 @@ int build(const QString &output, const QString &cmudictPath, const QString &subt
     if (!folder.make())
         return 1;
     BuildContext context;
-    context.files = SourceFiles({sourceRoot, cmudictPath, subtlexPath, bulgarianWordsPath,
-                                 QStringLiteral(LUMORA_OWN_ENTRIES),
-                                 QStringLiteral(LUMORA_OWN_BULGARIAN_ENTRIES),
-                                 QStringLiteral(LUMORA_ENGLISH_CORE)});
+    context.files = SourceFiles(
+        {sourceRoot, cmudictPath, subtlexPath, bulgarianWordsPath,
+         QStringLiteral(LUMORA_OWN_ENTRIES), QStringLiteral(LUMORA_OWN_BULGARIAN_ENTRIES),
+         QStringLiteral(LUMORA_ENGLISH_CORE), QStringLiteral(LUMORA_BULGARIAN_CORE)});
     if (!runBuildSteps(context))
         return 1;
 

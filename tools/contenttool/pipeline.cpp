@@ -91,6 +91,12 @@ bool readFreeDict(BuildContext &c)
 {
     if (!c.freeDict.read(c.files))
         return false;
+    QStringList coreErrors;
+    if (!c.bulgarianCore.load(c.files.bulgarianCore(), &coreErrors)) {
+        for (const QString &error : std::as_const(coreErrors))
+            std::fprintf(stderr, "lumora-content: %s\n", qPrintable(error));
+        return false;
+    }
     progress(QStringLiteral("FreeDict: %1 entries from the other spelling (neighbor: neighbour)")
                  .arg(c.freeDict.addSpellingVariants(
                      c.english, [&](const QString &word, const QString &variant) {
@@ -116,10 +122,13 @@ bool readHunspell(BuildContext &c)
     c.hunspell.setPairEvidence(c.freeDict.sideBySideTranslations(), c.frequency.all());
     for (const StressCorrection &correction : stressCorrections())
         c.freeDict.correctStress(correction.partOfSpeech, correction.stressed);
+    for (const StressCorrection &correction : c.bulgarianCore.stressCorrections())
+        c.freeDict.correctStress(correction.partOfSpeech, correction.stressed);
     c.hunspell.setStressedSpellings(c.freeDict.stressedSpellings());
     c.hunspell.setOwnParts(c.freeDict.ownBulgarianParts());
     const int formsBefore = c.model.formCount();
     c.hunspell.write(c.model, c.thesaurus, c.freeDict.englishEquivalents());
+    c.bulgarianCore.setTranscriptions(c.model);
     progress(QStringLiteral("hunspell-bg: %1 lemmas, %2 forms")
                  .arg(c.model.entryCount(DictionaryId::BulgarianDictionary))
                  .arg(c.model.formCount() - formsBefore));
@@ -199,17 +208,20 @@ bool writeBulgarianEnglish(BuildContext &c)
     const int englishLines = HunspellSource::orderEnglishLines(c.model);
     const int registers = labelBulgarianRegisters(c.model);
     c.hunspell.addNotes(c.model);
+    c.bulgarianCore.write(c.model);
     progress(QStringLiteral("FreeDict: %1 English / Bulgarian, %2 Bulgarian / English entries "
                             "(%3 verbs from their reflexive's, %4 perfective verbs from their "
                             "pair's, %5 letters; %6 English lines of the Bulgarian Dictionary "
-                            "in their order; %7 senses with a Bulgarian word's register)")
+                            "in their order; %7 senses with a Bulgarian word's register; %8 "
+                            "words of our core)")
                  .arg(c.model.entryCount(DictionaryId::EnglishBulgarian))
                  .arg(c.model.entryCount(DictionaryId::BulgarianEnglish))
                  .arg(reflexives)
                  .arg(perfectives)
                  .arg(letters)
                  .arg(englishLines)
-                 .arg(registers));
+                 .arg(registers)
+                 .arg(c.bulgarianCore.entries().size()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bulgariancore.h"
 #include "contentmodel.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
@@ -28,6 +29,7 @@ struct BuildContext
     QList<WordNetSource::Form> englishForms;
     QStringList english; // the English dictionary's headwords
     FreeDictSource freeDict;
+    BulgarianCore bulgarianCore; // our learner's Bulgarian entries
     ThesaurusSource thesaurus;
     HunspellSource hunspell;
 };

@@ -30,6 +30,11 @@ QString SourceFiles::englishCore() const
     return own("englishcore", paths.englishCore);
 }
 
+QString SourceFiles::bulgarianCore() const
+{
+    return own("bulgariancore", paths.bulgarianCore);
+}
+
 bool SourceFiles::read(const QString &path, const char *remedy, QByteArray *bytes)
 {
     QFile file(path);

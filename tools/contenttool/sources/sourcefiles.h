@@ -19,6 +19,7 @@ public:
         QString ownEnglishBulgarian; // our own entries in the source tree
         QString ownBulgarianEnglish;
         QString englishCore; // the learner's core: a folder of entry files
+        QString bulgarianCore;
     };
 
     SourceFiles() = default;
@@ -30,6 +31,7 @@ public:
     QString ownEnglishBulgarian() const;
     QString ownBulgarianEnglish() const;
     QString englishCore() const;
+    QString bulgarianCore() const;
     QString cmudict() const { return paths.cmudict; }
     QString subtlex() const { return paths.subtlex; }
     QString bulgarianWords() const { return paths.bulgarianWords; }
