@@ -2,7 +2,7 @@
 // linear) and the largest meanings of the real content database when it exists; first the cost
 // of one parse in a fresh process, page faults included.
 #include "content/contentstore.h"
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 
 #include <QElapsedTimer>

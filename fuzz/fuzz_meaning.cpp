@@ -1,8 +1,8 @@
 // parseMeaning and renderMeaning on any text and headword, in both headword modes: blank text
 // renders as nothing, and whatever came from the text comes out escaped, word links and paradigm
 // tables included.
+#include "format/meaningparser.h"
 #include "fuzzinput.h"
-#include "meaning/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // splitSenseText: the runs, joined, give back the text without its quotation marks.
+#include "format/senserun.h"
 #include "fuzzinput.h"
-#include "meaning/senserun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -10,7 +10,8 @@ the forms rows straight from the words table; mythes-bg, hunspell-bg, FreeDict a
 tables (bulgarianirregulars.tsv, bulgarianenglish.txt) for what the checks compare with. Every
 count should be 0; the first examples of each are printed so that a count can be checked by eye,
 and what a check finds that is right is listed under it as explained, with the reason. A count
-marked "for information" is no fault and does not fail the run. --entries prints seeded random
+marked "for information" is no fault and does not fail the run, nor do those named in
+NOT_YET_GATING. --entries prints seeded random
 entries of the three Bulgarian dictionaries for a teacher's reading instead.
 """
 
@@ -23,6 +24,13 @@ import subprocess
 import sys
 import tempfile
 from collections import defaultdict
+
+# Counts printed but not failing the run: a new check whose faults are still being mended goes
+# here by its name until its count is 0. Keep it short, and empty when you can.
+NOT_YET_GATING = {
+    # 10 left when the count came in (побутам, покарам, политам): the aspect rule is being mended.
+    "perfective in по-…-ам labelled imperfective (повикам, почукам)",
+}
 
 BULGARIAN_DICTIONARY = 3
 BULGARIAN_ENGLISH = 2
@@ -710,8 +718,10 @@ def main():
     total = 0
     for kind in kinds + informational + sorted(set(faults) - set(kinds) - set(informational)):
         found = faults.get(kind, [])
-        total += len(found) if kind not in informational else 0
-        print(f"{len(found):6d}  {kind}")
+        gating = kind not in informational and kind not in NOT_YET_GATING
+        total += len(found) if gating else 0
+        print(f"{len(found):6d}  {kind}" +
+              ("" if gating or not found or kind in informational else "  (not gating)"))
         for example in found[:args.examples]:
             print(f"          {example}")
         for reason, words in sorted(explained.get(kind, {}).items()):

@@ -6,7 +6,8 @@
 LUMORA_CONTENT is the content tool (build/tools/contenttool/lumora-content); it exports the
 meanings as text. WordNet's files come from /usr/share/wordnet and FreeDict's affixes from
 /usr/share/dictd (Debian's wordnet-base and dict-freedict-eng-bul), as the build reads them.
-Each line prints a count and a few examples; 0 is the goal for every line. What a check finds
+Each line prints a count and a few examples; 0 is the goal for every line, and the run fails
+(exit status 1) while a count is above 0, but those named in NOT_YET_GATING. What a check finds
 but is right is printed under its count as explained, with the reason, instead of counted: the
 words named one by one in EXPLAINED below, and those a check sets apart by a rule of its own.
 """
@@ -18,13 +19,17 @@ import subprocess
 import sys
 import tempfile
 
+import languagedata
+
 WORDNET = '/usr/share/wordnet/'
-# The registers the tool puts after the neutral senses (usageorder.cpp, isMarkedRegister).
-REGISTERS = ['vulgar', 'vulgarism', r'obscen\w*', 'offensive', 'derogatory', 'pejorative',
-             r'disparag\w*', 'slur', 'slang', 'archaic', 'archaism', 'obsolete', 'dated', 'rare']
+# Counts printed but not failing the run: a new check whose faults are still being mended goes
+# here by its name until its count is 0. Keep it short, and empty when you can.
+NOT_YET_GATING = set()
+# The registers the tool puts after the neutral senses (languagedata/registers.txt), and the
+# euphemisms it also puts there when it orders parts of speech.
+REGISTERS = [row[0] for row in languagedata.rows('registers.txt') if row[1:] != ['euphemism']]
 MARKED = re.compile(r'\b(' + '|'.join(REGISTERS) + r')\b', re.I)
-# The tool also puts euphemisms after the neutral senses when it orders parts of speech.
-AFTER_NEUTRAL = re.compile(r'\b(' + '|'.join(REGISTERS + [r'euphemis\w*']) + r')\b', re.I)
+AFTER_NEUTRAL = re.compile(r'\b(' + '|'.join(languagedata.words('registers.txt')) + r')\b', re.I)
 SENSE = re.compile(r'^(\d{1,3})\.\s+(.*)$')
 HEADING = re.compile(r'^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$')
 
@@ -59,9 +64,7 @@ EXPLAINED = {
 }
 
 
-FORM_LINE = re.compile(r'^(past tense|past participle|past tense and past participle|'
-                       r'present participle|third person singular present|present tense|'
-                       r'plural|comparative|superlative) of \{\{')
+FORM_LINE = re.compile(r'^(' + '|'.join(languagedata.words('formlines.txt')) + r') of \{\{')
 
 
 def own_first_entries():
@@ -448,9 +451,10 @@ def main():
     tags, parts, proper, lower_tags = wordnet()
     report = []
 
-    def count(name, found, explained=None):
+    def count(name, found, explained=None, fault=True):
         """explained: word -> reason for words found that are no fault, or reason -> words that
-        the check set apart as right (not among found)."""
+        the check set apart as right (not among found). fault=False: a figure for information,
+        which never fails the run."""
         found = set(found)
         reason_of = {}
         for key, value in (explained or {}).items():
@@ -466,7 +470,8 @@ def main():
         for word in found:
             if word in reason_of:
                 reasons[reason_of[word]].append(word)
-        report.append((name, len(faults), faults[:examples], sorted(reasons.items())))
+        gating = fault and name not in NOT_YET_GATING
+        report.append((name, len(faults), faults[:examples], sorted(reasons.items()), gating))
 
     main_pos = {w: c.most_common(1)[0][0] for w, c in tags.items() if sum(c.values()) > 0}
     open_classes = {'n.', 'v.', 'adj.', 'adv.'}
@@ -578,7 +583,7 @@ def main():
           {'the most tagged part has only offensive, slang, archaic or euphemistic senses, '
            'so a neutral part leads': marked_part})
     count('English Dictionary (for information, no fault): entries opening with the line of a '
-          'far commoner lemma\'s form', form_first)
+          'far commoner lemma\'s form', form_first, fault=False)
 
     # Text faults. {{word}} is our own search link (the aspect pair, "past tense of {{see}}").
     link = re.compile(r'\{\{[^{}|\[\]\n]+\}\}')
@@ -695,13 +700,16 @@ def main():
     count('The 150 most tagged phrasal verbs (WordNet) with no English / Bulgarian entry',
           [w for w in top if w not in entries[1]])
 
-    for name, number, sample, reasons in report:
-        print(f'{number:6d}  {name}')
+    failing = 0
+    for name, number, sample, reasons, gating in report:
+        failing += number if gating else 0
+        print(f'{number:6d}  {name}' + ('' if gating or not number else '  (not gating)'))
         if sample:
             print('        e.g. ' + '; '.join(sample))
         for reason, words in reasons:
             print(f'        explained, {len(words)}: {reason}: ' + ', '.join(words))
+    return 1 if failing else 0
 
 
 if __name__ == '__main__':
-    main()
+    sys.exit(main())

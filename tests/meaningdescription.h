@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 
 // A compact text picture of parsed meanings for table-driven tests:
 // sections as [roman|pos] then senses as {number|label|runs}, runs as T[..] H[..] E{..}.

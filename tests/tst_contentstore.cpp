@@ -1,5 +1,6 @@
 #include "content/contentstore.h"
 #include "fixturedatabase.h"
+#include "format/contentschema.h"
 #include "search/search.h"
 
 #include <QDir>
@@ -237,6 +238,41 @@ private slots:
         QVERIFY(searchWords("a", &count, SearchMode::All).isEmpty());
         QCOMPARE(count, 0);
         QCOMPARE(prepareOtherEntries(1, 0, 1), nullptr);
+    }
+
+    // A content database of another format version holds the same tables with other meanings:
+    // it is refused, and the refusal says what was found and what is needed.
+    void otherVersionRefused_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("this version") << contentSchemaVersion << QString();
+        QTest::newRow("unstamped")
+            << 0 << QString("found version 0, needs %1").arg(contentSchemaVersion);
+        QTest::newRow("newer") << contentSchemaVersion + 1
+                               << QString("found version %1, needs %2")
+                                      .arg(contentSchemaVersion + 1)
+                                      .arg(contentSchemaVersion);
+    }
+    void otherVersionRefused()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, refusal);
+        FixtureDatabase fixture({{1, "word"}}, {{1, 5, "meaning"}});
+        QVERIFY(fixture.isValid());
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(fixture.path()).constData(), &db), SQLITE_OK);
+        QCOMPARE(schemaVersionOf(db), contentSchemaVersion); // the writer stamps it
+        const QByteArray stamp = "PRAGMA user_version=" + QByteArray::number(version);
+        QCOMPARE(sqlite3_exec(db, stamp.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        QString reason;
+        QCOMPARE(openDatabase(fixture.path(), &reason), refusal.isEmpty());
+        QCOMPARE(reason, refusal);
+        int count = 0;
+        QCOMPARE(searchWords("wor", &count, SearchMode::All).size(), refusal.isEmpty() ? 1 : 0);
+        closeDatabase();
     }
 
     // Opening must never block or read without end: only regular files are tried.

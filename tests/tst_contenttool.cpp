@@ -4,6 +4,7 @@
 #include "fixturedatabase.h"
 #include "freedictsource.h"
 #include "hunspellsource.h"
+#include "languagedata.h"
 #include "meaningdescription.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
@@ -21,6 +22,35 @@ class TestContentTool : public QObject
     Q_OBJECT
 
 private slots:
+    // The rules' word lists are resources: each is there, and the lists read as patterns are
+    // patterns, so that a lost file or a stray bracket cannot silently match nothing.
+    void languageData_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sample"); // an entry the file must hold
+        QTest::newRow("registers") << "registers.txt"
+                                   << "slang";
+        QTest::newRow("field labels") << "fieldlabels.txt"
+                                      << "chemistry";
+        QTest::newRow("form lines") << "formlines.txt"
+                                    << "past tense and past participle";
+        QTest::newRow("modal verbs") << "modalverbs.txt"
+                                     << "ought";
+        QTest::newRow("gloss fillers") << "glossfillers.txt"
+                                       << "especially";
+    }
+    void languageData()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sample);
+        const QStringList words = languageWords(name);
+        QVERIFY2(words.contains(sample), qPrintable(name));
+        QVERIFY(!words.contains(QString()));
+        QVERIFY(QRegularExpression(QStringLiteral("^(") + languageAlternation(name) +
+                                   QStringLiteral(")$"))
+                    .isValid());
+    }
+
     void composeAndParseBack()
     {
         const QString meaning = composeMeaning(

@@ -2,8 +2,8 @@
 // prefixes, folding, both scripts, the row cap, snippets, the marked page, and databases whose
 // index is damaged or from before there was one.
 #include "content/contentstore.h"
-#include "content/definitionsindex.h"
 #include "fixturedatabase.h"
+#include "format/definitionsindex.h"
 #include "pages/wordlink.h"
 #include "pages/wordpage.h"
 #include "search/definitionsearch.h"

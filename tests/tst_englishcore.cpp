@@ -7,7 +7,7 @@
 #include "content/contentstore.h"
 #include "curatedentries.h"
 #include "englishcore.h"
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 #include "wordnetsensekeys.h"
 
 #include <QFile>

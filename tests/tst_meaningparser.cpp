@@ -1,4 +1,4 @@
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 #include "meaningdescription.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Seeded random input through the meaning formatter and the template filler: nothing may crash
 // or hang, runs must give back their text, and rendered text must come out escaped.
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pages/pagetemplate.h"
 

@@ -1,4 +1,4 @@
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 
 #include <QtTest>

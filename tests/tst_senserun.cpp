@@ -1,4 +1,4 @@
-#include "meaning/senserun.h"
+#include "format/senserun.h"
 
 #include "meaningdescription.h"
 

@@ -2,9 +2,10 @@
 // share of the commonest English and Bulgarian words whose entry opens with a translation the
 // teacher accepts, in English / Bulgarian, Bulgarian / English and (the English dictionary's
 // first part of speech) for the English words. It reads the built database ($VELLOX_DB or the
-// source tree's data/content-all.db) and is skipped where none has been built.
+// source tree's data/content-all.db) and is skipped where none has been built, but fails in CI
+// (CI=true), which builds it first.
 #include "content/contentstore.h"
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 
 #include <QFile>
 #include <QtTest>
@@ -178,8 +179,13 @@ private slots:
         QFETCH(QString, table);
         QFETCH(int, dictionaryId);
         const QString path = databasePath();
-        if (!QFile::exists(path))
+        if (!QFile::exists(path)) {
+            // CI builds the database before the tests: there a missing one is a failure, not a
+            // test that had nothing to check.
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL(qPrintable(QStringLiteral("no built database at %1 in CI").arg(path)));
             QSKIP("no built database");
+        }
         const Database db(path);
         QVERIFY(db.isOpen());
         const QList<Row> rows = readTable(tablePath(table.toLatin1().constData()), 300);

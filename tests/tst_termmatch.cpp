@@ -1,6 +1,6 @@
 // How the search in the definitions reads words: the English stems the index is written with,
 // the typed words it looks for, and the words of a text those match.
-#include "search/englishstemmer.h"
+#include "format/englishstemmer.h"
 #include "search/termmatch.h"
 
 #include <QtTest>

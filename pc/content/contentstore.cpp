@@ -1,6 +1,7 @@
 #include "contentstore.h"
 
 #include "definitionrank.h"
+#include "format/contentschema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -20,12 +20,6 @@ QByteArray openedUri;
 bool failed = false; // a statement failed since takeDatabaseError last looked
 // The same, of the connections that other threads read the whole headword list through.
 std::atomic<bool> failedElsewhere = false;
-
-// Meanings with an even id use key 0, odd ids key 1.
-constexpr unsigned char scrambleKeys[2][4] = {
-    {0x5A, 0xC3, 0x17, 0x9E},
-    {0x2B, 0x74, 0xE1, 0x68},
-};
 
 // The search orders by words_fts.rowid rather than words._id: the WHERE clause makes the two
 // equal, and only the FTS order lets SQLite stop after LIMIT rows instead of joining and sorting
@@ -262,6 +256,13 @@ bool openConnection(const QString &path, QString &why)
         sqlite3_close(handle);
         return false;
     }
+    // Tables of the same names in another format version mean other things: "found version 0,
+    // needs 1".
+    why = schemaVersionRefusal(handle);
+    if (!why.isEmpty()) {
+        sqlite3_close(handle);
+        return false;
+    }
     // The file lies in the system's own cache once read: a page cache of 1 MB (2 MB is SQLite's
     // default) keeps the pages a search walks and leaves the memory to the window.
     sqlite3_exec(handle, "PRAGMA cache_size=-1024", nullptr, nullptr, nullptr);
@@ -274,20 +275,6 @@ bool openConnection(const QString &path, QString &why)
 }
 
 } // namespace
-
-void StatementFinalizer::operator()(sqlite3_stmt *statement) const
-{
-    sqlite3_finalize(statement);
-}
-
-Statement prepareStatement(sqlite3 *db, const char *sql)
-{
-    sqlite3_stmt *statement = nullptr;
-    // A failed prepare leaves nothing to finalize.
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        return nullptr;
-    return Statement(statement);
-}
 
 bool openDatabase(const QString &path, QString *reason)
 {
@@ -464,42 +451,4 @@ QByteArray ftsWholeWordQuery(const QString &text)
 QByteArray ftsPrefixQuery(const QString &text)
 {
     return ftsPhrase(text) + "*";
-}
-
-void descrambleMeaning(const void *input, int count, void *output, int meaningId)
-{
-    const unsigned char *key = scrambleKeys[meaningId & 1];
-    const auto *in = static_cast<const unsigned char *>(input);
-    auto *out = static_cast<unsigned char *>(output);
-    // Eight bytes at a time: the key repeats every four, so a doubled key lines up with any
-    // multiple of eight.
-    unsigned char wideKey[8];
-    for (int i = 0; i < 8; ++i)
-        wideKey[i] = key[i & 3];
-    quint64 wide;
-    std::memcpy(&wide, wideKey, 8);
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        quint64 block;
-        std::memcpy(&block, in + i, 8);
-        block ^= wide;
-        std::memcpy(out + i, &block, 8);
-    }
-    for (; i < count; ++i)
-        out[i] = in[i] ^ key[i & 3];
-}
-
-QByteArray decodeMeaningBlob(const void *blob, int count, int meaningId)
-{
-    if (count <= 0 || !blob)
-        return QByteArray();
-    QByteArray text(count, Qt::Uninitialized);
-    descrambleMeaning(blob, count, text.data(), meaningId);
-    return text;
-}
-
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
 }

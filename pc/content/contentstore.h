@@ -1,5 +1,9 @@
 #pragma once
 
+#include "format/dictionaryid.h"
+#include "format/meaningscrambler.h"
+#include "format/sqlitestatement.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,15 +14,6 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-
-// The five dictionaries of the content database. Values are stored in links.dictionary_id.
-enum class DictionaryId : int {
-    EnglishBulgarian = 1,
-    BulgarianEnglish = 2,
-    BulgarianDictionary = 3,
-    BulgarianThesaurus = 4,
-    EnglishDictionary = 5,
-};
 
 // The index of the main window's mode selector. Any value other than 1 and 2 searches the
 // headwords like All; 3 searches the definitions instead (which a build without that mode reads
@@ -67,23 +62,12 @@ enum EntryColumn : int {
     EntryLinkWordId = 6,
 };
 
-// Every prepared statement, of the store and of any other connection, is owned by a Statement:
-// it is finalized when its owner lets go of it, so no early return can leak one. Null when
-// preparing or binding failed, which every reader takes as "no rows".
-struct StatementFinalizer
-{
-    void operator()(sqlite3_stmt *statement) const;
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-// Prepares one SQL statement on a connection; null when it cannot be prepared.
-Statement prepareStatement(sqlite3 *connection, const char *sql);
-
 // The one process-wide read-only connection. Only start-up opens and closes it; everything runs
 // on the GUI thread. A failed open leaves the store closed; opening again closes the connection
 // that was open. Only a regular file holding the content tables opens; it is opened immutable,
 // so nothing is ever written beside it. On failure, reason (when given) says why in a few
-// words: the file is missing, a folder, empty, unreadable, no database...
+// words: the file is missing, a folder, empty, unreadable, no database, a database of another
+// format version...
 bool openDatabase(const QString &path, QString *reason = nullptr);
 void closeDatabase();
 // Changes with every open and close, so that what is built from one database is not used with
@@ -162,16 +146,6 @@ QByteArray ftsPrefixQuery(const QString &text);
 // The search text as one quoted FTS5 phrase at the start of the word, not a prefix: it matches
 // the words whose first tokens are the text's tokens.
 QByteArray ftsWholeWordQuery(const QString &text);
-
-// XORs count bytes of input with the key chosen by the parity of meaningId into output. The same
-// call scrambles and descrambles; the content writer uses it too, so the keys live only here.
-void descrambleMeaning(const void *input, int count, void *output, int meaningId);
-
-// A text column as a string; a null text gives an empty string.
-QString columnText(sqlite3_stmt *statement, int column);
-
-// Decodes a stored meaning blob into its UTF-8 text.
-QByteArray decodeMeaningBlob(const void *blob, int count, int meaningId);
 
 // The most of a meaning that a page shows or a search looks through: a little more than the
 // largest real entry (13.8 KB). Only a tampered file holds more; laying out megabytes would hold

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meaningparser.h"
+#include "format/meaningparser.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "notebookentry.h"
 
 #include "content/contentstore.h"
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 #include "pages/wordlink.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "content/contentstore.h"
 #include "content/dictionaryname.h"
-#include "meaning/meaningparser.h"
+#include "format/meaningparser.h"
 #include "meaning/meaningrenderer.h"
 #include "pages/stressmarks.h"
 #include "pages/transcriptiontext.h"

@@ -1,7 +1,5 @@
 #include "termmatch.h"
 
-#include "englishstemmer.h"
-
 #include <QSet>
 
 #include <algorithm>
@@ -15,96 +13,13 @@ constexpr qsizetype minimumPrefix = 4;
 constexpr qsizetype maxTypedTerms = 8;
 constexpr qsizetype maxTermLength = 64;
 
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c.isMark();
-}
-
-// Calls found(start, length) for every word of text.
-template <typename Found> void forEachWord(QStringView text, Found found)
-{
-    qsizetype i = 0;
-    const qsizetype size = text.size();
-    while (i < size) {
-        while (i < size && !isWordChar(text.at(i)))
-            ++i;
-        const qsizetype start = i;
-        while (i < size && isWordChar(text.at(i)))
-            ++i;
-        if (i > start)
-            found(start, i - start);
-    }
-}
-
-QString foldedWord(QStringView word)
-{
-    QString folded;
-    folded.reserve(word.size());
-    for (const QChar c : word) {
-        if (!c.isMark())
-            folded.append(foldedChar(c));
-    }
-    return folded;
-}
-
 } // namespace
-
-bool isJoiningWord(const QString &word)
-{
-    static const QSet<QString> words = [] {
-        const QStringList list =
-            QStringLiteral("a an the of for to in on at by with from and or that which "
-                           "who whom whose where when is are was were be been it its as "
-                           "into this these those your you his her their some something "
-                           "и или на за от в във с със по до при към че да се си е са "
-                           "който която което които а но това този тази тези нещо")
-                .split(QLatin1Char(' '));
-        return QSet<QString>(list.begin(), list.end());
-    }();
-    return words.contains(word);
-}
-
-QString indexedTerm(const QString &folded)
-{
-    return englishStem(folded);
-}
-
-QString indexedText(QStringView text)
-{
-    QString indexed;
-    for (const QString &word : foldedTerms(text)) {
-        if (!indexed.isEmpty())
-            indexed += QLatin1Char(' ');
-        indexed += indexedTerm(word);
-    }
-    return indexed;
-}
-
-QChar foldedChar(QChar c)
-{
-    // Only Latin letters lose their marks; the indexes keep the Cyrillic ones (й, ѝ).
-    const char16_t code = c.unicode();
-    if (code >= 0xC0 && code < 0x250 && c.decompositionTag() == QChar::Canonical)
-        c = c.decomposition().at(0);
-    return c.toLower();
-}
-
-QStringList foldedTerms(QStringView text)
-{
-    QStringList words;
-    forEachWord(text, [&](qsizetype start, qsizetype length) {
-        const QString word = foldedWord(text.mid(start, length));
-        if (!word.isEmpty())
-            words.append(word);
-    });
-    return words;
-}
 
 TypedTerms typedTerms(QStringView text)
 {
     TypedTerms terms;
     terms.words = foldedTerms(text);
-    const bool typing = !text.isEmpty() && isWordChar(text.back());
+    const bool typing = !text.isEmpty() && isTermChar(text.back());
     // One letter is a word of its own only once the next is begun or when it is all there is.
     // A short beginning matches whole words only: it begins too many to be worth the time.
     if (typing && terms.words.size() > 1 && terms.words.last().size() == 1)
@@ -193,10 +108,10 @@ QList<TermSpan> findTerms(QStringView text, const TypedTerms &terms)
         }
         return QChar();
     };
-    forEachWord(text, [&](qsizetype start, qsizetype length) {
+    forEachTerm(text, [&](qsizetype start, qsizetype length) {
         if (!firstLetters.contains(firstLetterOf(start, length)))
             return;
-        const QString word = foldedWord(text.mid(start, length));
+        const QString word = foldedTerm(text.mid(start, length));
         if ((terms.lastIsPrefix && word.startsWith(last)) ||
             (mayHaveStem(word) && stems.contains(indexedTerm(word))))
             spans.append({start, length});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/indexterms.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,31 +9,12 @@
 
 #include <functional>
 
-// The words of a text as the content database's FTS indexes cut and fold them: runs of letters,
-// digits and marks, lower-cased, with the diacritics of Latin letters dropped (so "Café" is
-// "cafe", while Cyrillic "й" stays "й", as the indexes keep it).
+// Where a text's words are the typed ones, in the terms of format/indexterms.h.
 struct TermSpan
 {
     qsizetype start = 0;
     qsizetype length = 0;
 };
-
-// The folded words of text, in order.
-QStringList foldedTerms(QStringView text);
-
-// One folded character of the indexes' folding.
-QChar foldedChar(QChar c);
-
-// Whether a folded word only joins others, in English or Bulgarian ("the", "of", "на", "за"): a
-// description typed in full has them, the definition it looks for seldom the same ones.
-bool isJoiningWord(const QString &folded);
-
-// A folded word as the definitions index holds it: an English word by its stem ("barks" and
-// "barked" are "bark"), any other word as it is.
-QString indexedTerm(const QString &folded);
-
-// The words of text as the definitions index holds them, one space between them.
-QString indexedText(QStringView text);
 
 // The words typed into the search box, folded, with whether the last is still being typed (the
 // text ends inside it, and it has four letters or more) and so matches as a prefix. Words that

@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>ContentSchema</name>
+    <message>
+        <source>found version %1, needs %2</source>
+        <translation>открита е версия %1, нужна е %2</translation>
+    </message>
+</context>
+<context>
     <name>ContentStore</name>
     <message>
         <source>the file does not exist</source>

@@ -129,6 +129,120 @@ QString BulgarianAspect::secondaryImperfective(const QString &lemma, const Verb 
     return best;
 }
 
+namespace {
+
+// The secondary imperfectives a prefixed verb of the second conjugation (-иш) may have, by its
+// stem (the lemma without its last letter).
+QStringList prefixedSecondConjugation(const QString &stem)
+{
+    QStringList proposals;
+    // завърша: завършвам, изпълня: изпълнявам, разреша: разрешавам, изкупя: изкупувам,
+    // заспя: заспивам, забраня: забранявам before the rarer забраням.
+    // устроя: устройвам before the rarer устроявам.
+    if (stem.endsWith(QChar(u'о')))
+        proposals.append(stem + QStringLiteral("йвам"));
+    for (const char *ending : {"вам", "явам", "авам", "увам", "ивам", "ям", "ам"})
+        proposals.append(stem + QString::fromUtf8(ending));
+    // отговоря: отговарям, скоча: скачам; видя: виждам, родя: раждам; пратя: пращам.
+    const QString a = alternated(stem, QChar(u'о'), QChar(u'а'));
+    for (const QString &base : {stem, a}) {
+        if (base.isEmpty())
+            continue;
+        proposals.append({base + QStringLiteral("ям"), base + QStringLiteral("ам")});
+        if (base.endsWith(QChar(u'д')))
+            proposals.append(base.chopped(1) + QStringLiteral("ждам"));
+        if (base.endsWith(QChar(u'т')))
+            proposals.append(base.chopped(1) + QStringLiteral("щам"));
+    }
+    // победя: побеждавам, посетя: посещавам, отмъстя: отмъщавам, удивя: удивлявам.
+    if (stem.endsWith(QStringLiteral("ст")))
+        proposals.append(stem.chopped(2) + QStringLiteral("щавам"));
+    else if (stem.endsWith(QChar(u'т')))
+        proposals.append(stem.chopped(1) + QStringLiteral("щавам"));
+    if (stem.endsWith(QChar(u'д')))
+        proposals.append(stem.chopped(1) + QStringLiteral("ждавам"));
+    if (QStringLiteral("бвпмф").contains(stem.back()))
+        proposals.append(stem + QStringLiteral("лявам"));
+
+    // намеря: намирам.
+    const QString i = alternated(stem, QChar(u'е'), QChar(u'и'));
+    if (!i.isEmpty())
+        proposals.append(i + QStringLiteral("ам"));
+    return proposals;
+}
+
+// The secondary imperfectives a verb of the first or third conjugation may have: aorist is a
+// prefixed verb's aorist stem (empty otherwise), rootAorist that of a verb that looks prefixed.
+QStringList otherConjugations(const QString &lemma, const QString &aorist,
+                              const QString &rootAorist, bool prefixed, bool looksPrefixed)
+{
+    const QString stem = lemma.chopped(1);
+    QStringList proposals;
+    // издам: издавам.
+    if (lemma.endsWith(QStringLiteral("дам")))
+        proposals.append(stem + QStringLiteral("вам"));
+    // From the aorist: казах: казвам, подписах: подписвам, изпих: изпивам, пренесох:
+    // пренасям.
+    if (aorist.endsWith(QChar(u'а')))
+        proposals.append(aorist.chopped(1) + QStringLiteral("вам"));
+    // изпих: изпивам, заклех: заклевам.
+    if (aorist.endsWith(QChar(u'и')) || aorist.endsWith(QChar(u'у')) ||
+        aorist.endsWith(QChar(u'е')))
+        proposals.append(aorist + QStringLiteral("вам"));
+    if (prefixed) {
+        // заема: заемам, завещая: завещавам, завладея: завладявам.
+        proposals.append(lemma + QStringLiteral("м"));
+        if (lemma.endsWith(QStringLiteral("ая")))
+            proposals.append(stem + QStringLiteral("вам"));
+        if (lemma.endsWith(QStringLiteral("ея")))
+            proposals.append(lemma.chopped(2) + QStringLiteral("явам"));
+    }
+    if (aorist.endsWith(QChar(u'о'))) {
+        const QString a = alternated(aorist.chopped(1), QChar(u'е'), QChar(u'а'));
+        if (!a.isEmpty())
+            proposals.append({a + QStringLiteral("ям"), a + QStringLiteral("ам")});
+    }
+    // With a prefix before a root of its own: изпекох: изпичам, оплетох: оплитам, влязох:
+    // влизам, преведох: превеждам, избодох: избождам.
+    if (rootAorist.endsWith(QChar(u'о'))) {
+        const QString root = rootAorist.chopped(1);
+        for (const QString &changed : {alternated(root, QChar(u'е'), QChar(u'и')),
+                                       alternated(root, QChar(u'я'), QChar(u'и'))}) {
+            if (changed.endsWith(QChar(u'к')))
+                proposals.append(changed.chopped(1) + QStringLiteral("чам"));
+            else if (!changed.isEmpty())
+                proposals.append(changed + QStringLiteral("ам"));
+        }
+        if (root.endsWith(QChar(u'д')))
+            proposals.append(root.chopped(1) + QStringLiteral("ждам"));
+    }
+    // намалея: намалявам, осмея: осмивам.
+    if (looksPrefixed && lemma.endsWith(QStringLiteral("ея")))
+        proposals.append(
+            {lemma.chopped(2) + QStringLiteral("явам"), lemma.chopped(2) + QStringLiteral("ивам")});
+    // A single act in -на: стана: ставам, легна: лягам, пусна: пускам, мина: минавам,
+    // помогна: помагам.
+    if (lemma.endsWith(QStringLiteral("на"))) {
+        const QString base = lemma.chopped(2);
+        // замина: заминавам before замивам, which is замия's.
+        proposals.append({stem + QStringLiteral("авам"), base + QStringLiteral("вам"),
+                          base + QStringLiteral("ам")});
+        // обърна: обръщам; объркам is a verb of its own.
+        if (lemma.endsWith(QStringLiteral("ърна")))
+            proposals.append(lemma.chopped(4) + QStringLiteral("ръщам"));
+        else
+            proposals.append(base + QStringLiteral("кам"));
+        for (const QString &changed : {alternated(base, QChar(u'е'), QChar(u'я')),
+                                       alternated(base, QChar(u'о'), QChar(u'а'))}) {
+            if (!changed.isEmpty())
+                proposals.append(changed + QStringLiteral("ам"));
+        }
+    }
+    return proposals;
+}
+
+} // namespace
+
 QStringList BulgarianAspect::secondaryImperfectives(const QString &lemma, const Verb &verb) const
 {
     const QString stem = lemma.chopped(1);
@@ -142,101 +256,11 @@ QStringList BulgarianAspect::secondaryImperfectives(const QString &lemma, const 
         for (const char *ending : {"ям", "авам", "явам"})
             proposals.append(stem + QString::fromUtf8(ending));
     } else if (verb.secondPerson.endsWith(QStringLiteral("иш"))) {
-        // завърша: завършвам, изпълня: изпълнявам, разреша: разрешавам, изкупя: изкупувам,
-        // заспя: заспивам, забраня: забранявам before the rarer забраням.
-        // устроя: устройвам before the rarer устроявам.
-        if (stem.endsWith(QChar(u'о')))
-            proposals.append(stem + QStringLiteral("йвам"));
-        for (const char *ending : {"вам", "явам", "авам", "увам", "ивам", "ям", "ам"})
-            proposals.append(stem + QString::fromUtf8(ending));
-        // отговоря: отговарям, скоча: скачам; видя: виждам, родя: раждам; пратя: пращам.
-        const QString a = alternated(stem, QChar(u'о'), QChar(u'а'));
-        for (const QString &base : {stem, a}) {
-            if (base.isEmpty())
-                continue;
-            proposals.append({base + QStringLiteral("ям"), base + QStringLiteral("ам")});
-            if (base.endsWith(QChar(u'д')))
-                proposals.append(base.chopped(1) + QStringLiteral("ждам"));
-            if (base.endsWith(QChar(u'т')))
-                proposals.append(base.chopped(1) + QStringLiteral("щам"));
-        }
-        // победя: побеждавам, посетя: посещавам, отмъстя: отмъщавам, удивя: удивлявам.
-        if (stem.endsWith(QStringLiteral("ст")))
-            proposals.append(stem.chopped(2) + QStringLiteral("щавам"));
-        else if (stem.endsWith(QChar(u'т')))
-            proposals.append(stem.chopped(1) + QStringLiteral("щавам"));
-        if (stem.endsWith(QChar(u'д')))
-            proposals.append(stem.chopped(1) + QStringLiteral("ждавам"));
-        if (QStringLiteral("бвпмф").contains(stem.back()))
-            proposals.append(stem + QStringLiteral("лявам"));
-
-        // намеря: намирам.
-        const QString i = alternated(stem, QChar(u'е'), QChar(u'и'));
-        if (!i.isEmpty())
-            proposals.append(i + QStringLiteral("ам"));
+        proposals.append(prefixedSecondConjugation(stem));
     } else {
-        // издам: издавам.
-        if (lemma.endsWith(QStringLiteral("дам")))
-            proposals.append(stem + QStringLiteral("вам"));
-        // From the aorist: казах: казвам, подписах: подписвам, изпих: изпивам, пренесох:
-        // пренасям.
-        const QString aorist = prefixed ? verb.aoristStem : QString();
-        if (aorist.endsWith(QChar(u'а')))
-            proposals.append(aorist.chopped(1) + QStringLiteral("вам"));
-        // изпих: изпивам, заклех: заклевам.
-        if (aorist.endsWith(QChar(u'и')) || aorist.endsWith(QChar(u'у')) ||
-            aorist.endsWith(QChar(u'е')))
-            proposals.append(aorist + QStringLiteral("вам"));
-        if (prefixed) {
-            // заема: заемам, завещая: завещавам, завладея: завладявам.
-            proposals.append(lemma + QStringLiteral("м"));
-            if (lemma.endsWith(QStringLiteral("ая")))
-                proposals.append(stem + QStringLiteral("вам"));
-            if (lemma.endsWith(QStringLiteral("ея")))
-                proposals.append(lemma.chopped(2) + QStringLiteral("явам"));
-        }
-        if (aorist.endsWith(QChar(u'о'))) {
-            const QString a = alternated(aorist.chopped(1), QChar(u'е'), QChar(u'а'));
-            if (!a.isEmpty())
-                proposals.append({a + QStringLiteral("ям"), a + QStringLiteral("ам")});
-        }
-        // With a prefix before a root of its own: изпекох: изпичам, оплетох: оплитам, влязох:
-        // влизам, преведох: превеждам, избодох: избождам.
-        const QString rootAorist = looksPrefixed ? verb.aoristStem : QString();
-        if (rootAorist.endsWith(QChar(u'о'))) {
-            const QString root = rootAorist.chopped(1);
-            for (const QString &changed : {alternated(root, QChar(u'е'), QChar(u'и')),
-                                           alternated(root, QChar(u'я'), QChar(u'и'))}) {
-                if (changed.endsWith(QChar(u'к')))
-                    proposals.append(changed.chopped(1) + QStringLiteral("чам"));
-                else if (!changed.isEmpty())
-                    proposals.append(changed + QStringLiteral("ам"));
-            }
-            if (root.endsWith(QChar(u'д')))
-                proposals.append(root.chopped(1) + QStringLiteral("ждам"));
-        }
-        // намалея: намалявам, осмея: осмивам.
-        if (looksPrefixed && lemma.endsWith(QStringLiteral("ея")))
-            proposals.append({lemma.chopped(2) + QStringLiteral("явам"),
-                              lemma.chopped(2) + QStringLiteral("ивам")});
-        // A single act in -на: стана: ставам, легна: лягам, пусна: пускам, мина: минавам,
-        // помогна: помагам.
-        if (lemma.endsWith(QStringLiteral("на"))) {
-            const QString base = lemma.chopped(2);
-            // замина: заминавам before замивам, which is замия's.
-            proposals.append({stem + QStringLiteral("авам"), base + QStringLiteral("вам"),
-                              base + QStringLiteral("ам")});
-            // обърна: обръщам; объркам is a verb of its own.
-            if (lemma.endsWith(QStringLiteral("ърна")))
-                proposals.append(lemma.chopped(4) + QStringLiteral("ръщам"));
-            else
-                proposals.append(base + QStringLiteral("кам"));
-            for (const QString &changed : {alternated(base, QChar(u'е'), QChar(u'я')),
-                                           alternated(base, QChar(u'о'), QChar(u'а'))}) {
-                if (!changed.isEmpty())
-                    proposals.append(changed + QStringLiteral("ам"));
-            }
-        }
+        proposals.append(otherConjugations(lemma, prefixed ? verb.aoristStem : QString(),
+                                           looksPrefixed ? verb.aoristStem : QString(), prefixed,
+                                           looksPrefixed));
     }
     QStringList found;
     for (const QString &proposal : std::as_const(proposals)) {

@@ -5,7 +5,8 @@
 #include <QMap>
 #include <QString>
 
-#include "content/contentstore.h"
+#include "format/dictionaryid.h"
+#include "format/sqlitestatement.h"
 
 class ContentWriter;
 

@@ -1,25 +1,13 @@
 #include "contentwriter.h"
 
-#include "content/definitionsindex.h"
+#include "format/contentschema.h"
+#include "format/definitionsindex.h"
+#include "format/meaningscrambler.h"
 
 #include <QFile>
 #include <sqlite3.h>
 
 namespace {
-
-const char schemaSql[] =
-    "PRAGMA page_size=4096;"
-    "PRAGMA journal_mode=OFF;"
-    "PRAGMA synchronous=OFF;"
-    "CREATE TABLE words(_id INTEGER PRIMARY KEY, word TEXT NOT NULL, "
-    "inflection_of INTEGER NOT NULL DEFAULT 0, transcription TEXT NOT NULL DEFAULT '');"
-    "CREATE VIRTUAL TABLE words_fts USING fts5(word, content='words', content_rowid='_id', "
-    "tokenize='unicode61 remove_diacritics 2', prefix='1 2 3');"
-    "CREATE TABLE meanings(_id INTEGER PRIMARY KEY, meaning_blob BLOB NOT NULL);"
-    "CREATE TABLE links(word_id INTEGER NOT NULL, dictionary_id INTEGER NOT NULL, "
-    "meaning_id INTEGER NOT NULL);"
-    "CREATE TABLE word_frequency(word TEXT PRIMARY KEY, rank INTEGER NOT NULL) WITHOUT ROWID;"
-    "BEGIN;";
 
 const char indexSql[] = "CREATE INDEX links_word_id ON links(word_id);";
 
@@ -69,7 +57,7 @@ bool ContentWriter::create(const QString &path)
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return fail();
-    if (!exec(schemaSql))
+    if (!exec(contentSchemaSql().constData()))
         return false;
     wordInsert = prepareStatement(db, "INSERT INTO words VALUES(?1, ?2, ?3, ?4)");
     meaningInsert = prepareStatement(db, "INSERT INTO meanings VALUES(?1, ?2)");
@@ -102,8 +90,7 @@ bool ContentWriter::addMeaning(int id, const QByteArray &text)
 {
     if (!ready())
         return false;
-    QByteArray scrambled(text.size(), '\0');
-    descrambleMeaning(text.constData(), int(text.size()), scrambled.data(), id);
+    const QByteArray scrambled = scrambleMeaning(text, id);
     sqlite3_stmt *s = meaningInsert.get();
     sqlite3_bind_int(s, 1, id);
     sqlite3_bind_blob(s, 2, scrambled.constData(), int(scrambled.size()), SQLITE_STATIC);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "content/contentstore.h"
+#include "format/dictionaryid.h"
+#include "format/sqlitestatement.h"
 
 #include <QByteArray>
 #include <QHash>

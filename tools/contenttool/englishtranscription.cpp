@@ -1,8 +1,8 @@
 #include "englishtranscription.h"
 
 #include "contentmodel.h"
+#include "format/transcriptionformat.h"
 #include "meaningtext.h"
-#include "pages/transcriptiontext.h"
 #include "pronunciation.h"
 
 #include <QRegularExpression>

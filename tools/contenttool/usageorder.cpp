@@ -1,14 +1,17 @@
 #include "usageorder.h"
 
+#include "format/meaningmarkup.h"
+#include "languagedata.h"
+#include "tuning.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
 bool isMarkedRegister(const QString &note)
 {
     static const QRegularExpression marked(
-        QStringLiteral(
-            "\\b(vulgar|vulgarism|obscen\\w*|offensive|derogatory|pejorative|"
-            "disparag\\w*|slur|slang|archaic|archaism|obsolete|dated|rare|euphemis\\w*)\\b"),
+        QStringLiteral("\\b(") + languageAlternation(QStringLiteral("registers.txt")) +
+            QStringLiteral(")\\b"),
         QRegularExpression::CaseInsensitiveOption);
     // Only the opening note counts (a label, "(slang) ...", "vulgar: ..."): a gloss may speak
     // of slang as its subject.
@@ -16,35 +19,24 @@ bool isMarkedRegister(const QString &note)
     const qsizetype close = text.indexOf(QLatin1Char(')'));
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     const QString head = text.startsWith(QLatin1Char('(')) && close > 0 ? text.left(close)
-                         : colon > 0 && colon <= 24                     ? text.left(colon)
-                         : text.size() <= 24                            ? text
+                         : colon > 0 && colon <= maxLabelLength         ? text.left(colon)
+                         : text.size() <= maxLabelLength                ? text
                                                                         : QString();
     return marked.match(head).hasMatch();
 }
 
 bool isFieldLabel(const QString &note)
 {
-    static const QRegularExpression field(QStringLiteral(
-        "^\\(?(computing|programming|internet|nautical|music|chemistry|grammar|"
-        "linguistics|law|legal|physics|medicine|medical|anatomy|physiology|"
-        "pathology|mathematics|math|arithmetic|algebra|geometry|statistics|logic|"
-        "military|sports?|fencing|soccer|football|baseball|basketball|cricket|golf|tennis|"
-        "athletics|chess|card games|bridge|poker|backgammon|architecture|biology|"
-        "botany|zoology|genetics|astronomy|meteorology|geology|mining|finance|"
-        "economics|politics|religion|theology|philosophy|psychology|engineering|"
-        "electronics|electricity|photography|printing|heraldry|alchemy|"
-        "historical|aviation|hunting)(\\)|:)"));
+    static const QRegularExpression field(QStringLiteral("^\\(?(") +
+                                          languageAlternation(QStringLiteral("fieldlabels.txt")) +
+                                          QStringLiteral(")(\\)|:)"));
     return field.match(note.trimmed()).hasMatch();
 }
 
 int partOfSpeechWeight(const QString &word, const QString &mark,
                        const QHash<QString, int> &wordNetTags, int englishRank)
 {
-    static const QStringList modals = {QStringLiteral("can"),    QStringLiteral("could"),
-                                       QStringLiteral("may"),    QStringLiteral("might"),
-                                       QStringLiteral("must"),   QStringLiteral("shall"),
-                                       QStringLiteral("should"), QStringLiteral("will"),
-                                       QStringLiteral("would"),  QStringLiteral("ought")};
+    static const QStringList modals = languageWords(QStringLiteral("modalverbs.txt"));
     static const QHash<QString, QString> openClasses = {
         {QStringLiteral("n."), QStringLiteral("noun")},
         {QStringLiteral("v."), QStringLiteral("verb")},
@@ -61,7 +53,7 @@ int partOfSpeechWeight(const QString &word, const QString &mark,
     int tagged = 0;
     for (int count : wordNetTags)
         tagged += count;
-    const bool everyday = englishRank > 0 && englishRank <= 3000;
+    const bool everyday = englishRank > 0 && englishRank <= Tuning::everydayRank;
     if (modal && everyday)
         return 1000000 + 3;
     if (closed)
@@ -76,19 +68,10 @@ int partOfSpeechWeight(const QString &word, const QString &mark,
 bool sharesMeaningWord(const QString &gloss, const QString &wordNetSense)
 {
     static const QRegularExpression word(QStringLiteral("[a-z]{4,}"));
-    static const QSet<QString> empty = {
-        QStringLiteral("with"),    QStringLiteral("that"),     QStringLiteral("which"),
-        QStringLiteral("from"),    QStringLiteral("into"),     QStringLiteral("something"),
-        QStringLiteral("someone"), QStringLiteral("somebody"), QStringLiteral("especially"),
-        QStringLiteral("used"),    QStringLiteral("having"),   QStringLiteral("being"),
-        QStringLiteral("make"),    QStringLiteral("made"),     QStringLiteral("other"),
-        QStringLiteral("more"),    QStringLiteral("very"),     QStringLiteral("their"),
-        QStringLiteral("them"),    QStringLiteral("they"),     QStringLiteral("thing"),
-        QStringLiteral("what"),    QStringLiteral("when"),     QStringLiteral("where"),
-        QStringLiteral("your"),    QStringLiteral("state"),    QStringLiteral("quality"),
-        QStringLiteral("often"),   QStringLiteral("usually"),  QStringLiteral("typically"),
-        QStringLiteral("type"),    QStringLiteral("kind"),     QStringLiteral("part"),
-        QStringLiteral("also")};
+    static const QSet<QString> empty = [] {
+        const QStringList words = languageWords(QStringLiteral("glossfillers.txt"));
+        return QSet<QString>(words.begin(), words.end());
+    }();
     const auto stems = [](const QString &text) {
         QSet<QString> out;
         for (const auto &match : word.globalMatch(text.toLower())) {

@@ -1,0 +1,961 @@
+#include "hunspellsource.h"
+
+#include "bulgarianaspect.h"
+#include "bulgarianirregulars.h"
+#include "bulgarianstress.h"
+#include "contentmodel.h"
+#include "meaningtext.h"
+#include "paradigmtext.h"
+#include "sourcefiles.h"
+#include "thesaurussource.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+void HunspellSource::addAffixes(const QString &aff)
+{
+    for (const QString &line : aff.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() < 5 || fields.at(0) != QLatin1String("SFX") || fields.at(1).size() != 1)
+            continue;
+        // Header lines are "SFX A Y 8"; rule lines "SFX A strip add condition".
+        bool isCount = false;
+        fields.at(3).toInt(&isCount);
+        if (fields.size() == 4 ||
+            (isCount && (fields.at(2) == QLatin1String("Y") || fields.at(2) == QLatin1String("N"))))
+            continue;
+        Rule rule;
+        rule.strip = fields.at(2) == QLatin1String("0") ? QString() : fields.at(2);
+        rule.add = fields.at(3) == QLatin1String("0")
+                       ? QString()
+                       : fields.at(3).section(QLatin1Char('/'), 0, 0);
+        const QString condition = fields.at(4);
+        rule.condition =
+            QRegularExpression(condition == QLatin1String(".")
+                                   ? QStringLiteral("$")
+                                   : QStringLiteral("(?:") + condition + QStringLiteral(")$"));
+        rules[fields.at(1).at(0)].append(rule);
+    }
+}
+
+void HunspellSource::addWords(const QString &dic)
+{
+    const QStringList lines = dic.split(QLatin1Char('\n'));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const int slash = int(line.indexOf(QLatin1Char('/')));
+        words.append(
+            {slash < 0 ? line : line.left(slash), slash < 0 ? QString() : line.mid(slash + 1)});
+    }
+}
+
+QStringList HunspellSource::verbForms(const QString &lemma, const QString &flags,
+                                      const QHash<QString, QString> &flagsOf) const
+{
+    QStringList forms = expand(lemma, flags);
+    const auto bothSets = [](const QString &verb, const QStringList &of) {
+        const QString stem = verb.chopped(1);
+        return of.contains(stem + QStringLiteral("их")) &&
+               (of.contains(stem + QStringLiteral("ах")) ||
+                of.contains(stem + QStringLiteral("ях")));
+    };
+    if (lemma.size() < 3 || !bothSets(lemma, forms))
+        return forms;
+    // The root: the shortest listed verb left after verbal prefixes (по-на-ближа: ближа).
+    QString root;
+    for (int cut = 1; cut + 3 <= lemma.size(); ++cut) {
+        if (isBulgarianVerbPrefix(lemma.left(cut)) && flagsOf.contains(lemma.mid(cut)))
+            root = lemma.mid(cut);
+    }
+    if (root.isEmpty() || bothSets(root, expand(root, flagsOf.value(root))))
+        return forms;
+    const QString stem = lemma.chopped(1);
+    forms.removeAll(stem + QStringLiteral("ах"));
+    forms.removeAll(stem + QStringLiteral("ях"));
+    return forms;
+}
+
+QStringList HunspellSource::expand(const QString &lemma, const QString &flags) const
+{
+    QStringList forms{lemma};
+    for (QChar flag : flags) {
+        for (const Rule &rule : rules.value(flag)) {
+            if (!lemma.endsWith(rule.strip) || !rule.condition.match(lemma).hasMatch())
+                continue;
+            const QString form = lemma.chopped(rule.strip.size()) + rule.add;
+            if (!form.isEmpty() && !forms.contains(form))
+                forms.append(form);
+        }
+    }
+    return forms;
+}
+
+namespace {
+
+const QString nounMark = QStringLiteral("същ.");
+const QString adjectiveMark = QStringLiteral("прил.");
+const QString verbMark = QStringLiteral("гл.");
+
+// Parts of speech that never inflect: a word of the list without forms is complete as it is.
+bool isInvariable(const QString &partOfSpeech)
+{
+    static const QStringList marks = {QStringLiteral("нар."), QStringLiteral("предл."),
+                                      QStringLiteral("съюз."), QStringLiteral("част."),
+                                      QStringLiteral("межд.")};
+    return marks.contains(partOfSpeech);
+}
+
+// A word our table names as one that never inflects, that our own entries give only closed
+// parts of speech (ами, нищо), or that the thesaurus knows only as an adverb, preposition,
+// conjunction, particle or interjection (не, как, много, повече): forms of other words that look
+// like its plural or article (на, нето) make no paradigm of it.
+bool isClosedClassWord(const QString &word, const QStringList &ownParts,
+                       const QStringList &thesaurusParts)
+{
+    if (!invariablePartOfSpeech(word).isEmpty())
+        return true;
+    const auto closed = [](const QString &mark) {
+        return isInvariable(mark) || mark == QStringLiteral("мест.") ||
+               mark == QStringLiteral("числ.");
+    };
+    if (!ownParts.isEmpty())
+        return std::all_of(ownParts.cbegin(), ownParts.cend(), closed);
+    return !thesaurusParts.isEmpty() &&
+           std::all_of(thesaurusParts.cbegin(), thesaurusParts.cend(), isInvariable);
+}
+
+// A verb the sources know only with се (чудя се, нуждая се, лутам се): no bilingual
+// translation of its own while its reflexive has one, and the thesaurus lists the reflexive
+// alone.
+bool isReflexiveOnly(const QString &verb, const QMap<QString, QStringList> &englishEquivalents,
+                     const ThesaurusSource &thesaurus)
+{
+    const QString reflexive = verb + QStringLiteral(" се");
+    return !englishEquivalents.contains(verb) && englishEquivalents.contains(reflexive) &&
+           !thesaurus.contains(verb) && thesaurus.contains(reflexive);
+}
+
+// A verb of becoming in -ея (закъснея, остарея, побелея: the word list's flag R) takes no
+// object, so it has no passive participle; our table names the few that take one (сгрея).
+bool takesNoObject(const QString &verb, const QString &flags)
+{
+    return verb.endsWith(QStringLiteral("ея")) && flags.contains(QLatin1Char('R')) &&
+           !takesObjectAnyway(verb);
+}
+
+bool isPassiveParticiple(const GrammarSlot &slot)
+{
+    return slot.label == QStringLiteral("мин. страд. прич.");
+}
+
+// The paradigm of a verb used only with се, shown as a grammar book does: се after every form
+// but the verbal noun (чудя се, чудих се, чудещ се; чудене).
+BulgarianParadigm withReflexive(BulgarianParadigm paradigm)
+{
+    for (GrammarSlot &slot : paradigm.places) {
+        if (slot.label == QStringLiteral("отглаголно същ."))
+            continue;
+        for (QString &form : slot.forms) {
+            if (!form.isEmpty())
+                form += QStringLiteral(" се");
+        }
+    }
+    return paradigm;
+}
+
+// A verbal noun in -не (потене, копане, мерене) names an action and has no plural in -нета; the
+// -нета of the list belongs to nouns such as агне and кафене.
+void withoutVerbalNounPlural(BulgarianParadigm &noun)
+{
+    noun.places.removeIf([](const GrammarSlot &slot) {
+        return (slot.label == QStringLiteral("мн.ч.") ||
+                slot.label == QStringLiteral("членувана форма за мн.ч.")) &&
+               std::any_of(slot.forms.cbegin(), slot.forms.cend(), [](const QString &form) {
+                   return form.endsWith(QStringLiteral("нета")) ||
+                          form.endsWith(QStringLiteral("нетата"));
+               });
+    });
+}
+
+// A word's stress as the sources mark it for a part of speech, else, for a word with no
+// homograph of another part of speech, the one stress all its marked parts of speech share
+// (мно́го, marked under the English adverb only); empty when they differ (по́ляк, поля́к) or none
+// is marked. The noun че́та gives the verb чета no mark.
+QString agreedStress(const QHash<QString, QString> &byMark, const QString &partOfSpeech,
+                     bool homograph)
+{
+    const QString own = byMark.value(partOfSpeech);
+    if (!own.isEmpty() || homograph)
+        return own;
+    QSet<QString> spellings;
+    for (const QString &spelling : byMark)
+        spellings.insert(spelling);
+    return spellings.size() == 1 ? *spellings.cbegin() : QString();
+}
+
+int confirmedWeight(const BulgarianParadigm &paradigm, const QString &lemma,
+                    const FormTest &confirmed)
+{
+    int weight = 0;
+    for (const QString &form : paradigm.forms())
+        weight += form != lemma && confirmed(form) ? 1 : 0;
+    return weight;
+}
+
+// The places a perfective verb lacks: it forms no present participle, gerund or verbal noun.
+bool perfectiveLacks(const QString &label)
+{
+    return label == QStringLiteral("сег. деят. прич.") || label == QStringLiteral("деепричастие") ||
+           label == QStringLiteral("отглаголно същ.");
+}
+
+// The meaning of a dictionary 2 entry with note put under the heading of its part of speech
+// (I. същ. / м. р.), or first when it has no such heading.
+QString withNote(const QString &meaning, const QString &partOfSpeech, const QString &note)
+{
+    QStringList lines = meaning.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (!line.isEmpty() && !line.at(0).isDigit() &&
+            line.section(QLatin1Char(' '), 0, 0).endsWith(QLatin1Char('.')) &&
+            line.section(QLatin1Char(' '), 1) == partOfSpeech) {
+            lines.insert(i + 1, note);
+            return lines.join(QLatin1Char('\n'));
+        }
+    }
+    if (meaning.startsWith(QStringLiteral("I. ")))
+        return meaning;
+    return note + QLatin1Char('\n') + meaning;
+}
+
+// A noun spelled as an adjective (лек "remedy", гол "goal") borrows the adjective's forms
+// through the list: its neuter looks like a vocative (леко), its plural like a second plural
+// (леки beside лекове). A thing takes no vocative, and the plural of its own stays when it
+// has one.
+void withoutAdjectiveForms(QList<BulgarianParadigm> &paradigms)
+{
+    const auto adjective = std::find_if(paradigms.cbegin(), paradigms.cend(), [](const auto &p) {
+        return p.partOfSpeech == adjectiveMark;
+    });
+    if (adjective == paradigms.cend())
+        return;
+    const QStringList adjectiveForms = adjective->forms();
+    for (BulgarianParadigm &noun : paradigms) {
+        if (noun.partOfSpeech != nounMark)
+            continue;
+        noun.places.removeIf([&](const GrammarSlot &slot) {
+            return slot.label == QStringLiteral("звателна форма") &&
+                   std::all_of(slot.forms.cbegin(), slot.forms.cend(),
+                               [&](const QString &f) { return adjectiveForms.contains(f); });
+        });
+        for (GrammarSlot &slot : noun.places) {
+            if (slot.label != QStringLiteral("мн.ч.") &&
+                slot.label != QStringLiteral("членувана форма за мн.ч."))
+                continue;
+            QStringList own;
+            for (const QString &form : std::as_const(slot.forms)) {
+                if (!adjectiveForms.contains(form))
+                    own.append(form);
+            }
+            if (!own.isEmpty())
+                slot.forms = own;
+        }
+    }
+}
+
+} // namespace
+
+QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
+                                                   const QStringList &candidates,
+                                                   const QStringList &thesaurusParts,
+                                                   const FormTest &confirmed)
+{
+    QList<BulgarianParadigm> result;
+    if (isPluralOnlyNoun(lemma)) {
+        const QString articled =
+            lemma + (lemma.endsWith(QChar(u'а')) ? QStringLiteral("та") : QStringLiteral("те"));
+        result.append({nounMark,
+                       {{QStringLiteral("мн.ч."), {lemma}},
+                        {QStringLiteral("членувана форма за мн.ч."), {articled}}}});
+        return result;
+    }
+    for (const BulgarianIrregular *word : findBulgarianIrregulars(lemma)) {
+        if (!word->bound)
+            result.append(word->paradigm);
+    }
+
+    // A verb or an adjective needs more than one confirmed form besides the lemma: one stray
+    // form that fits (жена -> жене) makes no verb.
+    const QList<BulgarianParadigm> fits = {nounParadigm(lemma, candidates, confirmed),
+                                           adjectiveParadigm(lemma, candidates, confirmed),
+                                           verbParadigm(lemma, candidates, confirmed)};
+    const int minimum[] = {1, 3, 3};
+    QList<int> weights;
+    for (int i = 0; i < fits.size(); ++i) {
+        const int weight = confirmedWeight(fits.at(i), lemma, confirmed);
+        weights.append(weight >= minimum[i] ? weight : -1);
+    }
+    if (result.isEmpty()) {
+        // The thesaurus first; then the part of speech the forms fit best, a noun on a tie.
+        int primary = -1;
+        for (const QString &mark : thesaurusParts) {
+            for (int i = 0; i < fits.size() && primary < 0; ++i) {
+                if (fits.at(i).partOfSpeech == mark && weights.at(i) >= 0)
+                    primary = i;
+            }
+        }
+        if (primary < 0) {
+            int best = 0;
+            for (int i = 1; i < fits.size(); ++i) {
+                if (weights.at(i) > weights.at(best))
+                    best = i;
+            }
+            if (weights.at(best) >= 0)
+                primary = best;
+        }
+        if (primary < 0)
+            return result;
+        result.append(fits.at(primary));
+    }
+
+    // A homograph of another part of speech: when the thesaurus knows it, or a noun whose
+    // articled forms the verb cannot have (чета: четата, четите).
+    const QString firstMark = result.first().partOfSpeech;
+    for (int i = 0; i < fits.size(); ++i) {
+        const QString &mark = fits.at(i).partOfSpeech;
+        bool present = false;
+        QStringList known;
+        for (const BulgarianParadigm &paradigm : std::as_const(result)) {
+            present = present || paradigm.partOfSpeech == mark;
+            known.append(paradigm.forms());
+        }
+        // A verb's participles agree like an adjective; they make no adjective of the verb.
+        if (present || weights.at(i) < 0 || (mark == adjectiveMark && firstMark == verbMark))
+            continue;
+        int novel = 0;
+        for (const QString &form : fits.at(i).forms())
+            novel += !known.contains(form) && confirmed(form) ? 1 : 0;
+        // The noun's own article must be in the list: a verb's forms take articles too.
+        const bool ownArticle =
+            confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
+        // An adjective shows by its full masculine article, which no noun takes (десният).
+        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
+                                      confirmed(fits.at(i).places.value(1).forms.value(1));
+        if ((thesaurusParts.contains(mark) && novel >= 1) ||
+            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
+            adjectiveArticle)
+            result.append(fits.at(i));
+    }
+    withoutAdjectiveForms(result);
+    return result;
+}
+
+QList<QPair<QString, QStringList>> HunspellSource::paradigm(const QString &partOfSpeech,
+                                                            const QString &lemma,
+                                                            const QStringList &forms)
+{
+    const QSet<QString> known(forms.begin(), forms.end());
+    const BulgarianParadigm rule = paradigmFor(
+        partOfSpeech, lemma, forms, [&known](const QString &f) { return known.contains(f); });
+    QList<QPair<QString, QStringList>> groups;
+    for (const GrammarSlot &slot : rule.places)
+        groups.append({slot.label, slot.forms});
+    return groups;
+}
+
+void HunspellSource::addNotes(ContentModel &model) const
+{
+    for (const Note &note : notes) {
+        if (model.hasEntry(note.lemma, DictionaryId::BulgarianEnglish))
+            model.setEntry(note.lemma, DictionaryId::BulgarianEnglish,
+                           withNote(model.entry(note.lemma, DictionaryId::BulgarianEnglish),
+                                    note.partOfSpeech, note.text));
+    }
+    // The nouns the word list lacks (гербер, енчец) take the gender their ending settles.
+    const QString nounHeading = QStringLiteral(". ") + nounMark;
+    for (const QString &headword : model.headwords()) {
+        if (model.hasEntry(headword, DictionaryId::BulgarianDictionary) ||
+            !model.hasEntry(headword, DictionaryId::BulgarianEnglish))
+            continue;
+        const QString meaning = model.entry(headword, DictionaryId::BulgarianEnglish);
+        // An articled form a source lists as a word (алфавита: алфавит) has no gender of its
+        // own; крива beside the adjective крив is a noun.
+        bool articled = false;
+        for (const char *article : {"та", "то", "те", "ът", "ят", "а", "я"}) {
+            const QString ending = QString::fromUtf8(article);
+            if (!headword.endsWith(ending))
+                continue;
+            const QString base = headword.chopped(ending.size());
+            articled = articled ||
+                       model.entry(base, DictionaryId::BulgarianDictionary).contains(nounHeading) ||
+                       model.entry(base, DictionaryId::BulgarianEnglish).contains(nounHeading);
+        }
+        const QString gender = articled ? QString() : nounGenderByShape(headword);
+        if (!gender.isEmpty() && meaning.contains(nounHeading + QLatin1Char('\n')))
+            model.setEntry(headword, DictionaryId::BulgarianEnglish,
+                           withNote(meaning, nounMark, gender));
+    }
+}
+
+QStringList HunspellSource::englishOf(const QString &bulgarianEnglishMeaning)
+{
+    static const QRegularExpression sense(QStringLiteral("^\\d+\\.\\s+(?:\\([^)]*\\)\\s*)?(.*)$"));
+    QStringList english;
+    QSet<QString> seen;
+    for (const QString &line : bulgarianEnglishMeaning.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = sense.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString words = match.captured(1).section(QStringLiteral(" — "), 0, 0);
+        for (const QString &word : words.split(QLatin1Char(','))) {
+            const QString plain = word.trimmed();
+            if (!plain.isEmpty() && !seen.contains(plain.toLower())) {
+                seen.insert(plain.toLower());
+                english.append(plain);
+            }
+        }
+    }
+    return english;
+}
+
+QString HunspellSource::withEnglishLine(const QString &meaning, const QStringList &english)
+{
+    static const QRegularExpression line(QStringLiteral("^(\\d+\\. \\(англ\\.\\) ).*$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(meaning);
+    if (!match.hasMatch() || english.isEmpty())
+        return meaning;
+    QString result = meaning;
+    result.replace(match.capturedStart(), match.capturedLength(),
+                   match.captured(1) + english.mid(0, 12).join(QLatin1String(", ")));
+    return result;
+}
+
+int HunspellSource::orderEnglishLines(ContentModel &model)
+{
+    int changed = 0;
+    for (const QString &headword : model.headwords()) {
+        if (!model.hasEntry(headword, DictionaryId::BulgarianDictionary) ||
+            !model.hasEntry(headword, DictionaryId::BulgarianEnglish))
+            continue;
+        const QString meaning = model.entry(headword, DictionaryId::BulgarianDictionary);
+        const QString ordered = withEnglishLine(
+            meaning, englishOf(model.entry(headword, DictionaryId::BulgarianEnglish)));
+        if (ordered != meaning) {
+            model.setEntry(headword, DictionaryId::BulgarianDictionary, ordered);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+QString HunspellSource::imperfectivePair(const QString &note)
+{
+    static const QRegularExpression perfective(
+        QString::fromUtf8("^св\\. вид; несв\\. вид: \\{\\{([^}]+)\\}\\}$"));
+    return perfective.match(note).captured(1);
+}
+
+QString HunspellSource::entryFromPair(const QString &partOfSpeech, const QString &pairMeaning)
+{
+    static const QRegularExpression heading(QStringLiteral("^[IVX]+\\. (.*)$"));
+    const QStringList lines = pairMeaning.split(QLatin1Char('\n'));
+    QStringList senses;
+    bool inSection = !lines.isEmpty() && !heading.match(lines.first()).hasMatch();
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch head = heading.match(line);
+        if (head.hasMatch())
+            inSection = head.captured(1) == partOfSpeech;
+        else if (inSection && !line.isEmpty() && line.at(0).isDigit())
+            senses.append(line);
+    }
+    return senses.isEmpty() ? QString()
+                            : QStringLiteral("I. ") + partOfSpeech + QLatin1Char('\n') +
+                                  senses.join(QLatin1Char('\n'));
+}
+
+int HunspellSource::addPerfectiveEntries(ContentModel &model) const
+{
+    int written = 0;
+    for (const Note &note : notes) {
+        const QString pair = imperfectivePair(note.text);
+        if (pair.isEmpty() || model.hasEntry(note.lemma, DictionaryId::BulgarianEnglish))
+            continue;
+        // A perfective in по- whose pair has no entry either means its unprefixed verb, for a
+        // while or once (помисля: мисля, попитам: питам).
+        const QString plain =
+            note.lemma.startsWith(QString::fromUtf8("по")) ? note.lemma.mid(2) : QString();
+        const QString meaning =
+            model.hasEntry(pair, DictionaryId::BulgarianEnglish) || plain.isEmpty()
+                ? entryFromPair(note.partOfSpeech,
+                                model.entry(pair, DictionaryId::BulgarianEnglish))
+                : entryFromPair(note.partOfSpeech,
+                                model.entry(plain, DictionaryId::BulgarianEnglish));
+        if (meaning.isEmpty())
+            continue;
+        model.setEntry(note.lemma, DictionaryId::BulgarianEnglish, meaning);
+        ++written;
+    }
+    return written;
+}
+
+void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,
+                           const QMap<QString, QStringList> &englishEquivalents)
+{
+    notes.clear();
+    // Flagless words of the list: many are forms of other words (залъжем, дойдат), some are
+    // names, the rest words that do not inflect.
+    QSet<QString> loneWords;
+    QSet<QString> listedForms;
+    QList<QStringList> expanded(words.size());
+    for (int i = 0; i < words.size(); ++i) {
+        const auto &[lemma, flags] = words.at(i);
+        if (flags.isEmpty()) {
+            loneWords.insert(lemma);
+            continue;
+        }
+        expanded[i] = expand(lemma, flags);
+        for (const QString &form : std::as_const(expanded.at(i)))
+            listedForms.insert(form);
+    }
+    QSet<QString> flagged;
+    QHash<QString, QString> flagsOf;
+    for (const auto &[lemma, flags] : words) {
+        if (!flags.isEmpty()) {
+            flagged.insert(lemma);
+            flagsOf.insert(lemma, flags);
+        }
+    }
+    QSet<QString> claimed; // lone words that became forms of a lemma
+    QSet<QString> lemmas;
+
+    auto addEntry = [&](const QString &lemma, const QList<SectionText> &grammar) {
+        QList<SectionText> sections = grammar;
+        if (sections.isEmpty())
+            sections.append({QString(), {}});
+        const QStringList synonyms = thesaurus.synonyms(lemma);
+        if (!synonyms.isEmpty())
+            sections.first().senses.append(
+                {QStringLiteral("синоними"), synonyms.join(QLatin1String(", "))});
+        const QStringList english = englishEquivalents.value(lemma);
+        if (!english.isEmpty())
+            sections.first().senses.append(
+                {QStringLiteral("англ."), english.mid(0, 12).join(QLatin1String(", "))});
+        model.setEntry(lemma, DictionaryId::BulgarianDictionary, composeMeaning(sections));
+        lemmas.insert(lemma);
+    };
+    QHash<QString, QList<BulgarianParadigm>> built;
+    QHash<QString, QString> lemmaOfForm; // the first lemma each placed form was given
+    auto addParadigms = [&](const QString &lemma, const QList<BulgarianParadigm> &found) {
+        built.insert(lemma, found);
+        for (const BulgarianParadigm &paradigm : found) {
+            for (const QString &form : paradigm.forms()) {
+                if (!lemmaOfForm.contains(form))
+                    lemmaOfForm.insert(form, lemma);
+            }
+        }
+        for (const BulgarianParadigm &paradigm : found) {
+            for (const QString &form : paradigm.forms()) {
+                model.addForm(form, lemma);
+                // A lone word that is a form here has no entry of its own, unless it is a word
+                // that does not inflect (бързо, an adverb too) or a lemma of our table.
+                if (form != lemma && loneWords.contains(form) &&
+                    !isInvariable(thesaurus.partOfSpeech(form)) &&
+                    invariablePartOfSpeech(form).isEmpty() &&
+                    findBulgarianIrregulars(form).isEmpty())
+                    claimed.insert(form);
+            }
+        }
+        // The entry is written at the end, when every verb is known for the aspects.
+        lemmas.insert(lemma);
+    };
+
+    // Lemmas with flags: their own forms, and the lone words that fill their places.
+    for (int i = 0; i < words.size(); ++i) {
+        const auto &[lemma, flags] = words.at(i);
+        if (flags.isEmpty())
+            continue;
+        const QStringList &forms = expanded.at(i);
+        const QSet<QString> own(forms.begin(), forms.end());
+        const QStringList verb = verbForms(lemma, flags, flagsOf);
+        const FormTest confirmed = [&](const QString &form) {
+            return own.contains(form) || loneWords.contains(form);
+        };
+        const QList<BulgarianParadigm> found =
+            paradigms(lemma, verb, thesaurus.partsOfSpeech(lemma), confirmed);
+        // The flags' forms stay reachable from the search even where no place fits them.
+        for (const QString &form : forms)
+            model.addForm(form, lemma);
+        if (found.isEmpty()) {
+            SectionText section{thesaurus.partOfSpeech(lemma), {}};
+            section.senses.append({QStringLiteral("форми"), forms.join(QLatin1String(", "))});
+            addEntry(lemma, {section});
+        } else {
+            addParadigms(lemma, found);
+        }
+    }
+
+    // Our table's words, whether or not the list has them (it lacks държа, крал, лакът).
+    for (const BulgarianIrregular &word : bulgarianIrregulars()) {
+        if (word.bound || lemmas.contains(word.lemma) || flagged.contains(word.lemma))
+            continue;
+        QList<BulgarianParadigm> found;
+        for (const BulgarianIrregular *entry : findBulgarianIrregulars(word.lemma))
+            found.append(entry->paradigm);
+        addParadigms(word.lemma, found);
+    }
+
+    // Lone words, shortest first so that a lemma comes before its forms: our table, the
+    // prefixed verbs of its roots, then the class rules over the other lone words.
+    QStringList lone(loneWords.begin(), loneWords.end());
+    std::sort(lone.begin(), lone.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    const FormTest loneConfirmed = [&](const QString &form) {
+        return loneWords.contains(form) || listedForms.contains(form);
+    };
+    // A prefixed verb on a root of our table, with only the forms the list has: it may lack
+    // some of its root's.
+    auto listedPrefixed = [&](const QString &lemma) {
+        BulgarianParadigm prefixed = prefixedParadigm(lemma);
+        for (GrammarSlot &slot : prefixed.places) {
+            for (QString &form : slot.forms) {
+                if (form != lemma && !loneConfirmed(form))
+                    form.clear();
+            }
+        }
+        prefixed.places.removeIf([](const GrammarSlot &slot) {
+            return std::all_of(slot.forms.begin(), slot.forms.end(),
+                               [](const QString &f) { return f.isEmpty(); });
+        });
+        return prefixed;
+    };
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        QList<BulgarianParadigm> found;
+        for (const BulgarianIrregular *entry : findBulgarianIrregulars(word)) {
+            if (!entry->bound)
+                found.append(entry->paradigm);
+        }
+        if (found.isEmpty()) {
+            const BulgarianParadigm prefixed = listedPrefixed(word);
+            if (prefixed.weight() >= 2)
+                found.append(prefixed);
+        }
+        if (!found.isEmpty())
+            addParadigms(word, found);
+    }
+    // The forms of prefixed verbs whose lemma the list lacks (поизтъчелия): the lemma from our
+    // table's root, with the forms the list has.
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        const QString lemma = prefixedLemmaOf(word);
+        if (lemma.isEmpty() || lemma == word || lemmas.contains(lemma))
+            continue;
+        const BulgarianParadigm prefixed = listedPrefixed(lemma);
+        if (prefixed.weight() >= 2)
+            addParadigms(lemma, {prefixed});
+    }
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower() ||
+            isClosedClassWord(word, ownParts.value(word), thesaurus.partsOfSpeech(word)))
+            continue;
+        const FormTest unclaimed = [&](const QString &form) {
+            return form == word ||
+                   (loneWords.contains(form) && !claimed.contains(form) && !lemmas.contains(form));
+        };
+        const QList<BulgarianParadigm> found =
+            paradigms(word, {}, thesaurus.partsOfSpeech(word), unclaimed);
+        if (!found.isEmpty())
+            addParadigms(word, found);
+    }
+
+    // Lone forms of a lemma the list lacks, or lists without them (откопчеете, десният): the
+    // lemma the class rules lead back to, kept when at least three of its forms are listed.
+    static const QList<QPair<QString, QString>> verbEndings = {
+        {QStringLiteral("еете"), QStringLiteral("ея")},
+        {QStringLiteral("ееш"), QStringLiteral("ея")},
+        {QStringLiteral("еем"), QStringLiteral("ея")},
+        {QStringLiteral("еят"), QStringLiteral("ея")},
+        {QStringLiteral("еейки"), QStringLiteral("ея")},
+        {QStringLiteral("ееше"), QStringLiteral("ея")},
+        {QStringLiteral("ете"), QStringLiteral("а")},
+        {QStringLiteral("еш"), QStringLiteral("а")},
+        {QStringLiteral("ем"), QStringLiteral("а")},
+        {QStringLiteral("ат"), QStringLiteral("а")},
+        {QStringLiteral("ите"), QStringLiteral("я")},
+        {QStringLiteral("иш"), QStringLiteral("я")},
+        {QStringLiteral("им"), QStringLiteral("я")},
+        {QStringLiteral("ят"), QStringLiteral("я")},
+        {QStringLiteral("ейки"), QStringLiteral("а")},
+        {QStringLiteral("ейки"), QStringLiteral("я")}};
+    static const QStringList adjectiveEndings = {QStringLiteral("ият"), QStringLiteral("ия"),
+                                                 QStringLiteral("ото"), QStringLiteral("ите")};
+    const FormTest stillLone = [&](const QString &form) {
+        return listedForms.contains(form) || (loneWords.contains(form) && !claimed.contains(form));
+    };
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        QList<QPair<QString, BulgarianParadigm>> proposals;
+        for (const auto &[ending, lemmaEnding] : verbEndings) {
+            if (!word.endsWith(ending) || word.size() <= ending.size() + 1)
+                continue;
+            const QString lemma = word.chopped(ending.size()) + lemmaEnding;
+            proposals.append({lemma, verbParadigm(lemma, {}, stillLone)});
+        }
+        for (const QString &ending : adjectiveEndings) {
+            if (!word.endsWith(ending) || word.size() < ending.size() + 3)
+                continue;
+            // The masculine may put back a fleeting vowel: десн-ият -> десен, добр-ия -> добър.
+            const QString base = word.chopped(ending.size());
+            // The other genders keep the stem without it, or with я for е (десен -> дясна).
+            QString yatStem = base;
+            const qsizetype e = base.lastIndexOf(QChar(u'е'));
+            if (e > 0)
+                yatStem[e] = QChar(u'я');
+            QStringList stems;
+            for (const QString &stem : {base, yatStem}) {
+                for (const char *genderEnding : {"а", "о", "и"})
+                    stems.append(stem + QString::fromUtf8(genderEnding));
+            }
+            // ... or is the whole plural stem, as in the adjectives in -и (лястовичи).
+            for (const QString &masculine :
+                 {base, QString(base.chopped(1) + QChar(u'е') + base.back()),
+                  QString(base.chopped(1) + QChar(u'ъ') + base.back()),
+                  QString(base + QChar(u'и'))})
+                proposals.append({masculine, adjectiveParadigm(masculine, stems, stillLone)});
+        }
+        for (const auto &[lemma, paradigm] : std::as_const(proposals)) {
+            if (paradigm.isEmpty() || !paradigm.forms().contains(word) || claimed.contains(lemma))
+                continue;
+            int listed = 0;
+            for (const QString &form : paradigm.forms())
+                listed += form != lemma && stillLone(form) ? 1 : 0;
+            if (listed < 3)
+                continue;
+            QList<BulgarianParadigm> found = built.value(lemma);
+            bool samePart = false;
+            bool verbAlready = false;
+            for (const BulgarianParadigm &known : std::as_const(found)) {
+                samePart = samePart || known.partOfSpeech == paradigm.partOfSpeech;
+                verbAlready = verbAlready || known.partOfSpeech == verbMark;
+            }
+            // A verb's articled participles (дадения) make no adjective of the verb.
+            if (verbAlready && paradigm.partOfSpeech == adjectiveMark)
+                break;
+            if (samePart) {
+                // The entry stays as it is; the forms still reach it.
+                for (const QString &form : paradigm.forms()) {
+                    model.addForm(form, lemma);
+                    if (loneWords.contains(form) && !lemmas.contains(form))
+                        claimed.insert(form);
+                }
+            } else if (!lemmas.contains(lemma) || built.contains(lemma)) {
+                found.append(paradigm);
+                addParadigms(lemma, found);
+            }
+            break;
+        }
+    }
+
+    // The rest that is an articled or prefixed form of a placed one (помрелият -> помрел ->
+    // помра, завижте -> завидя) becomes a words row of that form's lemma.
+    static const QList<QPair<QString, int>> articles = {
+        {QStringLiteral("ият"), 3}, {QStringLiteral("ия"), 2}, {QStringLiteral("та"), 2},
+        {QStringLiteral("то"), 2},  {QStringLiteral("те"), 2}, {QStringLiteral("ът"), 2},
+        {QStringLiteral("ят"), 2},  {QStringLiteral("а"), 1},  {QStringLiteral("я"), 1}};
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+            continue;
+        QString lemma;
+        for (const auto &[article, length] : articles) {
+            if (!lemma.isEmpty() || !word.endsWith(article) || word.size() <= length + 2)
+                continue;
+            const QString base = word.chopped(length);
+            // A lone -а or -я is a short article only after a masculine lemma (бряг-а).
+            if (length == 1 && !(lemmaOfForm.value(base) == base &&
+                                 built.value(base).value(0).partOfSpeech == nounMark))
+                continue;
+            lemma = lemmaOfForm.value(base);
+            // An articled form of a lone word with no paradigm (деди, дедите; лястовичи,
+            // лястовичите) is a form of that word, not an entry of its own.
+            if (lemma.isEmpty() && length >= 2 &&
+                ((loneWords.contains(base) && !claimed.contains(base)) || lemmas.contains(base)))
+                lemma = base;
+        }
+        if (lemma.isEmpty()) {
+            const QString prefixed = prefixedLemmaOf(word);
+            if (lemmas.contains(prefixed))
+                lemma = prefixed;
+        }
+        if (lemma.isEmpty() || lemma == word)
+            continue;
+        model.addForm(word, lemma);
+        claimed.insert(word);
+    }
+
+    // Names: a surname takes its feminine and plural (Иванов, Иванова, Иванови).
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word) || word.at(0).isLower())
+            continue;
+        SectionText section{QString(), {{QStringLiteral("собствено име"), word}}};
+        if (word.endsWith(QStringLiteral("ов")) || word.endsWith(QStringLiteral("ев")) ||
+            word.endsWith(QStringLiteral("ин"))) {
+            for (const auto &[label, ending] : {std::pair{"ж.р.", "а"}, std::pair{"мн.ч.", "и"}}) {
+                const QString form = word + QString::fromUtf8(ending);
+                if (loneWords.contains(form) && !claimed.contains(form)) {
+                    section.senses.append({QString::fromUtf8(label), form});
+                    model.addForm(form, word);
+                    claimed.insert(form);
+                }
+            }
+        }
+        addEntry(word, {section});
+    }
+
+    // What is left has no forms: words that do not inflect, and forms whose lemma we miss.
+    for (const QString &word : std::as_const(lone)) {
+        if (claimed.contains(word) || lemmas.contains(word))
+            continue;
+        QString partOfSpeech = invariablePartOfSpeech(word);
+        if (partOfSpeech.isEmpty() && isClosedClassWord(word, ownParts.value(word), {}))
+            partOfSpeech = ownParts.value(word).value(0);
+        if (partOfSpeech.isEmpty())
+            partOfSpeech = thesaurus.partOfSpeech(word);
+        SectionText section{partOfSpeech, {}};
+        const QString stressedWord =
+            usableStress(word, agreedStress(stressed.value(word), partOfSpeech, false));
+        const bool invariable =
+            isInvariable(partOfSpeech) || !invariablePartOfSpeech(word).isEmpty();
+        section.senses.append(
+            {invariable ? QStringLiteral("неизменяема дума") : QStringLiteral("форми"),
+             (stressedWord.isEmpty() ? word : stressedWord).toUpper()});
+        addEntry(word, {section});
+    }
+
+    // The paradigms' entries, with the gender of each noun and the aspect of each verb at the
+    // top of its section; the same notes go to the Bulgarian / English entries (addNotes).
+    BulgarianAspect aspects;
+    aspects.setWordRanks(wordRanks);
+    for (const auto &[first, second] : std::as_const(pairsSideBySide))
+        aspects.addSideBySide(first, second);
+    for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
+        for (const BulgarianParadigm &paradigm : it.value()) {
+            if (paradigm.partOfSpeech != verbMark || paradigm.places.isEmpty())
+                continue;
+            QString aoristStem;
+            for (const GrammarSlot &slot : paradigm.places) {
+                if (slot.label == QStringLiteral("мин. св. вр. ед.ч.") &&
+                    !slot.forms.value(0).isEmpty())
+                    aoristStem = slot.forms.value(0).chopped(1);
+            }
+            aspects.addVerb(it.key(), paradigm.places.first().forms.value(1), aoristStem);
+        }
+    }
+    aspects.resolve();
+    QStringList builtLemmas = built.keys();
+    std::sort(builtLemmas.begin(), builtLemmas.end());
+    // A verbal noun is made on the imperfect or the aorist (потях: потене, прах: пране).
+    QSet<QString> pastForms;
+    for (const QString &lemma : std::as_const(builtLemmas)) {
+        for (const BulgarianParadigm &paradigm : built.value(lemma)) {
+            for (const GrammarSlot &slot : paradigm.places) {
+                if ((slot.label == QStringLiteral("мин. несв. вр. ед.ч.") ||
+                     slot.label == QStringLiteral("мин. св. вр. ед.ч.")) &&
+                    !slot.forms.isEmpty())
+                    pastForms.insert(slot.forms.first());
+            }
+        }
+    }
+    const auto isVerbalNoun = [&](const QString &noun) {
+        if (!noun.endsWith(QStringLiteral("не")))
+            return false;
+        const QString stem = noun.chopped(2);
+        return pastForms.contains(stem + QChar(u'х')) ||
+               (stem.endsWith(QChar(u'е')) &&
+                pastForms.contains(stem.chopped(1) + QStringLiteral("ях")));
+    };
+    for (const QString &lemma : std::as_const(builtLemmas)) {
+        QList<SectionText> sections;
+        for (BulgarianParadigm paradigm : built.value(lemma)) {
+            QString note;
+            bool reflexive = false;
+            if (paradigm.partOfSpeech == nounMark) {
+                if (isVerbalNoun(lemma))
+                    withoutVerbalNounPlural(paradigm);
+                const QString flags = flagsOf.value(lemma);
+                // People take no count form (двама студенти): the list's classes of persons
+                // (абат, австриец, аптекар, бегач), a noun that has a vocative, and our table's.
+                bool person = isPersonNoun(lemma);
+                for (const GrammarSlot &slot : std::as_const(paradigm.places))
+                    person = person || slot.label == QStringLiteral("звателна форма");
+                for (QChar flag : {u'F', u'M', u'E', u'G'})
+                    person = person || flags.contains(flag);
+                if (person && findBulgarianIrregulars(lemma).isEmpty())
+                    paradigm.places.removeIf([](const GrammarSlot &slot) {
+                        return slot.label == QStringLiteral("бройна форма");
+                    });
+                note = isPluralOnlyNoun(lemma) ? QStringLiteral("мн. ч.")
+                       : !tableGender(lemma).isEmpty()
+                           ? tableGender(lemma)
+                           : nounGender(lemma, paradigm,
+                                        (flags.contains(QLatin1Char('L')) ||
+                                         flags.contains(QLatin1Char('M')) ||
+                                         flags.contains(QLatin1Char('O'))) &&
+                                            !flags.contains(QLatin1Char('K')) &&
+                                            QStringLiteral("ая").contains(lemma.back()));
+            } else if (paradigm.partOfSpeech == verbMark) {
+                const VerbAspect aspect = aspects.of(lemma);
+                note = aspect.label;
+                if (!aspect.pair.isEmpty())
+                    note += QStringLiteral("; ") +
+                            (aspect.label == QStringLiteral("св. вид") ? QStringLiteral("несв.")
+                                                                       : QStringLiteral("св.")) +
+                            QStringLiteral(" вид: ") + wordLinkText(aspect.pair);
+                if (aspect.label == QStringLiteral("св. вид"))
+                    paradigm.places.removeIf(
+                        [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
+                reflexive = isReflexiveOnly(lemma, englishEquivalents, thesaurus);
+                if (reflexive || takesNoObject(lemma, flagsOf.value(lemma)))
+                    paradigm.places.removeIf(isPassiveParticiple);
+            }
+            const QString stressedLemma =
+                usableStress(lemma, agreedStress(stressed.value(lemma), paradigm.partOfSpeech,
+                                                 built.value(lemma).size() > 1));
+            const BulgarianParadigm shown = withStress(paradigm, lemma, stressedLemma);
+            const QString shownLemma = stressedLemma.isEmpty() ? lemma : stressedLemma;
+            sections.append(reflexive ? paradigmSection(withReflexive(shown),
+                                                        shownLemma + QStringLiteral(" се"), note)
+                                      : paradigmSection(shown, shownLemma, note));
+            if (!note.isEmpty())
+                notes.append({lemma, paradigm.partOfSpeech, note});
+        }
+        // A homograph that never inflects (под the preposition beside the noun "floor").
+        const QString invariable = invariablePartOfSpeech(lemma);
+        if (!invariable.isEmpty() &&
+            std::none_of(sections.cbegin(), sections.cend(),
+                         [&](const SectionText &s) { return s.partOfSpeech == invariable; }))
+            sections.append({invariable, {{QStringLiteral("неизменяема дума"), lemma.toUpper()}}});
+        addEntry(lemma, sections);
+    }
+}
+
+bool HunspellSource::read(const SourceFiles &files)
+{
+    QByteArray dic, aff;
+    if (!SourceFiles::read(files.path("/usr/share/hunspell/bg_BG.dic"),
+                           "install the Debian package hunspell-bg", &dic) ||
+        !SourceFiles::read(files.path("/usr/share/hunspell/bg_BG.aff"),
+                           "install the Debian package hunspell-bg", &aff))
+        return false;
+    addAffixes(QString::fromUtf8(aff));
+    addWords(QString::fromUtf8(dic));
+    return true;
+}
