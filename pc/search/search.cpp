@@ -43,14 +43,30 @@ int foldedScore(const QString &word, const QString &text)
     return score;
 }
 
-// The lemmas of one search, each read once.
-QString lemmaText(QHash<int, QString> &lemmas, int wordId)
+// The lemmas of one search, each read once, all through one statement: preparing it costs
+// several times what reading a word by its id does.
+class LemmaTexts
 {
-    auto it = lemmas.find(wordId);
-    if (it == lemmas.end())
-        it = lemmas.insert(wordId, wordText(wordId));
-    return it.value();
-}
+public:
+    QString text(int wordId)
+    {
+        auto it = texts.find(wordId);
+        if (it != texts.end())
+            return it.value();
+        if (!statement) {
+            statement = prepareWord(wordId);
+        } else {
+            sqlite3_reset(statement.get());
+            sqlite3_bind_int(statement.get(), 1, wordId);
+        }
+        const QString word = stepRow(statement.get()) ? columnText(statement.get(), 0) : QString();
+        return texts.insert(wordId, word).value();
+    }
+
+private:
+    QHash<int, QString> texts;
+    Statement statement;
+};
 
 // Where the text's first count tokens end (at the start of the next one), or its length when it
 // has no more. A token is a run of letters and digits, as the index tokenizes words.
@@ -165,7 +181,7 @@ QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, in
     *count = 0;
     QList<ScoredResult> working;
     const QString foldedText = text.toCaseFolded();
-    QHash<int, QString> lemmas;
+    LemmaTexts lemmas;
     const Statement search = prepareSearch(query.constData(), mode, searchRowLimit);
     if (sqlite3_stmt *statement = search.get()) {
         while (stepRow(statement)) {
@@ -179,7 +195,7 @@ QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, in
             const int linkRowId = sqlite3_column_int(statement, SearchLinkRowId);
             const int linkWordId = sqlite3_column_int(statement, SearchLinkWordId);
             if (linkWordId != wordId)
-                hit.result.lemma = lemmaText(lemmas, linkWordId);
+                hit.result.lemma = lemmas.text(linkWordId);
 
             hit.result.preview = previewOfBlob(blob, blobSize, meaningId);
             hit.result.link = wordLink(wordId, linkRowId);
