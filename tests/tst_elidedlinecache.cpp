@@ -92,6 +92,21 @@ void TestElidedLineCache::drawsAsDrawText_data()
             << QStringLiteral("Tall glyphs Ёжи́к and descenders gjpqy") << 400 << height << 11
             << true << false << false;
     }
+    // A cut at every width falls beside ligatures, kerned pairs, stress marks and spaces.
+    const QStringList cutTexts = {
+        preview,
+        QStringLiteral("official flowing affluent ffi fl fi. AVA Yo To, y. r. \"quoted\" "
+                       "(brackets) 1,234.5 Wavy LT"),
+        QStringLiteral("проба\u0301 ъгъл Ёжи\u0301к, гъ\u0301ба; ВАЯ «цитат» \u2014 тире"),
+    };
+    for (qsizetype i = 0; i < cutTexts.size(); ++i) {
+        for (int width = 20; width <= 520; width += 3) {
+            QTest::addRow("text %lld cut at %d px", static_cast<long long>(i), width)
+                << cutTexts.at(i) << width << 17 << 9 << false << false << false;
+            QTest::addRow("text %lld in bold italic cut at %d px", static_cast<long long>(i), width)
+                << cutTexts.at(i) << width << 22 << 11 << true << true << false;
+        }
+    }
     QTest::newRow("no width") << QStringLiteral("nothing shows") << 0 << 17 << 9 << false << false
                               << false;
     QTest::newRow("empty") << QString() << 300 << 17 << 9 << false << false << false;

@@ -1,7 +1,9 @@
 #include "elidedlinecache.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLine>
 #include <QtMath>
 
@@ -19,6 +21,136 @@ bool plainLine(const QString &text, Qt::LayoutDirection direction)
             return false;
     }
     return true;
+}
+
+// Lays text out in one line as drawText does for a text that is not wrapped.
+QTextLine layOutLine(QTextLayout &layout, const QString &text, const QFont &font)
+{
+    layout.setText(text);
+    layout.setFont(font);
+    QTextOption option;
+    option.setAlignment(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // A width no line reaches.
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return line;
+}
+
+// Whether elidedText cuts the text by its glyphs' widths alone: left to right, in scripts whose
+// letters do not join, without direction controls or the separator of length variants.
+bool cutByWidths(const QString &text)
+{
+    for (const QChar c : text) {
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return false;
+        }
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirLRE:
+        case QChar::DirRLE:
+        case QChar::DirLRO:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            break;
+        }
+        if (c.unicode() == 0x9c)
+            return false;
+    }
+    return true;
+}
+
+// Whether the characters on both sides of position share their glyphs (a ligature): the widths
+// elidedText adds up count such glyphs whole with the first character.
+bool insideCluster(const QTextLine &line, int position)
+{
+    const QList<QGlyphRun> before = line.glyphRuns(position - 1, 1);
+    const QList<QGlyphRun> after = line.glyphRuns(position, 1);
+    if (before.isEmpty() || after.isEmpty())
+        return true;
+    const QGlyphRun &last = before.last();
+    const QGlyphRun &first = after.first();
+    return last.glyphIndexes().isEmpty() || first.glyphIndexes().isEmpty() ||
+           (last.glyphIndexes().last() == first.glyphIndexes().first() &&
+            last.positions().last() == first.positions().first());
+}
+
+// The glyphs that draw elidedText(text, Qt::ElideRight, width) for a text wider than width,
+// taken from the text's own layout: elidedText keeps the graphemes that fit beside an
+// ellipsis, whose widths are those of the layout. What it keeps but its last grapheme is drawn
+// from the layout, that grapheme and the ellipsis are shaped together, as the ellipsis is kerned
+// against it. Empty when the text is not one cut alike, or the line would not be as high as
+// elidedText's (another font past the cut).
+QList<QGlyphRun> cutRuns(const QTextLayout &layout, const QTextLine &line, const QFont &font,
+                         int width, qreal *cutWidth)
+{
+    constexpr char16_t ellipsis = 0x2026;
+    const QString &text = layout.text();
+    // elidedText takes the ellipsis of the font itself, not of a fallback.
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || !raw.supportsCharacter(QChar(ellipsis)) || !cutByWidths(text))
+        return {};
+    const QList<QPointF> advances =
+        raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QString(QChar(ellipsis))));
+    if (advances.size() != 1)
+        return {};
+    const qreal available = width - advances.first().x();
+    if (available <= 0)
+        return {};
+    // The cut is the last grapheme boundary before the one that reaches the available width.
+    int cut = layout.previousCursorPosition(line.xToCursor(available));
+    while (cut > 0 && line.cursorToX(cut) >= available)
+        cut = layout.previousCursorPosition(cut);
+    for (int next = layout.nextCursorPosition(cut);
+         next < text.size() && line.cursorToX(next) < available;
+         next = layout.nextCursorPosition(cut))
+        cut = next;
+    const int last = layout.previousCursorPosition(cut);
+    const int reached = layout.nextCursorPosition(cut);
+    if (cut <= 0 || last >= cut || reached >= text.size() || insideCluster(line, cut) ||
+        insideCluster(line, reached) || (last > 0 && insideCluster(line, last)))
+        return {};
+
+    QTextLayout end;
+    const QTextLine endLine = layOutLine(end, text.mid(last, cut - last) + QChar(ellipsis), font);
+    QList<QGlyphRun> runs = last > 0 ? line.glyphRuns(0, last) : QList<QGlyphRun>();
+    const qreal x = line.cursorToX(last);
+    for (QGlyphRun run : endLine.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF &position : positions)
+            position.rx() += x;
+        run.setPositions(positions);
+        runs.append(run);
+    }
+    for (const QGlyphRun &run : std::as_const(runs)) {
+        if (run.rawFont() != runs.first().rawFont())
+            return {};
+    }
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        if (run.rawFont() != runs.first().rawFont())
+            return {};
+    }
+    *cutWidth = x + endLine.naturalTextWidth();
+    return runs;
 }
 
 } // namespace
@@ -41,34 +173,29 @@ ElidedLineCache::Line *ElidedLineCache::layOut(const Key &key)
     const QFontMetrics metrics(key.font);
     auto *line = new Line;
     // A text that fits is its own cut: shaped once, for the width and the drawing alike. One
-    // that looks wider than the rectangle (a meaning's preview) is cut first instead.
-    const bool cutFirst = key.text.size() * metrics.averageCharWidth() > key.width;
-    QString shown = cutFirst ? metrics.elidedText(key.text, Qt::ElideRight, key.width) : key.text;
-    for (bool cut = cutFirst;; cut = true) {
-        line->layout.setText(shown);
-        line->layout.setFont(key.font);
-        QTextOption option;
-        option.setAlignment(Qt::AlignLeft);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        line->layout.setTextOption(option);
-        line->layout.setCacheEnabled(true);
-        line->layout.beginLayout();
-        QTextLine textLine = line->layout.createLine();
-        // As drawText does for a text that is not wrapped: a width no line reaches.
-        textLine.setLineWidth(0x01000000);
-        textLine.setPosition(QPointF(0, 0));
-        line->layout.endLayout();
-        if (cut || textLine.naturalTextWidth() <= key.width) {
-            const qreal height = textLine.height();
-            // drawText rounds the centred line's top down the rectangle.
-            line->top = qCeil((key.height - height) / 2);
-            line->clipped =
-                !QRectF(0, 0, key.width, key.height)
-                     .contains(QRectF(0, line->top, textLine.naturalTextWidth(), height));
-            return line;
+    // that does not is cut from that same layout when it can be (a meaning's preview), else
+    // by elidedText and shaped again.
+    QTextLine textLine = layOutLine(line->layout, key.text, key.font);
+    qreal width = textLine.naturalTextWidth();
+    qreal height = textLine.height();
+    // A line's natural width takes in its last glyph's overhang; elidedText goes by advances.
+    if (width > key.width && textLine.cursorToX(int(key.text.size())) > key.width) {
+        line->runs = cutRuns(line->layout, textLine, key.font, key.width, &width);
+        if (line->runs.isEmpty()) {
+            textLine = layOutLine(
+                line->layout, metrics.elidedText(key.text, Qt::ElideRight, key.width), key.font);
+            width = textLine.naturalTextWidth();
+            height = textLine.height();
+        } else {
+            // The glyphs are the runs' own copies.
+            line->layout.setText(QString());
         }
-        shown = metrics.elidedText(key.text, Qt::ElideRight, key.width);
     }
+    // drawText rounds the centred line's top down the rectangle.
+    line->top = qCeil((key.height - height) / 2);
+    line->clipped =
+        !QRectF(0, 0, key.width, key.height).contains(QRectF(0, line->top, width, height));
+    return line;
 }
 
 void ElidedLineCache::clear()
@@ -94,7 +221,13 @@ void ElidedLineCache::draw(QPainter *painter, const QRect &rect, const QString &
         painter->save();
         painter->setClipRect(rect, Qt::IntersectClip);
     }
-    line->layout.lineAt(0).draw(painter, QPointF(rect.x(), rect.y() + line->top));
+    const QPointF origin(rect.x(), rect.y() + line->top);
+    if (line->runs.isEmpty()) {
+        line->layout.lineAt(0).draw(painter, origin);
+    } else {
+        for (const QGlyphRun &run : std::as_const(line->runs))
+            painter->drawGlyphRun(origin, run);
+    }
     if (line->clipped)
         painter->restore();
 }

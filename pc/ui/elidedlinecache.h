@@ -2,6 +2,8 @@
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <QTextLayout>
 
@@ -38,6 +40,8 @@ private:
     struct Line
     {
         QTextLayout layout;
+        // A line cut from the whole text's layout: its glyphs, drawn in place of the layout.
+        QList<QGlyphRun> runs;
         qreal top = 0;
         bool clipped = false;
     };
