@@ -13,6 +13,7 @@ source "$here/../scripts/xvfb.sh"
 out=$(mktemp -d)
 trap 'lumora_stop_xvfb; [ -n "${KEEP:-}" ] || rm -rf "$out"' EXIT
 lumora_start_xvfb
+[ -z "${KEEP:-}" ] || echo "keystrokecalls: the parts stay in $out" >&2
 # No session bus: the window's accessibility bridge and menus then ask none.
 XDG_CONFIG_HOME=$out XDG_DATA_HOME=$out DBUS_SESSION_BUS_ADDRESS=disabled: valgrind --tool=callgrind --callgrind-out-file="$out/keys" \
     "$program" "$words" >"$out/log" 2>&1 || { cat "$out/log" >&2; exit 1; }

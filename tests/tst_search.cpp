@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <tuple>
 
 class TestSearch : public QObject
 {
@@ -151,6 +152,30 @@ private slots:
         results = searchWords("zzz", &count, SearchMode::All);
         QVERIFY(results.isEmpty());
         QCOMPARE(count, 0);
+    }
+
+    // The search's statement is kept between searches: each database opened is the one
+    // searched, and a closed one gives nothing.
+    void eachOpenedDatabaseSearched()
+    {
+        const FixtureDatabase toy({{1, "kite"}}, {{1, 5, "a toy"}});
+        const FixtureDatabase bird({{1, "kite"}, {2, "kites", 1}}, {{1, 5, "a bird"}});
+        QVERIFY(toy.isValid() && bird.isValid());
+        int count = -1;
+        for (const auto &[database, preview, found] :
+             {std::tuple(&toy, "a toy", 1), std::tuple(&bird, "a bird", 2),
+              std::tuple(&toy, "a toy", 1)}) {
+            QVERIFY(database->open());
+            for (const SearchMode mode : {SearchMode::All, SearchMode::EnglishOnly}) {
+                const QList<SearchResult> results = searchWords("kite", &count, mode);
+                QCOMPARE(count, found);
+                QCOMPARE(results.at(0).preview, QString::fromUtf8(preview));
+            }
+        }
+        closeDatabase();
+        QVERIFY(searchWords("kite", &count, SearchMode::All).isEmpty());
+        QCOMPARE(count, 0);
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
     }
 
     // A phrasal verb finds its entry first, inflected (a form of the phrase) or with its object

@@ -164,6 +164,28 @@ Statement bindQueryAndLimit(Statement statement, const char *ftsQuery, int limit
     return bindInts(std::move(statement), {limit}, 2);
 }
 
+// The search statement of each mode on the open connection, prepared at its first search: a
+// keystroke's search costs little more than preparing it.
+Statement keptSearches[3];
+
+const char *searchSql(SearchMode mode)
+{
+    if (mode == SearchMode::EnglishOnly)
+        return searchEnglishSql;
+    if (mode == SearchMode::BulgarianRelated)
+        return searchBulgarianSql;
+    return searchAllSql;
+}
+
+int keptSearchIndex(SearchMode mode)
+{
+    if (mode == SearchMode::EnglishOnly)
+        return 1;
+    if (mode == SearchMode::BulgarianRelated)
+        return 2;
+    return 0;
+}
+
 // The text as one quoted FTS5 phrase: its own quotation marks doubled, so that none of it is
 // FTS5 syntax. A NUL would end the query inside its quotes, which FTS5 then refuses as a syntax
 // error that would read as damage; no word holds one, so it goes.
@@ -295,6 +317,9 @@ void closeDatabase()
 {
     if (!connection)
         return;
+    // A statement left unfinalized keeps the connection open.
+    for (Statement &kept : keptSearches)
+        kept.reset();
     sqlite3_close(connection);
     connection = nullptr;
     openedUri.clear();
@@ -327,13 +352,19 @@ DatabaseError takeDatabaseError()
 
 Statement prepareSearch(const char *ftsQuery, SearchMode mode, int limit)
 {
-    const char *sql = searchAllSql;
-    if (mode == SearchMode::EnglishOnly)
-        sql = searchEnglishSql;
-    else if (mode == SearchMode::BulgarianRelated)
-        sql = searchBulgarianSql;
+    return bindQueryAndLimit(prepare(searchSql(mode)), ftsQuery, limit);
+}
 
-    return bindQueryAndLimit(prepare(sql), ftsQuery, limit);
+sqlite3_stmt *keptSearch(const char *ftsQuery, SearchMode mode, int limit)
+{
+    Statement &kept = keptSearches[keptSearchIndex(mode)];
+    if (kept) {
+        sqlite3_reset(kept.get());
+        kept = bindQueryAndLimit(std::move(kept), ftsQuery, limit);
+    } else {
+        kept = prepareSearch(ftsQuery, mode, limit);
+    }
+    return kept.get();
 }
 
 Statement prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId)

@@ -182,8 +182,7 @@ QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, in
     QList<ScoredResult> working;
     const QString foldedText = text.toCaseFolded();
     LemmaTexts lemmas;
-    const Statement search = prepareSearch(query.constData(), mode, searchRowLimit);
-    if (sqlite3_stmt *statement = search.get()) {
+    if (sqlite3_stmt *statement = keptSearch(query.constData(), mode, searchRowLimit)) {
         while (stepRow(statement)) {
             ScoredResult hit;
             hit.result.word = columnText(statement, SearchWord);
