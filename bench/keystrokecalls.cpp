@@ -1,11 +1,11 @@
 // The instructions of a keystroke through the real MainWindow, counted by Callgrind, which
 // counts the same whatever the machine's load. Each key of the word list (bench/
 // keystrokewords.txt) is typed into the search box and the window repainted and flushed as
-// the event loop does after a key; the counts are zeroed before the key and dumped after it,
-// one Callgrind part per key. The caret does not blink, so that no timer's repaint falls
-// inside a key, and the headwords are read before the first key. Run it through
-// bench/keystrokecalls.sh, which starts the X server, Callgrind and the summary; without Callgrind
-// it types the words and counts nothing.
+// the event loop does after a key; the counts are zeroed before the key and dumped once its
+// frame is flushed, one Callgrind part per key, and again once the event loop is idle. The caret
+// does not blink, so that no timer's repaint falls inside a key, and the headwords are read before
+// the first key. Run it through bench/keystrokecalls.sh, which starts the X server, Callgrind and
+// the summary; without Callgrind it types the words and counts nothing.
 #include "content/contentstore.h"
 #include "content/databasepath.h"
 #include "search/headwordindexloader.h"
@@ -86,9 +86,16 @@ int main(int argc, char **argv)
             if (counted)
                 CALLGRIND_ZERO_STATS;
             QTest::keyClick(searchEdit, word.at(typed - 1).toLatin1());
+            // The key's frame: the repaint it posted, painted and flushed.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+            if (counted)
+                CALLGRIND_DUMP_STATS_AT(qPrintable(word.left(typed)));
+            // What the event loop does after the frame, until the next key, is a part of its
+            // own.
             settle();
             if (counted) {
-                CALLGRIND_DUMP_STATS_AT(qPrintable(word.left(typed)));
+                CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("after ") + word.left(typed)));
                 ++keys;
             }
         }

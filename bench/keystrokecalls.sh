@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The instructions of each keystroke of bench/keystrokewords.txt through the real window, counted
-# by Callgrind on an X server of its own: median, p90, p99 and worst per key, and the median of
-# the main steps' inclusive counts. Instruction counts do not depend on the machine's load.
+# by Callgrind on an X server of its own, from the key to its frame flushed: median, p90, p99 and
+# worst per key, the median of the main steps' inclusive counts, and what the event loop does
+# after the frame. Instruction counts do not depend on the machine's load.
 # Usage: bench/keystrokecalls.sh BUILD_DIR [WORDS_FILE]   (with data/content-all.db in place;
 # VELLOX_DB names another one)
 set -euo pipefail
@@ -34,9 +35,14 @@ steps = {
     "    rows laid out": r"ElidedLineCache::layOut\(",
     "  paint: search box": r"QLineEdit::paintEvent\(",
 }
-totals, found = [], {name: [] for name in steps}
+totals, idle, found = [], [], {name: [] for name in steps}
 for part in parts:
-    if "Client Request: start\n" in open(part, errors="replace").read(4000):
+    head = open(part, errors="replace").read(4000)
+    if "Client Request: start\n" in head:
+        continue
+    if "Client Request: after " in head:
+        match = re.search(r"^(?:summary|totals): (\d+)", open(part).read(), re.M)
+        idle.append(int(match.group(1)) if match else 0)
         continue
     text = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", "--auto=no", part],
                           capture_output=True, text=True).stdout
@@ -63,6 +69,8 @@ mega = lambda n: f"{n / 1e6:6.2f} M"
 print(f"instructions per keystroke, {len(totals)} keys: median {mega(statistics.median(totals))}"
       f"  p90 {mega(at(totals, 0.9))}  p99 {mega(at(totals, 0.99))}  worst {mega(max(totals))}"
       f"  sum {mega(sum(totals))}")
+if idle:
+    print(f"  {'after the frame, until idle':38s} median {mega(statistics.median(idle))}  mean {mega(statistics.mean(idle))}")
 for name, values in found.items():
     print(f"  {name:38s} median {mega(statistics.median(values))}  mean {mega(statistics.mean(values))}")
 EOF
