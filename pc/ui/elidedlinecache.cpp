@@ -94,20 +94,29 @@ bool insideCluster(const QTextLine &line, int position)
             last.positions().last() == first.positions().first());
 }
 
-// The glyphs that draw elidedText(text, Qt::ElideRight, width) for a text wider than width,
-// taken from the text's own layout: elidedText keeps the graphemes that fit beside an
-// ellipsis, whose widths are those of the layout. What it keeps but its last grapheme is drawn
-// from the layout, that grapheme and the ellipsis are shaped together, as the ellipsis is kerned
-// against it. Empty when the text is not one cut alike, or the line would not be as high as
-// elidedText's (another font past the cut).
-QList<QGlyphRun> cutRuns(const QTextLayout &layout, const QTextLine &line, const QFont &font,
-                         int width, qreal *cutWidth)
+// What cutRuns found: the glyphs and the characters the cut keeps.
+struct Cut
+{
+    QList<QGlyphRun> runs;
+    qreal width = 0;
+    int kept = 0;
+};
+
+// The glyphs that draw elidedText(text, Qt::ElideRight, width) for a text wider than width and
+// cut by its widths (cutByWidths), taken from the layout of the text or of a start of it that
+// holds the cut with room to spare (guard characters past it): elidedText keeps the graphemes
+// that fit beside an ellipsis, whose widths are those of the layout. What it keeps but its last
+// grapheme is drawn from the layout, that grapheme and the ellipsis are shaped together, as the
+// ellipsis is kerned against it. No runs when the cut cannot be taken so, or the line would not
+// be as high as elidedText's (another font in the layout).
+Cut cutRuns(const QTextLayout &layout, const QTextLine &line, const QFont &font, int width,
+            int guard)
 {
     constexpr char16_t ellipsis = 0x2026;
-    const QString &text = layout.text();
+    const QString text = layout.text();
     // elidedText takes the ellipsis of the font itself, not of a fallback.
     const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid() || !raw.supportsCharacter(QChar(ellipsis)) || !cutByWidths(text))
+    if (!raw.isValid() || !raw.supportsCharacter(QChar(ellipsis)))
         return {};
     const QList<QPointF> advances =
         raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QString(QChar(ellipsis))));
@@ -126,7 +135,7 @@ QList<QGlyphRun> cutRuns(const QTextLayout &layout, const QTextLine &line, const
         cut = next;
     const int last = layout.previousCursorPosition(cut);
     const int reached = layout.nextCursorPosition(cut);
-    if (cut <= 0 || last >= cut || reached >= text.size() || insideCluster(line, cut) ||
+    if (cut <= 0 || last >= cut || reached + guard >= text.size() || insideCluster(line, cut) ||
         insideCluster(line, reached) || (last > 0 && insideCluster(line, last)))
         return {};
 
@@ -149,8 +158,7 @@ QList<QGlyphRun> cutRuns(const QTextLayout &layout, const QTextLine &line, const
         if (run.rawFont() != runs.first().rawFont())
             return {};
     }
-    *cutWidth = x + endLine.naturalTextWidth();
-    return runs;
+    return {runs, x + endLine.naturalTextWidth(), cut};
 }
 
 } // namespace
@@ -172,6 +180,38 @@ ElidedLineCache::Line *ElidedLineCache::layOut(const Key &key)
 {
     const QFontMetrics metrics(key.font);
     auto *line = new Line;
+    const auto finish = [&](qreal width, qreal height) {
+        // drawText rounds the centred line's top down the rectangle.
+        line->top = qCeil((key.height - height) / 2);
+        line->clipped =
+            !QRectF(0, 0, key.width, key.height).contains(QRectF(0, line->top, width, height));
+        return line;
+    };
+    qreal cutWidth = 0;
+    const auto cutLine = [&](const QTextLine &textLine, int guard) {
+        Cut cut = cutRuns(line->layout, textLine, key.font, key.width, guard);
+        if (cut.runs.isEmpty())
+            return false;
+        lastCut = {key.font, key.width, cut.kept};
+        cutWidth = cut.width;
+        line->runs = std::move(cut.runs);
+        // The glyphs are the runs' own copies.
+        line->layout.setText(QString());
+        return true;
+    };
+    const bool byWidths = cutByWidths(key.text);
+    // Lines of one font and width are cut near the same length (the previews of a list): a start
+    // of the text a little longer than the last cut holds the cut, and the rest of the text is
+    // never shaped. Shaping is most of what a row costs.
+    constexpr int startGuard = 8;
+    const qsizetype start = lastCut.kept + 3 * startGuard;
+    if (byWidths && lastCut.kept > 0 && start < key.text.size() && lastCut.width == key.width &&
+        lastCut.font == key.font) {
+        QTextLine textLine = layOutLine(line->layout, key.text.left(start), key.font);
+        const qreal height = textLine.height();
+        if (textLine.cursorToX(int(start)) > key.width && cutLine(textLine, startGuard))
+            return finish(cutWidth, height);
+    }
     // A text that fits is its own cut: shaped once, for the width and the drawing alike. One
     // that does not is cut from that same layout when it can be (a meaning's preview), else
     // by elidedText and shaped again.
@@ -180,27 +220,20 @@ ElidedLineCache::Line *ElidedLineCache::layOut(const Key &key)
     qreal height = textLine.height();
     // A line's natural width takes in its last glyph's overhang; elidedText goes by advances.
     if (width > key.width && textLine.cursorToX(int(key.text.size())) > key.width) {
-        line->runs = cutRuns(line->layout, textLine, key.font, key.width, &width);
-        if (line->runs.isEmpty()) {
-            textLine = layOutLine(
-                line->layout, metrics.elidedText(key.text, Qt::ElideRight, key.width), key.font);
-            width = textLine.naturalTextWidth();
-            height = textLine.height();
-        } else {
-            // The glyphs are the runs' own copies.
-            line->layout.setText(QString());
-        }
+        if (byWidths && cutLine(textLine, 0))
+            return finish(cutWidth, height);
+        textLine = layOutLine(line->layout, metrics.elidedText(key.text, Qt::ElideRight, key.width),
+                              key.font);
+        width = textLine.naturalTextWidth();
+        height = textLine.height();
     }
-    // drawText rounds the centred line's top down the rectangle.
-    line->top = qCeil((key.height - height) / 2);
-    line->clipped =
-        !QRectF(0, 0, key.width, key.height).contains(QRectF(0, line->top, width, height));
-    return line;
+    return finish(width, height);
 }
 
 void ElidedLineCache::clear()
 {
     lines.clear();
+    lastCut = {};
 }
 
 void ElidedLineCache::draw(QPainter *painter, const QRect &rect, const QString &text)

@@ -46,7 +46,16 @@ private:
         bool clipped = false;
     };
 
-    static Line *layOut(const Key &key);
+    Line *layOut(const Key &key);
+
+    // The font, width and kept length of the last line cut from its layout.
+    struct LastCut
+    {
+        QFont font;
+        int width = 0;
+        int kept = 0;
+    };
+    LastCut lastCut;
 
     QCache<Key, Line> lines;
 };
