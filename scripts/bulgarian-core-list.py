@@ -19,7 +19,7 @@ each word leads to its lemma through the database's forms:
   спри: спра, стой: стоя, трябваше: трябва, боли: боля, not бода), the auxiliaries to their
   particle (бих, бихте, ...: би, not бия; щях, щеше, ...: ще, not ща), a
   vocative or a plural to its noun or pronoun (господи: господ, господа: господин, пъти: път,
-  парите: пари, други and
+  парите: пари, поздравления: поздравление, други and
   другите: друг, which Bulgarian / English also lists as pronouns of their own), тая to този (its
   colloquial form) and ок to окей (its short spelling, not the noun "axle");
 - a few rare or made-up lemmas that the forms also derive a common noun or verb from give way
@@ -56,7 +56,7 @@ OWN_LEMMAS = {"трябва", "би", "всичко", "само", "пари", "�
 LEMMA_OF = {"едно": "един", "виж": "видя", "спри": "спра", "стой": "стоя", "трябваше": "трябва",
             "боли": "боля", "господи": "господ", "пъти": "път", "парите": "пари",
             "господа": "господин", "тая": "този", "ок": "окей",
-            "други": "друг", "другите": "друг"}
+            "други": "друг", "другите": "друг", "поздравления": "поздравление"}
 # The auxiliaries of the conditional and of the future in the past.
 LEMMA_OF.update({form: "би" for form in ("бих", "бихме", "бихте", "биха")})
 LEMMA_OF.update({form: "ще" for form in ("щях", "щеше", "щяхме", "щяхте", "щяха")})
