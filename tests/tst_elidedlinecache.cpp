@@ -28,6 +28,9 @@ QStringList textsToCut()
         QStringLiteral("official flowing affluent ffi fl fi. AVA Yo To, y. r. \"quoted\" "
                        "(brackets) 1,234.5 Wavy LT"),
         QStringLiteral("проба\u0301 ъгъл Ёжи\u0301к, гъ\u0301ба; ВАЯ «цитат» \u2014 тире"),
+        // Signs of other fonts, which are higher, before the cut and past it.
+        QStringLiteral("signs \u26a0 of other fonts \u2602 among words that run on past the cut "
+                       "\u265e \u2713 \u26a0 and on"),
     };
 }
 

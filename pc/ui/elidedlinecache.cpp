@@ -99,6 +99,7 @@ struct Cut
 {
     QList<QGlyphRun> runs;
     qreal width = 0;
+    qreal height = 0;
     int kept = 0;
 };
 
@@ -107,8 +108,8 @@ struct Cut
 // holds the cut with room to spare (guard characters past it): elidedText keeps the graphemes
 // that fit beside an ellipsis, whose widths are those of the layout. What it keeps but its last
 // grapheme is drawn from the layout, that grapheme and the ellipsis are shaped together, as the
-// ellipsis is kerned against it. No runs when the cut cannot be taken so, or the line would not
-// be as high as elidedText's (another font in the layout).
+// ellipsis is kerned against it. No runs when the cut cannot be taken so, or when its glyphs
+// come from more than one font (the line's height would then be another's).
 Cut cutRuns(const QTextLayout &layout, const QTextLine &line, const QFont &font, int width,
             int guard)
 {
@@ -154,11 +155,7 @@ Cut cutRuns(const QTextLayout &layout, const QTextLine &line, const QFont &font,
         if (run.rawFont() != runs.first().rawFont())
             return {};
     }
-    for (const QGlyphRun &run : line.glyphRuns()) {
-        if (run.rawFont() != runs.first().rawFont())
-            return {};
-    }
-    return {runs, x + endLine.naturalTextWidth(), cut};
+    return {runs, x + endLine.naturalTextWidth(), endLine.height(), cut};
 }
 
 } // namespace
@@ -188,12 +185,14 @@ ElidedLineCache::Line *ElidedLineCache::layOut(const Key &key)
         return line;
     };
     qreal cutWidth = 0;
+    qreal cutHeight = 0;
     const auto cutLine = [&](const QTextLine &textLine, int guard) {
         Cut cut = cutRuns(line->layout, textLine, key.font, key.width, guard);
         if (cut.runs.isEmpty())
             return false;
         lastCut = {key.font, key.width, cut.kept};
         cutWidth = cut.width;
+        cutHeight = cut.height;
         line->runs = std::move(cut.runs);
         // The glyphs are the runs' own copies.
         line->layout.setText(QString());
@@ -208,9 +207,8 @@ ElidedLineCache::Line *ElidedLineCache::layOut(const Key &key)
     if (byWidths && lastCut.kept > 0 && start < key.text.size() && lastCut.width == key.width &&
         lastCut.font == key.font) {
         QTextLine textLine = layOutLine(line->layout, key.text.left(start), key.font);
-        const qreal height = textLine.height();
         if (textLine.cursorToX(int(start)) > key.width && cutLine(textLine, startGuard))
-            return finish(cutWidth, height);
+            return finish(cutWidth, cutHeight);
     }
     // A text that fits is its own cut: shaped once, for the width and the drawing alike. One
     // that does not is cut from that same layout when it can be (a meaning's preview), else
@@ -221,7 +219,7 @@ ElidedLineCache::Line *ElidedLineCache::layOut(const Key &key)
     // A line's natural width takes in its last glyph's overhang; elidedText goes by advances.
     if (width > key.width && textLine.cursorToX(int(key.text.size())) > key.width) {
         if (byWidths && cutLine(textLine, 0))
-            return finish(cutWidth, height);
+            return finish(cutWidth, cutHeight);
         textLine = layOutLine(line->layout, metrics.elidedText(key.text, Qt::ElideRight, key.width),
                               key.font);
         width = textLine.naturalTextWidth();
