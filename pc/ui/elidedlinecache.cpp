@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLine>
@@ -79,20 +80,39 @@ bool cutByWidths(const QString &text)
     return true;
 }
 
-// Whether the characters on both sides of position share their glyphs (a ligature): the widths
-// elidedText adds up count such glyphs whole with the first character.
-bool insideCluster(const QTextLine &line, int position)
+// The glyphs of the characters of a line near a cut, each character's asked once.
+class GlyphsNearCut
 {
-    const QList<QGlyphRun> before = line.glyphRuns(position - 1, 1);
-    const QList<QGlyphRun> after = line.glyphRuns(position, 1);
-    if (before.isEmpty() || after.isEmpty())
-        return true;
-    const QGlyphRun &last = before.last();
-    const QGlyphRun &first = after.first();
-    return last.glyphIndexes().isEmpty() || first.glyphIndexes().isEmpty() ||
-           (last.glyphIndexes().last() == first.glyphIndexes().first() &&
-            last.positions().last() == first.positions().first());
-}
+public:
+    explicit GlyphsNearCut(const QTextLine &line) : line(line) {}
+
+    // Whether the characters on both sides of position share their glyphs (a ligature): the
+    // widths elidedText adds up count such glyphs whole with the first character.
+    bool insideCluster(int position)
+    {
+        const QList<QGlyphRun> &before = of(position - 1);
+        const QList<QGlyphRun> &after = of(position);
+        if (before.isEmpty() || after.isEmpty())
+            return true;
+        const QGlyphRun &last = before.last();
+        const QGlyphRun &first = after.first();
+        return last.glyphIndexes().isEmpty() || first.glyphIndexes().isEmpty() ||
+               (last.glyphIndexes().last() == first.glyphIndexes().first() &&
+                last.positions().last() == first.positions().first());
+    }
+
+private:
+    const QList<QGlyphRun> &of(int character)
+    {
+        auto it = glyphs.find(character);
+        if (it == glyphs.end())
+            it = glyphs.insert(character, line.glyphRuns(character, 1));
+        return it.value();
+    }
+
+    const QTextLine &line;
+    QHash<int, QList<QGlyphRun>> glyphs;
+};
 
 // What cutRuns found: the glyphs and the characters the cut keeps.
 struct Cut
@@ -136,8 +156,9 @@ Cut cutRuns(const QTextLayout &layout, const QTextLine &line, const QFont &font,
         cut = next;
     const int last = layout.previousCursorPosition(cut);
     const int reached = layout.nextCursorPosition(cut);
-    if (cut <= 0 || last >= cut || reached + guard >= text.size() || insideCluster(line, cut) ||
-        insideCluster(line, reached) || (last > 0 && insideCluster(line, last)))
+    GlyphsNearCut near(line);
+    if (cut <= 0 || last >= cut || reached + guard >= text.size() || near.insideCluster(cut) ||
+        near.insideCluster(reached) || (last > 0 && near.insideCluster(last)))
         return {};
 
     QTextLayout end;
