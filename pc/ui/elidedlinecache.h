@@ -40,7 +40,8 @@ private:
     struct Line
     {
         QTextLayout layout;
-        // A line cut from the whole text's layout: its glyphs, drawn in place of the layout.
+        // A line cut from the layout of its text or of a start of it: its glyphs, drawn in place
+        // of the layout.
         QList<QGlyphRun> runs;
         qreal top = 0;
         bool clipped = false;
