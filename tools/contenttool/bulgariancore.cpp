@@ -124,10 +124,12 @@ QList<StressCorrection> BulgarianCore::stressCorrections() const
 {
     QList<StressCorrection> corrections;
     for (const CoreEntry &entry : all) {
-        if (!hasStressMark(entry.headword))
-            continue;
-        for (const CoreSection &section : entry.sections)
-            corrections.append({section.partOfSpeech, entry.headword});
+        for (const CoreSection &section : entry.sections) {
+            const QString &stressed =
+                section.stressed.isEmpty() ? entry.headword : section.stressed;
+            if (hasStressMark(stressed))
+                corrections.append({section.partOfSpeech, stressed});
+        }
     }
     return corrections;
 }
