@@ -294,6 +294,19 @@ private slots:
                  QString("I. гл.\nсв. вид; несв. вид: {{казвам}}\n1. say, tell \"Кажи ми. — "
                          "Tell me.\"\n2. (разг.; opinion) say \"Какво ще кажеш? — What do you "
                          "think?\"\nII. същ.\n1. (a thing) saying"));
+        // A part of speech the dictionary gives an invariable word is the word ours define:
+        // it goes with its note, and its synonyms come under ours.
+        const CoreEntry particle =
+            oneEntry("по́не <част.>\n1. Най-малкото.\nen: at least\nex: Опитай поне. | At "
+                     "least try.\n",
+                     &errors);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(BulgarianCore::explanatoryMeaning(particle,
+                                                   "I. нар.\n1. (неизменяема дума) ПОНЕ\n2. "
+                                                   "(синоними) най-малко\nII. същ.\nм. р.\n1. "
+                                                   "(синоними) нещо"),
+                 QString("I. същ.\nм. р.\n1. (синоними) нещо\nII. част.\n1. Най-малкото. "
+                         "\"Опитай поне.\" (англ. at least)\n2. (синоними) най-малко"));
         QCOMPARE(BulgarianCore::bilingualMeaning(entry, QString(), QString()),
                  QString("I. гл.\n1. say, tell \"Кажи ми. — Tell me.\"\n2. (разг.; opinion) "
                          "say \"Какво ще кажеш? — What do you think?\""));
