@@ -40,13 +40,12 @@ int addResourceFont(const QString &path)
 
 // Whether the desktop's own fonts hold the pages' family in the three styles they use. The
 // built-in copies are then left unregistered: the toolkit draws with the desktop's files all
-// the same, and reading ours would only cost start-up time and memory.
+// the same, and reading ours would only cost start-up time and memory. A family the desktop
+// lacks has no styles: asking hasFamily() first would only add a substitution by fontconfig's
+// rules, which the styles' answer does not need.
 bool desktopHasPageFont()
 {
-    const QString family = QStringLiteral("Noto Sans");
-    if (!QFontDatabase::hasFamily(family))
-        return false;
-    const QStringList styles = QFontDatabase::styles(family);
+    const QStringList styles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
     return styles.contains(QLatin1String("Regular")) && styles.contains(QLatin1String("Bold")) &&
            styles.contains(QLatin1String("Italic"));
 }
