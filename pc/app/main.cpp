@@ -7,6 +7,7 @@
 #include "desktop/applicationservice.h"
 #include "desktop/sessionbus.h"
 #include "popup/popuplookup.h"
+#include "ui/deferredstyle.h"
 #include "ui/mainwindow.h"
 #include "ui/resourceicon.h"
 
@@ -114,6 +115,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    QApplication::setStyle(new DeferredStyle);
     auto *window = new MainWindow;
     setMainWindow(window);
     TracingApplication::step("window built");
