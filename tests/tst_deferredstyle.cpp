@@ -161,8 +161,12 @@ void TestDeferredStyle::barArrowAsTheStyleDrawsIt()
     };
     const QImage expected = arrow();
     QVERIFY(!expected.isNull());
-    QApplication::setStyle(new DeferredStyle);
-    QVERIFY(qobject_cast<DeferredStyle *>(QApplication::style()));
+    // As start-up sets it: over the style the application had, which stays alive under it.
+    const QString name = QApplication::style()->name();
+    QApplication::setStyle(new DeferredStyle(QApplication::style()));
+    auto *deferred = qobject_cast<DeferredStyle *>(QApplication::style());
+    QVERIFY(deferred);
+    QCOMPARE(deferred->baseStyle()->name(), name);
     QCOMPARE(arrow(), expected);
 }
 

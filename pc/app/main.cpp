@@ -115,7 +115,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QApplication::setStyle(new DeferredStyle);
+    // The style made now is the one the window would have; the proxy takes it over.
+    QApplication::setStyle(new DeferredStyle(QApplication::style()));
     auto *window = new MainWindow;
     setMainWindow(window);
     TracingApplication::step("window built");

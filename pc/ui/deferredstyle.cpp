@@ -95,7 +95,7 @@ private:
 
 } // namespace
 
-DeferredStyle::DeferredStyle() : QProxyStyle(nullptr) {}
+DeferredStyle::DeferredStyle(QStyle *base) : QProxyStyle(base) {}
 
 QIcon DeferredStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                                   const QWidget *widget) const

@@ -12,8 +12,9 @@ class DeferredStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    // The style the application would use anyway.
-    DeferredStyle();
+    // Over base, which it takes: the style the application uses anyway, the desktop's or the
+    // one the reader asked for (-style, QT_STYLE_OVERRIDE). Without one, the desktop's.
+    explicit DeferredStyle(QStyle *base = nullptr);
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
