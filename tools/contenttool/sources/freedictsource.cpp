@@ -653,12 +653,123 @@ int FreeDictSource::addSpellingVariants(
     return added;
 }
 
+namespace {
+
+// A sense of a section being ordered by use.
+struct KeyedSense
+{
+    int group;
+    double weight; // smaller first
+    double mean;
+    FreeDictSource::Sense sense;
+    double best = 0;    // the commonest translation's rank
+    QString bestWord;   // that translation
+    int place = 0;      // the sense's place in the source
+    bool named = false; // its gloss names the English dictionary's first sense
+};
+
+using TranslationRank = std::function<int(const QString &)>;
+
+// The translations of a sense by how common they are, each later place asking for a clearly
+// commoner word.
+void orderTranslations(FreeDictSource::Sense &sense, const TranslationRank &rankOf)
+{
+    QList<QPair<double, QString>> translations;
+    for (const QString &translation : std::as_const(sense.translations))
+        translations.append({Tuning::rankWeight(rankOf(translation)) +
+                                 Tuning::placeStep * double(translations.size()),
+                             translation});
+    std::stable_sort(translations.begin(), translations.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    sense.translations.clear();
+    for (const auto &[weight, translation] : std::as_const(translations))
+        sense.translations.append(translation);
+}
+
+KeyedSense keyedSense(const FreeDictSource::Sense &sense, int place, const QString &meaning,
+                      const TranslationRank &rankOf)
+{
+    double best = sortableRank(0);
+    double sum = 0;
+    QString bestWord;
+    for (const QString &translation : std::as_const(sense.translations)) {
+        if (rankOf(translation) < best) {
+            best = rankOf(translation);
+            bestWord = plainWord(translation).toLower();
+        }
+        sum += rankOf(translation);
+    }
+    const int group = isMarkedRegister(sense.gloss)                                            ? 2
+                      : sense.computing || !sense.usage.isEmpty() || isFieldLabel(sense.gloss) ? 1
+                                                                                               : 0;
+    return {group,
+            0,
+            sum / qMax(1, int(sense.translations.size())),
+            sense,
+            best,
+            bestWord,
+            place,
+            !meaning.isEmpty() && sharesMeaningWord(sense.gloss, meaning)};
+}
+
+// Senses led by one word take their places in the order of how many other words share them:
+// the word alone is its own sense (bus: "(vehicle) автобус" before "(electrical conductor)
+// автобус, шина"; house: къща before "къща, стопанство").
+void placeBySharedWord(QList<KeyedSense> &keyed)
+{
+    QHash<QString, QList<int>> byBestWord;
+    for (int i = 0; i < keyed.size(); ++i) {
+        if (!keyed.at(i).bestWord.isEmpty())
+            byBestWord[keyed.at(i).bestWord].append(i);
+    }
+    for (const QList<int> &sharing : std::as_const(byBestWord)) {
+        QList<int> bySize = sharing;
+        // Counted as shown: a word given with and without its stress mark is one.
+        const auto shown = [&](int i) {
+            return uniqueTranslations(keyed.at(i).sense.translations).size();
+        };
+        std::stable_sort(bySize.begin(), bySize.end(),
+                         [&](int a, int b) { return shown(a) < shown(b); });
+        for (int i = 0; i < sharing.size(); ++i)
+            keyed[bySize.at(i)].place = sharing.at(i);
+    }
+}
+
+void orderSenses(FreeDictSource::Section &section, const QString &meaning,
+                 const TranslationRank &rankOf)
+{
+    QList<KeyedSense> keyed;
+    for (FreeDictSource::Sense &sense : section.senses) {
+        orderTranslations(sense, rankOf);
+        keyed.append(keyedSense(sense, int(keyed.size()), meaning, rankOf));
+    }
+    placeBySharedWord(keyed);
+    // The sources' order counts too: each later place needs a word about 1.6 times commoner to
+    // come first (see: виждам before разбирам); a sense naming the English dictionary's first
+    // sense counts as if its word were 2.7 times commoner.
+    for (KeyedSense &k : keyed)
+        k.weight = Tuning::rankWeight(k.best) + Tuning::placeStep * double(k.place) -
+                   (k.named ? Tuning::namedSenseBonus : 0.0);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedSense &a, const KeyedSense &b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.weight != b.weight)
+            return a.weight < b.weight;
+        return a.mean < b.mean;
+    });
+    section.senses.clear();
+    for (const KeyedSense &k : std::as_const(keyed))
+        section.senses.append(k.sense);
+}
+
+} // namespace
+
 void FreeDictSource::orderByUse(
     const std::function<int(const QString &, const QString &)> &partWeight,
     const std::function<int(const QString &)> &bulgarianRank,
     const std::function<QString(const QString &, const QString &)> &mainSense)
 {
-    const auto rankOf = [&](const QString &translation) {
+    const TranslationRank rankOf = [&](const QString &translation) {
         // A phrase is ranked by nothing: its little words (за, на) are the commonest of all.
         const QString word = plainWord(translation).toLower();
         return sortableRank(word.contains(QLatin1Char(' ')) ? 0 : bulgarianRank(word));
@@ -672,87 +783,10 @@ void FreeDictSource::orderByUse(
                                     partWeight(entry.headword, b.partOfSpeech);
                          });
         for (Section &section : entry.sections) {
-            if (section.own)
-                continue;
-            const QString meaning =
-                mainSense ? mainSense(entry.headword, section.partOfSpeech) : QString();
-            struct Keyed
-            {
-                int group;
-                double weight; // smaller first
-                double mean;
-                Sense sense;
-                double best = 0;    // the commonest translation's rank
-                QString bestWord;   // that translation
-                int place = 0;      // the sense's place in the source
-                bool named = false; // its gloss names the English dictionary's first sense
-            };
-            QList<Keyed> keyed;
-            for (Sense &sense : section.senses) {
-                // Translations likewise, each later place asking for a clearly commoner word.
-                QList<QPair<double, QString>> translations;
-                for (const QString &translation : std::as_const(sense.translations))
-                    translations.append({Tuning::rankWeight(rankOf(translation)) +
-                                             Tuning::placeStep * double(translations.size()),
-                                         translation});
-                std::stable_sort(translations.begin(), translations.end(),
-                                 [](const auto &a, const auto &b) { return a.first < b.first; });
-                sense.translations.clear();
-                for (const auto &[weight, translation] : std::as_const(translations))
-                    sense.translations.append(translation);
-                double best = sortableRank(0);
-                double sum = 0;
-                QString bestWord;
-                for (const QString &translation : std::as_const(sense.translations)) {
-                    if (rankOf(translation) < best) {
-                        best = rankOf(translation);
-                        bestWord = plainWord(translation).toLower();
-                    }
-                    sum += rankOf(translation);
-                }
-                const int group =
-                    isMarkedRegister(sense.gloss)                                            ? 2
-                    : sense.computing || !sense.usage.isEmpty() || isFieldLabel(sense.gloss) ? 1
-                                                                                             : 0;
-                keyed.append({group, 0, sum / qMax(1, int(sense.translations.size())), sense, best,
-                              bestWord, int(keyed.size()),
-                              !meaning.isEmpty() && sharesMeaningWord(sense.gloss, meaning)});
-            }
-            // Senses led by one word take their places in the order of how many other words
-            // share them: the word alone is its own sense (bus: "(vehicle) автобус" before
-            // "(electrical conductor) автобус, шина"; house: къща before "къща, стопанство").
-            QHash<QString, QList<int>> byBestWord;
-            for (int i = 0; i < keyed.size(); ++i) {
-                if (!keyed.at(i).bestWord.isEmpty())
-                    byBestWord[keyed.at(i).bestWord].append(i);
-            }
-            for (const QList<int> &sharing : std::as_const(byBestWord)) {
-                QList<int> bySize = sharing;
-                // Counted as shown: a word given with and without its stress mark is one.
-                const auto shown = [&](int i) {
-                    return uniqueTranslations(keyed.at(i).sense.translations).size();
-                };
-                std::stable_sort(bySize.begin(), bySize.end(),
-                                 [&](int a, int b) { return shown(a) < shown(b); });
-                for (int i = 0; i < sharing.size(); ++i)
-                    keyed[bySize.at(i)].place = sharing.at(i);
-            }
-            // The sources' order counts too: each later place needs a word about 1.6 times
-            // commoner to come first (see: виждам before разбирам); a sense naming the English
-            // dictionary's first sense counts as if its word were 2.7 times commoner.
-            for (Keyed &k : keyed)
-                k.weight = Tuning::rankWeight(k.best) + Tuning::placeStep * double(k.place) -
-                           (k.named ? Tuning::namedSenseBonus : 0.0);
-            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-                if (a.group != b.group)
-                    return a.group < b.group;
-                if (a.weight != b.weight)
-                    return a.weight < b.weight;
-                return a.mean < b.mean;
-            });
-            section.senses.clear();
-            for (const Keyed &k : std::as_const(keyed))
-                section.senses.append(k.sense);
+            if (!section.own)
+                orderSenses(section,
+                            mainSense ? mainSense(entry.headword, section.partOfSpeech) : QString(),
+                            rankOf);
         }
     }
 }
