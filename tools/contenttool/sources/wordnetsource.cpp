@@ -1,6 +1,7 @@
 #include "wordnetsource.h"
 
 #include "contentmodel.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
 #include "sourcefiles.h"
@@ -772,25 +773,34 @@ bool regularFormStands(const QString &form, const QString &lemma, const QString 
 
 } // namespace
 
-QList<WordNetSource::Form>
-WordNetSource::forms(const Pronunciation &pronunciation,
-                     const std::function<bool(const QString &)> &spelled) const
+bool WordNetSource::nounOrVerbOnly(const QString &word) const
+{
+    const auto found = lemmas.constFind(word);
+    if (found == lemmas.constEnd())
+        return false;
+    for (const auto &sense : found->senses) {
+        if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
+            return false;
+    }
+    return true;
+}
+
+bool WordNetSource::namesAKind(const QString &display, const Lemma &lemma) const
+{
+    if (display.size() < 3 || display.mid(1) != display.mid(1).toLower())
+        return false;
+    for (const auto &[pos, offset] : lemma.senses) {
+        for (const Pointer &pointer : synsets.value(pos + QLatin1Char(':') + offset).pointers) {
+            if (pos == QLatin1String("noun") && pointer.symbol == QLatin1String("@"))
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<WordNetSource::Form> WordNetSource::exceptionForms(QSet<QString> &filled) const
 {
     QList<Form> out;
-    // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
-    // adjective comparative and superlative.
-    QSet<QString> filled;
-    // A word WordNet knows only as a noun or a verb (customer, offer, forest, shutter).
-    const auto nounOrVerbOnly = [&](const QString &word) {
-        const auto found = lemmas.constFind(word);
-        if (found == lemmas.constEnd())
-            return false;
-        for (const auto &sense : found->senses) {
-            if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
-                return false;
-        }
-        return true;
-    };
     // The exception list pairs comparatives with their superlatives (dimmer, dimmest); a lone
     // -er that is a noun or verb of its own is no comparative (offer: off).
     QSet<QString> withSuperlative;
@@ -809,44 +819,31 @@ WordNetSource::forms(const Pronunciation &pronunciation,
         filled.insert(pos + QLatin1Char(':') + lemma + QLatin1Char(':') + slotOf(pos, form));
         out.append({form, displayOf(lemma), true, pos});
     }
+    return out;
+}
 
+QList<WordNetSource::Form>
+WordNetSource::forms(const Pronunciation &pronunciation,
+                     const std::function<bool(const QString &)> &spelled) const
+{
+    // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
+    // adjective comparative and superlative.
+    QSet<QString> filled;
+    QList<Form> out = exceptionForms(filled);
     const auto known = [&](const QString &word) {
         return !pronunciation.fromCmu(word).isEmpty();
     };
     // An -er or -est word that WordNet knows only as a noun or verb (customer, offer, forest,
     // shutter) is no comparative of the adjective it starts with; CMUdict knowing the string
-    // proves nothing. These everyday comparatives are nouns too and stay.
-    static const QSet<QString> comparativeNouns = {
-        QStringLiteral("balder"),   QStringLiteral("blinder"),  QStringLiteral("cleaner"),
-        QStringLiteral("closer"),   QStringLiteral("commoner"), QStringLiteral("cooler"),
-        QStringLiteral("damper"),   QStringLiteral("dearest"),  QStringLiteral("faster"),
-        QStringLiteral("fresher"),  QStringLiteral("fuller"),   QStringLiteral("graver"),
-        QStringLiteral("idler"),    QStringLiteral("leaner"),   QStringLiteral("lighter"),
-        QStringLiteral("longer"),   QStringLiteral("lower"),    QStringLiteral("rounder"),
-        QStringLiteral("sharper"),  QStringLiteral("slacker"),  QStringLiteral("slicker"),
-        QStringLiteral("smoother"), QStringLiteral("sounder"),  QStringLiteral("steeper"),
-        QStringLiteral("stranger"), QStringLiteral("tamer"),    QStringLiteral("thinner"),
-        QStringLiteral("warmer"),   QStringLiteral("wilder")};
-    const auto otherWord = [&](const QString &form) {
-        return !comparativeNouns.contains(form) && nounOrVerbOnly(form);
-    };
-    // A capitalised noun has a plural only when it names a kind (Americans, Sundays): never an
-    // individual (Robert, Kansa, France: roberts, kansas, frances), an abbreviation or a symbol
-    // (WA, IT, US, DoS, Dy: was, its, uses, doses, dies), although CMUdict knows those strings.
-    const auto namesAKind = [&](const QString &display, const Lemma &lemma) {
-        if (display.size() < 3 || display.mid(1) != display.mid(1).toLower())
-            return false;
-        for (const auto &[pos, offset] : lemma.senses) {
-            for (const Pointer &pointer : synsets.value(pos + QLatin1Char(':') + offset).pointers) {
-                if (pos == QLatin1String("noun") && pointer.symbol == QLatin1String("@"))
-                    return true;
-            }
-        }
-        return false;
-    };
+    // proves nothing. The everyday comparatives that are nouns too stay.
+    static const QStringList nounsToo = languageWords(QStringLiteral("comparativenouns.txt"));
+    static const QSet<QString> comparativeNouns(nounsToo.cbegin(), nounsToo.cend());
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString display = displayOf(it.key());
-        // Proper nouns and the Latin names of taxa have no plural of their own.
+        // Proper nouns and the Latin names of taxa have no plural of their own. A capitalised
+        // noun has a plural only when it names a kind (Americans, Sundays): never an individual
+        // (Robert, Kansa, France: roberts, kansas, frances), an abbreviation or a symbol (WA, IT,
+        // US, DoS, Dy: was, its, uses, doses, dies), although CMUdict knows those strings.
         const bool proper = display != display.toLower();
         if (proper && !namesAKind(display, it.value()))
             continue;
@@ -857,7 +854,8 @@ WordNetSource::forms(const Pronunciation &pronunciation,
             for (const QString &form : regularForms(pos, it.key(), known)) {
                 if (pos == QLatin1String("noun") && unchangingPlural(it.key()))
                     continue;
-                if (pos == QLatin1String("adj") && otherWord(form))
+                if (pos == QLatin1String("adj") && !comparativeNouns.contains(form) &&
+                    nounOrVerbOnly(form))
                     continue;
                 const bool doubtful =
                     proper || filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -151,6 +152,13 @@ private:
     // A lemma's senses by the form their synset writes, and each form's kinds text.
     QMap<QString, PartsOfSpeech> sensesByForm(const QString &lemma, const Lemma &entry,
                                               QHash<QString, QString> &kindsByForm) const;
+
+    // A word WordNet knows only as a noun or a verb (customer, offer, forest, shutter).
+    bool nounOrVerbOnly(const QString &word) const;
+    // Whether a capitalised noun names a kind (Americans, Sundays), not an individual.
+    bool namesAKind(const QString &display, const Lemma &lemma) const;
+    // The exception lists' forms; filled takes the slots they fill (pos:lemma:slot).
+    QList<Form> exceptionForms(QSet<QString> &filled) const;
 
     QHash<QString, Synset> synsets; // "pos:offset"
     QHash<QString, Lemma> lemmas;   // lower-case lemma with spaces
