@@ -1,5 +1,6 @@
 #include "freedictsource.h"
 
+#include "bulgarianparts.h"
 #include "contentmodel.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
@@ -82,13 +83,6 @@ QString acuteStress(const QString &text)
     return composed;
 }
 
-bool isClosedClass(const QString &bulgarianMark)
-{
-    static const QStringList marks =
-        utf8List({"нар.", "предл.", "съюз.", "част.", "межд.", "мест.", "числ."});
-    return marks.contains(bulgarianMark);
-}
-
 // Whether an English part of speech inverted onto a Bulgarian word is none of that word's where
 // the word or the mark is of a closed class (не "no" is no noun, защо "wherefore" no
 // conjunction): its senses then stand under the word's first part of speech. Between open
@@ -97,8 +91,8 @@ bool isForeignToClosedClass(const QString &mark, const QStringList &bulgarianPar
 {
     if (mark.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(mark))
         return false;
-    return isClosedClass(mark) ||
-           std::all_of(bulgarianParts.cbegin(), bulgarianParts.cend(), isClosedClass);
+    return isClosedPart(mark) ||
+           std::all_of(bulgarianParts.cbegin(), bulgarianParts.cend(), isClosedPart);
 }
 
 int base64Value(char c)

@@ -1,6 +1,7 @@
 #include "pronunciation.h"
 
 #include "format/transcriptionformat.h"
+#include "languagedata.h"
 #include "sourcefiles.h"
 #include "utf8literals.h"
 
@@ -455,36 +456,16 @@ QString unstressedOpening(const QString &phones)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Heteronyms that differ in a sound rather than the stress: the sound each part of speech
-// takes, or null.
-const char *heteronymSound(const QString &word, const QString &pos)
+// Heteronyms that differ in a sound rather than the stress: the phones each part of speech
+// takes, or empty.
+QString heteronymSound(const QString &word, const QString &pos)
 {
-    struct Choice
-    {
-        const char *word;
-        const char *pos;
-        const char *phones;
-    };
-    static const Choice choices[] = {
-        {"read", "verb", "IY1"},    {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
-        {"live", "adj", "AY1"},     {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
-        {"wind", "verb", "AY1"},    {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
-        {"tear", "noun", "IH1"},    {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
-        {"bow", "verb", "AW1"},     {"bass", "noun", "EY1"},   {"close", "adj", "S"},
-        {"close", "adv", "S"},      {"close", "verb", "Z"},    {"close", "noun", "Z"},
-        {"use", "noun", "S"},       {"use", "verb", "Z"},      {"house", "noun", "S"},
-        {"house", "verb", "Z"},     {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
-        {"abuse", "noun", "S"},     {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
-        {"minute", "adj", "UW1"},   {"content", "adj", "EH1"}, {"content", "noun", "AA1"},
-        {"content", "verb", "EH1"}, {"sow", "verb", "OW1"},    {"sow", "noun", "AW1"},
-        {"wound", "noun", "UW1"},   {"wound", "verb", "UW1"},  {"dove", "noun", "AH1"},
-        {"does", "noun", "OW1"},    {"invalid", "adj", "AE1"}, {"invalid", "noun", "IH1 N"},
-    };
-    for (const Choice &choice : choices) {
-        if (word == QLatin1String(choice.word) && pos == QLatin1String(choice.pos))
-            return choice.phones;
+    static const QList<QStringList> choices = languageRows(QStringLiteral("heteronyms.txt"));
+    for (const QStringList &choice : choices) {
+        if (choice.size() == 3 && word == choice.at(0) && pos == choice.at(1))
+            return choice.at(2);
     }
-    return nullptr;
+    return QString();
 }
 
 enum class Stress { Settled, Letters, Weak, Unusable };
@@ -758,11 +739,11 @@ bool Pronunciation::partOfSpeechDecides(const QString &word, const QString &pos)
     const QStringList all = variants.value(word.toLower());
     if (all.size() < 2)
         return false;
-    if (heteronymSound(word.toLower(), pos) || word.endsWith(QLatin1String("ate")))
+    if (!heteronymSound(word.toLower(), pos).isEmpty() || word.endsWith(QLatin1String("ate")))
         return true;
     // A heteronym of sound decides by its listed parts only: the verb minute is no maɪˈnut.
     for (const char *other : {"noun", "verb", "adj", "adv"}) {
-        if (heteronymSound(word.toLower(), QLatin1String(other)))
+        if (!heteronymSound(word.toLower(), QLatin1String(other)).isEmpty())
             return false;
     }
     if (pos != QLatin1String("noun") && pos != QLatin1String("verb") && pos != QLatin1String("adj"))
@@ -799,8 +780,8 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &all, c
         return QString();
     const bool verb = pos == QLatin1String("verb");
     const bool noun = pos == QLatin1String("noun");
-    if (const char *phones = heteronymSound(word, pos)) {
-        const QString wanted = QLatin1Char(' ') + QLatin1String(phones) + QLatin1Char(' ');
+    if (const QString phones = heteronymSound(word, pos); !phones.isEmpty()) {
+        const QString wanted = QLatin1Char(' ') + phones + QLatin1Char(' ');
         for (const QString &variant : list) {
             if (QString(QLatin1Char(' ') + variant + QLatin1Char(' ')).contains(wanted))
                 return variant;
