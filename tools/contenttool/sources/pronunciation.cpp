@@ -582,26 +582,26 @@ bool Pronunciation::keepsSpelledR(const QString &word, const QString &ipa)
     return !spelledR.match(spelling).hasMatch() || saidR.match(ipa).hasMatch();
 }
 
-int Pronunciation::settleStress(
-    const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+void Pronunciation::rewriteVariants(const QString &word,
+                                    const std::function<QString(const QString &)> &rewrite)
 {
-    QStringList words = cmu.keys();
-    std::sort(words.begin(), words.end());
-    for (const QString &word : std::as_const(words)) {
-        const QString first = seamOfTsh(word, cmuFirst.value(word));
-        if (first != cmuFirst.value(word)) {
-            cmuFirst.insert(word, first);
-            cmu.insert(word, arpabetToIpa(first));
-        }
-        const auto found = variants.find(word);
-        if (found != variants.end()) {
-            for (QString &variant : *found)
-                variant = seamOfTsh(word, variant);
-        }
+    const QString first = rewrite(cmuFirst.value(word));
+    if (first != cmuFirst.value(word)) {
+        cmuFirst.insert(word, first);
+        cmu.insert(word, arpabetToIpa(first));
     }
+    const auto found = variants.find(word);
+    if (found != variants.end()) {
+        for (QString &variant : *found)
+            variant = rewrite(variant);
+    }
+}
+
+QList<QPair<QString, QStringList>> Pronunciation::unsettledWords(const QStringList &words,
+                                                                 QStringList *ask) const
+{
     QList<QPair<QString, QStringList>> changing; // word, variants that keep the r
-    QStringList ask;
-    for (const QString &word : std::as_const(words)) {
+    for (const QString &word : words) {
         const QStringList all = variants.value(word, {cmuFirst.value(word)});
         QStringList withR;
         bool settled = false;
@@ -615,52 +615,66 @@ int Pronunciation::settleStress(
             continue;
         changing.append({word, withR});
         if (!settled && !withR.isEmpty())
-            ask.append(word);
+            ask->append(word);
     }
+    return changing;
+}
+
+void Pronunciation::settleWord(const QString &word, const QStringList &withR, const QString &spoken)
+{
+    QStringList kept;
+    bool letters = false;
+    bool weak = false;
+    for (const QString &variant : withR) {
+        if (wellStressed(variant)) {
+            kept.append(variant);
+            continue;
+        }
+        Stress why = Stress::Unusable;
+        const QString one = oneStress(word, variant, spoken, &why);
+        letters = letters || why == Stress::Letters;
+        weak = weak || why == Stress::Weak;
+        if (!one.isEmpty() && !kept.contains(one))
+            kept.append(one);
+    }
+    // A variant with one primary stress leads, as addCmuLine chose before.
+    std::stable_partition(kept.begin(), kept.end(), [&](const QString &variant) {
+        return withR.contains(variant) && wellStressed(variant);
+    });
+    if (kept.isEmpty() && weak && withR.size() == 1) {
+        // Unstressed inside a phrase (John le Carré), never said so alone.
+        phraseOnly.insert(word);
+        return;
+    }
+    if (kept.isEmpty()) {
+        cmu.remove(word);
+        cmuFirst.remove(word);
+        variants.remove(word);
+        if (letters)
+            lettersSpelled.insert(word);
+        return;
+    }
+    cmuFirst.insert(word, kept.first());
+    cmu.insert(word, arpabetToIpa(kept.first()));
+    if (kept.size() > 1)
+        variants.insert(word, kept);
+    else
+        variants.remove(word);
+}
+
+int Pronunciation::settleStress(
+    const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+{
+    QStringList words = cmu.keys();
+    std::sort(words.begin(), words.end());
+    for (const QString &word : std::as_const(words))
+        rewriteVariants(word, [&](const QString &phones) { return seamOfTsh(word, phones); });
+    QStringList ask;
+    const QList<QPair<QString, QStringList>> changing = unsettledWords(words, &ask);
     const QHash<QString, QString> spoken =
         ask.isEmpty() ? QHash<QString, QString>() : espeakRunner(ask);
-    for (const auto &change : std::as_const(changing)) {
-        const QString &word = change.first;
-        const QStringList &withR = change.second;
-        QStringList kept;
-        bool letters = false;
-        bool weak = false;
-        for (const QString &variant : withR) {
-            if (wellStressed(variant)) {
-                kept.append(variant);
-                continue;
-            }
-            Stress why = Stress::Unusable;
-            const QString one = oneStress(word, variant, spoken.value(word), &why);
-            letters = letters || why == Stress::Letters;
-            weak = weak || why == Stress::Weak;
-            if (!one.isEmpty() && !kept.contains(one))
-                kept.append(one);
-        }
-        // A variant with one primary stress leads, as addCmuLine chose before.
-        std::stable_partition(kept.begin(), kept.end(), [&](const QString &variant) {
-            return withR.contains(variant) && wellStressed(variant);
-        });
-        if (kept.isEmpty() && weak && withR.size() == 1) {
-            // Unstressed inside a phrase (John le Carré), never said so alone.
-            phraseOnly.insert(word);
-            continue;
-        }
-        if (kept.isEmpty()) {
-            cmu.remove(word);
-            cmuFirst.remove(word);
-            variants.remove(word);
-            if (letters)
-                lettersSpelled.insert(word);
-            continue;
-        }
-        cmuFirst.insert(word, kept.first());
-        cmu.insert(word, arpabetToIpa(kept.first()));
-        if (kept.size() > 1)
-            variants.insert(word, kept);
-        else
-            variants.remove(word);
-    }
+    for (const auto &[word, withR] : changing)
+        settleWord(word, withR, spoken.value(word));
     return int(changing.size());
 }
 
@@ -670,18 +684,8 @@ void Pronunciation::unstressOpenings(const std::function<bool(const QString &)> 
     QStringList words = cmu.keys();
     std::sort(words.begin(), words.end());
     for (const QString &word : std::as_const(words)) {
-        if (openingKeepsStress(word))
-            continue;
-        const QString first = unstressedOpening(cmuFirst.value(word));
-        if (first != cmuFirst.value(word)) {
-            cmuFirst.insert(word, first);
-            cmu.insert(word, arpabetToIpa(first));
-        }
-        const auto found = variants.find(word);
-        if (found != variants.end()) {
-            for (QString &variant : *found)
-                variant = unstressedOpening(variant);
-        }
+        if (!openingKeepsStress(word))
+            rewriteVariants(word, unstressedOpening);
     }
 }
 
