@@ -5,6 +5,7 @@
 #include "bulgarianparts.h"
 #include "bulgarianstress.h"
 #include "contentmodel.h"
+#include "hunspellflags.h"
 #include "meaningtext.h"
 #include "paradigmtext.h"
 #include "sourcefiles.h"
@@ -133,12 +134,12 @@ bool isReflexiveOnly(const QString &verb, const QMap<QString, QStringList> &engl
            !thesaurus.contains(verb) && thesaurus.contains(reflexive);
 }
 
-// A verb of becoming in -ея (закъснея, остарея, побелея: the word list's flag R) takes no
+// A verb of becoming in -ея (закъснея, остарея, побелея: the word list's "becoming" flag) takes no
 // object, so it has no passive participle; our table names the few that take one (сгрея).
 bool takesNoObject(const QString &verb, const QString &flags)
 {
-    return verb.endsWith(QStringLiteral("ея")) && flags.contains(QLatin1Char('R')) &&
-           !takesObjectAnyway(verb);
+    return verb.endsWith(QStringLiteral("ея")) &&
+           hasFlagOfRole(flags, QStringLiteral("becoming")) && !takesObjectAnyway(verb);
 }
 
 bool isPassiveParticiple(const GrammarSlot &slot)
@@ -946,8 +947,7 @@ QString nounNote(const Placement &p, const QString &lemma, BulgarianParadigm &pa
     bool person = isPersonNoun(lemma);
     for (const GrammarSlot &slot : std::as_const(paradigm.places))
         person = person || slot.label == QStringLiteral("звателна форма");
-    for (QChar flag : {u'F', u'M', u'E', u'G'})
-        person = person || flags.contains(flag);
+    person = person || hasFlagOfRole(flags, QStringLiteral("person"));
     if (person && findBulgarianIrregulars(lemma).isEmpty())
         paradigm.places.removeIf(
             [](const GrammarSlot &slot) { return slot.label == QStringLiteral("бройна форма"); });
@@ -955,9 +955,8 @@ QString nounNote(const Placement &p, const QString &lemma, BulgarianParadigm &pa
            : !tableGender(lemma).isEmpty()
                ? tableGender(lemma)
                : nounGender(lemma, paradigm,
-                            (flags.contains(QLatin1Char('L')) || flags.contains(QLatin1Char('M')) ||
-                             flags.contains(QLatin1Char('O'))) &&
-                                !flags.contains(QLatin1Char('K')) &&
+                            hasFlagOfRole(flags, QStringLiteral("vowelmasculine")) &&
+                                !hasFlagOfRole(flags, QStringLiteral("vowelfeminine")) &&
                                 QStringLiteral("ая").contains(lemma.back()));
 }
 
