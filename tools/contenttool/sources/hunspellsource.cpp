@@ -264,6 +264,66 @@ void withoutAdjectiveForms(QList<BulgarianParadigm> &paradigms)
 
 } // namespace
 
+namespace {
+
+// The paradigm the thesaurus's part of speech names, else the one the confirmed forms fit best,
+// a noun on a tie: an index of fits, or -1 when none fits (weight -1).
+int primaryFit(const QList<BulgarianParadigm> &fits, const QList<int> &weights,
+               const QStringList &thesaurusParts)
+{
+    int primary = -1;
+    for (const QString &mark : thesaurusParts) {
+        for (int i = 0; i < fits.size() && primary < 0; ++i) {
+            if (fits.at(i).partOfSpeech == mark && weights.at(i) >= 0)
+                primary = i;
+        }
+    }
+    if (primary >= 0)
+        return primary;
+    int best = 0;
+    for (int i = 1; i < fits.size(); ++i) {
+        if (weights.at(i) > weights.at(best))
+            best = i;
+    }
+    return weights.at(best) >= 0 ? best : -1;
+}
+
+// Adds the fits that are homographs of another part of speech: when the thesaurus knows it, or
+// a noun whose articled forms the verb cannot have (чета: четата, четите).
+void addHomographs(QList<BulgarianParadigm> &result, const QList<BulgarianParadigm> &fits,
+                   const QList<int> &weights, const QString &lemma,
+                   const QStringList &thesaurusParts, const FormTest &confirmed)
+{
+    const QString firstMark = result.first().partOfSpeech;
+    for (int i = 0; i < fits.size(); ++i) {
+        const QString &mark = fits.at(i).partOfSpeech;
+        bool present = false;
+        QStringList known;
+        for (const BulgarianParadigm &paradigm : std::as_const(result)) {
+            present = present || paradigm.partOfSpeech == mark;
+            known.append(paradigm.forms());
+        }
+        // A verb's participles agree like an adjective; they make no adjective of the verb.
+        if (present || weights.at(i) < 0 || (mark == adjectiveMark && firstMark == verbMark))
+            continue;
+        int novel = 0;
+        for (const QString &form : fits.at(i).forms())
+            novel += !known.contains(form) && confirmed(form) ? 1 : 0;
+        // The noun's own article must be in the list: a verb's forms take articles too.
+        const bool ownArticle =
+            confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
+        // An adjective shows by its full masculine article, which no noun takes (десният).
+        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
+                                      confirmed(fits.at(i).places.value(1).forms.value(1));
+        if ((thesaurusParts.contains(mark) && novel >= 1) ||
+            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
+            adjectiveArticle)
+            result.append(fits.at(i));
+    }
+}
+
+} // namespace
+
 QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
                                                    const QStringList &candidates,
                                                    const QStringList &thesaurusParts,
@@ -295,56 +355,12 @@ QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
         weights.append(weight >= minimum[i] ? weight : -1);
     }
     if (result.isEmpty()) {
-        // The thesaurus first; then the part of speech the forms fit best, a noun on a tie.
-        int primary = -1;
-        for (const QString &mark : thesaurusParts) {
-            for (int i = 0; i < fits.size() && primary < 0; ++i) {
-                if (fits.at(i).partOfSpeech == mark && weights.at(i) >= 0)
-                    primary = i;
-            }
-        }
-        if (primary < 0) {
-            int best = 0;
-            for (int i = 1; i < fits.size(); ++i) {
-                if (weights.at(i) > weights.at(best))
-                    best = i;
-            }
-            if (weights.at(best) >= 0)
-                primary = best;
-        }
+        const int primary = primaryFit(fits, weights, thesaurusParts);
         if (primary < 0)
             return result;
         result.append(fits.at(primary));
     }
-
-    // A homograph of another part of speech: when the thesaurus knows it, or a noun whose
-    // articled forms the verb cannot have (чета: четата, четите).
-    const QString firstMark = result.first().partOfSpeech;
-    for (int i = 0; i < fits.size(); ++i) {
-        const QString &mark = fits.at(i).partOfSpeech;
-        bool present = false;
-        QStringList known;
-        for (const BulgarianParadigm &paradigm : std::as_const(result)) {
-            present = present || paradigm.partOfSpeech == mark;
-            known.append(paradigm.forms());
-        }
-        // A verb's participles agree like an adjective; they make no adjective of the verb.
-        if (present || weights.at(i) < 0 || (mark == adjectiveMark && firstMark == verbMark))
-            continue;
-        int novel = 0;
-        for (const QString &form : fits.at(i).forms())
-            novel += !known.contains(form) && confirmed(form) ? 1 : 0;
-        // The noun's own article must be in the list: a verb's forms take articles too.
-        const bool ownArticle =
-            confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
-        // An adjective shows by its full masculine article, which no noun takes (десният).
-        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
-                                      confirmed(fits.at(i).places.value(1).forms.value(1));
-        if ((thesaurusParts.contains(mark) && novel >= 1) ||
-            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
-            adjectiveArticle)
-            result.append(fits.at(i));
-    }
+    addHomographs(result, fits, weights, lemma, thesaurusParts, confirmed);
     withoutAdjectiveForms(result);
     return result;
 }
