@@ -74,7 +74,7 @@ def export_meanings(tool, database):
             for word, dictionary, meaning in contentexport.rows(database, tool)}
 
 
-SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,24})\)\s*)?(.*)$")
+SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,%d})\)\s*)?(.*)$" % languagedata.label_limit())
 HEADING = re.compile(r"^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$")
 
 

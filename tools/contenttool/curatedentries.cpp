@@ -1,5 +1,7 @@
 #include "curatedentries.h"
 
+#include "format/meaningmarkup.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -39,7 +41,7 @@ QStringList curatedEquivalents(const QString &equivalents)
 CuratedFile parseCuratedEntries(const QString &text, const QString &fileName)
 {
     static const QRegularExpression senseLine(
-        QStringLiteral("^(\\d{1,3})\\.\\s+\\(([^()]{1,24})\\)\\s+(\\S.*)$"));
+        QStringLiteral("^(\\d{1,3})\\.\\s+\\(([^()]{1,%1})\\)\\s+(\\S.*)$").arg(maxLabelLength));
     CuratedFile file;
     const auto fault = [&](int line, const QString &what) {
         file.faults.append(fileName + QLatin1Char(':') + QString::number(line) +
@@ -59,12 +61,15 @@ CuratedFile parseCuratedEntries(const QString &text, const QString &fileName)
     bool senseHasKeys = false;
     const auto closeSense = [&] {
         checkSense(sense);
-        // The register joins the label on the page, and a label has at most 24 characters.
-        if (sense && !sense->reg.isEmpty() && sense->label.size() + 2 + sense->reg.size() > 24)
+        // The register joins the label on the page, and a label has at most maxLabelLength
+        // characters.
+        if (sense && !sense->reg.isEmpty() &&
+            sense->label.size() + 2 + sense->reg.size() > maxLabelLength)
             fault(sense->line, QStringLiteral("sense %1: label and register together (\"%2; %3\") "
-                                              "longer than 24 characters")
+                                              "longer than %4 characters")
                                    .arg(sense->number)
-                                   .arg(sense->label, sense->reg));
+                                   .arg(sense->label, sense->reg)
+                                   .arg(maxLabelLength));
         if (sense && !senseHasKeys)
             fault(sense->line, QStringLiteral("sense %1 without a wn line (write \"wn -\" for a "
                                               "sense WordNet lacks)")
@@ -124,7 +129,8 @@ CuratedFile parseCuratedEntries(const QString &text, const QString &fileName)
         }
         if (key.size() > 0 && key.at(0).isDigit()) {
             fault(lineNumber, QStringLiteral("a sense line needs \"N. (label) equivalents\", "
-                                             "the label at most 24 characters"));
+                                             "the label at most %1 characters")
+                                  .arg(maxLabelLength));
             continue;
         }
         if (key == QLatin1String("use")) {
