@@ -52,6 +52,10 @@ private slots:
                                          << "межд.";
         QTest::newRow("hunspell flags") << "hunspellflags.txt"
                                         << "R";
+        QTest::newRow("lone forms' endings") << "bulgarianloneendings.txt"
+                                             << "verb";
+        QTest::newRow("articles") << "bulgarianarticles.txt"
+                                  << "ият";
     }
     void languageData()
     {

@@ -6,6 +6,7 @@
 #include "bulgarianstress.h"
 #include "contentmodel.h"
 #include "hunspellflags.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "paradigmtext.h"
 #include "sourcefiles.h"
@@ -708,25 +709,24 @@ void placeByClassRules(Placement &p)
 QList<QPair<QString, BulgarianParadigm>> proposedLemmas(const QString &word,
                                                         const FormTest &stillLone)
 {
-    static const QList<QPair<QString, QString>> verbEndings = {
-        {QStringLiteral("еете"), QStringLiteral("ея")},
-        {QStringLiteral("ееш"), QStringLiteral("ея")},
-        {QStringLiteral("еем"), QStringLiteral("ея")},
-        {QStringLiteral("еят"), QStringLiteral("ея")},
-        {QStringLiteral("еейки"), QStringLiteral("ея")},
-        {QStringLiteral("ееше"), QStringLiteral("ея")},
-        {QStringLiteral("ете"), QStringLiteral("а")},
-        {QStringLiteral("еш"), QStringLiteral("а")},
-        {QStringLiteral("ем"), QStringLiteral("а")},
-        {QStringLiteral("ат"), QStringLiteral("а")},
-        {QStringLiteral("ите"), QStringLiteral("я")},
-        {QStringLiteral("иш"), QStringLiteral("я")},
-        {QStringLiteral("им"), QStringLiteral("я")},
-        {QStringLiteral("ят"), QStringLiteral("я")},
-        {QStringLiteral("ейки"), QStringLiteral("а")},
-        {QStringLiteral("ейки"), QStringLiteral("я")}};
-    static const QStringList adjectiveEndings = {QStringLiteral("ият"), QStringLiteral("ия"),
-                                                 QStringLiteral("ото"), QStringLiteral("ите")};
+    static const QList<QStringList> endings =
+        languageRows(QStringLiteral("bulgarianloneendings.txt"));
+    static const QList<QPair<QString, QString>> verbEndings = [] {
+        QList<QPair<QString, QString>> pairs; // a form's ending, the lemma's
+        for (const QStringList &row : endings) {
+            if (row.first() == QLatin1String("verb"))
+                pairs.append({row.value(1), row.value(2)});
+        }
+        return pairs;
+    }();
+    static const QStringList adjectiveEndings = [] {
+        QStringList list;
+        for (const QStringList &row : endings) {
+            if (row.first() == QLatin1String("adjective"))
+                list.append(row.value(1));
+        }
+        return list;
+    }();
     QList<QPair<QString, BulgarianParadigm>> proposals;
     for (const auto &[ending, lemmaEnding] : verbEndings) {
         if (!word.endsWith(ending) || word.size() <= ending.size() + 1)
@@ -817,12 +817,10 @@ void placeLemmasOfLoneForms(Placement &p)
 // помрел -> помра, завижте -> завидя), else empty.
 QString articledLemmaOf(const Placement &p, const QString &word)
 {
-    static const QList<QPair<QString, int>> articles = {
-        {QStringLiteral("ият"), 3}, {QStringLiteral("ия"), 2}, {QStringLiteral("та"), 2},
-        {QStringLiteral("то"), 2},  {QStringLiteral("те"), 2}, {QStringLiteral("ът"), 2},
-        {QStringLiteral("ят"), 2},  {QStringLiteral("а"), 1},  {QStringLiteral("я"), 1}};
+    static const QStringList articles = languageWords(QStringLiteral("bulgarianarticles.txt"));
     QString lemma;
-    for (const auto &[article, length] : articles) {
+    for (const QString &article : articles) {
+        const qsizetype length = article.size();
         if (!lemma.isEmpty() || !word.endsWith(article) || word.size() <= length + 2)
             continue;
         const QString base = word.chopped(length);
