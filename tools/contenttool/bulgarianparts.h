@@ -6,6 +6,11 @@
 // The Bulgarian parts of speech of our entries (languagedata/bulgarianparts.txt) and their
 // classes.
 
+// The marks of the parts of speech whose paradigms the grammar makes.
+inline const QString nounMark = QStringLiteral("същ.");
+inline const QString adjectiveMark = QStringLiteral("прил.");
+inline const QString verbMark = QStringLiteral("гл.");
+
 // Every mark (гл., същ., ...), in the file's order.
 QStringList bulgarianPartMarks();
 // A class whose words never inflect (нар., предл., съюз., част., межд.).
