@@ -17,3 +17,5 @@ QStringList bulgarianPartMarks();
 bool isInvariablePart(const QString &mark);
 // Those and the pronouns and numerals: no open class.
 bool isClosedPart(const QString &mark);
+// The Bulgarian mark of FreeDict's English one (v.: гл.); empty where there is none.
+QString bulgarianMarkFor(const QString &englishMark);
