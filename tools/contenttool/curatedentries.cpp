@@ -6,10 +6,11 @@ namespace {
 
 const QStringList &partOfSpeechMarks()
 {
-    static const QStringList marks = {
-        QStringLiteral("n."),    QStringLiteral("v."),    QStringLiteral("adj."),
-        QStringLiteral("adv."),  QStringLiteral("prep."), QStringLiteral("conj."),
-        QStringLiteral("pron."), QStringLiteral("int."),  QStringLiteral("abbr.")};
+    static const QStringList marks = {QStringLiteral("n."),    QStringLiteral("v."),
+                                      QStringLiteral("adj."),  QStringLiteral("adv."),
+                                      QStringLiteral("prep."), QStringLiteral("conj."),
+                                      QStringLiteral("pron."), QStringLiteral("int."),
+                                      QStringLiteral("abbr."), QStringLiteral("art.")};
     return marks;
 }
 
