@@ -51,9 +51,13 @@ EXPLAINED = {
         'will': 'a modal verb: WordNet tags only the noun (a will) and a rare full verb',
         **{w: 'an interjection first: WordNet has no interjections, and the word is said far '
               'more often as one (hello, yes, damn) than in the part of speech it tags'
-           for w in 'damn hell hello hi no okay shit yes'.split()},
+           for w in 'damn hell hello hi no okay pardon shit yes'.split()},
         'such': 'of the senses WordNet 3.0 has, the adverb is tagged more often (such a nice '
                 'girl: 28 to 22); the larger adjective count is under keys of an older WordNet',
+        'address': 'of the senses WordNet 3.0 has, the noun is tagged more often (30 to 28); '
+                   'the larger verb count takes in a key of an older WordNet (address%2:32:08)',
+        'neither': 'WordNet 3.0 has only the adjective (neither answer); the adverb\'s tags are '
+                   'under a key of an older WordNet (neither%4:02:00)',
         'used to': 'the past habit (used to do) first: WordNet has only the adjective (be used '
                    'to sth)',
     },
