@@ -27,10 +27,7 @@ from collections import defaultdict
 
 # Counts printed but not failing the run: a new check whose faults are still being mended goes
 # here by its name until its count is 0. Keep it short, and empty when you can.
-NOT_YET_GATING = {
-    # 10 left when the count came in (побутам, покарам, политам): the aspect rule is being mended.
-    "perfective in по-…-ам labelled imperfective (повикам, почукам)",
-}
+NOT_YET_GATING = set()
 
 BULGARIAN_DICTIONARY = 3
 BULGARIAN_ENGLISH = 2

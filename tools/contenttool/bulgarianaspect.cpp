@@ -295,19 +295,29 @@ void BulgarianAspect::resolve()
     // aspect (изпращам), while a prefix before a simple verb in -ам makes a perfective
     // (почакам, изслушам).
     QSet<QString> secondary;
+    // The pairs proper, and the perfective each other derivative the shape allows comes from.
+    QSet<QString> paired;
+    QHash<QString, QString> proposedBy;
     for (const QString &lemma : std::as_const(lemmas)) {
         const auto [tableLabel, tablePair] = tableAspect(lemma);
-        if (tableLabel == QStringLiteral("св.") && !tablePair.isEmpty())
+        if (tableLabel == QStringLiteral("св.") && !tablePair.isEmpty()) {
             secondary.insert(tablePair);
+            paired.insert(tablePair);
+        }
         if (tableLabel.isEmpty() && !thirdConjugation(verbs[lemma].secondPerson)) {
             // Every prefixed verb the shape allows is derived (прекланям beside преклонявам),
             // but of a simple one only the pair: тупам is no derivative of тупна.
             const QString chosen = secondaryImperfective(lemma, verbs[lemma]);
-            if (!chosen.isEmpty())
+            if (!chosen.isEmpty()) {
                 secondary.insert(chosen);
+                paired.insert(chosen);
+            }
             for (const QString &found : secondaryImperfectives(lemma, verbs[lemma])) {
-                if (hasOwnPrefix(found, 1))
+                if (hasOwnPrefix(found, 1)) {
                     secondary.insert(found);
+                    if (!proposedBy.contains(found))
+                        proposedBy.insert(found, lemma);
+                }
             }
         }
     }
@@ -343,13 +353,23 @@ void BulgarianAspect::resolve()
             // A verb in по-…-ам whose own secondary imperfective the list has is perfective,
             // whatever its base (повикам: повиквам, though викам is itself derived from викна;
             // поръчам: поръчвам, with no ръчам in the list), unless it is itself the secondary
-            // imperfective of another verb (полягам: полегна).
+            // imperfective of another verb (полягам: полегна). One the shape of a perfective
+            // allows but that is not its pair is perfective still where a prefix stands before
+            // a verb in -ам of the list (побутам on бутам beside побутна: побутвам); without
+            // such a base it is that perfective's other imperfective (подкачам: подкача,
+            // политам: политна, with no качам or литам).
+            const bool onVerbInAm = !base.isEmpty() && verbs.contains(base) &&
+                                    thirdConjugation(verbs[base].secondPerson);
             if (aspect.label == imperfective && lemma.startsWith(QStringLiteral("по")) &&
                 lemma.endsWith(QStringLiteral("ам")) && verbs.contains(ownSecondary) &&
-                !secondary.contains(lemma)) {
-                aspect = {perfective, ownSecondary};
-                if (!perfectiveOf.contains(ownSecondary))
-                    perfectiveOf.insert(ownSecondary, lemma);
+                !paired.contains(lemma)) {
+                if (!secondary.contains(lemma) || onVerbInAm) {
+                    aspect = {perfective, ownSecondary};
+                    if (!perfectiveOf.contains(ownSecondary))
+                        perfectiveOf.insert(ownSecondary, lemma);
+                } else if (proposedBy.contains(lemma)) {
+                    aspect.pair = proposedBy.value(lemma);
+                }
             }
             if (aspect.label == imperfective && !base.isEmpty() && verbs.contains(base) &&
                 thirdConjugation(verbs[base].secondPerson)) {
