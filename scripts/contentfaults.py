@@ -441,6 +441,54 @@ def related_to_itself(count, entries):
           '[related: run, runner])', found)
 
 
+LINK_WORDS = {'a', 'an', 'the', 'of', 'to', 'and', 'or', 'one', 'oneself', 'something', 'someone',
+              'somebody'}
+
+
+def shows_headword(example, headword, forms_of):
+    """Whether an example shows each word of the headword (but the link words) by itself, a form
+    of it or its stem before an ending (calculate: calculating, fly: flies), or the compound
+    written together."""
+    lower = example.lower()
+    tokens = re.findall(r"[a-z0-9']+", lower)
+    words = [w for w in re.split(r'[ _-]+', headword.lower()) if w]
+    content = [w for w in words if w not in LINK_WORDS] or words
+    if len(words) > 1 and ''.join(words) in re.sub(r'[ _-]', '', lower):
+        return True
+    for word in content:
+        stems = {word} | forms_of.get(word, set())
+        if len(word) > 3 and word[-1] in 'ey':
+            stems.add(word[:-1])
+        if len(word) > 2 and word.endswith('y'):
+            stems.add(word[:-1] + 'i')
+        if not any(t.startswith(stem) for t in tokens for stem in stems):
+            return False
+    return True
+
+
+def examples_of_other_words(count, entries, db):
+    """WordNet gives a synset's examples for all its words; under another word they show
+    nothing of it (do: "make love, not war")."""
+    forms_of = collections.defaultdict(set)
+    for form, lemma in db.execute('SELECT f.word, l.word FROM words f JOIN words l ON '
+                                  'f.inflection_of = l._id'):
+        forms_of[lemma.lower()].add(form.lower())
+    found = []
+    for word, meaning in entries[5].items():
+        for line in meaning.split('\n'):
+            sense = SENSE.match(line)
+            if not sense:
+                continue
+            parts = sense.group(2).split(' [')[0].split('; ')
+            for part in parts[1:]:
+                quoted = re.match(r'^(?:e\.g\., )?"([^"]*)"', part.strip())
+                if quoted and not shows_headword(quoted.group(1), word, forms_of):
+                    found.append(f'{word}: "{quoted.group(1)}"')
+                    break
+    count('English Dictionary: an example that does not show its headword (do: "make love, not '
+          'war")', {f.split(':')[0]: f for f in found}.values())
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -663,6 +711,7 @@ def main():
     english_forms(count, db, parts, cmudict(tool))
     english_bulgarian_sections(count, entries)
     related_to_itself(count, entries)
+    examples_of_other_words(count, entries, db)
 
     # Everyday gaps.
     # An older database has no ranks: --ranks names a database to take them from.

@@ -103,16 +103,66 @@ private slots:
         wordNet.addPartOfSpeech(
             "noun", "sack n 1 1 ;c 1 0 00000006\namerican football n 1 0 1 0 00000007\n",
             "00000006 04 n 01 sack 0 001 ;c 00000007 n 0000 | (American football) tackling the "
-            "quarterback; \"he was sacked\"women cheered\"\n"
+            "quarterback; \"he was sacked\"the sack won it\"\n"
             "00000007 04 n 01 American_football 0 000 | a game\n");
         ContentModel model;
         wordNet.writeEntries(model);
         const QString meaning = model.entry("sack", DictionaryId::EnglishDictionary);
         QCOMPARE(meaning, QString("I. n.\n1. (American football) tackling the quarterback; "
-                                  "\"he was sacked\"; \"women cheered\""));
+                                  "\"he was sacked\"; \"the sack won it\""));
         QCOMPARE(describeMeaning(parseMeaning(meaning, "sack", true)),
                  QString("[I.|n.]{1|American football|T[tackling the quarterback; ]E{T[he was "
-                         "sacked]}T[; ]E{T[women cheered]}}"));
+                         "sacked]}T[; ]E{T[the ]H[sack]T[ won it]}}"));
+    }
+
+    // WordNet gives a synset's examples for all its words: under one word, those that show
+    // another say nothing of it.
+    void ownExamples_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("another word's example goes")
+            << "do"
+            << "engage in; \"do research\"; \"make love, not war\""
+            << "engage in; \"do research\"";
+        QTest::newRow("a form of the exception list") << "see"
+                                                      << "perceive; \"I saw him\"; \"I view it\""
+                                                      << "perceive; \"I saw him\"";
+        QTest::newRow("a stem before its ending")
+            << "calculate"
+            << "compute; \"calculating the cost\"; \"figure it out\""
+            << "compute; \"calculating the cost\"";
+        QTest::newRow("y before -es") << "fly"
+                                      << "pass; \"Time flies\""
+                                      << "pass; \"Time flies\"";
+        QTest::newRow("every word of a phrase") << "call into question"
+                                                << "challenge; \"We must question it\""
+                                                << "challenge";
+        QTest::newRow("link words need not stand") << "standard of life"
+                                                   << "a level; \"a high standard, a long life\""
+                                                   << "a level; \"a high standard, a long life\"";
+        QTest::newRow("a compound written together") << "bumble bee"
+                                                     << "an insect; \"a bumblebee flew by\""
+                                                     << "an insect; \"a bumblebee flew by\"";
+        QTest::newRow("after e.g. and before an author")
+            << "red"
+            << "bloody; e.g., \"red rage\"; \"crimson deeds\"- Andrea Parke"
+            << "bloody; e.g., \"red rage\"";
+        QTest::newRow("no example") << "red"
+                                    << "a colour"
+                                    << "a colour";
+    }
+
+    void ownExamples()
+    {
+        QFETCH(QString, headword);
+        QFETCH(QString, gloss);
+        QFETCH(QString, kept);
+        const auto formsOf = [](const QString &word) {
+            return word == QLatin1String("see") ? QStringList{"saw", "seen"} : QStringList();
+        };
+        QCOMPARE(withOwnExamples(gloss, headword, formsOf), kept);
     }
 
     void repairedGlosses_data()

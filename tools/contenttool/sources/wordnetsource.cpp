@@ -363,6 +363,7 @@ int WordNetSource::senseTagCount(const QString &pos, const Synset &synset, int w
 }
 
 QString WordNetSource::senseText(const QString &pos, const Synset &synset, const QString &lemma,
+                                 const QHash<QString, QStringList> &formsOfLemma,
                                  bool *marked) const
 {
     const int wordNumber = wordNumberOf(synset, lemma);
@@ -370,7 +371,9 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
     if (!synset.domainOffset.isEmpty())
         label = labelOrEmpty(
             synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
-    QString text = dropRepeatedLabel(repairGloss(typographicQuotes(synset.gloss)), label);
+    QString text =
+        withOwnExamples(dropRepeatedLabel(repairGloss(typographicQuotes(synset.gloss)), label),
+                        lemma, [&](const QString &word) { return formsOfLemma.value(word); });
     const QStringList examples = verbSentences(synset, wordNumber);
     if (!examples.isEmpty())
         text += QLatin1String("; \"") + examples.join(QLatin1String("\"; \"")) + QLatin1Char('"');
@@ -431,10 +434,12 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
 {
     counts.clear();
     QStringList written;
-    QHash<QString, QList<Form>> formsOf; // lower-case form -> its lemmas
-    QHash<QString, QStringList> bySlot;  // pos:lemma:slot -> the forms there
+    QHash<QString, QList<Form>> formsOf;      // lower-case form -> its lemmas
+    QHash<QString, QStringList> bySlot;       // pos:lemma:slot -> the forms there
+    QHash<QString, QStringList> formsOfLemma; // lower-case lemma -> its forms
     for (const Form &form : forms) {
         formsOf[form.form.toLower()].append(form);
+        formsOfLemma[form.lemma.toLower()].append(form.form.toLower());
         QStringList &slot = bySlot[form.pos + QLatin1Char(':') + form.lemma.toLower() +
                                    QLatin1Char(':') + slotOf(form.pos, form.form)];
         if (!slot.contains(form.form))
@@ -488,7 +493,7 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
                 label = labelOrEmpty(
                     synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
             Sense sense;
-            sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
+            sense.text = {label, senseText(pos, synset, lemma, formsOfLemma, &sense.marked)};
             Part &part = byForm[form][pos];
             // A word's commonest sense of each part of speech is the one a reader describes.
             const QString kinds = part.senses.isEmpty() ? kindsText(synset) : QString();
@@ -577,6 +582,41 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
     }
     written.sort();
     return written;
+}
+
+namespace {
+
+// WordNet's frames with nothing after the verb but an adjective, a noun it describes, or a
+// preposition (1-4, 6, 7, 12, 13, 22, 23, 27): the others give the verb an object, a clause or
+// an infinitive.
+bool frameWithoutObject(int frame)
+{
+    static const QList<int> without = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27};
+    return without.contains(frame);
+}
+
+} // namespace
+
+std::optional<bool> WordNetSource::takesObject(const QString &verb) const
+{
+    const auto lemma = lemmas.constFind(verb.toLower());
+    if (lemma == lemmas.constEnd())
+        return std::nullopt;
+    bool framed = false;
+    for (const auto &[pos, offset] : lemma->senses) {
+        if (pos != QLatin1String("verb"))
+            continue;
+        const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
+        const int number = wordNumberOf(synset, verb);
+        for (const auto &[frame, word] : synset.frames) {
+            if (word != 0 && word != number)
+                continue;
+            if (!frameWithoutObject(frame))
+                return true;
+            framed = true;
+        }
+    }
+    return framed ? std::optional<bool>(false) : std::nullopt;
 }
 
 int WordNetSource::wordNumberOf(const Synset &synset, const QString &lemma)

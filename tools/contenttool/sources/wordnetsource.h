@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include <functional>
 
@@ -63,6 +64,9 @@ public:
     // The part of speech (noun, verb, adj, adv) with the most tagged senses, for a lemma.
     QString mainPartOfSpeech(const QString &lemma) const;
     // A lemma's concordance tags by part of speech (noun, verb, adj, adv); empty when untagged.
+    // Whether a verb takes an object in any of its senses by WordNet's frames (snore, perish:
+    // "Somebody ----s" only, so no); nothing for a verb WordNet does not frame.
+    std::optional<bool> takesObject(const QString &verb) const;
     QHash<QString, int> partOfSpeechTags(const QString &lemma) const
     {
         return tagsByPos.value(lemma.toLower());
@@ -106,7 +110,7 @@ private:
     // One sense's text: gloss, sample sentences, synonyms and relation brackets; marked tells
     // whether its usage labels it vulgar, offensive, slang or archaic.
     QString senseText(const QString &pos, const Synset &synset, const QString &lemma,
-                      bool *marked) const;
+                      const QHash<QString, QStringList> &formsOfLemma, bool *marked) const;
     // The definitions of the kinds the synset is a kind or an instance of, for the definitions
     // index: a reader describes a dog as a mammal, which only the definition of canine says.
     // (Its own kinds would make a word like mammal hold the words of all its kinds.)
