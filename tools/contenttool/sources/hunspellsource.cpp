@@ -147,6 +147,32 @@ bool takesNoObject(const QString &verb, const QString &flags)
            !takesObjectAnyway(verb);
 }
 
+// A verb whose English equivalents, and those of its aspect pair and of the verb under its
+// prefix with that verb's pair, all take no object (хъркам: snore, погивам: perish, угасна: go
+// out), and whose passive participle no source gives as a word of its own (hunspell-bg, the
+// frequency list, the thesaurus, FreeDict), takes none; our table names the few that take
+// one all the same.
+bool takesNoObjectByEnglish(
+    const QStringList &family, const QStringList &passives,
+    const std::function<std::optional<bool>(const QString &)> &englishTakesObject,
+    const QMap<QString, QStringList> &englishEquivalents,
+    const std::function<bool(const QString &)> &attested)
+{
+    if (!englishTakesObject || passives.isEmpty() || takesObjectAnyway(family.first()) ||
+        std::any_of(passives.cbegin(), passives.cend(), attested))
+        return false;
+    bool known = false;
+    for (const QString &verb : family) {
+        for (const QString &english : englishEquivalents.value(verb)) {
+            const std::optional<bool> object = englishTakesObject(english);
+            if (object.value_or(false))
+                return false;
+            known = known || object.has_value();
+        }
+    }
+    return known;
+}
+
 bool isPassiveParticiple(const GrammarSlot &slot)
 {
     return slot.label == QStringLiteral("мин. страд. прич.");
@@ -882,6 +908,42 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                (stem.endsWith(QChar(u'е')) &&
                 pastForms.contains(stem.chopped(1) + QStringLiteral("ях")));
     };
+    // A verb, its aspect pair, and the verbs of the list under its prefixes with their pairs
+    // (дочаквам: дочакам, чаквам, чакам).
+    const auto verbFamily = [&](const QString &lemma) {
+        QStringList family = {lemma};
+        const auto addWithPair = [&](const QString &verb) {
+            for (const QString &member : {verb, aspects.of(verb).pair}) {
+                if (!member.isEmpty() && !family.contains(member))
+                    family.append(member);
+            }
+        };
+        addWithPair(lemma);
+        for (int cut = 1; cut + 3 <= lemma.size(); ++cut) {
+            const QString base = lemma.mid(cut);
+            if (isBulgarianVerbPrefix(lemma.left(cut)) && !aspects.of(base).label.isEmpty())
+                addWithPair(base);
+        }
+        return family;
+    };
+    const auto familyPassives = [&](const QString &lemma) {
+        QStringList passives;
+        for (const QString &verb : verbFamily(lemma)) {
+            for (const BulgarianParadigm &paradigm : built.value(verb)) {
+                for (const GrammarSlot &slot : paradigm.places) {
+                    if (isPassiveParticiple(slot) && !slot.forms.isEmpty() &&
+                        !slot.forms.first().isEmpty())
+                        passives.append(slot.forms.first());
+                }
+            }
+        }
+        return passives;
+    };
+    // A word a source gives of its own, not only as a form the affix rules make.
+    const auto attested = [&](const QString &word) {
+        return flagsOf.contains(word) || wordRanks.contains(word) || thesaurus.contains(word) ||
+               englishEquivalents.contains(word);
+    };
     for (const QString &lemma : std::as_const(builtLemmas)) {
         QList<SectionText> sections;
         for (BulgarianParadigm paradigm : built.value(lemma)) {
@@ -923,7 +985,10 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                     paradigm.places.removeIf(
                         [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
                 reflexive = isReflexiveOnly(lemma, englishEquivalents, thesaurus);
-                if (reflexive || takesNoObject(lemma, flagsOf.value(lemma)))
+                if (reflexive || takesNoObject(lemma, flagsOf.value(lemma)) ||
+                    takesNoObjectByTable(lemma) ||
+                    takesNoObjectByEnglish(verbFamily(lemma), familyPassives(lemma),
+                                           englishTakesObject, englishEquivalents, attested))
                     paradigm.places.removeIf(isPassiveParticiple);
             }
             const QString stressedLemma =
