@@ -38,6 +38,8 @@ private slots:
                                      << "ought";
         QTest::newRow("gloss fillers") << "glossfillers.txt"
                                        << "especially";
+        QTest::newRow("comparative nouns") << "comparativenouns.txt"
+                                           << "stranger";
     }
     void languageData()
     {

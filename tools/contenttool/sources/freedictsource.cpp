@@ -653,12 +653,123 @@ int FreeDictSource::addSpellingVariants(
     return added;
 }
 
+namespace {
+
+// A sense of a section being ordered by use.
+struct KeyedSense
+{
+    int group;
+    double weight; // smaller first
+    double mean;
+    FreeDictSource::Sense sense;
+    double best = 0;    // the commonest translation's rank
+    QString bestWord;   // that translation
+    int place = 0;      // the sense's place in the source
+    bool named = false; // its gloss names the English dictionary's first sense
+};
+
+using TranslationRank = std::function<int(const QString &)>;
+
+// The translations of a sense by how common they are, each later place asking for a clearly
+// commoner word.
+void orderTranslations(FreeDictSource::Sense &sense, const TranslationRank &rankOf)
+{
+    QList<QPair<double, QString>> translations;
+    for (const QString &translation : std::as_const(sense.translations))
+        translations.append({Tuning::rankWeight(rankOf(translation)) +
+                                 Tuning::placeStep * double(translations.size()),
+                             translation});
+    std::stable_sort(translations.begin(), translations.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    sense.translations.clear();
+    for (const auto &[weight, translation] : std::as_const(translations))
+        sense.translations.append(translation);
+}
+
+KeyedSense keyedSense(const FreeDictSource::Sense &sense, int place, const QString &meaning,
+                      const TranslationRank &rankOf)
+{
+    double best = sortableRank(0);
+    double sum = 0;
+    QString bestWord;
+    for (const QString &translation : std::as_const(sense.translations)) {
+        if (rankOf(translation) < best) {
+            best = rankOf(translation);
+            bestWord = plainWord(translation).toLower();
+        }
+        sum += rankOf(translation);
+    }
+    const int group = isMarkedRegister(sense.gloss)                                            ? 2
+                      : sense.computing || !sense.usage.isEmpty() || isFieldLabel(sense.gloss) ? 1
+                                                                                               : 0;
+    return {group,
+            0,
+            sum / qMax(1, int(sense.translations.size())),
+            sense,
+            best,
+            bestWord,
+            place,
+            !meaning.isEmpty() && sharesMeaningWord(sense.gloss, meaning)};
+}
+
+// Senses led by one word take their places in the order of how many other words share them:
+// the word alone is its own sense (bus: "(vehicle) автобус" before "(electrical conductor)
+// автобус, шина"; house: къща before "къща, стопанство").
+void placeBySharedWord(QList<KeyedSense> &keyed)
+{
+    QHash<QString, QList<int>> byBestWord;
+    for (int i = 0; i < keyed.size(); ++i) {
+        if (!keyed.at(i).bestWord.isEmpty())
+            byBestWord[keyed.at(i).bestWord].append(i);
+    }
+    for (const QList<int> &sharing : std::as_const(byBestWord)) {
+        QList<int> bySize = sharing;
+        // Counted as shown: a word given with and without its stress mark is one.
+        const auto shown = [&](int i) {
+            return uniqueTranslations(keyed.at(i).sense.translations).size();
+        };
+        std::stable_sort(bySize.begin(), bySize.end(),
+                         [&](int a, int b) { return shown(a) < shown(b); });
+        for (int i = 0; i < sharing.size(); ++i)
+            keyed[bySize.at(i)].place = sharing.at(i);
+    }
+}
+
+void orderSenses(FreeDictSource::Section &section, const QString &meaning,
+                 const TranslationRank &rankOf)
+{
+    QList<KeyedSense> keyed;
+    for (FreeDictSource::Sense &sense : section.senses) {
+        orderTranslations(sense, rankOf);
+        keyed.append(keyedSense(sense, int(keyed.size()), meaning, rankOf));
+    }
+    placeBySharedWord(keyed);
+    // The sources' order counts too: each later place needs a word about 1.6 times commoner to
+    // come first (see: виждам before разбирам); a sense naming the English dictionary's first
+    // sense counts as if its word were 2.7 times commoner.
+    for (KeyedSense &k : keyed)
+        k.weight = Tuning::rankWeight(k.best) + Tuning::placeStep * double(k.place) -
+                   (k.named ? Tuning::namedSenseBonus : 0.0);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedSense &a, const KeyedSense &b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.weight != b.weight)
+            return a.weight < b.weight;
+        return a.mean < b.mean;
+    });
+    section.senses.clear();
+    for (const KeyedSense &k : std::as_const(keyed))
+        section.senses.append(k.sense);
+}
+
+} // namespace
+
 void FreeDictSource::orderByUse(
     const std::function<int(const QString &, const QString &)> &partWeight,
     const std::function<int(const QString &)> &bulgarianRank,
     const std::function<QString(const QString &, const QString &)> &mainSense)
 {
-    const auto rankOf = [&](const QString &translation) {
+    const TranslationRank rankOf = [&](const QString &translation) {
         // A phrase is ranked by nothing: its little words (за, на) are the commonest of all.
         const QString word = plainWord(translation).toLower();
         return sortableRank(word.contains(QLatin1Char(' ')) ? 0 : bulgarianRank(word));
@@ -672,220 +783,246 @@ void FreeDictSource::orderByUse(
                                     partWeight(entry.headword, b.partOfSpeech);
                          });
         for (Section &section : entry.sections) {
-            if (section.own)
-                continue;
-            const QString meaning =
-                mainSense ? mainSense(entry.headword, section.partOfSpeech) : QString();
-            struct Keyed
-            {
-                int group;
-                double weight; // smaller first
-                double mean;
-                Sense sense;
-                double best = 0;    // the commonest translation's rank
-                QString bestWord;   // that translation
-                int place = 0;      // the sense's place in the source
-                bool named = false; // its gloss names the English dictionary's first sense
-            };
-            QList<Keyed> keyed;
-            for (Sense &sense : section.senses) {
-                // Translations likewise, each later place asking for a clearly commoner word.
-                QList<QPair<double, QString>> translations;
-                for (const QString &translation : std::as_const(sense.translations))
-                    translations.append({Tuning::rankWeight(rankOf(translation)) +
-                                             Tuning::placeStep * double(translations.size()),
-                                         translation});
-                std::stable_sort(translations.begin(), translations.end(),
-                                 [](const auto &a, const auto &b) { return a.first < b.first; });
-                sense.translations.clear();
-                for (const auto &[weight, translation] : std::as_const(translations))
-                    sense.translations.append(translation);
-                double best = sortableRank(0);
-                double sum = 0;
-                QString bestWord;
-                for (const QString &translation : std::as_const(sense.translations)) {
-                    if (rankOf(translation) < best) {
-                        best = rankOf(translation);
-                        bestWord = plainWord(translation).toLower();
-                    }
-                    sum += rankOf(translation);
-                }
-                const int group =
-                    isMarkedRegister(sense.gloss)                                            ? 2
-                    : sense.computing || !sense.usage.isEmpty() || isFieldLabel(sense.gloss) ? 1
-                                                                                             : 0;
-                keyed.append({group, 0, sum / qMax(1, int(sense.translations.size())), sense, best,
-                              bestWord, int(keyed.size()),
-                              !meaning.isEmpty() && sharesMeaningWord(sense.gloss, meaning)});
-            }
-            // Senses led by one word take their places in the order of how many other words
-            // share them: the word alone is its own sense (bus: "(vehicle) автобус" before
-            // "(electrical conductor) автобус, шина"; house: къща before "къща, стопанство").
-            QHash<QString, QList<int>> byBestWord;
-            for (int i = 0; i < keyed.size(); ++i) {
-                if (!keyed.at(i).bestWord.isEmpty())
-                    byBestWord[keyed.at(i).bestWord].append(i);
-            }
-            for (const QList<int> &sharing : std::as_const(byBestWord)) {
-                QList<int> bySize = sharing;
-                // Counted as shown: a word given with and without its stress mark is one.
-                const auto shown = [&](int i) {
-                    return uniqueTranslations(keyed.at(i).sense.translations).size();
-                };
-                std::stable_sort(bySize.begin(), bySize.end(),
-                                 [&](int a, int b) { return shown(a) < shown(b); });
-                for (int i = 0; i < sharing.size(); ++i)
-                    keyed[bySize.at(i)].place = sharing.at(i);
-            }
-            // The sources' order counts too: each later place needs a word about 1.6 times
-            // commoner to come first (see: виждам before разбирам); a sense naming the English
-            // dictionary's first sense counts as if its word were 2.7 times commoner.
-            for (Keyed &k : keyed)
-                k.weight = Tuning::rankWeight(k.best) + Tuning::placeStep * double(k.place) -
-                           (k.named ? Tuning::namedSenseBonus : 0.0);
-            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-                if (a.group != b.group)
-                    return a.group < b.group;
-                if (a.weight != b.weight)
-                    return a.weight < b.weight;
-                return a.mean < b.mean;
-            });
-            section.senses.clear();
-            for (const Keyed &k : std::as_const(keyed))
-                section.senses.append(k.sense);
+            if (!section.own)
+                orderSenses(section,
+                            mainSense ? mainSense(entry.headword, section.partOfSpeech) : QString(),
+                            rankOf);
         }
     }
 }
+
+namespace {
+
+// One English equivalent of a Bulgarian word, weighed for its place in the inverted entry.
+struct Ranked
+{
+    int group;       // 0 neutral, 1 a specialist's sense, 2 vulgar, offensive, slang, archaic
+    double weight;   // how common the English word is and how far down its entry gives the
+                     // Bulgarian word, smaller first
+    int englishRank; // how common the English word is, smaller first
+    int rank;        // its place among all the English entry's translations
+    QString english;
+    QString gloss;
+    SenseText sense;
+    bool operator<(const Ranked &other) const
+    {
+        if (group != other.group)
+            return group < other.group;
+        if (weight != other.weight)
+            return weight < other.weight;
+        if (englishRank != other.englishRank)
+            return englishRank < other.englishRank;
+        return rank < other.rank;
+    }
+};
+
+// A Bulgarian word's inverted entry as it is gathered.
+struct Inverse
+{
+    QMap<QString, QList<Ranked>> sections; // Bulgarian mark -> senses
+    QSet<QString> seen;
+};
+
+// The parts of speech the Bulgarian dictionary gives a word, in its order, read once a word.
+class BulgarianParts
+{
+public:
+    explicit BulgarianParts(const ContentModel &model) : model(model) {}
+    const QStringList &of(const QString &word)
+    {
+        static const QRegularExpression heading(QStringLiteral("(?:^|\\n)[IVX]+\\. ([^\\n]+)"));
+        auto found = parts.find(word);
+        if (found == parts.end()) {
+            QStringList list;
+            for (auto it =
+                     heading.globalMatch(model.entry(word, DictionaryId::BulgarianDictionary));
+                 it.hasNext();)
+                list.append(it.next().captured(1).trimmed());
+            found = parts.insert(word, list);
+        }
+        return found.value();
+    }
+
+private:
+    const ContentModel &model;
+    QHash<QString, QStringList> parts;
+};
+
+// How common an English headword is for the inversion. A phrase the lists do not rank counts as
+// its rarest word, ten times rarer for each further word (sleeping bag before fleabag, put out
+// before douse, but "to do with" no commoner than нещо's something): not rarer than every ranked
+// word. A word the list counts mostly as a name or a month (August, China): the lower-case word
+// has perhaps a tenth of the uses.
+int inversionRank(const QString &headword, const QHash<QString, int> &englishRanks,
+                  const QSet<QString> &names)
+{
+    int englishRank = sortableRank(englishRanks.value(headword.toLower()));
+    if (!englishRanks.contains(headword.toLower()) && headword.contains(QLatin1Char(' '))) {
+        const QStringList words = headword.toLower().split(QLatin1Char(' '));
+        qint64 rarest = 0;
+        for (const QString &word : words)
+            rarest = qMax(rarest, qint64(sortableRank(englishRanks.value(word))));
+        for (qsizetype i = 1; i < words.size(); ++i)
+            rarest *= Tuning::phraseWordDiscount;
+        englishRank = int(qMin(rarest, qint64(sortableRank(0))));
+    }
+    if (headword == headword.toLower() && names.contains(headword))
+        englishRank =
+            int(qMin(qint64(englishRank) * Tuning::nameDiscount, qint64(sortableRank(0))));
+    return englishRank;
+}
+
+// The Bulgarian mark an inverted sense stands under: an English verb sense inverted onto a word
+// the Bulgarian dictionary knows, but not as a verb, takes that word's first part of speech,
+// unless our own entry gives the verb (било: a form of съм, and the noun "ridge").
+QString invertedMark(const QString &englishMark, const QStringList &parts, bool ownVerb)
+{
+    static const QString verbMark = QString::fromUtf8("гл.");
+    const QString mark = bulgarianMark(englishMark);
+    if (mark == verbMark && !parts.isEmpty() && !parts.contains(verbMark) && !ownVerb)
+        return parts.first();
+    if (isForeignToClosedClass(mark, parts))
+        return parts.first();
+    return mark;
+}
+
+// Each English entry's translations inverted into the Bulgarian words' entries. Each later
+// sense or section asks for an English word about 2.7 times commoner, each later place in the
+// sense 1.6 times (печка: stove, not the fifth sense of fire); among the few hundred commonest
+// words the rank says no more (as is no likelier an equivalent of докато than while).
+void invertEntry(const FreeDictSource::Entry &entry, int englishRank, BulgarianParts &parts,
+                 const QSet<QString> &ownVerbs, QMap<QString, Inverse> &inverse)
+{
+    static const QRegularExpression unusable(QStringLiteral("[0-9()\\[\\]{}=|]"));
+    int rank = 0;
+    const double common = Tuning::rankWeight(englishRank, Tuning::everydayRankFloor);
+    for (int s = 0; s < entry.sections.size(); ++s) {
+        const FreeDictSource::Section &section = entry.sections.at(s);
+        for (int n = 0; n < section.senses.size(); ++n) {
+            const FreeDictSource::Sense &sense = section.senses.at(n);
+            if (sense.computing)
+                continue;
+            const double where = 1.0 * s + 1.0 * n;
+            int place = 0;
+            for (const QString &translation : uniqueTranslations(sense.translations)) {
+                ++rank;
+                ++place;
+                const QString headword = plainWord(translation);
+                if (headword.isEmpty() || headword.size() > 40 ||
+                    unusable.match(headword).hasMatch())
+                    continue;
+                Inverse &target = inverse[headword];
+                const QString mark = invertedMark(section.partOfSpeech, parts.of(headword),
+                                                  ownVerbs.contains(headword));
+                const QString gloss = oneLine(sense.gloss);
+                const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
+                if (target.seen.contains(key))
+                    continue;
+                target.seen.insert(key);
+                QString label = labelOrEmpty(gloss);
+                QString text = entry.headword;
+                if (label.isEmpty() && !gloss.isEmpty())
+                    text += QStringLiteral(" — ") + gloss;
+                // Vulgar, offensive, slang and archaic senses after the neutral ones, a
+                // specialist's sense after the everyday ones (сменям: change, not the
+                // military relieve).
+                const int group = isMarkedRegister(gloss) ? 2 : isFieldLabel(gloss) ? 1 : 0;
+                target.sections[mark].append(
+                    {group,
+                     common + where + Tuning::placeStep * double(place - 1),
+                     englishRank,
+                     rank,
+                     entry.headword.toLower(),
+                     gloss,
+                     {label, text}});
+            }
+        }
+    }
+}
+
+// An equivalent another one's word explains comes after it (камък: stone, not rock's "precious
+// stone or gem"; печка: stove, not fire's "heater or stove"), as if seven times rarer; each one
+// a word explains makes it count as if almost three times commoner, up to three. Among the few
+// hundred commonest words, where the rank says no more, explanations say no more either: they
+// keep their places.
+void weighExplanations(QList<Ranked> &senses)
+{
+    QStringList words, glosses;
+    QList<bool> explainable;
+    for (const Ranked &ranked : std::as_const(senses)) {
+        words.append(ranked.english);
+        glosses.append(ranked.gloss);
+        explainable.append(ranked.englishRank > Tuning::everydayRankFloor);
+    }
+    const QList<Explanation> explanations = explanationsAmong(words, glosses, explainable);
+    for (qsizetype i = 0; i < senses.size(); ++i)
+        senses[i].weight +=
+            !explainable.at(i)
+                ? 0.0
+                : (explanations.at(i).explained ? Tuning::explainedPenalty : 0.0) -
+                      double(qMin(explanations.at(i).explains, Tuning::explainsCounted));
+}
+
+// An inverted word's sections, each after its best sense; of two spellings of one English word
+// only the first stays.
+QList<QPair<Ranked, SectionText>> orderedSections(const Inverse &inverse)
+{
+    QList<QPair<Ranked, SectionText>> ordered;
+    for (auto s = inverse.sections.constBegin(); s != inverse.sections.constEnd(); ++s) {
+        QList<Ranked> senses = s.value();
+        weighExplanations(senses);
+        std::stable_sort(senses.begin(), senses.end());
+        SectionText section{s.key(), {}};
+        QSet<QString> shown;
+        for (const Ranked &ranked : std::as_const(senses)) {
+            const QStringList variants = FreeDictSource::spellingVariants(ranked.english);
+            if (std::any_of(variants.cbegin(), variants.cend(),
+                            [&](const QString &v) { return shown.contains(v); }))
+                continue;
+            shown.insert(ranked.english);
+            section.senses.append(ranked.sense);
+        }
+        ordered.append({senses.first(), section});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return ordered;
+}
+
+// The headword's stress when every part of speech of it has the same (ко́ла is no mark for
+// кола́, че́та none for чета́); empty when they differ. A part of speech no translation marks
+// says nothing against the others' stress where the Bulgarian dictionary knows no such
+// homograph (и́скам, only a verb there).
+QString agreedHeadwordStress(const Inverse &inverse, const QHash<QString, QString> &byMark,
+                             const QStringList &bulgarianParts)
+{
+    QSet<QString> spellings;
+    for (auto s = inverse.sections.constBegin(); s != inverse.sections.constEnd(); ++s) {
+        const QString spelling = byMark.value(s.key());
+        if (!spelling.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(s.key()))
+            spellings.insert(spelling);
+    }
+    return spellings.size() == 1 ? *spellings.begin() : QString();
+}
+
+} // namespace
 
 void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                                            const QHash<QString, int> &englishRanks,
                                            const QSet<QString> &names) const
 {
-    struct Ranked
-    {
-        int group;       // 0 neutral, 1 a specialist's sense, 2 vulgar, offensive, slang, archaic
-        double weight;   // how common the English word is and how far down its entry gives the
-                         // Bulgarian word, smaller first
-        int englishRank; // how common the English word is, smaller first
-        int rank;        // its place among all the English entry's translations
-        QString english;
-        QString gloss;
-        SenseText sense;
-        bool operator<(const Ranked &other) const
-        {
-            if (group != other.group)
-                return group < other.group;
-            if (weight != other.weight)
-                return weight < other.weight;
-            if (englishRank != other.englishRank)
-                return englishRank < other.englishRank;
-            return rank < other.rank;
-        }
-    };
-    struct Inverse
-    {
-        QMap<QString, QList<Ranked>> sections; // Bulgarian mark -> senses
-        QSet<QString> seen;
-    };
-    QMap<QString, Inverse> inverse;
-    // The parts of speech the Bulgarian dictionary gives a word, in its order.
-    static const QRegularExpression heading(QStringLiteral("(?:^|\\n)[IVX]+\\. ([^\\n]+)"));
-    QHash<QString, QStringList> bulgarianParts;
-    const auto partsOf = [&](const QString &word) -> const QStringList & {
-        auto found = bulgarianParts.find(word);
-        if (found == bulgarianParts.end()) {
-            QStringList parts;
-            for (auto it =
-                     heading.globalMatch(model.entry(word, DictionaryId::BulgarianDictionary));
-                 it.hasNext();)
-                parts.append(it.next().captured(1).trimmed());
-            found = bulgarianParts.insert(word, parts);
-        }
-        return found.value();
-    };
     const QString verbMark = QString::fromUtf8("гл.");
-    const auto ownVerb = [&](const QString &word) {
-        const auto own = ownBulgarian.constFind(word);
-        return own != ownBulgarian.constEnd() &&
-               std::any_of(own->sections.cbegin(), own->sections.cend(),
-                           [&](const SectionText &s) { return s.partOfSpeech == verbMark; });
-    };
-    for (const Entry &entry : byHeadword) {
-        int rank = 0;
-        // Each later sense or section asks for an English word about 2.7 times commoner, each
-        // later place in the sense 1.6 times (печка: stove, not the fifth sense of fire); among
-        // the few hundred commonest words the rank says no more (as is no likelier an
-        // equivalent of докато than while).
-        // A phrase the lists do not rank counts as its rarest word, ten times rarer for each
-        // further word (sleeping bag before fleabag, put out before douse, but "to do with" no
-        // commoner than нещо's something): not rarer than every ranked word.
-        int englishRank = sortableRank(englishRanks.value(entry.headword.toLower()));
-        if (!englishRanks.contains(entry.headword.toLower()) &&
-            entry.headword.contains(QLatin1Char(' '))) {
-            const QStringList words = entry.headword.toLower().split(QLatin1Char(' '));
-            qint64 rarest = 0;
-            for (const QString &word : words)
-                rarest = qMax(rarest, qint64(sortableRank(englishRanks.value(word))));
-            for (qsizetype i = 1; i < words.size(); ++i)
-                rarest *= Tuning::phraseWordDiscount;
-            englishRank = int(qMin(rarest, qint64(sortableRank(0))));
-        }
-        // A word the list counts mostly as a name or a month (August, China): the lower-case
-        // word has perhaps a tenth of the uses.
-        if (entry.headword == entry.headword.toLower() && names.contains(entry.headword))
-            englishRank =
-                int(qMin(qint64(englishRank) * Tuning::nameDiscount, qint64(sortableRank(0))));
-        const double common = Tuning::rankWeight(englishRank, Tuning::everydayRankFloor);
-        for (int s = 0; s < entry.sections.size(); ++s) {
-            const Section &section = entry.sections.at(s);
-            for (int n = 0; n < section.senses.size(); ++n) {
-                const Sense &sense = section.senses.at(n);
-                if (sense.computing)
-                    continue;
-                const double where = 1.0 * s + 1.0 * n;
-                int place = 0;
-                for (const QString &translation : uniqueTranslations(sense.translations)) {
-                    ++rank;
-                    ++place;
-                    const QString headword = plainWord(translation);
-                    static const QRegularExpression unusable(QStringLiteral("[0-9()\\[\\]{}=|]"));
-                    if (headword.isEmpty() || headword.size() > 40 ||
-                        unusable.match(headword).hasMatch())
-                        continue;
-                    Inverse &target = inverse[headword];
-                    QString mark = bulgarianMark(section.partOfSpeech);
-                    // Unless our own entry gives the verb (било: a form of съм, and the noun
-                    // "ridge"), which then stands for these senses.
-                    if (mark == verbMark && !partsOf(headword).isEmpty() &&
-                        !partsOf(headword).contains(verbMark) && !ownVerb(headword))
-                        mark = partsOf(headword).first();
-                    else if (isForeignToClosedClass(mark, partsOf(headword)))
-                        mark = partsOf(headword).first();
-                    const QString gloss = oneLine(sense.gloss);
-                    const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
-                    if (target.seen.contains(key))
-                        continue;
-                    target.seen.insert(key);
-                    QString label = labelOrEmpty(gloss);
-                    QString text = entry.headword;
-                    if (label.isEmpty() && !gloss.isEmpty())
-                        text += QStringLiteral(" — ") + gloss;
-                    // Vulgar, offensive, slang and archaic senses after the neutral ones, a
-                    // specialist's sense after the everyday ones (сменям: change, not the
-                    // military relieve).
-                    const int group = isMarkedRegister(gloss) ? 2 : isFieldLabel(gloss) ? 1 : 0;
-                    target.sections[mark].append(
-                        {group,
-                         common + where + Tuning::placeStep * double(place - 1),
-                         englishRank,
-                         rank,
-                         entry.headword.toLower(),
-                         gloss,
-                         {label, text}});
-                }
-            }
-        }
+    QSet<QString> ownVerbs;
+    for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own) {
+        if (std::any_of(own->sections.cbegin(), own->sections.cend(),
+                        [&](const SectionText &s) { return s.partOfSpeech == verbMark; }))
+            ownVerbs.insert(own.key());
     }
+    BulgarianParts parts(model);
+    QMap<QString, Inverse> inverse;
+    for (const Entry &entry : byHeadword)
+        invertEntry(entry, inversionRank(entry.headword, englishRanks, names), parts, ownVerbs,
+                    inverse);
     // A stress two translations mark differently is shown nowhere.
     const QHash<QString, QHash<QString, QString>> stressed = stressedSpellings();
     for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own) {
@@ -897,49 +1034,10 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         const auto own = ownBulgarian.constFind(it.key());
         if (own != ownBulgarian.constEnd() && !own->first)
             continue;
-        // Sections follow their best sense.
-        QList<QPair<Ranked, SectionText>> ordered;
-        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s) {
-            QList<Ranked> senses = s.value();
-            // An equivalent another one's word explains comes after it (камък: stone, not rock's
-            // "precious stone or gem"; печка: stove, not fire's "heater or stove"), as if seven
-            // times rarer; each one a word explains makes it count as if almost three times
-            // commoner, up to three.
-            // Among the few hundred commonest words, where the rank says no more, explanations
-            // say no more either: they keep their places.
-            QStringList words, glosses;
-            QList<bool> explainable;
-            for (const Ranked &ranked : senses) {
-                words.append(ranked.english);
-                glosses.append(ranked.gloss);
-                explainable.append(ranked.englishRank > Tuning::everydayRankFloor);
-            }
-            const QList<Explanation> explanations = explanationsAmong(words, glosses, explainable);
-            for (qsizetype i = 0; i < senses.size(); ++i)
-                senses[i].weight +=
-                    !explainable.at(i)
-                        ? 0.0
-                        : (explanations.at(i).explained ? Tuning::explainedPenalty : 0.0) -
-                              double(qMin(explanations.at(i).explains, Tuning::explainsCounted));
-            std::stable_sort(senses.begin(), senses.end());
-            SectionText section{s.key(), {}};
-            QSet<QString> shown;
-            for (const Ranked &ranked : senses) {
-                const QStringList variants = spellingVariants(ranked.english);
-                if (std::any_of(variants.cbegin(), variants.cend(),
-                                [&](const QString &v) { return shown.contains(v); }))
-                    continue;
-                shown.insert(ranked.english);
-                section.senses.append(ranked.sense);
-            }
-            ordered.append({senses.first(), section});
-        }
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<SectionText> sections;
         if (own != ownBulgarian.constEnd())
             sections = own->sections;
-        for (const auto &placed : std::as_const(ordered)) {
+        for (const auto &placed : orderedSections(it.value())) {
             const SectionText &section = placed.second;
             if (std::none_of(sections.cbegin(), sections.cend(), [&](const SectionText &o) {
                     return o.partOfSpeech == section.partOfSpeech;
@@ -947,20 +1045,10 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                 sections.append(section);
         }
         model.setEntry(it.key(), DictionaryId::BulgarianEnglish, composeUnmarkedFirst(sections));
-        // The headword's stress when every part of speech of it has the same (ко́ла is no
-        // mark for кола́, че́та none for чета́).
-        const QHash<QString, QString> byMark = stressed.value(it.key());
-        // A part of speech no translation marks says nothing against the others' stress where
-        // the Bulgarian dictionary knows no such homograph (и́скам, only a verb there).
-        QSet<QString> spellings;
-        const QStringList bulgarianParts = partsOf(it.key());
-        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s) {
-            const QString spelling = byMark.value(s.key());
-            if (!spelling.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(s.key()))
-                spellings.insert(spelling);
-        }
-        if (spellings.size() == 1 && !spellings.begin()->isEmpty())
-            model.setTranscription(it.key(), *spellings.begin());
+        const QString spelling =
+            agreedHeadwordStress(it.value(), stressed.value(it.key()), parts.of(it.key()));
+        if (!spelling.isEmpty())
+            model.setTranscription(it.key(), spelling);
     }
 }
 

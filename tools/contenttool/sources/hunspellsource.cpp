@@ -529,139 +529,148 @@ int HunspellSource::addPerfectiveEntries(ContentModel &model) const
     return written;
 }
 
-void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,
-                           const QMap<QString, QStringList> &englishEquivalents)
+namespace {
+
+// What placing the word list knows at each step: its inputs, the flagless (lone) words of the
+// list, and what has been placed so far.
+struct Placement
 {
-    notes.clear();
+    ContentModel &model;
+    const ThesaurusSource &thesaurus;
+    const QMap<QString, QStringList> &englishEquivalents;
+    const QHash<QString, QHash<QString, QString>> &stressed;
+    const QHash<QString, QStringList> &ownParts;
+    const std::function<std::optional<bool>(const QString &)> &englishTakesObject;
+    const QHash<QString, int> &wordRanks;
     // Flagless words of the list: many are forms of other words (залъжем, дойдат), some are
     // names, the rest words that do not inflect.
     QSet<QString> loneWords;
-    QSet<QString> listedForms;
-    QList<QStringList> expanded(words.size());
-    for (int i = 0; i < words.size(); ++i) {
-        const auto &[lemma, flags] = words.at(i);
-        if (flags.isEmpty()) {
-            loneWords.insert(lemma);
-            continue;
-        }
-        expanded[i] = expand(lemma, flags);
-        for (const QString &form : std::as_const(expanded.at(i)))
-            listedForms.insert(form);
-    }
-    QSet<QString> flagged;
-    QHash<QString, QString> flagsOf;
-    for (const auto &[lemma, flags] : words) {
-        if (!flags.isEmpty()) {
-            flagged.insert(lemma);
-            flagsOf.insert(lemma, flags);
-        }
-    }
-    QSet<QString> claimed; // lone words that became forms of a lemma
-    QSet<QString> lemmas;
-
-    auto addEntry = [&](const QString &lemma, const QList<SectionText> &grammar) {
-        QList<SectionText> sections = grammar;
-        if (sections.isEmpty())
-            sections.append({QString(), {}});
-        const QStringList synonyms = thesaurus.synonyms(lemma);
-        if (!synonyms.isEmpty())
-            sections.first().senses.append(
-                {QStringLiteral("синоними"), synonyms.join(QLatin1String(", "))});
-        const QStringList english = englishEquivalents.value(lemma);
-        if (!english.isEmpty())
-            sections.first().senses.append(
-                {QStringLiteral("англ."), english.mid(0, 12).join(QLatin1String(", "))});
-        model.setEntry(lemma, DictionaryId::BulgarianDictionary, composeMeaning(sections));
-        lemmas.insert(lemma);
-    };
+    QStringList lone;                // loneWords, shortest first so that a lemma precedes its forms
+    QSet<QString> listedForms;       // the flags' forms of every lemma
+    QHash<QString, QString> flagsOf; // every lemma with flags, to its flags
+    QSet<QString> claimed;           // lone words that became forms of a lemma
+    QSet<QString> lemmas;            // lemmas given an entry or a paradigm
     QHash<QString, QList<BulgarianParadigm>> built;
     QHash<QString, QString> lemmaOfForm; // the first lemma each placed form was given
-    auto addParadigms = [&](const QString &lemma, const QList<BulgarianParadigm> &found) {
-        built.insert(lemma, found);
-        for (const BulgarianParadigm &paradigm : found) {
-            for (const QString &form : paradigm.forms()) {
-                if (!lemmaOfForm.contains(form))
-                    lemmaOfForm.insert(form, lemma);
-            }
-        }
-        for (const BulgarianParadigm &paradigm : found) {
-            for (const QString &form : paradigm.forms()) {
-                model.addForm(form, lemma);
-                // A lone word that is a form here has no entry of its own, unless it is a word
-                // that does not inflect (бързо, an adverb too) or a lemma of our table.
-                if (form != lemma && loneWords.contains(form) &&
-                    !isInvariable(thesaurus.partOfSpeech(form)) &&
-                    invariablePartOfSpeech(form).isEmpty() &&
-                    findBulgarianIrregulars(form).isEmpty())
-                    claimed.insert(form);
-            }
-        }
-        // The entry is written at the end, when every verb is known for the aspects.
-        lemmas.insert(lemma);
-    };
+    QList<HunspellSource::Note> notes;
 
-    // Lemmas with flags: their own forms, and the lone words that fill their places.
+    // A lone word not yet placed as a lemma or a form.
+    bool open(const QString &word) const
+    {
+        return !claimed.contains(word) && !lemmas.contains(word);
+    }
+};
+
+// A Bulgarian Dictionary entry of grammar sections, the thesaurus's synonyms and the English
+// equivalents put in its first section.
+void writeEntry(Placement &p, const QString &lemma, const QList<SectionText> &grammar)
+{
+    QList<SectionText> sections = grammar;
+    if (sections.isEmpty())
+        sections.append({QString(), {}});
+    const QStringList synonyms = p.thesaurus.synonyms(lemma);
+    if (!synonyms.isEmpty())
+        sections.first().senses.append(
+            {QStringLiteral("синоними"), synonyms.join(QLatin1String(", "))});
+    const QStringList english = p.englishEquivalents.value(lemma);
+    if (!english.isEmpty())
+        sections.first().senses.append(
+            {QStringLiteral("англ."), english.mid(0, 12).join(QLatin1String(", "))});
+    p.model.setEntry(lemma, DictionaryId::BulgarianDictionary, composeMeaning(sections));
+    p.lemmas.insert(lemma);
+}
+
+// A lemma's paradigms and their forms; the entry is written at the end, when every verb is known
+// for the aspects.
+void place(Placement &p, const QString &lemma, const QList<BulgarianParadigm> &found)
+{
+    p.built.insert(lemma, found);
+    for (const BulgarianParadigm &paradigm : found) {
+        for (const QString &form : paradigm.forms()) {
+            if (!p.lemmaOfForm.contains(form))
+                p.lemmaOfForm.insert(form, lemma);
+        }
+    }
+    for (const BulgarianParadigm &paradigm : found) {
+        for (const QString &form : paradigm.forms()) {
+            p.model.addForm(form, lemma);
+            // A lone word that is a form here has no entry of its own, unless it is a word
+            // that does not inflect (бързо, an adverb too) or a lemma of our table.
+            if (form != lemma && p.loneWords.contains(form) &&
+                !isInvariable(p.thesaurus.partOfSpeech(form)) &&
+                invariablePartOfSpeech(form).isEmpty() && findBulgarianIrregulars(form).isEmpty())
+                p.claimed.insert(form);
+        }
+    }
+    p.lemmas.insert(lemma);
+}
+
+// Lemmas with flags: their own forms, and the lone words that fill their places.
+void placeFlaggedLemmas(Placement &p, const HunspellSource &source,
+                        const QList<QPair<QString, QString>> &words,
+                        const QList<QStringList> &expanded)
+{
     for (int i = 0; i < words.size(); ++i) {
         const auto &[lemma, flags] = words.at(i);
         if (flags.isEmpty())
             continue;
         const QStringList &forms = expanded.at(i);
         const QSet<QString> own(forms.begin(), forms.end());
-        const QStringList verb = verbForms(lemma, flags, flagsOf);
+        const QStringList verb = source.verbForms(lemma, flags, p.flagsOf);
         const FormTest confirmed = [&](const QString &form) {
-            return own.contains(form) || loneWords.contains(form);
+            return own.contains(form) || p.loneWords.contains(form);
         };
         const QList<BulgarianParadigm> found =
-            paradigms(lemma, verb, thesaurus.partsOfSpeech(lemma), confirmed);
+            HunspellSource::paradigms(lemma, verb, p.thesaurus.partsOfSpeech(lemma), confirmed);
         // The flags' forms stay reachable from the search even where no place fits them.
         for (const QString &form : forms)
-            model.addForm(form, lemma);
+            p.model.addForm(form, lemma);
         if (found.isEmpty()) {
-            SectionText section{thesaurus.partOfSpeech(lemma), {}};
+            SectionText section{p.thesaurus.partOfSpeech(lemma), {}};
             section.senses.append({QStringLiteral("форми"), forms.join(QLatin1String(", "))});
-            addEntry(lemma, {section});
+            writeEntry(p, lemma, {section});
         } else {
-            addParadigms(lemma, found);
+            place(p, lemma, found);
         }
     }
+}
 
-    // Our table's words, whether or not the list has them (it lacks държа, крал, лакът).
+// Our table's words, whether or not the list has them (it lacks държа, крал, лакът).
+void placeIrregulars(Placement &p)
+{
     for (const BulgarianIrregular &word : bulgarianIrregulars()) {
-        if (word.bound || lemmas.contains(word.lemma) || flagged.contains(word.lemma))
+        if (word.bound || p.lemmas.contains(word.lemma) || p.flagsOf.contains(word.lemma))
             continue;
         QList<BulgarianParadigm> found;
         for (const BulgarianIrregular *entry : findBulgarianIrregulars(word.lemma))
             found.append(entry->paradigm);
-        addParadigms(word.lemma, found);
+        place(p, word.lemma, found);
     }
+}
 
-    // Lone words, shortest first so that a lemma comes before its forms: our table, the
-    // prefixed verbs of its roots, then the class rules over the other lone words.
-    QStringList lone(loneWords.begin(), loneWords.end());
-    std::sort(lone.begin(), lone.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    const FormTest loneConfirmed = [&](const QString &form) {
-        return loneWords.contains(form) || listedForms.contains(form);
-    };
-    // A prefixed verb on a root of our table, with only the forms the list has: it may lack
-    // some of its root's.
-    auto listedPrefixed = [&](const QString &lemma) {
-        BulgarianParadigm prefixed = prefixedParadigm(lemma);
-        for (GrammarSlot &slot : prefixed.places) {
-            for (QString &form : slot.forms) {
-                if (form != lemma && !loneConfirmed(form))
-                    form.clear();
-            }
+// A prefixed verb on a root of our table, with only the forms the list has: it may lack some of
+// its root's.
+BulgarianParadigm listedPrefixed(const Placement &p, const QString &lemma)
+{
+    BulgarianParadigm prefixed = prefixedParadigm(lemma);
+    for (GrammarSlot &slot : prefixed.places) {
+        for (QString &form : slot.forms) {
+            if (form != lemma && !p.loneWords.contains(form) && !p.listedForms.contains(form))
+                form.clear();
         }
-        prefixed.places.removeIf([](const GrammarSlot &slot) {
-            return std::all_of(slot.forms.begin(), slot.forms.end(),
-                               [](const QString &f) { return f.isEmpty(); });
-        });
-        return prefixed;
-    };
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+    }
+    prefixed.places.removeIf([](const GrammarSlot &slot) {
+        return std::all_of(slot.forms.begin(), slot.forms.end(),
+                           [](const QString &f) { return f.isEmpty(); });
+    });
+    return prefixed;
+}
+
+// Lone words of our table, then the prefixed verbs of its roots.
+void placeLoneTableWords(Placement &p)
+{
+    for (const QString &word : std::as_const(p.lone)) {
+        if (!p.open(word) || !word.at(0).isLower())
             continue;
         QList<BulgarianParadigm> found;
         for (const BulgarianIrregular *entry : findBulgarianIrregulars(word)) {
@@ -669,41 +678,53 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
                 found.append(entry->paradigm);
         }
         if (found.isEmpty()) {
-            const BulgarianParadigm prefixed = listedPrefixed(word);
+            const BulgarianParadigm prefixed = listedPrefixed(p, word);
             if (prefixed.weight() >= 2)
                 found.append(prefixed);
         }
         if (!found.isEmpty())
-            addParadigms(word, found);
+            place(p, word, found);
     }
-    // The forms of prefixed verbs whose lemma the list lacks (поизтъчелия): the lemma from our
-    // table's root, with the forms the list has.
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+}
+
+// The forms of prefixed verbs whose lemma the list lacks (поизтъчелия): the lemma from our
+// table's root, with the forms the list has.
+void placePrefixedLemmas(Placement &p)
+{
+    for (const QString &word : std::as_const(p.lone)) {
+        if (!p.open(word) || !word.at(0).isLower())
             continue;
         const QString lemma = prefixedLemmaOf(word);
-        if (lemma.isEmpty() || lemma == word || lemmas.contains(lemma))
+        if (lemma.isEmpty() || lemma == word || p.lemmas.contains(lemma))
             continue;
-        const BulgarianParadigm prefixed = listedPrefixed(lemma);
+        const BulgarianParadigm prefixed = listedPrefixed(p, lemma);
         if (prefixed.weight() >= 2)
-            addParadigms(lemma, {prefixed});
+            place(p, lemma, {prefixed});
     }
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower() ||
-            isClosedClassWord(word, ownParts.value(word), thesaurus.partsOfSpeech(word)))
+}
+
+// The class rules over the other lone words, with the lone words still free as their forms.
+void placeByClassRules(Placement &p)
+{
+    for (const QString &word : std::as_const(p.lone)) {
+        if (!p.open(word) || !word.at(0).isLower() ||
+            isClosedClassWord(word, p.ownParts.value(word), p.thesaurus.partsOfSpeech(word)))
             continue;
         const FormTest unclaimed = [&](const QString &form) {
-            return form == word ||
-                   (loneWords.contains(form) && !claimed.contains(form) && !lemmas.contains(form));
+            return form == word || (p.loneWords.contains(form) && p.open(form));
         };
         const QList<BulgarianParadigm> found =
-            paradigms(word, {}, thesaurus.partsOfSpeech(word), unclaimed);
+            HunspellSource::paradigms(word, {}, p.thesaurus.partsOfSpeech(word), unclaimed);
         if (!found.isEmpty())
-            addParadigms(word, found);
+            place(p, word, found);
     }
+}
 
-    // Lone forms of a lemma the list lacks, or lists without them (откопчеете, десният): the
-    // lemma the class rules lead back to, kept when at least three of its forms are listed.
+// The lemmas the class rules lead a lone form back to (откопчеете: откопчея; десният: десен),
+// each with its paradigm over the forms stillLone confirms.
+QList<QPair<QString, BulgarianParadigm>> proposedLemmas(const QString &word,
+                                                        const FormTest &stillLone)
+{
     static const QList<QPair<QString, QString>> verbEndings = {
         {QStringLiteral("еете"), QStringLiteral("ея")},
         {QStringLiteral("ееш"), QStringLiteral("ея")},
@@ -723,156 +744,188 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
         {QStringLiteral("ейки"), QStringLiteral("я")}};
     static const QStringList adjectiveEndings = {QStringLiteral("ият"), QStringLiteral("ия"),
                                                  QStringLiteral("ото"), QStringLiteral("ите")};
-    const FormTest stillLone = [&](const QString &form) {
-        return listedForms.contains(form) || (loneWords.contains(form) && !claimed.contains(form));
-    };
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+    QList<QPair<QString, BulgarianParadigm>> proposals;
+    for (const auto &[ending, lemmaEnding] : verbEndings) {
+        if (!word.endsWith(ending) || word.size() <= ending.size() + 1)
             continue;
-        QList<QPair<QString, BulgarianParadigm>> proposals;
-        for (const auto &[ending, lemmaEnding] : verbEndings) {
-            if (!word.endsWith(ending) || word.size() <= ending.size() + 1)
-                continue;
-            const QString lemma = word.chopped(ending.size()) + lemmaEnding;
-            proposals.append({lemma, verbParadigm(lemma, {}, stillLone)});
+        const QString lemma = word.chopped(ending.size()) + lemmaEnding;
+        proposals.append({lemma, verbParadigm(lemma, {}, stillLone)});
+    }
+    for (const QString &ending : adjectiveEndings) {
+        if (!word.endsWith(ending) || word.size() < ending.size() + 3)
+            continue;
+        // The masculine may put back a fleeting vowel: десн-ият -> десен, добр-ия -> добър.
+        const QString base = word.chopped(ending.size());
+        // The other genders keep the stem without it, or with я for е (десен -> дясна).
+        QString yatStem = base;
+        const qsizetype e = base.lastIndexOf(QChar(u'е'));
+        if (e > 0)
+            yatStem[e] = QChar(u'я');
+        QStringList stems;
+        for (const QString &stem : {base, yatStem}) {
+            for (const char *genderEnding : {"а", "о", "и"})
+                stems.append(stem + QString::fromUtf8(genderEnding));
         }
-        for (const QString &ending : adjectiveEndings) {
-            if (!word.endsWith(ending) || word.size() < ending.size() + 3)
-                continue;
-            // The masculine may put back a fleeting vowel: десн-ият -> десен, добр-ия -> добър.
-            const QString base = word.chopped(ending.size());
-            // The other genders keep the stem without it, or with я for е (десен -> дясна).
-            QString yatStem = base;
-            const qsizetype e = base.lastIndexOf(QChar(u'е'));
-            if (e > 0)
-                yatStem[e] = QChar(u'я');
-            QStringList stems;
-            for (const QString &stem : {base, yatStem}) {
-                for (const char *genderEnding : {"а", "о", "и"})
-                    stems.append(stem + QString::fromUtf8(genderEnding));
-            }
-            // ... or is the whole plural stem, as in the adjectives in -и (лястовичи).
-            for (const QString &masculine :
-                 {base, QString(base.chopped(1) + QChar(u'е') + base.back()),
-                  QString(base.chopped(1) + QChar(u'ъ') + base.back()),
-                  QString(base + QChar(u'и'))})
-                proposals.append({masculine, adjectiveParadigm(masculine, stems, stillLone)});
+        // ... or is the whole plural stem, as in the adjectives in -и (лястовичи).
+        for (const QString &masculine :
+             {base, QString(base.chopped(1) + QChar(u'е') + base.back()),
+              QString(base.chopped(1) + QChar(u'ъ') + base.back()), QString(base + QChar(u'и'))})
+            proposals.append({masculine, adjectiveParadigm(masculine, stems, stillLone)});
+    }
+    return proposals;
+}
+
+// Takes a proposed lemma's paradigm where it fits at least three of the lone forms; returns
+// whether the search for the word's lemma is over.
+bool takeProposal(Placement &p, const QString &word, const QString &lemma,
+                  const BulgarianParadigm &paradigm, const FormTest &stillLone)
+{
+    if (paradigm.isEmpty() || !paradigm.forms().contains(word) || p.claimed.contains(lemma))
+        return false;
+    int listed = 0;
+    for (const QString &form : paradigm.forms())
+        listed += form != lemma && stillLone(form) ? 1 : 0;
+    if (listed < 3)
+        return false;
+    QList<BulgarianParadigm> found = p.built.value(lemma);
+    bool samePart = false;
+    bool verbAlready = false;
+    for (const BulgarianParadigm &known : std::as_const(found)) {
+        samePart = samePart || known.partOfSpeech == paradigm.partOfSpeech;
+        verbAlready = verbAlready || known.partOfSpeech == verbMark;
+    }
+    // A verb's articled participles (дадения) make no adjective of the verb.
+    if (verbAlready && paradigm.partOfSpeech == adjectiveMark)
+        return true;
+    if (samePart) {
+        // The entry stays as it is; the forms still reach it.
+        for (const QString &form : paradigm.forms()) {
+            p.model.addForm(form, lemma);
+            if (p.loneWords.contains(form) && !p.lemmas.contains(form))
+                p.claimed.insert(form);
         }
-        for (const auto &[lemma, paradigm] : std::as_const(proposals)) {
-            if (paradigm.isEmpty() || !paradigm.forms().contains(word) || claimed.contains(lemma))
-                continue;
-            int listed = 0;
-            for (const QString &form : paradigm.forms())
-                listed += form != lemma && stillLone(form) ? 1 : 0;
-            if (listed < 3)
-                continue;
-            QList<BulgarianParadigm> found = built.value(lemma);
-            bool samePart = false;
-            bool verbAlready = false;
-            for (const BulgarianParadigm &known : std::as_const(found)) {
-                samePart = samePart || known.partOfSpeech == paradigm.partOfSpeech;
-                verbAlready = verbAlready || known.partOfSpeech == verbMark;
-            }
-            // A verb's articled participles (дадения) make no adjective of the verb.
-            if (verbAlready && paradigm.partOfSpeech == adjectiveMark)
+    } else if (!p.lemmas.contains(lemma) || p.built.contains(lemma)) {
+        found.append(paradigm);
+        place(p, lemma, found);
+    }
+    return true;
+}
+
+// Lone forms of a lemma the list lacks, or lists without them (откопчеете, десният): the lemma
+// the class rules lead back to, kept when at least three of its forms are listed.
+void placeLemmasOfLoneForms(Placement &p)
+{
+    const FormTest stillLone = [&](const QString &form) {
+        return p.listedForms.contains(form) ||
+               (p.loneWords.contains(form) && !p.claimed.contains(form));
+    };
+    for (const QString &word : std::as_const(p.lone)) {
+        if (!p.open(word) || !word.at(0).isLower())
+            continue;
+        const QList<QPair<QString, BulgarianParadigm>> proposals = proposedLemmas(word, stillLone);
+        for (const auto &[lemma, paradigm] : proposals) {
+            if (takeProposal(p, word, lemma, paradigm, stillLone))
                 break;
-            if (samePart) {
-                // The entry stays as it is; the forms still reach it.
-                for (const QString &form : paradigm.forms()) {
-                    model.addForm(form, lemma);
-                    if (loneWords.contains(form) && !lemmas.contains(form))
-                        claimed.insert(form);
-                }
-            } else if (!lemmas.contains(lemma) || built.contains(lemma)) {
-                found.append(paradigm);
-                addParadigms(lemma, found);
-            }
-            break;
         }
     }
+}
 
-    // The rest that is an articled or prefixed form of a placed one (помрелият -> помрел ->
-    // помра, завижте -> завидя) becomes a words row of that form's lemma.
+// The lemma of a placed form that word is the articled or prefixed form of (помрелият ->
+// помрел -> помра, завижте -> завидя), else empty.
+QString articledLemmaOf(const Placement &p, const QString &word)
+{
     static const QList<QPair<QString, int>> articles = {
         {QStringLiteral("ият"), 3}, {QStringLiteral("ия"), 2}, {QStringLiteral("та"), 2},
         {QStringLiteral("то"), 2},  {QStringLiteral("те"), 2}, {QStringLiteral("ът"), 2},
         {QStringLiteral("ят"), 2},  {QStringLiteral("а"), 1},  {QStringLiteral("я"), 1}};
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
+    QString lemma;
+    for (const auto &[article, length] : articles) {
+        if (!lemma.isEmpty() || !word.endsWith(article) || word.size() <= length + 2)
             continue;
-        QString lemma;
-        for (const auto &[article, length] : articles) {
-            if (!lemma.isEmpty() || !word.endsWith(article) || word.size() <= length + 2)
-                continue;
-            const QString base = word.chopped(length);
-            // A lone -а or -я is a short article only after a masculine lemma (бряг-а).
-            if (length == 1 && !(lemmaOfForm.value(base) == base &&
-                                 built.value(base).value(0).partOfSpeech == nounMark))
-                continue;
-            lemma = lemmaOfForm.value(base);
-            // An articled form of a lone word with no paradigm (деди, дедите; лястовичи,
-            // лястовичите) is a form of that word, not an entry of its own.
-            if (lemma.isEmpty() && length >= 2 &&
-                ((loneWords.contains(base) && !claimed.contains(base)) || lemmas.contains(base)))
-                lemma = base;
-        }
-        if (lemma.isEmpty()) {
-            const QString prefixed = prefixedLemmaOf(word);
-            if (lemmas.contains(prefixed))
-                lemma = prefixed;
-        }
+        const QString base = word.chopped(length);
+        // A lone -а or -я is a short article only after a masculine lemma (бряг-а).
+        if (length == 1 && !(p.lemmaOfForm.value(base) == base &&
+                             p.built.value(base).value(0).partOfSpeech == nounMark))
+            continue;
+        lemma = p.lemmaOfForm.value(base);
+        // An articled form of a lone word with no paradigm (деди, дедите; лястовичи,
+        // лястовичите) is a form of that word, not an entry of its own.
+        if (lemma.isEmpty() && length >= 2 &&
+            ((p.loneWords.contains(base) && !p.claimed.contains(base)) || p.lemmas.contains(base)))
+            lemma = base;
+    }
+    if (lemma.isEmpty()) {
+        const QString prefixed = prefixedLemmaOf(word);
+        if (p.lemmas.contains(prefixed))
+            lemma = prefixed;
+    }
+    return lemma;
+}
+
+// The rest that is an articled or prefixed form of a placed one becomes a words row of that
+// form's lemma.
+void placeArticledForms(Placement &p)
+{
+    for (const QString &word : std::as_const(p.lone)) {
+        if (!p.open(word) || !word.at(0).isLower())
+            continue;
+        const QString lemma = articledLemmaOf(p, word);
         if (lemma.isEmpty() || lemma == word)
             continue;
-        model.addForm(word, lemma);
-        claimed.insert(word);
+        p.model.addForm(word, lemma);
+        p.claimed.insert(word);
     }
+}
 
-    // Names: a surname takes its feminine and plural (Иванов, Иванова, Иванови).
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || word.at(0).isLower())
+// Names: a surname takes its feminine and plural (Иванов, Иванова, Иванови).
+void writeNames(Placement &p)
+{
+    for (const QString &word : std::as_const(p.lone)) {
+        if (!p.open(word) || word.at(0).isLower())
             continue;
         SectionText section{QString(), {{QStringLiteral("собствено име"), word}}};
         if (word.endsWith(QStringLiteral("ов")) || word.endsWith(QStringLiteral("ев")) ||
             word.endsWith(QStringLiteral("ин"))) {
             for (const auto &[label, ending] : {std::pair{"ж.р.", "а"}, std::pair{"мн.ч.", "и"}}) {
                 const QString form = word + QString::fromUtf8(ending);
-                if (loneWords.contains(form) && !claimed.contains(form)) {
+                if (p.loneWords.contains(form) && !p.claimed.contains(form)) {
                     section.senses.append({QString::fromUtf8(label), form});
-                    model.addForm(form, word);
-                    claimed.insert(form);
+                    p.model.addForm(form, word);
+                    p.claimed.insert(form);
                 }
             }
         }
-        addEntry(word, {section});
+        writeEntry(p, word, {section});
     }
+}
 
-    // What is left has no forms: words that do not inflect, and forms whose lemma we miss.
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word))
+// What is left has no forms: words that do not inflect, and forms whose lemma we miss.
+void writeUnplaced(Placement &p)
+{
+    for (const QString &word : std::as_const(p.lone)) {
+        if (!p.open(word))
             continue;
         QString partOfSpeech = invariablePartOfSpeech(word);
-        if (partOfSpeech.isEmpty() && isClosedClassWord(word, ownParts.value(word), {}))
-            partOfSpeech = ownParts.value(word).value(0);
+        if (partOfSpeech.isEmpty() && isClosedClassWord(word, p.ownParts.value(word), {}))
+            partOfSpeech = p.ownParts.value(word).value(0);
         if (partOfSpeech.isEmpty())
-            partOfSpeech = thesaurus.partOfSpeech(word);
+            partOfSpeech = p.thesaurus.partOfSpeech(word);
         SectionText section{partOfSpeech, {}};
         const QString stressedWord =
-            usableStress(word, agreedStress(stressed.value(word), partOfSpeech, false));
+            usableStress(word, agreedStress(p.stressed.value(word), partOfSpeech, false));
         const bool invariable =
             isInvariable(partOfSpeech) || !invariablePartOfSpeech(word).isEmpty();
         section.senses.append(
             {invariable ? QStringLiteral("неизменяема дума") : QStringLiteral("форми"),
              (stressedWord.isEmpty() ? word : stressedWord).toUpper()});
-        addEntry(word, {section});
+        writeEntry(p, word, {section});
     }
+}
 
-    // The paradigms' entries, with the gender of each noun and the aspect of each verb at the
-    // top of its section; the same notes go to the Bulgarian / English entries (addNotes).
-    BulgarianAspect aspects;
-    aspects.setWordRanks(wordRanks);
-    for (const auto &[first, second] : std::as_const(pairsSideBySide))
-        aspects.addSideBySide(first, second);
-    for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
+// The aspects of every verb paradigm placed.
+void addVerbs(const Placement &p, BulgarianAspect &aspects)
+{
+    for (auto it = p.built.constBegin(); it != p.built.constEnd(); ++it) {
         for (const BulgarianParadigm &paradigm : it.value()) {
             if (paradigm.partOfSpeech != verbMark || paradigm.places.isEmpty())
                 continue;
@@ -885,122 +938,158 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             aspects.addVerb(it.key(), paradigm.places.first().forms.value(1), aoristStem);
         }
     }
-    aspects.resolve();
-    QStringList builtLemmas = built.keys();
-    std::sort(builtLemmas.begin(), builtLemmas.end());
-    // A verbal noun is made on the imperfect or the aorist (потях: потене, прах: пране).
-    QSet<QString> pastForms;
-    for (const QString &lemma : std::as_const(builtLemmas)) {
-        for (const BulgarianParadigm &paradigm : built.value(lemma)) {
+}
+
+// The first imperfect and aorist forms of every verb: a verbal noun is made on one of them
+// (потях: потене, прах: пране).
+QSet<QString> pastForms(const Placement &p, const QStringList &builtLemmas)
+{
+    QSet<QString> past;
+    for (const QString &lemma : builtLemmas) {
+        for (const BulgarianParadigm &paradigm : p.built.value(lemma)) {
             for (const GrammarSlot &slot : paradigm.places) {
                 if ((slot.label == QStringLiteral("мин. несв. вр. ед.ч.") ||
                      slot.label == QStringLiteral("мин. св. вр. ед.ч.")) &&
                     !slot.forms.isEmpty())
-                    pastForms.insert(slot.forms.first());
+                    past.insert(slot.forms.first());
             }
         }
     }
-    const auto isVerbalNoun = [&](const QString &noun) {
-        if (!noun.endsWith(QStringLiteral("не")))
-            return false;
-        const QString stem = noun.chopped(2);
-        return pastForms.contains(stem + QChar(u'х')) ||
-               (stem.endsWith(QChar(u'е')) &&
-                pastForms.contains(stem.chopped(1) + QStringLiteral("ях")));
-    };
-    // A verb, its aspect pair, and the verbs of the list under its prefixes with their pairs
-    // (дочаквам: дочакам, чаквам, чакам).
-    const auto verbFamily = [&](const QString &lemma) {
-        QStringList family = {lemma};
-        const auto addWithPair = [&](const QString &verb) {
-            for (const QString &member : {verb, aspects.of(verb).pair}) {
-                if (!member.isEmpty() && !family.contains(member))
-                    family.append(member);
-            }
-        };
-        addWithPair(lemma);
-        for (int cut = 1; cut + 3 <= lemma.size(); ++cut) {
-            const QString base = lemma.mid(cut);
-            if (isBulgarianVerbPrefix(lemma.left(cut)) && !aspects.of(base).label.isEmpty())
-                addWithPair(base);
+    return past;
+}
+
+bool isVerbalNoun(const QSet<QString> &pastForms, const QString &noun)
+{
+    if (!noun.endsWith(QStringLiteral("не")))
+        return false;
+    const QString stem = noun.chopped(2);
+    return pastForms.contains(stem + QChar(u'х')) ||
+           (stem.endsWith(QChar(u'е')) &&
+            pastForms.contains(stem.chopped(1) + QStringLiteral("ях")));
+}
+
+// A noun's gender note, its paradigm without the places the noun lacks.
+QString nounNote(const Placement &p, const QString &lemma, BulgarianParadigm &paradigm,
+                 const QSet<QString> &pastForms)
+{
+    if (isVerbalNoun(pastForms, lemma))
+        withoutVerbalNounPlural(paradigm);
+    const QString flags = p.flagsOf.value(lemma);
+    // People take no count form (двама студенти): the list's classes of persons (абат, австриец,
+    // аптекар, бегач), a noun that has a vocative, and our table's.
+    bool person = isPersonNoun(lemma);
+    for (const GrammarSlot &slot : std::as_const(paradigm.places))
+        person = person || slot.label == QStringLiteral("звателна форма");
+    for (QChar flag : {u'F', u'M', u'E', u'G'})
+        person = person || flags.contains(flag);
+    if (person && findBulgarianIrregulars(lemma).isEmpty())
+        paradigm.places.removeIf(
+            [](const GrammarSlot &slot) { return slot.label == QStringLiteral("бройна форма"); });
+    return isPluralOnlyNoun(lemma) ? QStringLiteral("мн. ч.")
+           : !tableGender(lemma).isEmpty()
+               ? tableGender(lemma)
+               : nounGender(lemma, paradigm,
+                            (flags.contains(QLatin1Char('L')) || flags.contains(QLatin1Char('M')) ||
+                             flags.contains(QLatin1Char('O'))) &&
+                                !flags.contains(QLatin1Char('K')) &&
+                                QStringLiteral("ая").contains(lemma.back()));
+}
+
+// A verb, its aspect pair, and the verbs of the list under its prefixes with their pairs
+// (дочаквам: дочакам, чаквам, чакам).
+QStringList verbFamily(const BulgarianAspect &aspects, const QString &lemma)
+{
+    QStringList family;
+    const auto addWithPair = [&](const QString &verb) {
+        for (const QString &member : {verb, aspects.of(verb).pair}) {
+            if (!member.isEmpty() && !family.contains(member))
+                family.append(member);
         }
-        return family;
     };
-    const auto familyPassives = [&](const QString &lemma) {
-        QStringList passives;
-        for (const QString &verb : verbFamily(lemma)) {
-            for (const BulgarianParadigm &paradigm : built.value(verb)) {
-                for (const GrammarSlot &slot : paradigm.places) {
-                    if (isPassiveParticiple(slot) && !slot.forms.isEmpty() &&
-                        !slot.forms.first().isEmpty())
-                        passives.append(slot.forms.first());
-                }
+    addWithPair(lemma);
+    for (int cut = 1; cut + 3 <= lemma.size(); ++cut) {
+        const QString base = lemma.mid(cut);
+        if (isBulgarianVerbPrefix(lemma.left(cut)) && !aspects.of(base).label.isEmpty())
+            addWithPair(base);
+    }
+    return family;
+}
+
+// Whether the verb takes no object by our table or by the English of it and its family.
+bool takesNoObjectByTableOrEnglish(const Placement &p, const BulgarianAspect &aspects,
+                                   const QString &lemma)
+{
+    if (takesNoObjectByTable(lemma))
+        return true;
+    const QStringList family = verbFamily(aspects, lemma);
+    QStringList passives;
+    for (const QString &verb : family) {
+        for (const BulgarianParadigm &paradigm : p.built.value(verb)) {
+            for (const GrammarSlot &slot : paradigm.places) {
+                if (isPassiveParticiple(slot) && !slot.forms.isEmpty() &&
+                    !slot.forms.first().isEmpty())
+                    passives.append(slot.forms.first());
             }
         }
-        return passives;
-    };
+    }
     // A word a source gives of its own, not only as a form the affix rules make.
     const auto attested = [&](const QString &word) {
-        return flagsOf.contains(word) || wordRanks.contains(word) || thesaurus.contains(word) ||
-               englishEquivalents.contains(word);
+        return p.flagsOf.contains(word) || p.wordRanks.contains(word) ||
+               p.thesaurus.contains(word) || p.englishEquivalents.contains(word);
     };
+    return takesNoObjectByEnglish(family, passives, p.englishTakesObject, p.englishEquivalents,
+                                  attested);
+}
+
+// A verb's aspect note with its pair, its paradigm without the places the verb lacks; reflexive
+// says whether the verb is used only with се.
+QString verbNote(const Placement &p, const BulgarianAspect &aspects, const QString &lemma,
+                 BulgarianParadigm &paradigm, bool &reflexive)
+{
+    const VerbAspect aspect = aspects.of(lemma);
+    QString note = aspect.label;
+    if (!aspect.pair.isEmpty())
+        note += QStringLiteral("; ") +
+                (aspect.label == QStringLiteral("св. вид") ? QStringLiteral("несв.")
+                                                           : QStringLiteral("св.")) +
+                QStringLiteral(" вид: ") + wordLinkText(aspect.pair);
+    if (aspect.label == QStringLiteral("св. вид"))
+        paradigm.places.removeIf(
+            [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
+    reflexive = isReflexiveOnly(lemma, p.englishEquivalents, p.thesaurus);
+    if (reflexive || takesNoObject(lemma, p.flagsOf.value(lemma)) ||
+        takesNoObjectByTableOrEnglish(p, aspects, lemma))
+        paradigm.places.removeIf(isPassiveParticiple);
+    return note;
+}
+
+// The paradigms' entries, with the gender of each noun and the aspect of each verb at the top
+// of its section; the same notes are kept for the Bulgarian / English entries.
+void writeParadigmEntries(Placement &p, const BulgarianAspect &aspects)
+{
+    QStringList builtLemmas = p.built.keys();
+    std::sort(builtLemmas.begin(), builtLemmas.end());
+    const QSet<QString> past = pastForms(p, builtLemmas);
     for (const QString &lemma : std::as_const(builtLemmas)) {
         QList<SectionText> sections;
-        for (BulgarianParadigm paradigm : built.value(lemma)) {
+        const QList<BulgarianParadigm> found = p.built.value(lemma);
+        for (BulgarianParadigm paradigm : found) {
             QString note;
             bool reflexive = false;
-            if (paradigm.partOfSpeech == nounMark) {
-                if (isVerbalNoun(lemma))
-                    withoutVerbalNounPlural(paradigm);
-                const QString flags = flagsOf.value(lemma);
-                // People take no count form (двама студенти): the list's classes of persons
-                // (абат, австриец, аптекар, бегач), a noun that has a vocative, and our table's.
-                bool person = isPersonNoun(lemma);
-                for (const GrammarSlot &slot : std::as_const(paradigm.places))
-                    person = person || slot.label == QStringLiteral("звателна форма");
-                for (QChar flag : {u'F', u'M', u'E', u'G'})
-                    person = person || flags.contains(flag);
-                if (person && findBulgarianIrregulars(lemma).isEmpty())
-                    paradigm.places.removeIf([](const GrammarSlot &slot) {
-                        return slot.label == QStringLiteral("бройна форма");
-                    });
-                note = isPluralOnlyNoun(lemma) ? QStringLiteral("мн. ч.")
-                       : !tableGender(lemma).isEmpty()
-                           ? tableGender(lemma)
-                           : nounGender(lemma, paradigm,
-                                        (flags.contains(QLatin1Char('L')) ||
-                                         flags.contains(QLatin1Char('M')) ||
-                                         flags.contains(QLatin1Char('O'))) &&
-                                            !flags.contains(QLatin1Char('K')) &&
-                                            QStringLiteral("ая").contains(lemma.back()));
-            } else if (paradigm.partOfSpeech == verbMark) {
-                const VerbAspect aspect = aspects.of(lemma);
-                note = aspect.label;
-                if (!aspect.pair.isEmpty())
-                    note += QStringLiteral("; ") +
-                            (aspect.label == QStringLiteral("св. вид") ? QStringLiteral("несв.")
-                                                                       : QStringLiteral("св.")) +
-                            QStringLiteral(" вид: ") + wordLinkText(aspect.pair);
-                if (aspect.label == QStringLiteral("св. вид"))
-                    paradigm.places.removeIf(
-                        [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
-                reflexive = isReflexiveOnly(lemma, englishEquivalents, thesaurus);
-                if (reflexive || takesNoObject(lemma, flagsOf.value(lemma)) ||
-                    takesNoObjectByTable(lemma) ||
-                    takesNoObjectByEnglish(verbFamily(lemma), familyPassives(lemma),
-                                           englishTakesObject, englishEquivalents, attested))
-                    paradigm.places.removeIf(isPassiveParticiple);
-            }
+            if (paradigm.partOfSpeech == nounMark)
+                note = nounNote(p, lemma, paradigm, past);
+            else if (paradigm.partOfSpeech == verbMark)
+                note = verbNote(p, aspects, lemma, paradigm, reflexive);
             const QString stressedLemma =
-                usableStress(lemma, agreedStress(stressed.value(lemma), paradigm.partOfSpeech,
-                                                 built.value(lemma).size() > 1));
+                usableStress(lemma, agreedStress(p.stressed.value(lemma), paradigm.partOfSpeech,
+                                                 found.size() > 1));
             const BulgarianParadigm shown = withStress(paradigm, lemma, stressedLemma);
             const QString shownLemma = stressedLemma.isEmpty() ? lemma : stressedLemma;
             sections.append(reflexive ? paradigmSection(withReflexive(shown),
                                                         shownLemma + QStringLiteral(" се"), note)
                                       : paradigmSection(shown, shownLemma, note));
             if (!note.isEmpty())
-                notes.append({lemma, paradigm.partOfSpeech, note});
+                p.notes.append({lemma, paradigm.partOfSpeech, note});
         }
         // A homograph that never inflects (под the preposition beside the noun "floor").
         const QString invariable = invariablePartOfSpeech(lemma);
@@ -1008,8 +1097,52 @@ void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus
             std::none_of(sections.cbegin(), sections.cend(),
                          [&](const SectionText &s) { return s.partOfSpeech == invariable; }))
             sections.append({invariable, {{QStringLiteral("неизменяема дума"), lemma.toUpper()}}});
-        addEntry(lemma, sections);
+        writeEntry(p, lemma, sections);
     }
+}
+
+} // namespace
+
+void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,
+                           const QMap<QString, QStringList> &englishEquivalents)
+{
+    Placement p{model,    thesaurus,          englishEquivalents, stressed,
+                ownParts, englishTakesObject, wordRanks};
+    QList<QStringList> expanded(words.size());
+    for (int i = 0; i < words.size(); ++i) {
+        const auto &[lemma, flags] = words.at(i);
+        if (flags.isEmpty()) {
+            p.loneWords.insert(lemma);
+            continue;
+        }
+        expanded[i] = expand(lemma, flags);
+        for (const QString &form : std::as_const(expanded.at(i)))
+            p.listedForms.insert(form);
+        p.flagsOf.insert(lemma, flags);
+    }
+    p.lone = QStringList(p.loneWords.begin(), p.loneWords.end());
+    std::sort(p.lone.begin(), p.lone.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+
+    placeFlaggedLemmas(p, *this, words, expanded);
+    placeIrregulars(p);
+    placeLoneTableWords(p);
+    placePrefixedLemmas(p);
+    placeByClassRules(p);
+    placeLemmasOfLoneForms(p);
+    placeArticledForms(p);
+    writeNames(p);
+    writeUnplaced(p);
+
+    BulgarianAspect aspects;
+    aspects.setWordRanks(wordRanks);
+    for (const auto &[first, second] : std::as_const(pairsSideBySide))
+        aspects.addSideBySide(first, second);
+    addVerbs(p, aspects);
+    aspects.resolve();
+    writeParadigmEntries(p, aspects);
+    notes = p.notes;
 }
 
 bool HunspellSource::read(const SourceFiles &files)

@@ -109,6 +109,14 @@ public:
 
     int lemmaCount() const { return int(words.size()); }
 
+    // A gender or aspect note of a lemma's paradigm under its part of speech.
+    struct Note
+    {
+        QString lemma;
+        QString partOfSpeech;
+        QString text;
+    };
+
 private:
     struct Rule
     {
@@ -118,12 +126,6 @@ private:
     };
     QHash<QChar, QList<Rule>> rules;
     QList<QPair<QString, QString>> words; // lemma, flags
-    struct Note
-    {
-        QString lemma;
-        QString partOfSpeech;
-        QString text;
-    };
     QList<Note> notes;
     QList<QPair<QString, QString>> pairsSideBySide;
     QHash<QString, int> wordRanks;
