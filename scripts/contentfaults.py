@@ -232,6 +232,21 @@ def freedict_transcribed():
     return words
 
 
+def freedict_rule_made():
+    """Headwords whose FreeDict transcriptions are all made by rule (the stress mark between a
+    syllable's opening consonant and its vowel)."""
+    words = set()
+    machine = re.compile('(^|[ aeiouɑæɐɒɔəɚɛɜɝɪʊʌː])[bdðfɡhkjlmnpɹrstvwzʃʒθ]+[ˈˌ]'
+                         '(?=[aeiouɑæɐɒɔəɚɛɜɝɪʊʌ])')
+    for line in subprocess.run(['zcat', '/usr/share/dictd/freedict-eng-bul.dict.dz'],
+                               capture_output=True, text=True).stdout.split('\n'):
+        match = re.match(r'^(.+?) (/.*/)', line)
+        variants = [v for v in match.group(2).split('/') if v.strip()] if match else []
+        if variants and all(machine.search(v) for v in variants):
+            words.add(match.group(1).strip())
+    return words
+
+
 def freedict_affixes():
     affixes = []
     with open('/usr/share/dictd/freedict-eng-bul.index', encoding='utf-8') as index:
@@ -706,6 +721,42 @@ def main():
     count('Transcriptions: two primary stresses in one word (letter names, Tver ˈtiˈvɝ)',
           set(double))
     count('Transcriptions: a weak or unstressed form for a headword (can kən)', weak)
+    # CMUdict's IY2 on a closing -y (pony P OW1 N IY2): after the primary that i is unstressed;
+    # a closing word keeps its stress (bumblebee, spelled -ee).
+    closing_i = []
+    # Rule-made transcriptions of British English (FreeDict's, from espeak-ng's British voice)
+    # leave out the r that closes a syllable (horsebreaking ˈhɔsbɹeɪkɪŋ).
+    r_lost = []
+    for word, stored in rows:
+        if word not in english or not re.fullmatch(r"[A-Za-z][A-Za-z' -]*", word):
+            continue
+        ipa = ipa_parts(stored)[0]
+        last = word.lower().split(' ')[-1]
+        if re.search(r'(y|ie|i|ey)(s|d)?$', last) and re.search(
+                'ˈ[^ˌ ]*ˌ[^aeiouɑæɐɒɔəɚɛɜɝɪʊʌˈˌ ]*i[zd]?$', ipa.split(' ')[-1]):
+            closing_i.append(f'{word} {ipa}')
+        if stored.startswith('≈') and re.fullmatch(r"[a-z][a-z' -]*", word):
+            spelled = len(re.findall(r'[aeiouy]r(?![aeiouyr])', word))
+            said = len(re.findall(r'[ɚɝ]', ipa)) + len(
+                re.findall(r'ɹ(?![ˈˌ]?[aeiouɑæɐɒɔəɚɛɜɝɪʊʌ])', ipa))
+            if spelled > said:
+                r_lost.append(f'{word} {ipa}')
+    cmu = cmudict(tool) or {}
+    count('Transcriptions: a secondary stress on a closing -y after the primary (pony ˈpoʊˌni)',
+          [f for f in closing_i if f.split(' ')[0].lower() in cmu],
+          {"not CMUdict's (its IY2 is the class): espeak-ng's or FreeDict's, of a Latin or French "
+           "word (wallacei, bonhomie)": [f for f in closing_i
+                                         if f.split(' ')[0].lower() not in cmu]})
+    rule_made = freedict_rule_made()
+    headword_of = {f: f.rsplit(' ', len(f.split(' ')) - len(f.split(' ')) // 2)[0] for f in r_lost}
+    british = [f for f in r_lost if headword_of[f] in rule_made and not all(
+        w in cmu for w in headword_of[f].lower().split(' ')
+        if re.search(r'[aeiouy]r(?![aeiouyr])', w))]
+    count('Transcriptions: an approximate transcription without the r the spelling closes a '
+          'syllable with (horsebreaking ˈhɔsbɹeɪkɪŋ)', british,
+          {"espeak-ng's American voice's own or CMUdict's, shown as approximate: no other "
+           "source says the word (caterpillar kætəˌpɪlɚ), or an r of rh, rr or a French word "
+           "(eurhythmics, schnorrer, sommelier)": [f for f in r_lost if f not in british]})
     english_transcriptions(count, rows, english, entries, tool, parts)
 
     english_forms(count, db, parts, cmudict(tool))

@@ -290,6 +290,15 @@ private slots:
         QTest::newRow("a real affricate opens its syllable")
             << "achieve"
             << "AH0 CH IY1 V" << QString::fromUtf8("əˈtʃiv");
+        QTest::newRow("pony: a closing -y after the primary is unstressed")
+            << "pony"
+            << "P OW1 N IY2" << QString::fromUtf8("ˈpoʊni");
+        QTest::newRow("compatibility: so is -ity's")
+            << "compatibility"
+            << "K AH0 M P AE2 T AH0 B IH1 L AH0 T IY2" << QString::fromUtf8("kəmˌpætəˈbɪləti");
+        QTest::newRow("bumblebee: a closing word keeps its stress")
+            << "bumblebee"
+            << "B AH1 M B AH0 L B IY2" << QString::fromUtf8("ˈbʌmbəlˌbi");
     }
     void cmuSyllables()
     {
@@ -303,24 +312,41 @@ private slots:
         QCOMPARE(cmu.fromCmu(word), ipa);
     }
 
-    // FreeDict's transcriptions made by rule put the stress after the opening consonants.
+    // FreeDict's transcriptions made by rule put the stress after the opening consonants; they
+    // stand as approximate, but not those of British English, which espeak-ng's American ones
+    // replace.
     void freeDictMadeByRule_data()
     {
         QTest::addColumn<QString>("ipa");
+        QTest::addColumn<QString>("headword");
         QTest::addColumn<bool>("machine");
+        QTest::addColumn<bool>("kept");
         QTest::newRow("stress after a word's first consonant")
-            << QString::fromUtf8("ˈandəmən sˈiː") << true;
+            << QString::fromUtf8("ˈandəmən sˈi") << "Andaman Sea" << true << true;
         QTest::newRow("stress after a syllable's opening consonant")
-            << QString::fromUtf8("dɛkˈiːliə") << true;
-        QTest::newRow("stress before the onset") << QString::fromUtf8("əˈbaʊt") << false;
-        QTest::newRow("stress before a cluster") << QString::fromUtf8("ˈstɹɔŋ") << false;
+            << QString::fromUtf8("dɛkˈiliə") << "" << true << true;
+        QTest::newRow("a British length mark")
+            << QString::fromUtf8("dɛkˈiːliə") << "" << true << false;
+        QTest::newRow("a closing r left out")
+            << QString::fromUtf8("ɡɹˈʌbə") << "grubber" << true << false;
+        QTest::newRow("its closing r said")
+            << QString::fromUtf8("ɡɹˈʌbɚ") << "grubber" << true << true;
+        QTest::newRow("stress before the onset")
+            << QString::fromUtf8("əˈbaʊt") << "about" << false << true;
+        QTest::newRow("stress before a cluster")
+            << QString::fromUtf8("ˈstɹɔŋ") << "strong" << false << true;
     }
     void freeDictMadeByRule()
     {
         QFETCH(QString, ipa);
+        QFETCH(QString, headword);
         QFETCH(bool, machine);
+        QFETCH(bool, kept);
         QCOMPARE(Pronunciation::machineMade(ipa), machine);
-        QCOMPARE(Pronunciation::fromFreeDict({ipa}).startsWith(QChar(0x2248)), machine);
+        const QString shown = Pronunciation::fromFreeDict({ipa}, headword);
+        QCOMPARE(!shown.isEmpty(), kept);
+        if (kept)
+            QCOMPARE(shown.startsWith(QChar(0x2248)), machine);
     }
 
     // A homograph CMUdict says differently by part of speech has a transcription for each; one

@@ -298,7 +298,7 @@ void FreeDictSource::addEntryText(const QString &text)
         QStringList variants;
         for (auto it = ipa.globalMatch(match.captured(2)); it.hasNext();)
             variants.append(it.next().captured(1));
-        entry.transcription = Pronunciation::fromFreeDict(variants);
+        entry.transcription = Pronunciation::fromFreeDict(variants, headword);
     }
     Section &section = sectionFor(entry, englishMark(match.captured(4)));
     const QString usage = usageLabel(match.captured(4));
