@@ -591,6 +591,19 @@ def main():
                     fragments.append(word)
     count('English / Bulgarian: fragment senses such as "(comp.) (attr)"', fragments)
 
+    # Bulgarian / English: a sense label that repeats its equivalent.
+    repeated = []
+    for word, meaning in entries[2].items():
+        for _, senses in sections(meaning):
+            for sense in senses:
+                label = re.match(r'^\(([^)]*)\)\s+(.*)$', sense)
+                if label and label.group(1).strip().lower() == \
+                        label.group(2).split(' — ')[0].strip().lower():
+                    repeated.append(f'{word}: {sense}')
+                    break
+    count('Bulgarian / English: a sense label that repeats its equivalent ("(sour milk) sour '
+          'milk")', {f.split(':')[0]: f for f in repeated}.values())
+
     # Bulgarian / English: a verb section for a word the Bulgarian dictionary has no verb for,
     # neither as a headword nor as a form of one (било is the noun "ridge" and a form of съм).
     verb_forms = set()

@@ -920,6 +920,10 @@ void invertEntry(const FreeDictSource::Entry &entry, int englishRank, BulgarianP
                     continue;
                 target.seen.insert(key);
                 QString label = labelOrEmpty(gloss);
+                // A label that repeats the equivalent tells no sense apart ((sour milk) sour
+                // milk).
+                if (label.compare(entry.headword, Qt::CaseInsensitive) == 0)
+                    label.clear();
                 QString text = entry.headword;
                 if (label.isEmpty() && !gloss.isEmpty())
                     text += QStringLiteral(" — ") + gloss;
