@@ -12,23 +12,15 @@ both databases hold, sorted, by Python's random.Random(seed).sample. Each entry 
 transcription and meaning (its first --chars characters, 700 unless told) before, and after
 when it changed.
 """
-import collections
-import os
 import random
 import sqlite3
-import subprocess
 import sys
-import tempfile
+
+import contentexport
 
 
-def load(database, tool, path):
-    subprocess.run([tool, 'export', database, path], check=True, stdout=subprocess.DEVNULL)
-    entries = collections.defaultdict(dict)
-    with open(path, encoding='utf-8') as tsv:
-        next(tsv)
-        for line in tsv:
-            word, dictionary, meaning = line.rstrip('\n').split('\t', 2)
-            entries[int(dictionary)][word] = meaning.replace('\\n', '\n')
+def load(database, tool):
+    entries = contentexport.by_dictionary(database, tool)
     db = sqlite3.connect(database)
     transcriptions = dict(db.execute(
         'SELECT word, transcription FROM words WHERE inflection_of = 0'))
@@ -40,9 +32,8 @@ def main():
         sys.exit(__doc__)
     before_db, after_db, tool, which = sys.argv[1:5]
     seed = int(sys.argv[sys.argv.index('--seed') + 1]) if '--seed' in sys.argv else 3333
-    with tempfile.TemporaryDirectory() as directory:
-        before, before_ipa, db = load(before_db, tool, os.path.join(directory, 'before.tsv'))
-        after, after_ipa, _ = load(after_db, tool, os.path.join(directory, 'after.tsv'))
+    before, before_ipa, db = load(before_db, tool)
+    after, after_ipa, _ = load(after_db, tool)
     chars = int(sys.argv[sys.argv.index('--chars') + 1]) if '--chars' in sys.argv else 700
     dictionary = int(which) if which.isdigit() else 5 if which == 'ed' else 1
     if which == 'top':

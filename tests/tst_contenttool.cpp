@@ -1,3 +1,4 @@
+#include "bulgarianparts.h"
 #include "content/contentstore.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
@@ -40,6 +41,14 @@ private slots:
                                        << "especially";
         QTest::newRow("comparative nouns") << "comparativenouns.txt"
                                            << "stranger";
+        QTest::newRow("verb prefixes") << "bulgarianverbprefixes.txt"
+                                       << "противо";
+        QTest::newRow("contraction pieces") << "contractionpieces.txt"
+                                            << "didn";
+        QTest::newRow("heteronyms") << "heteronyms.txt"
+                                    << "invalid";
+        QTest::newRow("parts of speech") << "bulgarianparts.txt"
+                                         << "межд.";
     }
     void languageData()
     {
@@ -51,6 +60,30 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^(") + languageAlternation(name) +
                                    QStringLiteral(")$"))
                     .isValid());
+    }
+
+    // A class mistyped in the file would put a word's forms or sections elsewhere silently.
+    void bulgarianPartClasses_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("invariable");
+        QTest::newRow("verb") << "гл." << false << false;
+        QTest::newRow("noun") << "същ." << false << false;
+        QTest::newRow("pronoun") << "мест." << true << false;
+        QTest::newRow("numeral") << "числ." << true << false;
+        QTest::newRow("adverb") << "нар." << true << true;
+        QTest::newRow("particle") << "част." << true << true;
+        QTest::newRow("unknown") << "???" << false << false;
+    }
+    void bulgarianPartClasses()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, closed);
+        QFETCH(bool, invariable);
+        QCOMPARE(isClosedPart(mark), closed);
+        QCOMPARE(isInvariablePart(mark), invariable);
+        QCOMPARE(bulgarianPartMarks().size(), 10);
     }
 
     void composeAndParseBack()

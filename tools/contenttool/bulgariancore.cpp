@@ -1,5 +1,6 @@
 #include "bulgariancore.h"
 
+#include "bulgarianparts.h"
 #include "contentmodel.h"
 #include "meaningtext.h"
 
@@ -74,10 +75,7 @@ qsizetype sectionOf(const QList<SectionText> &sections, const QString &partOfSpe
 
 CoreLanguage BulgarianCore::language()
 {
-    return {{QStringLiteral("гл."), QStringLiteral("същ."), QStringLiteral("прил."),
-             QStringLiteral("нар."), QStringLiteral("мест."), QStringLiteral("числ."),
-             QStringLiteral("предл."), QStringLiteral("съюз."), QStringLiteral("част."),
-             QStringLiteral("межд.")},
+    return {bulgarianPartMarks(),
             {QStringLiteral("разг."), QStringLiteral("книж."), QStringLiteral("груб."),
              QStringLiteral("остар."), QStringLiteral("жарг."), QStringLiteral("вулг."),
              QStringLiteral("поет.")},

@@ -1,5 +1,7 @@
 #include "bulgarianirregulars.h"
 
+#include "languagedata.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -332,16 +334,7 @@ QMultiHash<QString, int> &indexOfLemma()
 // Verbal prefixes, alone or two together (поиз-, пораз-).
 bool isVerbPrefix(const QString &prefix)
 {
-    static const QStringList prefixes = {
-        QStringLiteral("в"),    QStringLiteral("въ"),      QStringLiteral("вз"),
-        QStringLiteral("въз"),  QStringLiteral("до"),      QStringLiteral("за"),
-        QStringLiteral("из"),   QStringLiteral("на"),      QStringLiteral("над"),
-        QStringLiteral("о"),    QStringLiteral("об"),      QStringLiteral("от"),
-        QStringLiteral("по"),   QStringLiteral("под"),     QStringLiteral("пре"),
-        QStringLiteral("пред"), QStringLiteral("при"),     QStringLiteral("про"),
-        QStringLiteral("раз"),  QStringLiteral("рас"),     QStringLiteral("с"),
-        QStringLiteral("съ"),   QStringLiteral("у"),       QStringLiteral("обез"),
-        QStringLiteral("недо"), QStringLiteral("противо"), QStringLiteral("само")};
+    static const QStringList prefixes = languageWords(QStringLiteral("bulgarianverbprefixes.txt"));
     if (prefixes.contains(prefix))
         return true;
     for (int cut = 1; cut < prefix.size(); ++cut) {

@@ -1,6 +1,9 @@
 #include "freedictsource.h"
 
+#include "bulgarianparts.h"
 #include "contentmodel.h"
+#include "dictdtext.h"
+#include "englishspelling.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
 #include "sourcefiles.h"
@@ -14,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <zlib.h>
 
 namespace {
 
@@ -82,13 +84,6 @@ QString acuteStress(const QString &text)
     return composed;
 }
 
-bool isClosedClass(const QString &bulgarianMark)
-{
-    static const QStringList marks =
-        utf8List({"нар.", "предл.", "съюз.", "част.", "межд.", "мест.", "числ."});
-    return marks.contains(bulgarianMark);
-}
-
 // Whether an English part of speech inverted onto a Bulgarian word is none of that word's where
 // the word or the mark is of a closed class (не "no" is no noun, защо "wherefore" no
 // conjunction): its senses then stand under the word's first part of speech. Between open
@@ -97,8 +92,8 @@ bool isForeignToClosedClass(const QString &mark, const QStringList &bulgarianPar
 {
     if (mark.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(mark))
         return false;
-    return isClosedClass(mark) ||
-           std::all_of(bulgarianParts.cbegin(), bulgarianParts.cend(), isClosedClass);
+    return isClosedPart(mark) ||
+           std::all_of(bulgarianParts.cbegin(), bulgarianParts.cend(), isClosedPart);
 }
 
 int base64Value(char c)
@@ -176,89 +171,6 @@ QString senseText(const FreeDictSource::Sense &sense, const QString &headword, Q
 }
 
 } // namespace
-
-QByteArray gunzip(const QByteArray &compressed)
-{
-    QByteArray out;
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return out;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
-    stream.avail_in = uInt(compressed.size());
-    char buffer[1 << 16];
-    int result = Z_OK;
-    do {
-        stream.next_out = reinterpret_cast<Bytef *>(buffer);
-        stream.avail_out = sizeof buffer;
-        result = inflate(&stream, Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END)
-            break;
-        out.append(buffer, int(sizeof buffer - stream.avail_out));
-    } while (result != Z_STREAM_END);
-    inflateEnd(&stream);
-    return result == Z_STREAM_END ? out : QByteArray();
-}
-
-QString FreeDictSource::withoutWikiMarkup(QString text)
-{
-    // Wiktionary's links keep their shown text ([[съвет|Съвет]]: Съвет); templates, stray
-    // brackets and bold or italic quotes go.
-    static const QRegularExpression templates(QStringLiteral("\\{\\{[^}]*\\}\\}"));
-    static const QRegularExpression pipedLink(QStringLiteral("\\[\\[[^\\]|]*\\|([^\\]]*)\\]\\]"));
-    text.remove(templates);
-    text.replace(pipedLink, QStringLiteral("\\1"));
-    for (const char *mark : {"[[", "]]", "{{", "}}", "''"})
-        text.remove(QLatin1String(mark));
-    return oneLine(text);
-}
-
-QString FreeDictSource::cleanTranslation(QString text)
-{
-    static const QRegularExpression trailingNumber(QStringLiteral("\\s+\\d+\\.$"));
-    text = withoutWikiMarkup(text);
-    text.remove(trailingNumber);
-    return repairLookAlikes(oneLine(text));
-}
-
-QString FreeDictSource::repairLookAlikes(const QString &text, bool bulgarian)
-{
-    // Letters typed from the wrong keyboard layout: Latin ones in Bulgarian words (Xpиста,
-    // Mapc) and Cyrillic ones in English words (оf). A stress accent (кóпие) is looked through.
-    static const QString latin = QStringLiteral("aceopxyABCEHKMOPTX");
-    static const QString cyrillic = QString::fromUtf8("асеорхуАВСЕНКМОРТХ");
-    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}]+"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out = decomposed;
-    bool changed = false;
-    for (auto it = word.globalMatch(decomposed); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        int cyrillicLetters = 0, latinLetters = 0, cyrillicOnly = 0, latinOnly = 0;
-        for (QChar c : match.captured()) {
-            if (c.script() == QChar::Script_Cyrillic) {
-                ++cyrillicLetters;
-                cyrillicOnly += cyrillic.contains(c) ? 0 : 1;
-            } else if (c.script() == QChar::Script_Latin) {
-                ++latinLetters;
-                latinOnly += latin.contains(c) ? 0 : 1;
-            }
-        }
-        if (cyrillicLetters == 0 || latinLetters == 0 || (cyrillicOnly > 0 && latinOnly > 0))
-            continue;
-        // The script with letters of its own wins; with look-alikes only, the text's language.
-        const bool toCyrillic = cyrillicOnly > 0 || (latinOnly == 0 && bulgarian);
-        const QString &from = toCyrillic ? latin : cyrillic;
-        const QString &to = toCyrillic ? cyrillic : latin;
-        for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i) {
-            const qsizetype at = from.indexOf(out.at(i));
-            if (at >= 0) {
-                out[i] = to.at(at);
-                changed = true;
-            }
-        }
-    }
-    return changed ? out.normalized(QString::NormalizationForm_C) : text;
-}
 
 FreeDictSource::Section &FreeDictSource::sectionFor(Entry &entry, const QString &partOfSpeech)
 {
@@ -586,45 +498,6 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
     return stressed;
 }
 
-QStringList FreeDictSource::spellingVariants(const QString &word)
-{
-    QStringList variants;
-    if (word != word.toLower() || word.contains(QLatin1Char(' ')) || word.size() < 5)
-        return variants;
-    const auto swapEnding = [&](const char *from, const char *to) {
-        const QLatin1String ending(from);
-        if (word.endsWith(ending))
-            variants.append(word.chopped(ending.size()) + QLatin1String(to));
-    };
-    // -our and -or inside the word too (honourable, neighborhood), never in its first letters
-    // (four, for; tour, tor).
-    for (qsizetype at = word.indexOf(QLatin1String("our"), 2); at > 0;
-         at = word.indexOf(QLatin1String("our"), at + 1))
-        variants.append(word.left(at) + QLatin1String("or") + word.mid(at + 3));
-    static const QRegularExpression britishOr(QStringLiteral("^(.{2,}[^aeiou])or"));
-    for (auto it = britishOr.globalMatch(word); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString american =
-            match.captured(1) + QLatin1String("our") + word.mid(match.capturedEnd());
-        if (!variants.contains(american))
-            variants.append(american);
-    }
-    static const QRegularExpression consonantEr(QStringLiteral("[^aeiou]er$"));
-    static const QRegularExpression consonantRe(QStringLiteral("[^aeiou]re$"));
-    if (consonantEr.match(word).hasMatch())
-        swapEnding("er", "re");
-    else if (consonantRe.match(word).hasMatch())
-        swapEnding("re", "er");
-    for (const auto &[a, b] :
-         {std::pair{"ize", "ise"}, std::pair{"ization", "isation"}, std::pair{"yze", "yse"},
-          std::pair{"ense", "ence"}, std::pair{"log", "logue"}}) {
-        swapEnding(a, b);
-        swapEnding(b, a);
-    }
-    variants.removeAll(word);
-    return variants;
-}
-
 int FreeDictSource::addSpellingVariants(
     const QStringList &words,
     const std::function<QStringList(const QString &, const QString &)> &sharedMarks)
@@ -633,7 +506,7 @@ int FreeDictSource::addSpellingVariants(
     for (const QString &word : words) {
         if (byHeadword.contains(word))
             continue;
-        for (const QString &variant : spellingVariants(word)) {
+        for (const QString &variant : englishSpellingVariants(word)) {
             const auto found = byHeadword.constFind(variant);
             if (found == byHeadword.constEnd())
                 continue;
@@ -979,7 +852,7 @@ QList<QPair<Ranked, SectionText>> orderedSections(const Inverse &inverse)
         SectionText section{s.key(), {}};
         QSet<QString> shown;
         for (const Ranked &ranked : std::as_const(senses)) {
-            const QStringList variants = FreeDictSource::spellingVariants(ranked.english);
+            const QStringList variants = englishSpellingVariants(ranked.english);
             if (std::any_of(variants.cbegin(), variants.cend(),
                             [&](const QString &v) { return shown.contains(v); }))
                 continue;
@@ -1066,42 +939,6 @@ QHash<QString, QStringList> FreeDictSource::ownBulgarianParts() const
         }
     }
     return parts;
-}
-
-QString FreeDictSource::entryFromReflexive(const QString &reflexive, const QString &meaning)
-{
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.\\s+(.*)$"));
-    QStringList lines;
-    for (const QString &line : meaning.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch sense = numbered.match(line);
-        if (sense.hasMatch())
-            lines.append(sense.captured(1) + QStringLiteral(". (") + reflexive +
-                         QStringLiteral(") ") + sense.captured(2));
-    }
-    return lines.isEmpty() ? QString()
-                           : QString::fromUtf8("I. гл.\n") + lines.join(QLatin1Char('\n'));
-}
-
-int FreeDictSource::addReflexiveEntries(ContentModel &model)
-{
-    static const QRegularExpression verbSection(
-        QString::fromUtf8("(^|\\n)([IVX]+\\. )?гл\\.(\\n|$)"));
-    int written = 0;
-    for (const QString &headword : model.headwords()) {
-        const QString verb = headword.section(QLatin1Char(' '), 0, 0);
-        const QString particle = headword.section(QLatin1Char(' '), 1);
-        if ((particle != QString::fromUtf8("се") && particle != QString::fromUtf8("си")) ||
-            model.hasEntry(verb, DictionaryId::BulgarianEnglish) ||
-            !verbSection.match(model.entry(verb, DictionaryId::BulgarianDictionary)).hasMatch())
-            continue;
-        const QString meaning =
-            entryFromReflexive(headword, model.entry(headword, DictionaryId::BulgarianEnglish));
-        if (meaning.isEmpty())
-            continue;
-        model.setEntry(verb, DictionaryId::BulgarianEnglish, meaning);
-        ++written;
-    }
-    return written;
 }
 
 void FreeDictSource::addOwnEntries(const QString &text)
@@ -1193,29 +1030,6 @@ void FreeDictSource::addOwnBulgarianEntries(const QString &text)
             senses.last().text += QStringLiteral(" — ") + oneLine(line);
     }
     flush();
-}
-
-int FreeDictSource::addLetterEntries(ContentModel &model)
-{
-    int added = 0;
-    const auto add = [&](const QString &alphabet, DictionaryId id, const QString &mark,
-                         const QString &name) {
-        for (QChar letter : alphabet) {
-            // A letter that is a word in either case has its entry (a, I; и, с).
-            if (model.hasEntry(QString(letter), id) ||
-                model.hasEntry(QString(letter.toUpper()), id))
-                continue;
-            model.setEntry(
-                QString(letter), id,
-                composeMeaning({{mark, {{QString(), name + QLatin1Char(' ') + letter}}}}));
-            ++added;
-        }
-    };
-    add(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), DictionaryId::EnglishBulgarian,
-        QStringLiteral("n."), QString::fromUtf8("буквата"));
-    add(QString::fromUtf8("абвгдежзийклмнопрстуфхцчшщъьюя"), DictionaryId::BulgarianEnglish,
-        QString::fromUtf8("същ."), QStringLiteral("the letter"));
-    return added;
 }
 
 bool FreeDictSource::read(const SourceFiles &files)

@@ -2,6 +2,7 @@
 
 #include "bulgarianaspect.h"
 #include "bulgarianirregulars.h"
+#include "bulgarianparts.h"
 #include "bulgarianstress.h"
 #include "contentmodel.h"
 #include "meaningtext.h"
@@ -103,10 +104,7 @@ const QString verbMark = QStringLiteral("гл.");
 // Parts of speech that never inflect: a word of the list without forms is complete as it is.
 bool isInvariable(const QString &partOfSpeech)
 {
-    static const QStringList marks = {QStringLiteral("нар."), QStringLiteral("предл."),
-                                      QStringLiteral("съюз."), QStringLiteral("част."),
-                                      QStringLiteral("межд.")};
-    return marks.contains(partOfSpeech);
+    return isInvariablePart(partOfSpeech);
 }
 
 // A word our table names as one that never inflects, that our own entries give only closed
@@ -118,12 +116,8 @@ bool isClosedClassWord(const QString &word, const QStringList &ownParts,
 {
     if (!invariablePartOfSpeech(word).isEmpty())
         return true;
-    const auto closed = [](const QString &mark) {
-        return isInvariable(mark) || mark == QStringLiteral("мест.") ||
-               mark == QStringLiteral("числ.");
-    };
     if (!ownParts.isEmpty())
-        return std::all_of(ownParts.cbegin(), ownParts.cend(), closed);
+        return std::all_of(ownParts.cbegin(), ownParts.cend(), isClosedPart);
     return !thesaurusParts.isEmpty() &&
            std::all_of(thesaurusParts.cbegin(), thesaurusParts.cend(), isInvariable);
 }
