@@ -593,6 +593,11 @@ def main():
                     break
     count('Bulgarian / English: a sense label that repeats its equivalent ("(sour milk) sour '
           'milk")', {f.split(':')[0]: f for f in repeated}.values())
+    named = [f'{word}: {sense}' for word, meaning in entries[1].items()
+             for _, senses in sections(meaning) for sense in senses
+             if sense.lower().startswith('(' + word.lower() + ')')]
+    count('English / Bulgarian: a sense label that only names the headword ("(BORDER COLLIE) '
+          'бордър коли")', {f.split(':')[0]: f for f in named}.values())
 
     # Bulgarian / English: a verb section for a word the Bulgarian dictionary has no verb for,
     # neither as a headword nor as a form of one (било is the noun "ridge" and a form of съм).
@@ -745,6 +750,11 @@ def main():
             if spelled > said:
                 r_lost.append(f'{word} {ipa}')
     cmu = cmudict(tool) or {}
+    count('Transcriptions: a British centring diphthong before its r (nereid ˈnɪəɹiɪd)',
+          [f'{w} {t}' for w, t in rows if w in english and re.search('(?<![eaoɔ])[ɪɛʊ]əɹ', t)])
+    count('Transcriptions: more words than the headword has (anisocoria ænˌaɪsəˈkɔɹ ˈi ˈə)',
+          [f'{w} {t}' for w, t in rows if w in english and re.fullmatch(r"[a-z']+", w)
+           and not re.fullmatch('[ivxlcdm]+', w) and ' ' in ipa_parts(t)[0]])
     count('Transcriptions: a secondary stress on a closing -y after the primary (pony ˈpoʊˌni)',
           [f for f in closing_i if f.split(' ')[0].lower() in cmu],
           {"not CMUdict's (its IY2 is the class): espeak-ng's or FreeDict's, of a Latin or French "

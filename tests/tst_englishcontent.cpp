@@ -445,6 +445,8 @@ private slots:
             << QString::fromUtf8("ˈɪntə(ɹ)ˌsɛsə(ɹ)") << QString::fromUtf8("ˈɪntɚˌsɛsɚ");
         QTest::newRow("schwa, then an r that begins a syllable")
             << QString::fromUtf8("skwˈaɪəɹɑːki") << QString::fromUtf8("ˈskwaɪəɹɑki");
+        QTest::newRow("a British centring diphthong before its r")
+            << QString::fromUtf8("ˈnɪəɹiɪd") << QString::fromUtf8("ˈnɪɹiɪd");
         QTest::newRow("schwa, then a stressed syllable's r")
             << QString::fromUtf8("kˈæθəɹˌæktə") << QString::fromUtf8("ˈkæθəˌɹæktə");
         QTest::newRow("nurse with its optional r")

@@ -165,6 +165,12 @@ QString senseText(const FreeDictSource::Sense &sense, const QString &headword, Q
              : sense.computing                                 ? QString()
              : !sense.usage.isEmpty()                          ? sense.usage
                                                                : labelOrEmpty(gloss);
+    // A gloss that only names the headword ("(BORDER COLLIE)") tells no sense apart.
+    if (labelOrEmpty(gloss).compare(headword, Qt::CaseInsensitive) == 0) {
+        if (label->compare(headword, Qt::CaseInsensitive) == 0)
+            label->clear();
+        return text;
+    }
     if (!gloss.isEmpty() && (label->isEmpty() || sense.computing || !sense.usage.isEmpty()))
         text += QStringLiteral(" — ") + gloss;
     return text;

@@ -192,6 +192,10 @@ QString Pronunciation::toNotation(const QString &raw)
     for (const char *north : {"oːɹ", "ɔːɹ", "oɹ"})
         ipa.replace(QString::fromUtf8(north), QStringLiteral("ɔɹ"));
     ipa.replace(QStringLiteral("ɚː"), QStringLiteral("ɚ"));
+    // A British centring diphthong before its r is the plain vowel and the r (nereid ˈnɪəɹiɪd);
+    // after a, e or o the ɪ or ʊ ends a diphthong of its own (squirearchy ˈskwaɪəɹɑki).
+    static const QRegularExpression centring(QStringLiteral("(?<![aeoɔ])([ɪɛʊ])ə([ɹr])"));
+    ipa.replace(centring, QStringLiteral("\\1\\2"));
     ipa.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     ipa.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     // A syllabic consonant is written with its schwa, as CMUdict spells it.
@@ -303,6 +307,10 @@ QString Pronunciation::fromFreeDict(const QStringList &variants, const QString &
     for (const QString &variant : variants) {
         const QString text = variant.trimmed();
         if (text.isEmpty() || text.startsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('-')))
+            continue;
+        // A variant cut into more words than the headword has is cut at its syllables
+        // (anisocoria ænˌaɪsəˈkɔɹ i ə), not a transcription.
+        if (!headword.isEmpty() && text.count(QLatin1Char(' ')) > headword.count(QLatin1Char(' ')))
             continue;
         // A variant with no r at all is the r-less accent's, where another says the r.
         static const QRegularExpression saidR(QStringLiteral("[ɹɚɝr]"));
