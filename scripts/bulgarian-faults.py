@@ -510,6 +510,20 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz, frequency_words=
         if not set(ours) & set(theirs):
             faults[kind_disjoint].append(word + ": " + "/".join(theirs) + " | " + "/".join(ours))
 
+    # Nouns among an adjective's synonyms, by mythes-bg's own tags (неблагодарен: неблагодарник).
+    kind_noun_synonym = "thesaurus noun among an adjective's synonyms (неблагодарен: неблагодарник)"
+    for word, meaning in thesaurus.items():
+        for pos, text in section_texts(meaning):
+            if pos != "прил.":
+                continue
+            for line in text.split("\n"):
+                sense = re.match(r"^\d+\.\s+(?:\([^)]*\)\s*)?(.*)$", line)
+                nouns = [w.strip() for w in sense.group(1).split(",")
+                         if mythes.get(w.strip()) == ["същ."]] if sense else []
+                if nouns:
+                    faults[kind_noun_synonym].append(word + ": " + nouns[0])
+                    break
+
     # Thesaurus present participles headed as verbs.
     kind_participle = "thesaurus present participle headed as a verb (бдящ, спящ)"
     kind_past = "thesaurus past participle headed as a verb (стабилизиран, накаран, загинал)"
@@ -558,6 +572,7 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz, frequency_words=
 
     kinds = [kind_function, kind_adverb, kind_passive, kind_english, kind_reflexive, kind_aspect,
              kind_fleeting, kind_verbal, kind_order, kind_first, kind_foreign, kind_participle,
+             kind_noun_synonym,
              kind_past, kind_stress, kind_register]
     return kinds, faults, explained, [kind_disjoint]
 
