@@ -13,7 +13,18 @@ each word leads to its lemma through the database's forms:
 - трябва, би, всичко and само are their own lemmas too: the impersonal verb dictionaries list
   under its third person, the particle of the conditional (not a form of бия, to beat), the
   pronoun (which the forms file under a noun всичка) and the adverb "only" (not сам's neuter);
-  едно is един's neuter;
+  пари ("money", a plural of its own, not пара's) and май (the month and the particle "it
+  seems", not a form of мая) as well; едно is един's neuter, and a few words the forms
+  misplace go where grammars put them: an imperative or a past form to its verb (виж: видя,
+  спри: спра, стой: стоя, трябваше: трябва, боли: боля, not бода), the auxiliaries to their
+  particle (бих, бихте, ...: би, not бия; щях, щеше, ...: ще, not ща), a
+  vocative or a plural to its noun or pronoun (господи: господ, господа: господин, пъти: път,
+  парите: пари, поздравления: поздравление, други and
+  другите: друг, which Bulgarian / English also lists as pronouns of their own), тая to този (its
+  colloquial form) and ок to окей (its short spelling, not the noun "axle");
+- a few rare or made-up lemmas that the forms also derive a common noun or verb from give way
+  to it: трябвам to трябва, куч to куче, устат to уста, тоалетен to тоалетна (the list's word is тоалетната), кълн
+  to кълна;
 - a word whose Bulgarian / English entry holds only words that do not inflect (adverbs,
   particles, conjunctions, prepositions, pronouns, interjections, numerals) is its own lemma:
   така, преди, също, просто, ще, като, although the forms place them under так, преда, същ...,
@@ -23,7 +34,10 @@ each word leads to its lemma through the database's forms:
   candidates, and the likelier one wins: the one whose forms weigh most in the list (the sum of
   1/rank over its listed forms), so е goes to съм, not to the interjection, видим to видя;
 - names (a capital letter, or an entry labelled "собствено име") and the bare letters (an entry
-  that is only "the letter ...") are left out, and so is a word the database does not know.
+  that is only "the letter ...") are left out, and so is a word the database does not know;
+  so are the films' given names that the lower-cased list cannot tell from a rarer homograph
+  (том Tom, not "volume"; боб Bob, not "beans"; пол Paul, мери Mary, ...) and the subtitles'
+  own credits (субтитри).
 
 Each lemma is written once, at the rank of its first word. Output: "rank<TAB>lemma<TAB>word",
 rank counting the lemmas from 1, word the list's word that first reached the lemma.
@@ -38,8 +52,18 @@ from collections import defaultdict
 KEYS = [bytes([0x5A, 0xC3, 0x17, 0x9E]), bytes([0x2B, 0x74, 0xE1, 0x68])]
 BULGARIAN_ENGLISH = 2
 BULGARIAN_DICTIONARY = 3
-OWN_LEMMAS = {"трябва", "би", "всичко", "само"}
-LEMMA_OF = {"едно": "един"}
+OWN_LEMMAS = {"трябва", "би", "всичко", "само", "пари", "май"}
+LEMMA_OF = {"едно": "един", "виж": "видя", "спри": "спра", "стой": "стоя", "трябваше": "трябва",
+            "боли": "боля", "господи": "господ", "пъти": "път", "парите": "пари",
+            "господа": "господин", "тая": "този", "ок": "окей",
+            "други": "друг", "другите": "друг", "поздравления": "поздравление"}
+# The auxiliaries of the conditional and of the future in the past.
+LEMMA_OF.update({form: "би" for form in ("бих", "бихме", "бихте", "биха")})
+LEMMA_OF.update({form: "ще" for form in ("щях", "щеше", "щяхме", "щяхте", "щяха")})
+GIVE_WAY = {"трябвам": "трябва", "куч": "куче", "устат": "уста", "тоалетен": "тоалетна", "кълн": "кълна"}
+# Given names of the films and the credits of the subtitles, not words of the language.
+LEFT_OUT = {"том", "боб", "франк", "пол", "мери", "рей", "еди", "дон", "сан", "мат", "люк",
+            "скот", "субтитри"}
 CLOSED_CLASSES = {"нар.", "част.", "съюз.", "предл.", "мест.", "межд.", "числ."}
 SECTION = re.compile(r"^[IVX]+\. (\S+)$", re.M)
 SHORT_PRONOUNS = {"ме", "ми", "те", "ти", "го", "му", "я", "ѝ", "й", "ни", "ви", "ги", "им",
@@ -127,7 +151,10 @@ def main():
     out = []
     placed = set()
     for word in ranked:
+        if word in LEFT_OUT:
+            continue
         lemma = lemma_of(word)
+        lemma = GIVE_WAY.get(lemma, lemma)
         if lemma is None or lemma in placed or is_name_or_letter(lemma):
             continue
         placed.add(lemma)

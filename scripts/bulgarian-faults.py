@@ -71,7 +71,7 @@ def export_meanings(tool, database):
             for word, dictionary, meaning in contentexport.rows(database, tool)}
 
 
-SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,24})\)\s*)?(.*)$")
+SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,%d})\)\s*)?(.*)$" % languagedata.label_limit())
 HEADING = re.compile(r"^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$")
 
 
@@ -173,6 +173,8 @@ OWN_BULGARIAN = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pard
                              "contenttool", "bulgarianenglish.txt")
 MYTHES = "/usr/share/mythes/th_bg_BG_v2.dat"
 HUNSPELL = "/usr/share/hunspell/bg_BG.dic"
+# The word list's flags of the verbs of becoming in -ея, which take no object.
+BECOMING_FLAGS = {row[0] for row in languagedata.rows("hunspellflags.txt") if row[1] == "becoming"}
 # The tool's closed classes of parts of speech, and those of them that never inflect.
 CLOSED = {row[0] for row in languagedata.rows("bulgarianparts.txt") if row[1] != "open"}
 INVARIABLE_CLASSES = {row[0] for row in languagedata.rows("bulgarianparts.txt")
@@ -367,7 +369,7 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz, frequency_words=
         if "гл." not in headings(meaning) and not meaning.startswith("||"):
             continue
         passive = re.search(r"^\| мин\. страд\. \|", meaning, re.M)
-        becoming = word.endswith("ея") and "R" in flags.get(word, "")
+        becoming = word.endswith("ея") and any(f in flags.get(word, "") for f in BECOMING_FLAGS)
         if passive and becoming:
             if word in objects:
                 explained[kind_passive]["takes an object all the same (our table's object "

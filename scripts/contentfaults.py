@@ -49,6 +49,18 @@ EXPLAINED = {
         'may': 'a modal verb: WordNet tags only the noun (the month May), never the modal',
         'might': 'a modal verb: WordNet tags only the noun (power), never the modal',
         'will': 'a modal verb: WordNet tags only the noun (a will) and a rare full verb',
+        **{w: 'an interjection first: WordNet has no interjections, and the word is said far '
+              'more often as one (hello, yes, damn) than in the part of speech it tags'
+           for w in 'damn hell hello hi no okay shit yes'.split()},
+        'such': 'of the senses WordNet 3.0 has, the adverb is tagged more often (such a nice '
+                'girl: 28 to 22); the larger adjective count is under keys of an older WordNet',
+        'used to': 'the past habit (used to do) first: WordNet has only the adjective (be used '
+                   'to sth)',
+    },
+    'same part of speech twice': {
+        'can': 'two words spelt alike: the modal (can, could) and the full verb (to tin, canned)',
+        'will': 'two words spelt alike: the modal (will, would) and the full verb (to will, '
+                'willed), the noun between them by WordNet\'s count',
     },
     'marked sense first': {
         'ribald': 'the note is the meaning itself (coarse, lewd, vulgar), not a register label',
@@ -425,11 +437,15 @@ def english_bulgarian_sections(count, entries):
         marks = [pos for pos, _ in shown if pos]
         if len(marks) != len(set(marks)):
             twice.append(word)
-        if marks and shown and not shown[0][0]:
+        # A line naming the far commoner lemma whose form this is (used: past tense of use)
+        # opens the entry on purpose; it is no sense.
+        if marks and shown and not shown[0][0] and not (
+                shown[0][1] and FORM_LINE.match(shown[0][1][0])):
             before.append(word)
         if re.search(r'\(comp\.\) (мат|геом|фин|стат|счет)\.', meaning):
             computing.append(word)
-    count('English / Bulgarian: the same part of speech in two sections (get, come)', twice)
+    count('English / Bulgarian: the same part of speech in two sections (get, come)', twice,
+          EXPLAINED['same part of speech twice'])
     count('English / Bulgarian: a sense before the first part-of-speech heading (you, that)',
           before)
     count('English / Bulgarian: "(comp.)" on a mathematics or finance sense (set "мат. '
@@ -596,8 +612,12 @@ def main():
     named = [f'{word}: {sense}' for word, meaning in entries[1].items()
              for _, senses in sections(meaning) for sense in senses
              if sense.lower().startswith('(' + word.lower() + ')')]
+    capital = [f for f in named if f.split(': ', 1)[1][1:].split(')')[0] not in
+               (f.split(':')[0], f.split(':')[0].upper())]
     count('English / Bulgarian: a sense label that only names the headword ("(BORDER COLLIE) '
-          'бордър коли")', {f.split(':')[0]: f for f in named}.values())
+          'бордър коли")', {f.split(':')[0]: f for f in named if f not in capital}.values(),
+          {'the label writes the headword with a capital: the sense of the name (god: God)':
+           [f.split(':')[0] for f in capital]})
 
     # Bulgarian / English: a verb section for a word the Bulgarian dictionary has no verb for,
     # neither as a headword nor as a form of one (било is the noun "ridge" and a form of съм).

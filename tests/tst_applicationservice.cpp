@@ -8,6 +8,7 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -141,6 +142,45 @@ private slots:
         QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
         QCOMPARE(reply.errorName(), QString("org.freedesktop.DBus.Error.InvalidArgs"));
         QCOMPARE(popUps.size(), 2);
+    }
+
+    // The desktop activates the launcher's actions over the bus by the names the desktop file
+    // gives them, with no text: each must be one the program serves, asking for the selection.
+    void desktopFileActionsServed()
+    {
+        QFile entry(qEnvironmentVariable("LUMORA_SOURCE_DIR") +
+                    "/packaging/org.lumoradict.Lumora.desktop");
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList actions;
+        // The desktop file's lists end each item with ";", which an INI reader takes for a
+        // comment.
+        for (const QString &line : QString::fromUtf8(entry.readAll()).split('\n'))
+            if (line.startsWith("Actions="))
+                actions = line.mid(8).split(';', Qt::SkipEmptyParts);
+        QCOMPARE(actions, QStringList({"look-up", "pop-up"}));
+
+        ApplicationService service(bus());
+        QCOMPARE(service.claim(), ApplicationService::Claim::Owned);
+        service.startServing();
+        QSignalSpy lookUps(&service, &ApplicationService::lookUpRequested);
+        QSignalSpy popUps(&service, &ApplicationService::popUpRequested);
+        const QDBusConnection caller = bus();
+        for (const QString &action : actions) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                ApplicationBus::serviceName, ApplicationBus::objectPath,
+                ApplicationBus::interfaceName, "ActivateAction");
+            call << action << QVariantList() << QVariantMap();
+            QDBusMessage reply;
+            callBeside([&] {
+                reply = caller.call(call, QDBus::Block, 3000);
+                return QString();
+            });
+            QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(action));
+        }
+        QTRY_COMPARE(lookUps.size(), 1);
+        QTRY_COMPARE(popUps.size(), 1);
+        QCOMPARE(lookUps.first().at(0).toString(), QString());
+        QCOMPARE(popUps.first().at(0).toString(), QString());
     }
 
     // A request that comes with the start, before the window exists, waits for it.

@@ -422,10 +422,14 @@ private slots:
                         if (forms.contains(plain) || (!stem.isEmpty() && plain.startsWith(stem)))
                             fault(sense.line, QString("the definition holds %1").arg(word));
                     }
+                    // A compound written with a hyphen holds its first part: най in
+                    // най-добрият, току in току-що.
                     const QStringList exampleWords = coreWords(sense.example);
-                    if (std::none_of(
-                            exampleWords.cbegin(), exampleWords.cend(),
-                            [&](const QString &w) { return forms.contains(withoutDegree(w)); }))
+                    if (std::none_of(exampleWords.cbegin(), exampleWords.cend(),
+                                     [&](const QString &w) {
+                                         return forms.contains(withoutDegree(w)) ||
+                                                forms.contains(bare(w).section('-', 0, 0));
+                                     }))
                         fault(sense.line, "the example holds no form of the headword");
                     for (const QString &equivalent : sense.equivalents) {
                         if (!knownEnglish(equivalent))

@@ -4,6 +4,7 @@
 #include "contentwriter.h"
 #include "fixturedatabase.h"
 #include "freedictsource.h"
+#include "hunspellflags.h"
 #include "hunspellsource.h"
 #include "languagedata.h"
 #include "meaningdescription.h"
@@ -49,6 +50,12 @@ private slots:
                                     << "invalid";
         QTest::newRow("parts of speech") << "bulgarianparts.txt"
                                          << "межд.";
+        QTest::newRow("hunspell flags") << "hunspellflags.txt"
+                                        << "R";
+        QTest::newRow("lone forms' endings") << "bulgarianloneendings.txt"
+                                             << "verb";
+        QTest::newRow("articles") << "bulgarianarticles.txt"
+                                  << "ият";
     }
     void languageData()
     {
@@ -84,6 +91,37 @@ private slots:
         QCOMPARE(isClosedPart(mark), closed);
         QCOMPARE(isInvariablePart(mark), invariable);
         QCOMPARE(bulgarianPartMarks().size(), 10);
+    }
+
+    // The flags' roles decide a noun's count form and gender and a verb's passive participle.
+    void hunspellFlagRoles_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("person F") << "F"
+                                  << "person" << true;
+        QTest::newRow("person among others") << "ABG"
+                                             << "person" << true;
+        QTest::newRow("no person") << "LK"
+                                   << "person" << false;
+        QTest::newRow("masculine in a vowel") << "O"
+                                              << "vowelmasculine" << true;
+        QTest::newRow("feminine in -а") << "K"
+                                        << "vowelfeminine" << true;
+        QTest::newRow("becoming") << "R"
+                                  << "becoming" << true;
+        QTest::newRow("no flags") << ""
+                                  << "becoming" << false;
+        QTest::newRow("unknown role") << "FR"
+                                      << "nothing" << false;
+    }
+    void hunspellFlagRoles()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QString, role);
+        QFETCH(bool, has);
+        QCOMPARE(hasFlagOfRole(flags, role), has);
     }
 
     void composeAndParseBack()

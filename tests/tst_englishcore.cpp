@@ -631,6 +631,14 @@ private slots:
                     const QStringList translation = wordsOf(sense.translation);
                     bool found = false;
                     for (const QString &equivalent : curatedEquivalents(sense.equivalents)) {
+                        // An ending written as such (the article's -та) is found at the end of a
+                        // word: вратата.
+                        if (equivalent.startsWith('-')) {
+                            const QString ending = wordsOf(equivalent).value(0);
+                            for (const QString &t : translation)
+                                found = found || (t.size() > ending.size() && t.endsWith(ending));
+                            continue;
+                        }
                         for (const QString &w : contentWords(equivalent)) {
                             QSet<QString> forms = db.formsOf.value(w);
                             forms.insert(w);

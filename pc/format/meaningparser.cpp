@@ -23,7 +23,7 @@ const QSet<QString> &partOfSpeechMarks()
         QStringLiteral("числ."), QStringLiteral("adv."),   QStringLiteral("adv"),
         QStringLiteral("prep."), QStringLiteral("conj."),  QStringLiteral("n."),
         QStringLiteral("v."),    QStringLiteral("adj."),   QStringLiteral("pron."),
-        QStringLiteral("int."),  QStringLiteral("abbr."),
+        QStringLiteral("int."),  QStringLiteral("abbr."),  QStringLiteral("art."),
     };
     return marks;
 }

@@ -2,6 +2,7 @@
 
 #include "bulgarianparts.h"
 #include "contentmodel.h"
+#include "format/meaningmarkup.h"
 #include "meaningtext.h"
 
 #include <QDir>
@@ -18,7 +19,8 @@ QList<SectionText> sectionsOf(const QString &meaning)
     static const QRegularExpression heading(QStringLiteral("^(?:I|II|III|IV|V|VI|VII|VIII|IX|X)"
                                                            "\\.(?:\\s+(.*))?$"));
     static const QRegularExpression numbered(QStringLiteral("^\\d+\\.\\s+(.*)$"));
-    static const QRegularExpression labelled(QStringLiteral("^\\(([^()]{1,24})\\)\\s+(.*)$"));
+    static const QRegularExpression labelled(
+        QStringLiteral("^\\(([^()]{1,%1})\\)\\s+(.*)$").arg(maxLabelLength));
     QList<SectionText> sections;
     for (const QString &raw : meaning.split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();

@@ -5,6 +5,8 @@
 #include "bulgarianparts.h"
 #include "bulgarianstress.h"
 #include "contentmodel.h"
+#include "hunspellflags.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "paradigmtext.h"
 #include "sourcefiles.h"
@@ -133,12 +135,12 @@ bool isReflexiveOnly(const QString &verb, const QMap<QString, QStringList> &engl
            !thesaurus.contains(verb) && thesaurus.contains(reflexive);
 }
 
-// A verb of becoming in -ея (закъснея, остарея, побелея: the word list's flag R) takes no
+// A verb of becoming in -ея (закъснея, остарея, побелея: the word list's "becoming" flag) takes no
 // object, so it has no passive participle; our table names the few that take one (сгрея).
 bool takesNoObject(const QString &verb, const QString &flags)
 {
-    return verb.endsWith(QStringLiteral("ея")) && flags.contains(QLatin1Char('R')) &&
-           !takesObjectAnyway(verb);
+    return verb.endsWith(QStringLiteral("ея")) &&
+           hasFlagOfRole(flags, QStringLiteral("becoming")) && !takesObjectAnyway(verb);
 }
 
 // A verb whose English equivalents, and those of its aspect pair and of the verb under its
@@ -289,6 +291,66 @@ void withoutAdjectiveForms(QList<BulgarianParadigm> &paradigms)
 
 } // namespace
 
+namespace {
+
+// The paradigm the thesaurus's part of speech names, else the one the confirmed forms fit best,
+// a noun on a tie: an index of fits, or -1 when none fits (weight -1).
+int primaryFit(const QList<BulgarianParadigm> &fits, const QList<int> &weights,
+               const QStringList &thesaurusParts)
+{
+    int primary = -1;
+    for (const QString &mark : thesaurusParts) {
+        for (int i = 0; i < fits.size() && primary < 0; ++i) {
+            if (fits.at(i).partOfSpeech == mark && weights.at(i) >= 0)
+                primary = i;
+        }
+    }
+    if (primary >= 0)
+        return primary;
+    int best = 0;
+    for (int i = 1; i < fits.size(); ++i) {
+        if (weights.at(i) > weights.at(best))
+            best = i;
+    }
+    return weights.at(best) >= 0 ? best : -1;
+}
+
+// Adds the fits that are homographs of another part of speech: when the thesaurus knows it, or
+// a noun whose articled forms the verb cannot have (чета: четата, четите).
+void addHomographs(QList<BulgarianParadigm> &result, const QList<BulgarianParadigm> &fits,
+                   const QList<int> &weights, const QString &lemma,
+                   const QStringList &thesaurusParts, const FormTest &confirmed)
+{
+    const QString firstMark = result.first().partOfSpeech;
+    for (int i = 0; i < fits.size(); ++i) {
+        const QString &mark = fits.at(i).partOfSpeech;
+        bool present = false;
+        QStringList known;
+        for (const BulgarianParadigm &paradigm : std::as_const(result)) {
+            present = present || paradigm.partOfSpeech == mark;
+            known.append(paradigm.forms());
+        }
+        // A verb's participles agree like an adjective; they make no adjective of the verb.
+        if (present || weights.at(i) < 0 || (mark == adjectiveMark && firstMark == verbMark))
+            continue;
+        int novel = 0;
+        for (const QString &form : fits.at(i).forms())
+            novel += !known.contains(form) && confirmed(form) ? 1 : 0;
+        // The noun's own article must be in the list: a verb's forms take articles too.
+        const bool ownArticle =
+            confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
+        // An adjective shows by its full masculine article, which no noun takes (десният).
+        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
+                                      confirmed(fits.at(i).places.value(1).forms.value(1));
+        if ((thesaurusParts.contains(mark) && novel >= 1) ||
+            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
+            adjectiveArticle)
+            result.append(fits.at(i));
+    }
+}
+
+} // namespace
+
 QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
                                                    const QStringList &candidates,
                                                    const QStringList &thesaurusParts,
@@ -320,56 +382,12 @@ QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
         weights.append(weight >= minimum[i] ? weight : -1);
     }
     if (result.isEmpty()) {
-        // The thesaurus first; then the part of speech the forms fit best, a noun on a tie.
-        int primary = -1;
-        for (const QString &mark : thesaurusParts) {
-            for (int i = 0; i < fits.size() && primary < 0; ++i) {
-                if (fits.at(i).partOfSpeech == mark && weights.at(i) >= 0)
-                    primary = i;
-            }
-        }
-        if (primary < 0) {
-            int best = 0;
-            for (int i = 1; i < fits.size(); ++i) {
-                if (weights.at(i) > weights.at(best))
-                    best = i;
-            }
-            if (weights.at(best) >= 0)
-                primary = best;
-        }
+        const int primary = primaryFit(fits, weights, thesaurusParts);
         if (primary < 0)
             return result;
         result.append(fits.at(primary));
     }
-
-    // A homograph of another part of speech: when the thesaurus knows it, or a noun whose
-    // articled forms the verb cannot have (чета: четата, четите).
-    const QString firstMark = result.first().partOfSpeech;
-    for (int i = 0; i < fits.size(); ++i) {
-        const QString &mark = fits.at(i).partOfSpeech;
-        bool present = false;
-        QStringList known;
-        for (const BulgarianParadigm &paradigm : std::as_const(result)) {
-            present = present || paradigm.partOfSpeech == mark;
-            known.append(paradigm.forms());
-        }
-        // A verb's participles agree like an adjective; they make no adjective of the verb.
-        if (present || weights.at(i) < 0 || (mark == adjectiveMark && firstMark == verbMark))
-            continue;
-        int novel = 0;
-        for (const QString &form : fits.at(i).forms())
-            novel += !known.contains(form) && confirmed(form) ? 1 : 0;
-        // The noun's own article must be in the list: a verb's forms take articles too.
-        const bool ownArticle =
-            confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
-        // An adjective shows by its full masculine article, which no noun takes (десният).
-        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
-                                      confirmed(fits.at(i).places.value(1).forms.value(1));
-        if ((thesaurusParts.contains(mark) && novel >= 1) ||
-            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
-            adjectiveArticle)
-            result.append(fits.at(i));
-    }
+    addHomographs(result, fits, weights, lemma, thesaurusParts, confirmed);
     withoutAdjectiveForms(result);
     return result;
 }
@@ -719,25 +737,24 @@ void placeByClassRules(Placement &p)
 QList<QPair<QString, BulgarianParadigm>> proposedLemmas(const QString &word,
                                                         const FormTest &stillLone)
 {
-    static const QList<QPair<QString, QString>> verbEndings = {
-        {QStringLiteral("еете"), QStringLiteral("ея")},
-        {QStringLiteral("ееш"), QStringLiteral("ея")},
-        {QStringLiteral("еем"), QStringLiteral("ея")},
-        {QStringLiteral("еят"), QStringLiteral("ея")},
-        {QStringLiteral("еейки"), QStringLiteral("ея")},
-        {QStringLiteral("ееше"), QStringLiteral("ея")},
-        {QStringLiteral("ете"), QStringLiteral("а")},
-        {QStringLiteral("еш"), QStringLiteral("а")},
-        {QStringLiteral("ем"), QStringLiteral("а")},
-        {QStringLiteral("ат"), QStringLiteral("а")},
-        {QStringLiteral("ите"), QStringLiteral("я")},
-        {QStringLiteral("иш"), QStringLiteral("я")},
-        {QStringLiteral("им"), QStringLiteral("я")},
-        {QStringLiteral("ят"), QStringLiteral("я")},
-        {QStringLiteral("ейки"), QStringLiteral("а")},
-        {QStringLiteral("ейки"), QStringLiteral("я")}};
-    static const QStringList adjectiveEndings = {QStringLiteral("ият"), QStringLiteral("ия"),
-                                                 QStringLiteral("ото"), QStringLiteral("ите")};
+    static const QList<QStringList> endings =
+        languageRows(QStringLiteral("bulgarianloneendings.txt"));
+    static const QList<QPair<QString, QString>> verbEndings = [] {
+        QList<QPair<QString, QString>> pairs; // a form's ending, the lemma's
+        for (const QStringList &row : endings) {
+            if (row.first() == QLatin1String("verb"))
+                pairs.append({row.value(1), row.value(2)});
+        }
+        return pairs;
+    }();
+    static const QStringList adjectiveEndings = [] {
+        QStringList list;
+        for (const QStringList &row : endings) {
+            if (row.first() == QLatin1String("adjective"))
+                list.append(row.value(1));
+        }
+        return list;
+    }();
     QList<QPair<QString, BulgarianParadigm>> proposals;
     for (const auto &[ending, lemmaEnding] : verbEndings) {
         if (!word.endsWith(ending) || word.size() <= ending.size() + 1)
@@ -828,12 +845,10 @@ void placeLemmasOfLoneForms(Placement &p)
 // помрел -> помра, завижте -> завидя), else empty.
 QString articledLemmaOf(const Placement &p, const QString &word)
 {
-    static const QList<QPair<QString, int>> articles = {
-        {QStringLiteral("ият"), 3}, {QStringLiteral("ия"), 2}, {QStringLiteral("та"), 2},
-        {QStringLiteral("то"), 2},  {QStringLiteral("те"), 2}, {QStringLiteral("ът"), 2},
-        {QStringLiteral("ят"), 2},  {QStringLiteral("а"), 1},  {QStringLiteral("я"), 1}};
+    static const QStringList articles = languageWords(QStringLiteral("bulgarianarticles.txt"));
     QString lemma;
-    for (const auto &[article, length] : articles) {
+    for (const QString &article : articles) {
+        const qsizetype length = article.size();
         if (!lemma.isEmpty() || !word.endsWith(article) || word.size() <= length + 2)
             continue;
         const QString base = word.chopped(length);
@@ -974,8 +989,7 @@ QString nounNote(const Placement &p, const QString &lemma, BulgarianParadigm &pa
     bool person = isPersonNoun(lemma);
     for (const GrammarSlot &slot : std::as_const(paradigm.places))
         person = person || slot.label == QStringLiteral("звателна форма");
-    for (QChar flag : {u'F', u'M', u'E', u'G'})
-        person = person || flags.contains(flag);
+    person = person || hasFlagOfRole(flags, QStringLiteral("person"));
     if (person && findBulgarianIrregulars(lemma).isEmpty())
         paradigm.places.removeIf(
             [](const GrammarSlot &slot) { return slot.label == QStringLiteral("бройна форма"); });
@@ -983,9 +997,8 @@ QString nounNote(const Placement &p, const QString &lemma, BulgarianParadigm &pa
            : !tableGender(lemma).isEmpty()
                ? tableGender(lemma)
                : nounGender(lemma, paradigm,
-                            (flags.contains(QLatin1Char('L')) || flags.contains(QLatin1Char('M')) ||
-                             flags.contains(QLatin1Char('O'))) &&
-                                !flags.contains(QLatin1Char('K')) &&
+                            hasFlagOfRole(flags, QStringLiteral("vowelmasculine")) &&
+                                !hasFlagOfRole(flags, QStringLiteral("vowelfeminine")) &&
                                 QStringLiteral("ая").contains(lemma.back()));
 }
 
