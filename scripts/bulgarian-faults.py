@@ -179,9 +179,8 @@ BECOMING_FLAGS = {row[0] for row in languagedata.rows("hunspellflags.txt") if ro
 CLOSED = {row[0] for row in languagedata.rows("bulgarianparts.txt") if row[1] != "open"}
 INVARIABLE_CLASSES = {row[0] for row in languagedata.rows("bulgarianparts.txt")
                       if row[1] == "invariable"}
-MYTHES_TAGS = {"(същ.)": "същ.", "(гл.)": "гл.", "(прил.)": "прил.", "(нар.)": "нар.",
-               "(предл.)": "предл.", "(съюз)": "съюз.", "(частица)": "част.",
-               "(межд.)": "межд."}
+# mythes-bg's tags and the tool's marks for them.
+MYTHES_TAGS = {"(" + row[0] + ")": row[1] for row in languagedata.rows("mythestags.txt")}
 
 
 def mythes_parts(path=MYTHES):

@@ -56,6 +56,10 @@ private slots:
                                              << "verb";
         QTest::newRow("articles") << "bulgarianarticles.txt"
                                   << "ият";
+        QTest::newRow("FreeDict's tags") << "freedicttags.txt"
+                                         << "interjection";
+        QTest::newRow("mythes-bg's tags") << "mythestags.txt"
+                                          << "частица";
     }
     void languageData()
     {
@@ -75,21 +79,25 @@ private slots:
         QTest::addColumn<QString>("mark");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<bool>("invariable");
-        QTest::newRow("verb") << "гл." << false << false;
-        QTest::newRow("noun") << "същ." << false << false;
-        QTest::newRow("pronoun") << "мест." << true << false;
-        QTest::newRow("numeral") << "числ." << true << false;
-        QTest::newRow("adverb") << "нар." << true << true;
-        QTest::newRow("particle") << "част." << true << true;
-        QTest::newRow("unknown") << "???" << false << false;
+        QTest::addColumn<QString>("english"); // FreeDict's mark of it, or empty
+        QTest::newRow("verb") << "гл." << false << false << "v.";
+        QTest::newRow("noun") << "същ." << false << false << "n.";
+        QTest::newRow("pronoun") << "мест." << true << false << "pron.";
+        QTest::newRow("numeral") << "числ." << true << false << "";
+        QTest::newRow("adverb") << "нар." << true << true << "adv.";
+        QTest::newRow("particle") << "част." << true << true << "";
+        QTest::newRow("unknown") << "???" << false << false << "";
     }
     void bulgarianPartClasses()
     {
         QFETCH(QString, mark);
         QFETCH(bool, closed);
         QFETCH(bool, invariable);
+        QFETCH(QString, english);
         QCOMPARE(isClosedPart(mark), closed);
         QCOMPARE(isInvariablePart(mark), invariable);
+        if (!english.isEmpty())
+            QCOMPARE(bulgarianMarkFor(english), mark);
         QCOMPARE(bulgarianPartMarks().size(), 10);
     }
 

@@ -34,3 +34,16 @@ bool isClosedPart(const QString &mark)
     const QString partClass = classOf().value(mark);
     return partClass == QLatin1String("invariable") || partClass == QLatin1String("closed");
 }
+
+QString bulgarianMarkFor(const QString &englishMark)
+{
+    static const QHash<QString, QString> marks = [] {
+        QHash<QString, QString> byEnglish;
+        for (const QStringList &row : languageRows(QStringLiteral("bulgarianparts.txt"))) {
+            if (!row.value(2).isEmpty())
+                byEnglish.insert(row.value(2), row.first());
+        }
+        return byEnglish;
+    }();
+    return marks.value(englishMark);
+}

@@ -101,6 +101,20 @@ QStringList coreWords(const QString &text)
 
 namespace {
 
+// A numbered sense line (line number) added to its section's senses; returns the faults it has.
+QStringList addSense(QList<CoreSense> &senses, const QRegularExpressionMatch &sense, int number,
+                     const CoreLanguage &language)
+{
+    QStringList faults;
+    if (sense.captured(1).toInt() != senses.size() + 1)
+        faults.append(QStringLiteral("sense %1 out of order").arg(sense.captured(1)));
+    const QString mark = sense.captured(2);
+    if (!mark.isEmpty() && !language.registers.contains(mark))
+        faults.append(QStringLiteral("unknown register [%1]").arg(mark));
+    senses.append({number, mark, QString(), sense.captured(3).trimmed(), {}, {}, {}});
+    return faults;
+}
+
 // An en: or ex: line put into its sense; returns the faults it has.
 QStringList readSenseField(CoreSense &current, const QString &name, QString value)
 {
@@ -199,12 +213,8 @@ QList<CoreEntry> readCoreEntries(const QString &text, const QString &file,
         QList<CoreSense> &senses = entries.last().sections.last().senses;
         const QRegularExpressionMatch sense = senseLine.match(line);
         if (sense.hasMatch()) {
-            if (sense.captured(1).toInt() != senses.size() + 1)
-                fault(QStringLiteral("sense %1 out of order").arg(sense.captured(1)));
-            const QString mark = sense.captured(2);
-            if (!mark.isEmpty() && !language.registers.contains(mark))
-                fault(QStringLiteral("unknown register [%1]").arg(mark));
-            senses.append({number, mark, QString(), sense.captured(3).trimmed(), {}, {}, {}});
+            for (const QString &what : addSense(senses, sense, number, language))
+                fault(what);
             continue;
         }
         const QRegularExpressionMatch field = fieldLine.match(line);

@@ -4,6 +4,7 @@
 #include "contentmodel.h"
 #include "dictdtext.h"
 #include "englishspelling.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
 #include "sourcefiles.h"
@@ -22,31 +23,12 @@ namespace {
 
 QString englishMark(const QString &tag)
 {
-    // FreeDict writes most tags short and a few spelled out.
-    static const QMap<QString, QString> marks = utf8Map({
-        {"n", "n."},
-        {"pn", "n."},
-        {"noun", "n."},
-        {"v", "v."},
-        {"vt", "v."},
-        {"vi", "v."},
-        {"verb", "v."},
-        {"adj", "adj."},
-        {"adjective", "adj."},
-        {"attr", "adj."}, // the computer terms' attributive use of a noun
-        {"adv", "adv."},
-        {"adverb", "adv."},
-        {"prep", "prep."},
-        {"preposition", "prep."},
-        {"conj", "conj."},
-        {"conjunction", "conj."},
-        {"pron", "pron."},
-        {"pronoun", "pron."},
-        {"int", "int."},
-        {"intj", "int."},
-        {"interjection", "int."},
-        {"abbr", "abbr."},
-    });
+    static const QHash<QString, QString> marks = [] {
+        QHash<QString, QString> byTag;
+        for (const QStringList &row : languageRows(QStringLiteral("freedicttags.txt")))
+            byTag.insert(row.first(), row.value(1));
+        return byTag;
+    }();
     return marks.value(tag.toLower());
 }
 
@@ -62,17 +44,7 @@ QString usageLabel(const QString &tag)
 
 QString bulgarianMark(const QString &englishMark)
 {
-    static const QMap<QString, QString> marks = utf8Map({
-        {"n.", "същ."},
-        {"v.", "гл."},
-        {"adj.", "прил."},
-        {"adv.", "нар."},
-        {"prep.", "предл."},
-        {"conj.", "съюз."},
-        {"pron.", "мест."},
-        {"int.", "межд."},
-    });
-    return marks.value(englishMark);
+    return bulgarianMarkFor(englishMark);
 }
 
 // A word's stress written with the acute accent: FreeDict marks some with the grave (но̀ся beside
