@@ -28,10 +28,7 @@ import languagedata
 
 # Counts printed but not failing the run: a new check whose faults are still being mended goes
 # here by its name until its count is 0. Keep it short, and empty when you can.
-NOT_YET_GATING = {
-    # 10 left when the count came in (побутам, покарам, политам): the aspect rule is being mended.
-    "perfective in по-…-ам labelled imperfective (повикам, почукам)",
-}
+NOT_YET_GATING = set()
 
 BULGARIAN_DICTIONARY = 3
 BULGARIAN_ENGLISH = 2
@@ -206,6 +203,38 @@ def mythes_parts(path=MYTHES):
     return parts
 
 
+# WordNet's verb frames with nothing after the verb but an adjective, a noun it describes or a
+# preposition; the others give it an object, a clause or an infinitive.
+FRAMES_WITHOUT_OBJECT = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27}
+
+
+def wordnet_objects(path="/usr/share/wordnet/data.verb"):
+    """English verb (lower case, spaces) -> whether a sense of it takes an object by its frames;
+    verbs without frames are left out."""
+    takes = {}
+    with open(path, encoding="latin-1") as data:
+        for line in data:
+            if line.startswith(" "):
+                continue
+            fields = line.split(" | ")[0].split()
+            count = int(fields[3], 16)
+            words = [fields[4 + 2 * i].lower().replace("_", " ") for i in range(count)]
+            i = 4 + 2 * count
+            i += 1 + 4 * int(fields[i])
+            if i >= len(fields):
+                continue
+            frames = int(fields[i])
+            i += 1
+            for _ in range(frames):
+                frame, number = int(fields[i + 1]), int(fields[i + 2], 16)
+                i += 3
+                for n, word in enumerate(words, 1):
+                    if number in (0, n):
+                        takes[word] = takes.get(word, False) or \
+                            frame not in FRAMES_WITHOUT_OBJECT
+    return takes
+
+
 def hunspell_flags(path=HUNSPELL):
     flags = {}
     with open(path, encoding="utf-8", errors="replace") as dic:
@@ -220,6 +249,7 @@ def table_lists(path=STRESSED_AORIST_TABLE):
     """Our table's invariable words (word -> part of speech), the -ея verbs that take an object,
     the stress corrections (word -> stressed) and the marked words (word -> register)."""
     invariables, objects, stresses, registers = {}, set(), {}, {}
+    intransitives = set()
     with open(path, encoding="utf-8") as table:
         for line in table:
             f = line.rstrip("\n").split("\t")
@@ -228,13 +258,15 @@ def table_lists(path=STRESSED_AORIST_TABLE):
                     invariables[word] = f[1]
             elif f[0] == "object":
                 objects.update(f[1].split())
+            elif f[0] == "intransitive":
+                intransitives.update(f[1].split())
             elif f[0] == "stress":
                 for word in f[2].split():
                     stresses[word.replace(ACUTE, "")] = word
             elif f[0] == "register":
                 for word in f[2].split():
                     registers[word] = f[1]
-    return invariables, objects, stresses, registers
+    return invariables, objects, stresses, registers, intransitives
 
 
 def freedict_stress(dict_dz):
@@ -294,13 +326,13 @@ def fleeting_stem(word):
     return ""
 
 
-def teacher_classes(entries, forms_of, transcriptions, dict_dz):
+def teacher_classes(entries, forms_of, transcriptions, dict_dz, frequency_words=()):
     """kind -> faults, and kind -> {reason: words} for what the checks find right."""
     faults = defaultdict(list)
     explained = defaultdict(lambda: defaultdict(list))
     mythes = mythes_parts()
     flags = hunspell_flags()
-    invariables, objects, table_stress, registers = table_lists()
+    invariables, objects, table_stress, registers, intransitives = table_lists()
     dictionary = {w: m for (w, d), m in entries.items() if d == BULGARIAN_DICTIONARY}
     bulgarian_english = {w: m for (w, d), m in entries.items() if d == BULGARIAN_ENGLISH}
     thesaurus = {w: m for (w, d), m in entries.items() if d == THESAURUS}
@@ -348,6 +380,56 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
                 faults[kind_passive].append(word)
             if not re.search(r"^\| 1 л\. \| \S+ СЕ \|", meaning, re.M):
                 faults[kind_reflexive].append(word)
+
+    # Verbs whose English equivalents, and those of their aspect pair and of the verb under
+    # their prefix with its pair, all take no object by WordNet's frames (хъркам: snore), with a
+    # passive participle no source gives as a word of its own; and our table's verbs of motion
+    # and state (ходя, падна).
+    kind_english = ("passive participle on a verb whose English equivalents take no object "
+                    "(хъркам: snore, погивам: perish) or of our table's intransitive verbs (ходя)")
+    takes_object = wordnet_objects()
+    ranked = set(frequency_words)
+
+    def pair_in(meaning):
+        pair = re.search(r"вид: \{\{(.*?)\}\}", meaning)
+        return pair.group(1) if pair else None
+
+    def family(word):
+        members = [word]
+        for verb in [word] + [word[cut:] for cut in range(1, len(word) - 2)
+                              if VERB_PREFIXES.fullmatch(word[:cut]) and
+                              "гл." in headings(dictionary.get(word[cut:], ""))]:
+            for member in (verb, pair_in(dictionary.get(verb, ""))):
+                if member and member not in members:
+                    members.append(member)
+        return members
+
+    def passive_of(word):
+        row = re.search(r"^\| мин\. страд\. \| ([^|\s]+)", dictionary.get(word, ""), re.M)
+        return row.group(1).replace(ACUTE, "") if row else None
+
+    def attested(form):
+        return form in flags or form in ranked or form in thesaurus or form in bulgarian_english
+
+    for word, meaning in dictionary.items():
+        if "гл." not in headings(meaning) or not passive_of(word):
+            continue
+        if word in intransitives:
+            faults[kind_english].append(word + ": " + passive_of(word))
+            continue
+        members = family(word)
+        passives = [p for p in map(passive_of, members) if p]
+        if any(attested(p) for p in passives):
+            continue
+        english = [e for m in members for e in english_of(bulgarian_english.get(m, ""))]
+        framed = [takes_object.get(e.lower()) for e in english]
+        if any(framed) or not any(f is not None for f in framed):
+            continue
+        if word in objects:
+            explained[kind_english]["takes an object in a use the English of the sources lacks "
+                                    "(our table's object list, read one by one)"].append(word)
+        else:
+            faults[kind_english].append(word + ": " + passive_of(word))
 
     # Perfectives in по-…-ам (повикам: повиквам) labelled imperfective.
     kind_aspect = "perfective in по-…-ам labelled imperfective (повикам, почукам)"
@@ -429,6 +511,20 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
         if not set(ours) & set(theirs):
             faults[kind_disjoint].append(word + ": " + "/".join(theirs) + " | " + "/".join(ours))
 
+    # Nouns among an adjective's synonyms, by mythes-bg's own tags (неблагодарен: неблагодарник).
+    kind_noun_synonym = "thesaurus noun among an adjective's synonyms (неблагодарен: неблагодарник)"
+    for word, meaning in thesaurus.items():
+        for pos, text in section_texts(meaning):
+            if pos != "прил.":
+                continue
+            for line in text.split("\n"):
+                sense = re.match(r"^\d+\.\s+(?:\([^)]*\)\s*)?(.*)$", line)
+                nouns = [w.strip() for w in sense.group(1).split(",")
+                         if mythes.get(w.strip()) == ["същ."]] if sense else []
+                if nouns:
+                    faults[kind_noun_synonym].append(word + ": " + nouns[0])
+                    break
+
     # Thesaurus present participles headed as verbs.
     kind_participle = "thesaurus present participle headed as a verb (бдящ, спящ)"
     kind_past = "thesaurus past participle headed as a verb (стабилизиран, накаран, загинал)"
@@ -475,8 +571,9 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
                     r"^\d+\.\s+\(" + re.escape(register) + r"\)", line):
                 faults[kind_register].append(word + ": " + line)
 
-    kinds = [kind_function, kind_adverb, kind_passive, kind_reflexive, kind_aspect,
+    kinds = [kind_function, kind_adverb, kind_passive, kind_english, kind_reflexive, kind_aspect,
              kind_fleeting, kind_verbal, kind_order, kind_first, kind_foreign, kind_participle,
+             kind_noun_synonym,
              kind_past, kind_stress, kind_register]
     return kinds, faults, explained, [kind_disjoint]
 
@@ -532,6 +629,7 @@ def main():
             "SELECT f.word, l.word FROM words f JOIN words l ON l._id = f.inflection_of"):
         forms_of[lemma].add(form)
         is_form.add(form)
+    frequency_words = {w for (w,) in db.execute("SELECT word FROM word_frequency")}
     db.close()
 
     faults = defaultdict(list)
@@ -695,7 +793,7 @@ def main():
         for word, note in random.sample(labelled_verbs, min(args.sample, len(labelled_verbs))):
             print(f"  sample  {word}: {note}")
     teacher_kinds, teacher_faults, explained, informational = teacher_classes(
-        entries, forms_of, transcriptions, args.freedict)
+        entries, forms_of, transcriptions, args.freedict, frequency_words)
     kinds += teacher_kinds
     for kind, found in teacher_faults.items():
         faults[kind] = found

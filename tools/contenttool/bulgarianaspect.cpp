@@ -284,23 +284,31 @@ QString BulgarianAspect::prefixedBase(const QString &lemma) const
     return QString();
 }
 
-QSet<QString> BulgarianAspect::secondaryImperfectivesAmong(const QStringList &lemmas) const
+BulgarianAspect::Secondaries
+BulgarianAspect::secondaryImperfectivesAmong(const QStringList &lemmas) const
 {
-    QSet<QString> secondary;
+    Secondaries secondary;
     for (const QString &lemma : lemmas) {
         const auto [tableLabel, tablePair] = tableAspect(lemma);
-        if (tableLabel == QStringLiteral("св.") && !tablePair.isEmpty())
-            secondary.insert(tablePair);
+        if (tableLabel == QStringLiteral("св.") && !tablePair.isEmpty()) {
+            secondary.all.insert(tablePair);
+            secondary.paired.insert(tablePair);
+        }
         const Verb &verb = verbs[lemma];
         if (tableLabel.isEmpty() && !thirdConjugation(verb.secondPerson)) {
             // Every prefixed verb the shape allows is derived (прекланям beside преклонявам),
             // but of a simple one only the pair: тупам is no derivative of тупна.
             const QString chosen = secondaryImperfective(lemma, verb);
-            if (!chosen.isEmpty())
-                secondary.insert(chosen);
+            if (!chosen.isEmpty()) {
+                secondary.all.insert(chosen);
+                secondary.paired.insert(chosen);
+            }
             for (const QString &found : secondaryImperfectives(lemma, verb)) {
-                if (hasOwnPrefix(found, 1))
-                    secondary.insert(found);
+                if (hasOwnPrefix(found, 1)) {
+                    secondary.all.insert(found);
+                    if (!secondary.proposedBy.contains(found))
+                        secondary.proposedBy.insert(found, lemma);
+                }
             }
         }
     }
@@ -308,9 +316,10 @@ QSet<QString> BulgarianAspect::secondaryImperfectivesAmong(const QStringList &le
 }
 
 VerbAspect BulgarianAspect::thirdConjugationAspect(const QString &lemma,
-                                                   const QSet<QString> &secondary,
+                                                   const Secondaries &secondaries,
                                                    QHash<QString, QString> &perfectiveOf) const
 {
+    const QSet<QString> &secondary = secondaries.all;
     VerbAspect aspect;
     // дам and its prefixed verbs are the only perfective verbs in -м of the list; the borrowed
     // verbs in -ирам serve both aspects (организирам).
@@ -331,13 +340,22 @@ VerbAspect BulgarianAspect::thirdConjugationAspect(const QString &lemma,
     // A verb in по-…-ам whose own secondary imperfective the list has is perfective, whatever
     // its base (повикам: повиквам, though викам is itself derived from викна; поръчам: поръчвам,
     // with no ръчам in the list), unless it is itself the secondary imperfective of another verb
-    // (полягам: полегна).
+    // (полягам: полегна). One the shape of a perfective allows but that is not its pair is
+    // perfective still where a prefix stands before a verb in -ам of the list (побутам on бутам
+    // beside побутна: побутвам); without such a base it is that perfective's other imperfective
+    // (подкачам: подкача, политам: полетя, with no качам or литам).
+    const bool onVerbInAm =
+        !base.isEmpty() && verbs.contains(base) && thirdConjugation(verbs[base].secondPerson);
     if (aspect.label == imperfective && lemma.startsWith(QStringLiteral("по")) &&
         lemma.endsWith(QStringLiteral("ам")) && verbs.contains(ownSecondary) &&
-        !secondary.contains(lemma)) {
-        aspect = {perfective, ownSecondary};
-        if (!perfectiveOf.contains(ownSecondary))
-            perfectiveOf.insert(ownSecondary, lemma);
+        !secondaries.paired.contains(lemma)) {
+        if (!secondary.contains(lemma) || onVerbInAm) {
+            aspect = {perfective, ownSecondary};
+            if (!perfectiveOf.contains(ownSecondary))
+                perfectiveOf.insert(ownSecondary, lemma);
+        } else if (secondaries.proposedBy.contains(lemma)) {
+            aspect.pair = secondaries.proposedBy.value(lemma);
+        }
     }
     if (aspect.label == imperfective && !base.isEmpty() && verbs.contains(base) &&
         thirdConjugation(verbs[base].secondPerson)) {
@@ -398,7 +416,7 @@ void BulgarianAspect::resolve()
     // The secondary imperfectives (казвам, пращам): a prefix before one of them keeps the
     // aspect (изпращам), while a prefix before a simple verb in -ам makes a perfective
     // (почакам, изслушам).
-    const QSet<QString> secondary = secondaryImperfectivesAmong(lemmas);
+    const Secondaries secondary = secondaryImperfectivesAmong(lemmas);
     // Pairs by a secondary imperfective, to be given back to the imperfective.
     QHash<QString, QString> perfectiveOf;
     for (const QString &lemma : std::as_const(lemmas)) {

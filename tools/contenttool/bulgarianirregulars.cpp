@@ -139,13 +139,13 @@ BulgarianIrregular verbFromFields(const QStringList &f)
 int fieldCount(const QString &kind)
 {
     static const QHash<QString, int> counts = {
-        {QStringLiteral("noun"), 7},    {QStringLiteral("adjective"), 6},
-        {QStringLiteral("verb"), 13},   {QStringLiteral("prefixed"), 3},
-        {QStringLiteral("closed"), 4},  {QStringLiteral("invariable"), 3},
-        {QStringLiteral("aspect"), 4},  {QStringLiteral("pluralonly"), 2},
-        {QStringLiteral("person"), 2},  {QStringLiteral("gender"), 3},
-        {QStringLiteral("stress"), 3},  {QStringLiteral("object"), 2},
-        {QStringLiteral("register"), 3}};
+        {QStringLiteral("noun"), 7},     {QStringLiteral("adjective"), 6},
+        {QStringLiteral("verb"), 13},    {QStringLiteral("prefixed"), 3},
+        {QStringLiteral("closed"), 4},   {QStringLiteral("invariable"), 3},
+        {QStringLiteral("aspect"), 4},   {QStringLiteral("pluralonly"), 2},
+        {QStringLiteral("person"), 2},   {QStringLiteral("gender"), 3},
+        {QStringLiteral("stress"), 3},   {QStringLiteral("object"), 2},
+        {QStringLiteral("register"), 3}, {QStringLiteral("intransitive"), 2}};
     return counts.value(kind, -1);
 }
 
@@ -168,7 +168,8 @@ QString fieldFault(const QStringList &f)
         if (f.at(0) != QLatin1String("invariable") && f.at(0) != QLatin1String("pluralonly") &&
             f.at(0) != QLatin1String("person") && f.at(0) != QLatin1String("gender") &&
             f.at(0) != QLatin1String("object") && f.at(0) != QLatin1String("register") &&
-            f.at(0) != QLatin1String("stress") && forms.contains(QLatin1Char(' ')))
+            f.at(0) != QLatin1String("intransitive") && f.at(0) != QLatin1String("stress") &&
+            forms.contains(QLatin1Char(' ')))
             return QStringLiteral("field %1 holds a space").arg(i + 1);
         if (f.at(i).contains(QLatin1String(",,")) || f.at(i).endsWith(QLatin1Char(',')))
             return QStringLiteral("field %1 has an empty form").arg(i + 1);
@@ -228,14 +229,15 @@ struct IrregularTable
     QHash<QString, QPair<QString, QString>> aspects; // verb -> aspect, pair
     QSet<QString> pluralOnly;
     QSet<QString> persons;
-    QSet<QString> objectVerbs;         // -ея verbs of becoming's shape that take an object
+    QSet<QString> objectVerbs;         // verbs a rule finds without an object that take one
+    QSet<QString> intransitiveVerbs;   // verbs without an object that no rule finds
     QHash<QString, QString> genders;   // noun -> м. р., ж. р. or ср. р.
     QHash<QString, QString> registers; // word -> груб., остар., ...
     QList<StressCorrection> stresses;
 };
 
-// A line of one of the table's word lists (aspect, pluralonly, person, register, object, stress,
-// gender, invariable) put into the table; false for a line of another kind.
+// A line of one of the table's word lists (aspect, pluralonly, person, register, object,
+// intransitive, stress, gender, invariable) put into the table; false for a line of another kind.
 bool addListLine(IrregularTable &table, const QStringList &f)
 {
     const QString &kind = f.at(0);
@@ -257,6 +259,9 @@ bool addListLine(IrregularTable &table, const QStringList &f)
     } else if (kind == QLatin1String("object")) {
         for (const QString &word : words(1))
             table.objectVerbs.insert(word);
+    } else if (kind == QLatin1String("intransitive")) {
+        for (const QString &word : words(1))
+            table.intransitiveVerbs.insert(word);
     } else if (kind == QLatin1String("stress")) {
         for (const QString &word : words(2))
             table.stresses.append({f.at(1), word});
@@ -453,6 +458,11 @@ bool isPersonNoun(const QString &noun)
 bool takesObjectAnyway(const QString &verb)
 {
     return table().objectVerbs.contains(verb);
+}
+
+bool takesNoObjectByTable(const QString &verb)
+{
+    return table().intransitiveVerbs.contains(verb);
 }
 
 const QList<StressCorrection> &stressCorrections()

@@ -128,6 +128,7 @@ bool readHunspell(BuildContext &c)
         c.freeDict.correctStress(correction.partOfSpeech, correction.stressed);
     c.hunspell.setStressedSpellings(c.freeDict.stressedSpellings());
     c.hunspell.setOwnParts(c.freeDict.ownBulgarianParts());
+    c.hunspell.setEnglishObjects([&](const QString &verb) { return c.wordNet.takesObject(verb); });
     const int formsBefore = c.model.formCount();
     c.hunspell.write(c.model, c.thesaurus, c.freeDict.englishEquivalents());
     c.bulgarianCore.setTranscriptions(c.model);

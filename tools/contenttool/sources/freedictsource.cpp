@@ -137,6 +137,12 @@ QString senseText(const FreeDictSource::Sense &sense, const QString &headword, Q
              : sense.computing                                 ? QString()
              : !sense.usage.isEmpty()                          ? sense.usage
                                                                : labelOrEmpty(gloss);
+    // A gloss that only names the headword ("(BORDER COLLIE)") tells no sense apart.
+    if (labelOrEmpty(gloss).compare(headword, Qt::CaseInsensitive) == 0) {
+        if (label->compare(headword, Qt::CaseInsensitive) == 0)
+            label->clear();
+        return text;
+    }
     if (!gloss.isEmpty() && (label->isEmpty() || sense.computing || !sense.usage.isEmpty()))
         text += QStringLiteral(" — ") + gloss;
     return text;
@@ -182,7 +188,7 @@ void FreeDictSource::addEntryText(const QString &text)
         QStringList variants;
         for (auto it = ipa.globalMatch(match.captured(2)); it.hasNext();)
             variants.append(it.next().captured(1));
-        entry.transcription = Pronunciation::fromFreeDict(variants);
+        entry.transcription = Pronunciation::fromFreeDict(variants, headword);
     }
     Section &section = sectionFor(entry, englishMark(match.captured(4)));
     const QString usage = usageLabel(match.captured(4));
@@ -765,6 +771,10 @@ void invertEntry(const FreeDictSource::Entry &entry, int englishRank, BulgarianP
                     continue;
                 target.seen.insert(key);
                 QString label = labelOrEmpty(gloss);
+                // A label that repeats the equivalent tells no sense apart ((sour milk) sour
+                // milk).
+                if (label.compare(entry.headword, Qt::CaseInsensitive) == 0)
+                    label.clear();
                 QString text = entry.headword;
                 if (label.isEmpty() && !gloss.isEmpty())
                     text += QStringLiteral(" — ") + gloss;

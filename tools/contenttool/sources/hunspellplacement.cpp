@@ -55,6 +55,32 @@ bool takesNoObject(const QString &verb, const QString &flags)
            hasFlagOfRole(flags, QStringLiteral("becoming")) && !takesObjectAnyway(verb);
 }
 
+// A verb whose English equivalents, and those of its aspect pair and of the verb under its
+// prefix with that verb's pair, all take no object (хъркам: snore, погивам: perish, угасна: go
+// out), and whose passive participle no source gives as a word of its own (hunspell-bg, the
+// frequency list, the thesaurus, FreeDict), takes none; our table names the few that take
+// one all the same.
+bool takesNoObjectByEnglish(
+    const QStringList &family, const QStringList &passives,
+    const std::function<std::optional<bool>(const QString &)> &englishTakesObject,
+    const QMap<QString, QStringList> &englishEquivalents,
+    const std::function<bool(const QString &)> &attested)
+{
+    if (!englishTakesObject || passives.isEmpty() || takesObjectAnyway(family.first()) ||
+        std::any_of(passives.cbegin(), passives.cend(), attested))
+        return false;
+    bool known = false;
+    for (const QString &verb : family) {
+        for (const QString &english : englishEquivalents.value(verb)) {
+            const std::optional<bool> object = englishTakesObject(english);
+            if (object.value_or(false))
+                return false;
+            known = known || object.has_value();
+        }
+    }
+    return known;
+}
+
 bool isPassiveParticiple(const GrammarSlot &slot)
 {
     return slot.label == QStringLiteral("мин. страд. прич.");
@@ -347,6 +373,52 @@ QString nounNote(const Placement &p, const QString &lemma, BulgarianParadigm &pa
                                 QStringLiteral("ая").contains(lemma.back()));
 }
 
+// A verb, its aspect pair, and the verbs of the list under its prefixes with their pairs
+// (дочаквам: дочакам, чаквам, чакам).
+QStringList verbFamily(const BulgarianAspect &aspects, const QString &lemma)
+{
+    QStringList family;
+    const auto addWithPair = [&](const QString &verb) {
+        for (const QString &member : {verb, aspects.of(verb).pair}) {
+            if (!member.isEmpty() && !family.contains(member))
+                family.append(member);
+        }
+    };
+    addWithPair(lemma);
+    for (int cut = 1; cut + 3 <= lemma.size(); ++cut) {
+        const QString base = lemma.mid(cut);
+        if (isBulgarianVerbPrefix(lemma.left(cut)) && !aspects.of(base).label.isEmpty())
+            addWithPair(base);
+    }
+    return family;
+}
+
+// Whether the verb takes no object by our table or by the English of it and its family.
+bool takesNoObjectByTableOrEnglish(const Placement &p, const BulgarianAspect &aspects,
+                                   const QString &lemma)
+{
+    if (takesNoObjectByTable(lemma))
+        return true;
+    const QStringList family = verbFamily(aspects, lemma);
+    QStringList passives;
+    for (const QString &verb : family) {
+        for (const BulgarianParadigm &paradigm : p.built.value(verb)) {
+            for (const GrammarSlot &slot : paradigm.places) {
+                if (isPassiveParticiple(slot) && !slot.forms.isEmpty() &&
+                    !slot.forms.first().isEmpty())
+                    passives.append(slot.forms.first());
+            }
+        }
+    }
+    // A word a source gives of its own, not only as a form the affix rules make.
+    const auto attested = [&](const QString &word) {
+        return p.flagsOf.contains(word) || p.wordRanks.contains(word) ||
+               p.thesaurus.contains(word) || p.englishEquivalents.contains(word);
+    };
+    return takesNoObjectByEnglish(family, passives, p.englishTakesObject, p.englishEquivalents,
+                                  attested);
+}
+
 // A verb's aspect note with its pair, its paradigm without the places the verb lacks; reflexive
 // says whether the verb is used only with се.
 QString verbNote(const Placement &p, const BulgarianAspect &aspects, const QString &lemma,
@@ -363,7 +435,8 @@ QString verbNote(const Placement &p, const BulgarianAspect &aspects, const QStri
         paradigm.places.removeIf(
             [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
     reflexive = isReflexiveOnly(lemma, p.englishEquivalents, p.thesaurus);
-    if (reflexive || takesNoObject(lemma, p.flagsOf.value(lemma)))
+    if (reflexive || takesNoObject(lemma, p.flagsOf.value(lemma)) ||
+        takesNoObjectByTableOrEnglish(p, aspects, lemma))
         paradigm.places.removeIf(isPassiveParticiple);
     return note;
 }

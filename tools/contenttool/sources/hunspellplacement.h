@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class BulgarianAspect;
 class ContentModel;
 class ThesaurusSource;
@@ -28,6 +31,8 @@ struct Placement
     const QMap<QString, QStringList> &englishEquivalents;
     const QHash<QString, QHash<QString, QString>> &stressed;
     const QHash<QString, QStringList> &ownParts;
+    const std::function<std::optional<bool>(const QString &)> &englishTakesObject;
+    const QHash<QString, int> &wordRanks;
     // Flagless words of the list: many are forms of other words (залъжем, дойдат), some are
     // names, the rest words that do not inflect.
     QSet<QString> loneWords;

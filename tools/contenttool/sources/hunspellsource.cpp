@@ -418,7 +418,8 @@ int HunspellSource::addPerfectiveEntries(ContentModel &model) const
 void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,
                            const QMap<QString, QStringList> &englishEquivalents)
 {
-    Placement p{model, thesaurus, englishEquivalents, stressed, ownParts};
+    Placement p{model,    thesaurus,          englishEquivalents, stressed,
+                ownParts, englishTakesObject, wordRanks};
     QList<QStringList> expanded(words.size());
     for (int i = 0; i < words.size(); ++i) {
         const auto &[lemma, flags] = words.at(i);

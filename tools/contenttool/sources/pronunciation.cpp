@@ -192,6 +192,10 @@ QString Pronunciation::toNotation(const QString &raw)
     for (const char *north : {"oːɹ", "ɔːɹ", "oɹ"})
         ipa.replace(QString::fromUtf8(north), QStringLiteral("ɔɹ"));
     ipa.replace(QStringLiteral("ɚː"), QStringLiteral("ɚ"));
+    // A British centring diphthong before its r is the plain vowel and the r (nereid ˈnɪəɹiɪd);
+    // after a, e or o the ɪ or ʊ ends a diphthong of its own (squirearchy ˈskwaɪəɹɑki).
+    static const QRegularExpression centring(QStringLiteral("(?<![aeoɔ])([ɪɛʊ])ə([ɹr])"));
+    ipa.replace(centring, QStringLiteral("\\1\\2"));
     ipa.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     ipa.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     // A syllabic consonant is written with its schwa, as CMUdict spells it.
@@ -280,7 +284,21 @@ bool Pronunciation::machineMade(const QString &ipa)
     return beforeVowel.match(ipa).hasMatch();
 }
 
-QString Pronunciation::fromFreeDict(const QStringList &variants)
+namespace {
+
+// The r's that close a syllable: in a spelling after a vowel letter and before no other (horse,
+// grubber), in a transcription r-coloured vowels and ɹ before no vowel.
+int closingRs(const QString &text, bool transcription = false)
+{
+    static const QRegularExpression spelled(QStringLiteral("[aeiouy]r(?![aeiouyr])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression said(QStringLiteral("[ɚɝ]|ɹ(?![ˈˌ]?[aeiouɑæɐɒɔəɚɛɜɝɪʊʌː])|ɜː"));
+    return int(text.count(transcription ? said : spelled));
+}
+
+} // namespace
+
+QString Pronunciation::fromFreeDict(const QStringList &variants, const QString &headword)
 {
     // Marks of the British transcriptions FreeDict mixes in.
     static const char *const british[] = {"ː", "ɒ", "əʊ", "(ɹ)", "ɐ", "ɜ", "eə", "ɪə"};
@@ -289,6 +307,10 @@ QString Pronunciation::fromFreeDict(const QStringList &variants)
     for (const QString &variant : variants) {
         const QString text = variant.trimmed();
         if (text.isEmpty() || text.startsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('-')))
+            continue;
+        // A variant cut into more words than the headword has is cut at its syllables
+        // (anisocoria ænˌaɪsəˈkɔɹ i ə), not a transcription.
+        if (!headword.isEmpty() && text.count(QLatin1Char(' ')) > headword.count(QLatin1Char(' ')))
             continue;
         // A variant with no r at all is the r-less accent's, where another says the r.
         static const QRegularExpression saidR(QStringLiteral("[ɹɚɝr]"));
@@ -301,6 +323,14 @@ QString Pronunciation::fromFreeDict(const QStringList &variants)
         }
     }
     if (best.isEmpty())
+        return QString();
+    // A rule-made transcription with British marks, or without an r the spelling closes a
+    // syllable with, is a machine's of British English (horsebreaking hˈɔːsbɹeɪkɪŋ, grubber
+    // ɡɹˈʌbə): espeak-ng's American one stands in its place.
+    int britishMarks = 0;
+    for (const char *mark : british)
+        britishMarks += int(best.count(QString::fromUtf8(mark)));
+    if (machineMade(best) && (britishMarks > 0 || closingRs(headword) > closingRs(best, true)))
         return QString();
     return machineMade(best) ? approximateTranscription(toNotation(best)) : toNotation(best);
 }
@@ -453,6 +483,33 @@ QString unstressedOpening(const QString &phones)
     if (next == 1 || next >= tokens.size() || tokens.at(next).back() != QLatin1Char('1'))
         return phones;
     tokens[0] = QStringLiteral("IH0");
+    return tokens.join(QLatin1Char(' '));
+}
+
+// CMUdict gives many words a secondary stress on a closing i spelled -y, -ie or -i after the
+// primary (pony P OW1 N IY2, thirty, compatibility ... T IY2), a few a second primary (gutsy
+// G AH1 T S IY1); that i is unstressed.
+QString unstressedEnding(const QString &word, const QString &phones)
+{
+    static const QRegularExpression spelledI(QStringLiteral("(y|ie|i|ey)(s|d)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (!phones.contains(QLatin1String("IY")) || !spelledI.match(word).hasMatch() ||
+        word.endsWith(QLatin1String("ees"), Qt::CaseInsensitive))
+        return phones;
+    QStringList tokens = phones.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int last = int(tokens.size()) - 1;
+    while (last >= 0 && !tokens.at(last).back().isDigit())
+        --last;
+    // A second primary there (gutsy G AH1 T S IY1) is the same fault.
+    if (last <= 0 ||
+        (tokens.at(last) != QLatin1String("IY2") && tokens.at(last) != QLatin1String("IY1")))
+        return phones;
+    const bool primaryBefore =
+        std::any_of(tokens.cbegin(), tokens.cbegin() + last,
+                    [](const QString &t) { return t.endsWith(QLatin1Char('1')); });
+    if (!primaryBefore)
+        return phones;
+    tokens[last] = QStringLiteral("IY0");
     return tokens.join(QLatin1Char(' '));
 }
 
@@ -709,11 +766,12 @@ bool Pronunciation::loadCmuDict(const QString &path)
     return !cmu.isEmpty();
 }
 
-void Pronunciation::addCmuLine(const QString &word, const QString &phones)
+void Pronunciation::addCmuLine(const QString &word, const QString &given)
 {
     // Alternatives "word(2)" come after the main entry; the first is the default.
     const qsizetype bracket = word.indexOf(QLatin1Char('('));
     const QString base = bracket < 0 ? word : word.left(bracket);
+    const QString phones = unstressedEnding(base, given);
     if (bracket >= 0 || cmu.contains(base)) {
         if (!cmu.contains(base))
             return;

@@ -37,8 +37,9 @@ public:
     static QString variantFor(const QString &word, const QStringList &variants, const QString &pos);
 
     // Of FreeDict's transcriptions of one word, the most General American one, in our notation;
-    // empty when none is usable. One made by rule (machineMade) comes back approximate.
-    static QString fromFreeDict(const QStringList &variants);
+    // empty when none is usable. One made by rule (machineMade) comes back approximate, or empty
+    // when it is British English's (a length mark, an r of the headword's spelling left out).
+    static QString fromFreeDict(const QStringList &variants, const QString &headword = QString());
     // Whether a transcription in FreeDict's raw IPA was made by rule: its stress marks stand
     // between a syllable's opening consonant and its vowel (sˈiː).
     static bool machineMade(const QString &ipa);

@@ -70,11 +70,29 @@ void ThesaurusSource::addText(const QString &text)
     }
 }
 
+QStringList ThesaurusSource::shownWords(const Group &group) const
+{
+    // The thesaurus lists nouns among an adjective's synonyms (неблагодарен: неблагодарник,
+    // беден: бедняк, смъртен: човек); a word it tags only as a noun names a person or thing, not
+    // the quality, so it stays out.
+    if (group.partOfSpeech != QStringLiteral("прил."))
+        return group.words;
+    QStringList shown;
+    for (const QString &word : group.words) {
+        if (partsOfSpeech(word) != QStringList{QStringLiteral("същ.")})
+            shown.append(word);
+    }
+    return shown;
+}
+
 void ThesaurusSource::writeEntries(ContentModel &model) const
 {
     for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
         QList<SectionText> sections;
         for (const Group &group : it.value()) {
+            const QStringList words = shownWords(group);
+            if (words.isEmpty())
+                continue;
             SectionText *section = nullptr;
             for (SectionText &existing : sections) {
                 if (existing.partOfSpeech == group.partOfSpeech)
@@ -84,7 +102,7 @@ void ThesaurusSource::writeEntries(ContentModel &model) const
                 sections.append({group.partOfSpeech, {}});
                 section = &sections.last();
             }
-            section->senses.append({group.label, group.words.join(QLatin1String(", "))});
+            section->senses.append({group.label, words.join(QLatin1String(", "))});
         }
         model.setEntry(it.key(), DictionaryId::BulgarianThesaurus, composeMeaning(sections));
     }
@@ -93,7 +111,7 @@ void ThesaurusSource::writeEntries(ContentModel &model) const
 QStringList ThesaurusSource::synonyms(const QString &word) const
 {
     const QList<Group> list = groups.value(word);
-    return list.isEmpty() ? QStringList() : list.first().words;
+    return list.isEmpty() ? QStringList() : shownWords(list.first());
 }
 
 QString ThesaurusSource::partOfSpeech(const QString &word) const

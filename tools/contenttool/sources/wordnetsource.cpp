@@ -364,6 +364,7 @@ int WordNetSource::senseTagCount(const QString &pos, const Synset &synset, int w
 }
 
 QString WordNetSource::senseText(const QString &pos, const Synset &synset, const QString &lemma,
+                                 const QHash<QString, QStringList> &formsOfLemma,
                                  bool *marked) const
 {
     const int wordNumber = wordNumberOf(synset, lemma);
@@ -371,7 +372,9 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
     if (!synset.domainOffset.isEmpty())
         label = labelOrEmpty(
             synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
-    QString text = dropRepeatedLabel(repairGloss(typographicQuotes(synset.gloss)), label);
+    QString text =
+        withOwnExamples(dropRepeatedLabel(repairGloss(typographicQuotes(synset.gloss)), label),
+                        lemma, [&](const QString &word) { return formsOfLemma.value(word); });
     const QStringList examples = verbSentences(synset, wordNumber);
     if (!examples.isEmpty())
         text += QLatin1String("; \"") + examples.join(QLatin1String("\"; \"")) + QLatin1Char('"');
@@ -596,6 +599,7 @@ WordNetSource::FormIndex WordNetSource::indexForms(const QList<Form> &forms)
     FormIndex index;
     for (const Form &form : forms) {
         index.formsOf[form.form.toLower()].append(form);
+        index.formsOfLemma[form.lemma.toLower()].append(form.form.toLower());
         QStringList &slot = index.bySlot[form.pos + QLatin1Char(':') + form.lemma.toLower() +
                                          QLatin1Char(':') + slotOf(form.pos, form.form)];
         if (!slot.contains(form.form))
@@ -629,7 +633,7 @@ QList<QPair<int, QPair<QString, QString>>> WordNetSource::formLines(const FormIn
 }
 
 QMap<QString, WordNetSource::PartsOfSpeech>
-WordNetSource::sensesByForm(const QString &lemma, const Lemma &entry,
+WordNetSource::sensesByForm(const QString &lemma, const Lemma &entry, const FormIndex &index,
                             QHash<QString, QString> &kindsByForm) const
 {
     QMap<QString, PartsOfSpeech> byForm; // form -> pos -> senses in index order
@@ -642,7 +646,7 @@ WordNetSource::sensesByForm(const QString &lemma, const Lemma &entry,
             label = labelOrEmpty(
                 synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
         WordSense sense;
-        sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
+        sense.text = {label, senseText(pos, synset, lemma, index.formsOfLemma, &sense.marked)};
         PartSenses &part = byForm[form][pos];
         // A word's commonest sense of each part of speech is the one a reader describes.
         const QString kinds = part.senses.isEmpty() ? kindsText(synset, lemma) : QString();
@@ -667,7 +671,8 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
         // Senses by the form their synset writes: the capitalised ones (Nice, China, August)
         // are the proper noun's own entry, not senses of the lower-case word.
         QHash<QString, QString> kindsByForm;
-        const QMap<QString, PartsOfSpeech> byForm = sensesByForm(lemma, it.value(), kindsByForm);
+        const QMap<QString, PartsOfSpeech> byForm =
+            sensesByForm(lemma, it.value(), index, kindsByForm);
         QStringList capitalised;
         for (auto f = byForm.constBegin(); f != byForm.constEnd(); ++f) {
             if (f.key() != f.key().toLower())
@@ -694,6 +699,41 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
     }
     written.sort();
     return written;
+}
+
+namespace {
+
+// WordNet's frames with nothing after the verb but an adjective, a noun it describes, or a
+// preposition (1-4, 6, 7, 12, 13, 22, 23, 27): the others give the verb an object, a clause or
+// an infinitive.
+bool frameWithoutObject(int frame)
+{
+    static const QList<int> without = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27};
+    return without.contains(frame);
+}
+
+} // namespace
+
+std::optional<bool> WordNetSource::takesObject(const QString &verb) const
+{
+    const auto lemma = lemmas.constFind(verb.toLower());
+    if (lemma == lemmas.constEnd())
+        return std::nullopt;
+    bool framed = false;
+    for (const auto &[pos, offset] : lemma->senses) {
+        if (pos != QLatin1String("verb"))
+            continue;
+        const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
+        const int number = wordNumberOf(synset, verb);
+        for (const auto &[frame, word] : synset.frames) {
+            if (word != 0 && word != number)
+                continue;
+            if (!frameWithoutObject(frame))
+                return true;
+            framed = true;
+        }
+    }
+    return framed ? std::optional<bool>(false) : std::nullopt;
 }
 
 int WordNetSource::wordNumberOf(const Synset &synset, const QString &lemma)
