@@ -20,10 +20,11 @@ import gzip
 import os
 import re
 import sqlite3
-import subprocess
 import sys
-import tempfile
 from collections import defaultdict
+
+import contentexport
+import languagedata
 
 # Counts printed but not failing the run: a new check whose faults are still being mended goes
 # here by its name until its count is 0. Keep it short, and empty when you can.
@@ -45,8 +46,9 @@ COUNTED_ANYWAY = {"бог", "орел", "човек"}
 STRESSED_AORIST_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
                                      "tools", "contenttool", "bulgarianirregulars.tsv")
 STRESSED_AORIST_OTHERS = {"буча", "дружа"}
+# The tool's verbal prefixes, any number together (the tool takes two at the most).
 VERB_PREFIXES = re.compile(
-    "(?:въз|вз|в|до|за|из|над|на|обез|об|о|от|под|по|пре|при|про|раз|съ|с|у)+")
+    "(?:" + "|".join(languagedata.words("bulgarianverbprefixes.txt")) + ")+")
 
 
 def stressed_aorist_verbs(path):
@@ -67,33 +69,12 @@ def is_stressed_aorist_verb(word, verbs):
                for verb in verbs)
 
 
-def unescape(field):
-    out, i = [], 0
-    while i < len(field):
-        c = field[i]
-        if c == "\\" and i + 1 < len(field):
-            out.append({"n": "\n", "t": "\t", "r": "\r", "\\": "\\"}.get(field[i + 1], field[i + 1]))
-            i += 2
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
 def export_meanings(tool, database):
-    with tempfile.TemporaryDirectory() as directory:
-        target = os.path.join(directory, "export.tsv")
-        subprocess.run([tool, "export", database, target], check=True, stdout=subprocess.DEVNULL)
-        entries = {}
-        with open(target, encoding="utf-8") as tsv:
-            next(tsv)
-            for line in tsv:
-                word, dictionary, meaning = line.rstrip("\n").split("\t")
-                entries[(unescape(word), int(dictionary))] = unescape(meaning)
-        return entries
+    return {(word, dictionary): meaning
+            for word, dictionary, meaning in contentexport.rows(database, tool)}
 
 
-SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,24})\)\s*)?(.*)$")
+SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,%d})\)\s*)?(.*)$" % languagedata.label_limit())
 HEADING = re.compile(r"^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$")
 
 
@@ -195,11 +176,14 @@ OWN_BULGARIAN = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pard
                              "contenttool", "bulgarianenglish.txt")
 MYTHES = "/usr/share/mythes/th_bg_BG_v2.dat"
 HUNSPELL = "/usr/share/hunspell/bg_BG.dic"
-CLOSED = {"нар.", "предл.", "съюз.", "част.", "межд.", "мест.", "числ."}
-INVARIABLE_CLASSES = {"нар.", "предл.", "съюз.", "част.", "межд."}
-MYTHES_TAGS = {"(същ.)": "същ.", "(гл.)": "гл.", "(прил.)": "прил.", "(нар.)": "нар.",
-               "(предл.)": "предл.", "(съюз)": "съюз.", "(частица)": "част.",
-               "(межд.)": "межд."}
+# The word list's flags of the verbs of becoming in -ея, which take no object.
+BECOMING_FLAGS = {row[0] for row in languagedata.rows("hunspellflags.txt") if row[1] == "becoming"}
+# The tool's closed classes of parts of speech, and those of them that never inflect.
+CLOSED = {row[0] for row in languagedata.rows("bulgarianparts.txt") if row[1] != "open"}
+INVARIABLE_CLASSES = {row[0] for row in languagedata.rows("bulgarianparts.txt")
+                      if row[1] == "invariable"}
+# mythes-bg's tags and the tool's marks for them.
+MYTHES_TAGS = {"(" + row[0] + ")": row[1] for row in languagedata.rows("mythestags.txt")}
 
 
 def mythes_parts(path=MYTHES):
@@ -352,7 +336,7 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
         if "гл." not in headings(meaning) and not meaning.startswith("||"):
             continue
         passive = re.search(r"^\| мин\. страд\. \|", meaning, re.M)
-        becoming = word.endswith("ея") and "R" in flags.get(word, "")
+        becoming = word.endswith("ея") and any(f in flags.get(word, "") for f in BECOMING_FLAGS)
         if passive and becoming:
             if word in objects:
                 explained[kind_passive]["takes an object all the same (our table's object "

@@ -17,8 +17,8 @@ import re
 import sqlite3
 import subprocess
 import sys
-import tempfile
 
+import contentexport
 import languagedata
 
 WORDNET = '/usr/share/wordnet/'
@@ -89,17 +89,7 @@ def own_first_entries():
 
 
 def export(database, tool):
-    with tempfile.TemporaryDirectory() as directory:
-        path = os.path.join(directory, 'content.tsv')
-        subprocess.run([tool, 'export', database, path], check=True, stdout=subprocess.DEVNULL)
-        entries = collections.defaultdict(dict)
-        with open(path, encoding='utf-8') as tsv:
-            next(tsv)
-            for line in tsv:
-                word, dictionary, meaning = line.rstrip('\n').split('\t', 2)
-                meaning = meaning.replace('\\n', '\n').replace('\\t', '\t').replace('\\\\', '\\')
-                entries[int(dictionary)][word] = meaning
-        return entries
+    return contentexport.by_dictionary(database, tool)
 
 
 def sections(meaning):

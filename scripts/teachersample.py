@@ -7,23 +7,15 @@ eb: 40 English / Bulgarian entries; ed: 40 English dictionary entries; top: 40 E
 Bulgarian entries among the 1,000 commonest English words (the database's word_frequency). Each
 entry shows its transcription and meaning before, and after when it changed.
 """
-import collections
-import os
 import random
 import sqlite3
-import subprocess
 import sys
-import tempfile
+
+import contentexport
 
 
-def load(database, tool, path):
-    subprocess.run([tool, 'export', database, path], check=True, stdout=subprocess.DEVNULL)
-    entries = collections.defaultdict(dict)
-    with open(path, encoding='utf-8') as tsv:
-        next(tsv)
-        for line in tsv:
-            word, dictionary, meaning = line.rstrip('\n').split('\t', 2)
-            entries[int(dictionary)][word] = meaning.replace('\\n', '\n')
+def load(database, tool):
+    entries = contentexport.by_dictionary(database, tool)
     db = sqlite3.connect(database)
     transcriptions = dict(db.execute(
         'SELECT word, transcription FROM words WHERE inflection_of = 0'))
@@ -35,9 +27,8 @@ def main():
         sys.exit(__doc__)
     before_db, after_db, tool, which = sys.argv[1:5]
     seed = int(sys.argv[sys.argv.index('--seed') + 1]) if '--seed' in sys.argv else 3333
-    with tempfile.TemporaryDirectory() as directory:
-        before, before_ipa, db = load(before_db, tool, os.path.join(directory, 'before.tsv'))
-        after, after_ipa, _ = load(after_db, tool, os.path.join(directory, 'after.tsv'))
+    before, before_ipa, db = load(before_db, tool)
+    after, after_ipa, _ = load(after_db, tool)
     dictionary = 5 if which == 'ed' else 1
     if which == 'top':
         ranked = [w for w, _ in db.execute('SELECT word, rank FROM word_frequency ORDER BY rank')

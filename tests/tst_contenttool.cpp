@@ -1,8 +1,10 @@
+#include "bulgarianparts.h"
 #include "content/contentstore.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
 #include "fixturedatabase.h"
 #include "freedictsource.h"
+#include "hunspellflags.h"
 #include "hunspellsource.h"
 #include "languagedata.h"
 #include "meaningdescription.h"
@@ -38,6 +40,26 @@ private slots:
                                      << "ought";
         QTest::newRow("gloss fillers") << "glossfillers.txt"
                                        << "especially";
+        QTest::newRow("comparative nouns") << "comparativenouns.txt"
+                                           << "stranger";
+        QTest::newRow("verb prefixes") << "bulgarianverbprefixes.txt"
+                                       << "противо";
+        QTest::newRow("contraction pieces") << "contractionpieces.txt"
+                                            << "didn";
+        QTest::newRow("heteronyms") << "heteronyms.txt"
+                                    << "invalid";
+        QTest::newRow("parts of speech") << "bulgarianparts.txt"
+                                         << "межд.";
+        QTest::newRow("hunspell flags") << "hunspellflags.txt"
+                                        << "R";
+        QTest::newRow("lone forms' endings") << "bulgarianloneendings.txt"
+                                             << "verb";
+        QTest::newRow("articles") << "bulgarianarticles.txt"
+                                  << "ият";
+        QTest::newRow("FreeDict's tags") << "freedicttags.txt"
+                                         << "interjection";
+        QTest::newRow("mythes-bg's tags") << "mythestags.txt"
+                                          << "частица";
     }
     void languageData()
     {
@@ -49,6 +71,65 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^(") + languageAlternation(name) +
                                    QStringLiteral(")$"))
                     .isValid());
+    }
+
+    // A class mistyped in the file would put a word's forms or sections elsewhere silently.
+    void bulgarianPartClasses_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("invariable");
+        QTest::addColumn<QString>("english"); // FreeDict's mark of it, or empty
+        QTest::newRow("verb") << "гл." << false << false << "v.";
+        QTest::newRow("noun") << "същ." << false << false << "n.";
+        QTest::newRow("pronoun") << "мест." << true << false << "pron.";
+        QTest::newRow("numeral") << "числ." << true << false << "";
+        QTest::newRow("adverb") << "нар." << true << true << "adv.";
+        QTest::newRow("particle") << "част." << true << true << "";
+        QTest::newRow("unknown") << "???" << false << false << "";
+    }
+    void bulgarianPartClasses()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, closed);
+        QFETCH(bool, invariable);
+        QFETCH(QString, english);
+        QCOMPARE(isClosedPart(mark), closed);
+        QCOMPARE(isInvariablePart(mark), invariable);
+        if (!english.isEmpty())
+            QCOMPARE(bulgarianMarkFor(english), mark);
+        QCOMPARE(bulgarianPartMarks().size(), 10);
+    }
+
+    // The flags' roles decide a noun's count form and gender and a verb's passive participle.
+    void hunspellFlagRoles_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("person F") << "F"
+                                  << "person" << true;
+        QTest::newRow("person among others") << "ABG"
+                                             << "person" << true;
+        QTest::newRow("no person") << "LK"
+                                   << "person" << false;
+        QTest::newRow("masculine in a vowel") << "O"
+                                              << "vowelmasculine" << true;
+        QTest::newRow("feminine in -а") << "K"
+                                        << "vowelfeminine" << true;
+        QTest::newRow("becoming") << "R"
+                                  << "becoming" << true;
+        QTest::newRow("no flags") << ""
+                                  << "becoming" << false;
+        QTest::newRow("unknown role") << "FR"
+                                      << "nothing" << false;
+    }
+    void hunspellFlagRoles()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QString, role);
+        QFETCH(bool, has);
+        QCOMPARE(hasFlagOfRole(flags, role), has);
     }
 
     void composeAndParseBack()
@@ -186,6 +267,56 @@ private slots:
         QCOMPARE(model.kindsText("canine", DictionaryId::EnglishDictionary), QString());
         // The page shows none of it.
         QVERIFY(!model.entry("dog", DictionaryId::EnglishDictionary).contains("mammal"));
+    }
+
+    // What else a reader describes a thing by: its broader kinds further up by their names (not
+    // the few at the very top), the names of its parts, and the senses of other topics whose
+    // definitions name it; not those of its own topic (a breed of dog), nor its other senses'.
+    void wordNetKindsAboveAndAround()
+    {
+        WordNetSource wordNet;
+        const QByteArray data =
+            "00000001 03 n 01 entity 0 000 | that which is perceived\n"
+            "00000002 03 n 01 physical_entity 0 001 @ 00000001 n 0000 | a thing that exists\n"
+            "00000003 03 n 01 object 0 001 @ 00000002 n 0000 | a tangible thing\n"
+            "00000004 03 n 01 whole 0 001 @ 00000003 n 0000 | an assemblage of parts\n"
+            "00000005 03 n 01 living_thing 0 001 @ 00000004 n 0000 | a living entity\n"
+            "00000006 03 n 01 organism 0 001 @ 00000005 n 0000 | a living being\n"
+            "00000007 05 n 01 animal 0 001 @ 00000006 n 0000 | a living organism\n"
+            "00000008 05 n 01 carnivore 0 001 @ 00000007 n 0000 | a flesh-eating mammal\n"
+            "00000009 05 n 01 canine 0 001 @ 00000008 n 0000 | fissiped mammals\n"
+            "00000010 05 n 01 dog 0 002 @ 00000009 n 0000 %p 00000011 n 0000 | a domesticated "
+            "canine\n"
+            "00000011 05 n 02 tail 0 flag 0 000 | the hindmost part\n"
+            "00000012 11 n 01 bark 0 000 | the sound made by a dog; \"a loud bark\"\n"
+            "00000013 05 n 01 corgi 0 001 @ 00000010 n 0000 | a small dog of Wales\n"
+            "00000014 11 n 01 howl 0 000 | a long cry; \"the howl of dogs\"\n"
+            "00000015 18 n 01 dog 1 000 | a dull unattractive man\n"
+            "00000016 04 n 01 kennel 0 000 | outbuilding that serves as a shelter for dogs\n";
+        const QByteArray index = "entity n 1 0 1 0 00000001\n"
+                                 "physical_entity n 1 0 1 0 00000002\n"
+                                 "object n 1 0 1 0 00000003\n"
+                                 "whole n 1 0 1 0 00000004\n"
+                                 "living_thing n 1 0 1 0 00000005\n"
+                                 "organism n 1 0 1 0 00000006\n"
+                                 "animal n 1 0 1 0 00000007\n"
+                                 "carnivore n 1 0 1 0 00000008\n"
+                                 "canine n 1 0 1 0 00000009\n"
+                                 "dog n 2 0 2 0 00000010 00000015\n"
+                                 "tail n 1 0 1 0 00000011\n"
+                                 "flag n 1 0 1 0 00000011\n"
+                                 "bark n 1 0 1 0 00000012\n"
+                                 "corgi n 1 0 1 0 00000013\n"
+                                 "howl n 1 0 1 0 00000014\n"
+                                 "kennel n 1 0 1 0 00000016\n";
+        wordNet.addPartOfSpeech("noun", index, data);
+        ContentModel model;
+        wordNet.writeEntries(model);
+        // Living thing and what lies above it are too general; the plural "dogs" names the dog,
+        // an example ("the howl of dogs") does not; the shortest definitions first.
+        QCOMPARE(model.kindsText("dog", DictionaryId::EnglishDictionary),
+                 QString("canine fissiped mammals carnivore animal organism tail, flag bark "
+                         "kennel"));
     }
 
     void regularForms_data()

@@ -3,9 +3,11 @@
 // fault its rule prevents.
 #include "contentmodel.h"
 #include "contentwriter.h"
+#include "dictdtext.h"
 #include "englishtranscription.h"
 #include "fixturedatabase.h"
 #include "freedictsource.h"
+#include "letterentries.h"
 #include "meaningdescription.h"
 #include "meaningtext.h"
 #include "pages/wordlink.h"
@@ -964,7 +966,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, repaired);
-        QCOMPARE(FreeDictSource::repairLookAlikes(text), repaired);
+        QCOMPARE(repairLookAlikes(text), repaired);
     }
 
     // The computer terms are mended too (тип. aнтиква with a Latin a).
@@ -1719,7 +1721,7 @@ private slots:
         model.setEntry("I", DictionaryId::EnglishBulgarian, QString::fromUtf8("I. pron.\n1. аз"));
         model.setEntry(QString::fromUtf8("и"), DictionaryId::BulgarianEnglish,
                        QString::fromUtf8("I. съюз.\n1. and"));
-        QCOMPARE(FreeDictSource::addLetterEntries(model), 26 + 30 - 3);
+        QCOMPARE(addLetterEntries(model), 26 + 30 - 3);
         QCOMPARE(model.entry("b", DictionaryId::EnglishBulgarian),
                  QString::fromUtf8("I. n.\n1. буквата b"));
         QCOMPARE(model.entry(QString::fromUtf8("б"), DictionaryId::BulgarianEnglish),
@@ -1727,7 +1729,7 @@ private slots:
         QVERIFY(!model.hasEntry("i", DictionaryId::EnglishBulgarian));
         QCOMPARE(model.entry("a", DictionaryId::EnglishBulgarian),
                  QString::fromUtf8("I. det.\n1. един"));
-        QCOMPARE(FreeDictSource::addLetterEntries(model), 0);
+        QCOMPARE(addLetterEntries(model), 0);
 
         FreeDictSource freeDict;
         freeDict.addComputerTerms(QString::fromUtf8(

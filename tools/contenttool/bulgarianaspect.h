@@ -46,4 +46,12 @@ private:
     QStringList secondaryImperfectives(const QString &lemma, const Verb &verb) const;
     QString secondaryImperfective(const QString &lemma, const Verb &verb) const;
     QString prefixedBase(const QString &lemma) const;
+    // The steps of resolve(): the verbs that are some verb's secondary imperfective, and the
+    // aspect of a verb the table lacks, of the 3rd conjugation or of the others. perfectiveOf
+    // takes the pairs found by a secondary imperfective, to be given back to it.
+    QSet<QString> secondaryImperfectivesAmong(const QStringList &lemmas) const;
+    VerbAspect thirdConjugationAspect(const QString &lemma, const QSet<QString> &secondary,
+                                      QHash<QString, QString> &perfectiveOf) const;
+    VerbAspect otherConjugationAspect(const QString &lemma, const Verb &verb,
+                                      QHash<QString, QString> &perfectiveOf) const;
 };

@@ -1,5 +1,7 @@
 #include "bulgarianirregulars.h"
 
+#include "languagedata.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -232,6 +234,65 @@ struct IrregularTable
     QList<StressCorrection> stresses;
 };
 
+// A line of one of the table's word lists (aspect, pluralonly, person, register, object, stress,
+// gender, invariable) put into the table; false for a line of another kind.
+bool addListLine(IrregularTable &table, const QStringList &f)
+{
+    const QString &kind = f.at(0);
+    const auto words = [&](int field) {
+        return f.at(field).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    if (kind == QLatin1String("aspect")) {
+        table.aspects.insert(f.at(1),
+                             {f.at(2), f.at(3) == QLatin1String("-") ? QString() : f.at(3)});
+    } else if (kind == QLatin1String("pluralonly")) {
+        for (const QString &word : words(1))
+            table.pluralOnly.insert(word);
+    } else if (kind == QLatin1String("person")) {
+        for (const QString &word : words(1))
+            table.persons.insert(word);
+    } else if (kind == QLatin1String("register")) {
+        for (const QString &word : words(2))
+            table.registers.insert(word, f.at(1));
+    } else if (kind == QLatin1String("object")) {
+        for (const QString &word : words(1))
+            table.objectVerbs.insert(word);
+    } else if (kind == QLatin1String("stress")) {
+        for (const QString &word : words(2))
+            table.stresses.append({f.at(1), word});
+    } else if (kind == QLatin1String("gender")) {
+        for (const QString &word : words(2))
+            table.genders.insert(word, f.at(1));
+    } else if (kind == QLatin1String("invariable")) {
+        for (const QString &word : words(2))
+            table.invariables.insert(word, f.at(1));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The prefixed verbs of the table (line number, fields), each on a verb of the table (roots:
+// lemma -> index of its word).
+void addPrefixedVerbs(IrregularTable &table, const QHash<QString, int> &roots,
+                      const QList<QPair<int, QStringList>> &prefixed, QStringList *faults)
+{
+    for (const auto &[number, f] : prefixed) {
+        const auto root = roots.constFind(f.at(2));
+        if (root == roots.constEnd()) {
+            if (faults)
+                faults->append(
+                    QStringLiteral("line %1: no verb \"%2\" to prefix").arg(number).arg(f.at(2)));
+            continue;
+        }
+        const BulgarianIrregular &base = table.words.at(*root);
+        const QString lemma = f.at(1) + base.lemma;
+        if (roots.contains(lemma))
+            continue;
+        table.words.append({lemma, perfective(withPrefix(base.paradigm, f.at(1))), false, true});
+    }
+}
+
 IrregularTable readTable(const QString &text, QStringList *faults)
 {
     IrregularTable table;
@@ -254,46 +315,8 @@ IrregularTable readTable(const QString &text, QStringList *faults)
             prefixed.append({n + 1, f});
             continue;
         }
-        if (kind == QLatin1String("aspect")) {
-            table.aspects.insert(f.at(1),
-                                 {f.at(2), f.at(3) == QLatin1String("-") ? QString() : f.at(3)});
+        if (addListLine(table, f))
             continue;
-        }
-        if (kind == QLatin1String("pluralonly")) {
-            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.pluralOnly.insert(word);
-            continue;
-        }
-        if (kind == QLatin1String("person")) {
-            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.persons.insert(word);
-            continue;
-        }
-        if (kind == QLatin1String("register")) {
-            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.registers.insert(word, f.at(1));
-            continue;
-        }
-        if (kind == QLatin1String("object")) {
-            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.objectVerbs.insert(word);
-            continue;
-        }
-        if (kind == QLatin1String("stress")) {
-            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.stresses.append({f.at(1), word});
-            continue;
-        }
-        if (kind == QLatin1String("gender")) {
-            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.genders.insert(word, f.at(1));
-            continue;
-        }
-        if (kind == QLatin1String("invariable")) {
-            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.invariables.insert(word, f.at(1));
-            continue;
-        }
         const BulgarianIrregular word = kind == QLatin1String("noun") ? nounFromFields(f)
                                         : kind == QLatin1String("adjective")
                                             ? adjectiveFromFields(f)
@@ -303,20 +326,7 @@ IrregularTable readTable(const QString &text, QStringList *faults)
             roots.insert(word.lemma, int(table.words.size()));
         table.words.append(word);
     }
-    for (const auto &[number, f] : std::as_const(prefixed)) {
-        const auto root = roots.constFind(f.at(2));
-        if (root == roots.constEnd()) {
-            if (faults)
-                faults->append(
-                    QStringLiteral("line %1: no verb \"%2\" to prefix").arg(number).arg(f.at(2)));
-            continue;
-        }
-        const BulgarianIrregular &base = table.words.at(*root);
-        const QString lemma = f.at(1) + base.lemma;
-        if (roots.contains(lemma))
-            continue;
-        table.words.append({lemma, perfective(withPrefix(base.paradigm, f.at(1))), false, true});
-    }
+    addPrefixedVerbs(table, roots, prefixed, faults);
     return table;
 }
 
@@ -329,16 +339,7 @@ QMultiHash<QString, int> &indexOfLemma()
 // Verbal prefixes, alone or two together (поиз-, пораз-).
 bool isVerbPrefix(const QString &prefix)
 {
-    static const QStringList prefixes = {
-        QStringLiteral("в"),    QStringLiteral("въ"),      QStringLiteral("вз"),
-        QStringLiteral("въз"),  QStringLiteral("до"),      QStringLiteral("за"),
-        QStringLiteral("из"),   QStringLiteral("на"),      QStringLiteral("над"),
-        QStringLiteral("о"),    QStringLiteral("об"),      QStringLiteral("от"),
-        QStringLiteral("по"),   QStringLiteral("под"),     QStringLiteral("пре"),
-        QStringLiteral("пред"), QStringLiteral("при"),     QStringLiteral("про"),
-        QStringLiteral("раз"),  QStringLiteral("рас"),     QStringLiteral("с"),
-        QStringLiteral("съ"),   QStringLiteral("у"),       QStringLiteral("обез"),
-        QStringLiteral("недо"), QStringLiteral("противо"), QStringLiteral("само")};
+    static const QStringList prefixes = languageWords(QStringLiteral("bulgarianverbprefixes.txt"));
     if (prefixes.contains(prefix))
         return true;
     for (int cut = 1; cut < prefix.size(); ++cut) {

@@ -5,6 +5,8 @@
 #include "englishcore.h"
 #include "englishentryparts.h"
 #include "englishtranscription.h"
+#include "letterentries.h"
+#include "reflexiveentries.h"
 #include "usageorder.h"
 
 #include <QElapsedTimer>
@@ -200,9 +202,9 @@ bool writeBulgarianEnglish(BuildContext &c)
             names.insert(word);
     }
     c.freeDict.writeBulgarianEnglish(c.model, c.frequency.all(), names);
-    const int reflexives = FreeDictSource::addReflexiveEntries(c.model);
+    const int reflexives = addReflexiveEntries(c.model);
     const int perfectives = c.hunspell.addPerfectiveEntries(c.model);
-    const int letters = FreeDictSource::addLetterEntries(c.model);
+    const int letters = addLetterEntries(c.model);
     for (const auto &[form, lemma] : c.freeDict.ownBulgarianForms())
         c.model.addForm(form, lemma);
     const int englishLines = HunspellSource::orderEnglishLines(c.model);

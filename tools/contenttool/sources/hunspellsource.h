@@ -98,6 +98,14 @@ public:
 
     int lemmaCount() const { return int(words.size()); }
 
+    // A gender or aspect note of a lemma's paradigm under its part of speech.
+    struct Note
+    {
+        QString lemma;
+        QString partOfSpeech;
+        QString text;
+    };
+
 private:
     struct Rule
     {
@@ -107,12 +115,6 @@ private:
     };
     QHash<QChar, QList<Rule>> rules;
     QList<QPair<QString, QString>> words; // lemma, flags
-    struct Note
-    {
-        QString lemma;
-        QString partOfSpeech;
-        QString text;
-    };
     QList<Note> notes;
     QList<QPair<QString, QString>> pairsSideBySide;
     QHash<QString, int> wordRanks;

@@ -1,6 +1,7 @@
 #include "pronunciation.h"
 
 #include "format/transcriptionformat.h"
+#include "languagedata.h"
 #include "sourcefiles.h"
 #include "utf8literals.h"
 
@@ -455,36 +456,16 @@ QString unstressedOpening(const QString &phones)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Heteronyms that differ in a sound rather than the stress: the sound each part of speech
-// takes, or null.
-const char *heteronymSound(const QString &word, const QString &pos)
+// Heteronyms that differ in a sound rather than the stress: the phones each part of speech
+// takes, or empty.
+QString heteronymSound(const QString &word, const QString &pos)
 {
-    struct Choice
-    {
-        const char *word;
-        const char *pos;
-        const char *phones;
-    };
-    static const Choice choices[] = {
-        {"read", "verb", "IY1"},    {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
-        {"live", "adj", "AY1"},     {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
-        {"wind", "verb", "AY1"},    {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
-        {"tear", "noun", "IH1"},    {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
-        {"bow", "verb", "AW1"},     {"bass", "noun", "EY1"},   {"close", "adj", "S"},
-        {"close", "adv", "S"},      {"close", "verb", "Z"},    {"close", "noun", "Z"},
-        {"use", "noun", "S"},       {"use", "verb", "Z"},      {"house", "noun", "S"},
-        {"house", "verb", "Z"},     {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
-        {"abuse", "noun", "S"},     {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
-        {"minute", "adj", "UW1"},   {"content", "adj", "EH1"}, {"content", "noun", "AA1"},
-        {"content", "verb", "EH1"}, {"sow", "verb", "OW1"},    {"sow", "noun", "AW1"},
-        {"wound", "noun", "UW1"},   {"wound", "verb", "UW1"},  {"dove", "noun", "AH1"},
-        {"does", "noun", "OW1"},    {"invalid", "adj", "AE1"}, {"invalid", "noun", "IH1 N"},
-    };
-    for (const Choice &choice : choices) {
-        if (word == QLatin1String(choice.word) && pos == QLatin1String(choice.pos))
-            return choice.phones;
+    static const QList<QStringList> choices = languageRows(QStringLiteral("heteronyms.txt"));
+    for (const QStringList &choice : choices) {
+        if (choice.size() == 3 && word == choice.at(0) && pos == choice.at(1))
+            return choice.at(2);
     }
-    return nullptr;
+    return QString();
 }
 
 enum class Stress { Settled, Letters, Weak, Unusable };
@@ -601,26 +582,26 @@ bool Pronunciation::keepsSpelledR(const QString &word, const QString &ipa)
     return !spelledR.match(spelling).hasMatch() || saidR.match(ipa).hasMatch();
 }
 
-int Pronunciation::settleStress(
-    const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+void Pronunciation::rewriteVariants(const QString &word,
+                                    const std::function<QString(const QString &)> &rewrite)
 {
-    QStringList words = cmu.keys();
-    std::sort(words.begin(), words.end());
-    for (const QString &word : std::as_const(words)) {
-        const QString first = seamOfTsh(word, cmuFirst.value(word));
-        if (first != cmuFirst.value(word)) {
-            cmuFirst.insert(word, first);
-            cmu.insert(word, arpabetToIpa(first));
-        }
-        const auto found = variants.find(word);
-        if (found != variants.end()) {
-            for (QString &variant : *found)
-                variant = seamOfTsh(word, variant);
-        }
+    const QString first = rewrite(cmuFirst.value(word));
+    if (first != cmuFirst.value(word)) {
+        cmuFirst.insert(word, first);
+        cmu.insert(word, arpabetToIpa(first));
     }
+    const auto found = variants.find(word);
+    if (found != variants.end()) {
+        for (QString &variant : *found)
+            variant = rewrite(variant);
+    }
+}
+
+QList<QPair<QString, QStringList>> Pronunciation::unsettledWords(const QStringList &words,
+                                                                 QStringList *ask) const
+{
     QList<QPair<QString, QStringList>> changing; // word, variants that keep the r
-    QStringList ask;
-    for (const QString &word : std::as_const(words)) {
+    for (const QString &word : words) {
         const QStringList all = variants.value(word, {cmuFirst.value(word)});
         QStringList withR;
         bool settled = false;
@@ -634,52 +615,66 @@ int Pronunciation::settleStress(
             continue;
         changing.append({word, withR});
         if (!settled && !withR.isEmpty())
-            ask.append(word);
+            ask->append(word);
     }
+    return changing;
+}
+
+void Pronunciation::settleWord(const QString &word, const QStringList &withR, const QString &spoken)
+{
+    QStringList kept;
+    bool letters = false;
+    bool weak = false;
+    for (const QString &variant : withR) {
+        if (wellStressed(variant)) {
+            kept.append(variant);
+            continue;
+        }
+        Stress why = Stress::Unusable;
+        const QString one = oneStress(word, variant, spoken, &why);
+        letters = letters || why == Stress::Letters;
+        weak = weak || why == Stress::Weak;
+        if (!one.isEmpty() && !kept.contains(one))
+            kept.append(one);
+    }
+    // A variant with one primary stress leads, as addCmuLine chose before.
+    std::stable_partition(kept.begin(), kept.end(), [&](const QString &variant) {
+        return withR.contains(variant) && wellStressed(variant);
+    });
+    if (kept.isEmpty() && weak && withR.size() == 1) {
+        // Unstressed inside a phrase (John le Carré), never said so alone.
+        phraseOnly.insert(word);
+        return;
+    }
+    if (kept.isEmpty()) {
+        cmu.remove(word);
+        cmuFirst.remove(word);
+        variants.remove(word);
+        if (letters)
+            lettersSpelled.insert(word);
+        return;
+    }
+    cmuFirst.insert(word, kept.first());
+    cmu.insert(word, arpabetToIpa(kept.first()));
+    if (kept.size() > 1)
+        variants.insert(word, kept);
+    else
+        variants.remove(word);
+}
+
+int Pronunciation::settleStress(
+    const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+{
+    QStringList words = cmu.keys();
+    std::sort(words.begin(), words.end());
+    for (const QString &word : std::as_const(words))
+        rewriteVariants(word, [&](const QString &phones) { return seamOfTsh(word, phones); });
+    QStringList ask;
+    const QList<QPair<QString, QStringList>> changing = unsettledWords(words, &ask);
     const QHash<QString, QString> spoken =
         ask.isEmpty() ? QHash<QString, QString>() : espeakRunner(ask);
-    for (const auto &change : std::as_const(changing)) {
-        const QString &word = change.first;
-        const QStringList &withR = change.second;
-        QStringList kept;
-        bool letters = false;
-        bool weak = false;
-        for (const QString &variant : withR) {
-            if (wellStressed(variant)) {
-                kept.append(variant);
-                continue;
-            }
-            Stress why = Stress::Unusable;
-            const QString one = oneStress(word, variant, spoken.value(word), &why);
-            letters = letters || why == Stress::Letters;
-            weak = weak || why == Stress::Weak;
-            if (!one.isEmpty() && !kept.contains(one))
-                kept.append(one);
-        }
-        // A variant with one primary stress leads, as addCmuLine chose before.
-        std::stable_partition(kept.begin(), kept.end(), [&](const QString &variant) {
-            return withR.contains(variant) && wellStressed(variant);
-        });
-        if (kept.isEmpty() && weak && withR.size() == 1) {
-            // Unstressed inside a phrase (John le Carré), never said so alone.
-            phraseOnly.insert(word);
-            continue;
-        }
-        if (kept.isEmpty()) {
-            cmu.remove(word);
-            cmuFirst.remove(word);
-            variants.remove(word);
-            if (letters)
-                lettersSpelled.insert(word);
-            continue;
-        }
-        cmuFirst.insert(word, kept.first());
-        cmu.insert(word, arpabetToIpa(kept.first()));
-        if (kept.size() > 1)
-            variants.insert(word, kept);
-        else
-            variants.remove(word);
-    }
+    for (const auto &[word, withR] : changing)
+        settleWord(word, withR, spoken.value(word));
     return int(changing.size());
 }
 
@@ -689,18 +684,8 @@ void Pronunciation::unstressOpenings(const std::function<bool(const QString &)> 
     QStringList words = cmu.keys();
     std::sort(words.begin(), words.end());
     for (const QString &word : std::as_const(words)) {
-        if (openingKeepsStress(word))
-            continue;
-        const QString first = unstressedOpening(cmuFirst.value(word));
-        if (first != cmuFirst.value(word)) {
-            cmuFirst.insert(word, first);
-            cmu.insert(word, arpabetToIpa(first));
-        }
-        const auto found = variants.find(word);
-        if (found != variants.end()) {
-            for (QString &variant : *found)
-                variant = unstressedOpening(variant);
-        }
+        if (!openingKeepsStress(word))
+            rewriteVariants(word, unstressedOpening);
     }
 }
 
@@ -758,11 +743,11 @@ bool Pronunciation::partOfSpeechDecides(const QString &word, const QString &pos)
     const QStringList all = variants.value(word.toLower());
     if (all.size() < 2)
         return false;
-    if (heteronymSound(word.toLower(), pos) || word.endsWith(QLatin1String("ate")))
+    if (!heteronymSound(word.toLower(), pos).isEmpty() || word.endsWith(QLatin1String("ate")))
         return true;
     // A heteronym of sound decides by its listed parts only: the verb minute is no maɪˈnut.
     for (const char *other : {"noun", "verb", "adj", "adv"}) {
-        if (heteronymSound(word.toLower(), QLatin1String(other)))
+        if (!heteronymSound(word.toLower(), QLatin1String(other)).isEmpty())
             return false;
     }
     if (pos != QLatin1String("noun") && pos != QLatin1String("verb") && pos != QLatin1String("adj"))
@@ -799,8 +784,8 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &all, c
         return QString();
     const bool verb = pos == QLatin1String("verb");
     const bool noun = pos == QLatin1String("noun");
-    if (const char *phones = heteronymSound(word, pos)) {
-        const QString wanted = QLatin1Char(' ') + QLatin1String(phones) + QLatin1Char(' ');
+    if (const QString phones = heteronymSound(word, pos); !phones.isEmpty()) {
+        const QString wanted = QLatin1Char(' ') + phones + QLatin1Char(' ');
         for (const QString &variant : list) {
             if (QString(QLatin1Char(' ') + variant + QLatin1Char(' ')).contains(wanted))
                 return variant;

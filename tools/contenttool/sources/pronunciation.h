@@ -90,6 +90,16 @@ public:
     static QString placeStressBeforeOnset(const QString &ipa);
 
 private:
+    // Rewrites every ARPAbet variant of a word (its first one and the IPA of that too).
+    void rewriteVariants(const QString &word,
+                         const std::function<QString(const QString &)> &rewrite);
+    // The steps of settleStress: the words whose variants lose an r or have no single primary
+    // stress, with those variants that keep the r, ask taking the words espeak-ng is to say;
+    // then each such word's variants settled with espeak-ng's reading (spoken).
+    QList<QPair<QString, QStringList>> unsettledWords(const QStringList &words,
+                                                      QStringList *ask) const;
+    void settleWord(const QString &word, const QStringList &withR, const QString &spoken);
+
     QHash<QString, QString> cmu;          // lower-case word -> IPA of the first variant
     QHash<QString, QString> cmuFirst;     // lower-case word -> ARPAbet of the first variant
     QHash<QString, QStringList> variants; // lower-case word -> ARPAbet, when several

@@ -1,25 +1,21 @@
 #include "thesaurussource.h"
 
 #include "contentmodel.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "sourcefiles.h"
-#include "utf8literals.h"
 
 ThesaurusSource::Group ThesaurusSource::groupFor(const QString &tag)
 {
     QString inner = tag.trimmed();
     if (inner.startsWith(QLatin1Char('(')) && inner.endsWith(QLatin1Char(')')))
         inner = inner.mid(1, inner.size() - 2);
-    static const QMap<QString, QString> marks = utf8Map({
-        {"същ.", "същ."},
-        {"гл.", "гл."},
-        {"прил.", "прил."},
-        {"нар.", "нар."},
-        {"предл.", "предл."},
-        {"съюз", "съюз."},
-        {"частица", "част."},
-        {"межд.", "межд."},
-    });
+    static const QHash<QString, QString> marks = [] {
+        QHash<QString, QString> byTag;
+        for (const QStringList &row : languageRows(QStringLiteral("mythestags.txt")))
+            byTag.insert(row.first(), row.value(1));
+        return byTag;
+    }();
     if (marks.contains(inner))
         return {marks.value(inner), QString(), {}};
     if (inner.startsWith(QStringLiteral("числ.")))

@@ -1,6 +1,7 @@
 #include "wordnetsource.h"
 
 #include "contentmodel.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
 #include "sourcefiles.h"
@@ -406,11 +407,60 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
     return text;
 }
 
-QString WordNetSource::kindsText(const Synset &synset) const
+QHash<QString, QList<WordNetSource::Mention>> WordNetSource::mentionsOfNouns() const
+{
+    QHash<QString, QList<Mention>> found;
+    // A plural names its noun as well ("barks at cats").
+    const auto nounOf = [&](const QString &word) {
+        for (const QString &candidate :
+             {word,
+              word.endsWith(QLatin1String("ies")) ? word.chopped(3) + QLatin1Char('y') : QString(),
+              word.endsWith(QLatin1String("es")) ? word.chopped(2) : QString(),
+              word.endsWith(QLatin1Char('s')) ? word.chopped(1) : QString()}) {
+            const auto lemma = lemmas.constFind(candidate);
+            if (!candidate.isEmpty() && lemma != lemmas.constEnd() &&
+                std::any_of(lemma->senses.begin(), lemma->senses.end(),
+                            [](const auto &sense) { return sense.first == QLatin1String("noun"); }))
+                return candidate;
+        }
+        return QString();
+    };
+    static const QRegularExpression wordPattern(QStringLiteral("[a-z]+"));
+    for (auto it = synsets.constBegin(); it != synsets.constEnd(); ++it) {
+        const QString definition = it->gloss.section(QLatin1Char('"'), 0, 0);
+        const Mention mention{definition.size(), it->lexFile, it->words.join(QLatin1String(", "))};
+        QSet<QString> named;
+        auto words = wordPattern.globalMatch(definition);
+        while (words.hasNext()) {
+            const QString noun = nounOf(words.next().captured());
+            if (!noun.isEmpty() && !named.contains(noun)) {
+                named.insert(noun);
+                found[noun].append(mention);
+            }
+        }
+    }
+    // Ties by the names, so that the same sources give the same index.
+    for (QList<Mention> &list : found) {
+        std::sort(list.begin(), list.end(), [](const Mention &a, const Mention &b) {
+            return a.length != b.length ? a.length < b.length : a.names < b.names;
+        });
+    }
+    return found;
+}
+
+QString WordNetSource::kindsText(const Synset &synset, const QString &lemma) const
 {
     QString text;
+    const auto add = [&](const QString &part) {
+        if (!part.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+    };
+    const auto isKind = [](const Pointer &pointer) {
+        return pointer.symbol == QLatin1String("@") || pointer.symbol == QLatin1String("@i");
+    };
+    QStringList broader;
     for (const Pointer &pointer : synset.pointers) {
-        if (pointer.symbol != QLatin1String("@") && pointer.symbol != QLatin1String("@i"))
+        if (!isKind(pointer))
             continue;
         // The kind by all its names (the sense's bracket gives only its first), then its
         // definition without its examples.
@@ -418,148 +468,215 @@ QString WordNetSource::kindsText(const Synset &synset) const
         QString definition = kind.gloss.section(QLatin1Char('"'), 0, 0).trimmed();
         if (definition.endsWith(QLatin1Char(';')))
             definition.chop(1);
-        const QString names = kind.words.join(QLatin1String(", "));
-        for (const QString &part : {names, definition}) {
-            if (!part.isEmpty())
-                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+        add(kind.words.join(QLatin1String(", ")));
+        add(definition);
+        broader.append(pointer.target);
+    }
+    // How far a sense is below the top of its kinds (entity, physical entity, object, whole,
+    // living thing): those that high say nothing a reader would.
+    const auto depthOf = [&](QString key) {
+        int depth = 0;
+        for (bool up = true; up && depth < 32; ++depth) {
+            up = false;
+            for (const Pointer &pointer : synsets.value(key).pointers) {
+                if (pointer.symbol == QLatin1String("@")) {
+                    key = pointer.target;
+                    up = true;
+                    break;
+                }
+            }
+        }
+        return depth;
+    };
+    // The broader kinds' own kinds up to near the top, by their names alone.
+    QSet<QString> seen(broader.begin(), broader.end());
+    for (qsizetype i = 0; i < broader.size() && i < Tuning::definitionKindsAbove; ++i) {
+        for (const Pointer &pointer : synsets.value(broader.at(i)).pointers) {
+            if (!isKind(pointer) || seen.contains(pointer.target) ||
+                depthOf(pointer.target) <= Tuning::definitionTopKinds)
+                continue;
+            seen.insert(pointer.target);
+            broader.append(pointer.target);
+            add(synsets.value(pointer.target).words.join(QLatin1String(", ")));
+        }
+    }
+    for (const Pointer &pointer : synset.pointers) {
+        if (pointer.symbol == QLatin1String("%p"))
+            add(synsets.value(pointer.target).words.join(QLatin1String(", ")));
+    }
+    // The senses of other topics that name the lemma, the shortest definitions first: those of
+    // its own topic are mostly its narrower kinds (a breed of dog), which say nothing of it.
+    int named = 0;
+    const auto found = mentions.constFind(lemma.toLower());
+    if (found == mentions.constEnd())
+        return text;
+    for (const Mention &mention : *found) {
+        if (named == Tuning::definitionNamingSenses)
+            break;
+        if (mention.lexFile != synset.lexFile) {
+            add(mention.names);
+            ++named;
         }
     }
     return text;
 }
 
-QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &forms) const
+namespace {
+
+// The definition alone of a form's first sense, for the pointer to it.
+QString firstGloss(const WordNetSource::PartsOfSpeech &parts)
 {
-    counts.clear();
-    QStringList written;
-    QHash<QString, QList<Form>> formsOf; // lower-case form -> its lemmas
-    QHash<QString, QStringList> bySlot;  // pos:lemma:slot -> the forms there
+    for (const QString &pos : partOrder) {
+        const QList<WordNetSource::WordSense> senses = parts.value(pos).senses;
+        if (!senses.isEmpty())
+            return senses.first()
+                .text.text.section(QLatin1Char(';'), 0, 0)
+                .section(QLatin1String(" ["), 0, 0);
+    }
+    return QString();
+}
+
+// The part of speech the concordance tagged most often first, WordNet's usual order among
+// equals; in a part, WordNet's frequency order, with vulgar, offensive, slang and archaic senses
+// after the neutral ones. A part with only such senses comes after the parts that have a neutral
+// one (crap the noun after the verb).
+QList<SectionText> formSections(const WordNetSource::PartsOfSpeech &parts)
+{
+    const auto onlyMarked = [&](const QString &pos) {
+        const QList<WordNetSource::WordSense> senses = parts.value(pos).senses;
+        return !senses.isEmpty() &&
+               std::all_of(senses.cbegin(), senses.cend(),
+                           [](const WordNetSource::WordSense &s) { return s.marked; });
+    };
+    QStringList order = partOrder;
+    std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
+        if (onlyMarked(a) != onlyMarked(b))
+            return onlyMarked(b);
+        return parts.value(a).tags > parts.value(b).tags;
+    });
+    QList<SectionText> sections;
+    for (const QString &pos : std::as_const(order)) {
+        const QList<WordNetSource::WordSense> senses = parts.value(pos).senses;
+        if (senses.isEmpty())
+            continue;
+        SectionText section{markFor(pos), {}};
+        for (bool marked : {false, true}) {
+            for (const WordNetSource::WordSense &sense : senses) {
+                if (sense.marked == marked)
+                    section.senses.append(sense.text);
+            }
+        }
+        sections.append(section);
+    }
+    return sections;
+}
+
+// Puts each form line at the top of the section of its part of speech, that section first.
+void prependFormLines(QList<SectionText> &sections,
+                      const QList<QPair<int, QPair<QString, QString>>> &lines)
+{
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const auto &[pos, text] = lines.at(i).second;
+        qsizetype at = 0;
+        while (at < sections.size() && sections.at(at).partOfSpeech != markFor(pos))
+            ++at;
+        if (at == sections.size())
+            sections.append({markFor(pos), {}});
+        SectionText section = sections.takeAt(at);
+        if (section.senses.isEmpty() || section.senses.first().text != text)
+            section.senses.prepend({QString(), text});
+        sections.prepend(section);
+    }
+}
+
+} // namespace
+
+WordNetSource::FormIndex WordNetSource::indexForms(const QList<Form> &forms)
+{
+    FormIndex index;
     for (const Form &form : forms) {
-        formsOf[form.form.toLower()].append(form);
-        QStringList &slot = bySlot[form.pos + QLatin1Char(':') + form.lemma.toLower() +
-                                   QLatin1Char(':') + slotOf(form.pos, form.form)];
+        index.formsOf[form.form.toLower()].append(form);
+        QStringList &slot = index.bySlot[form.pos + QLatin1Char(':') + form.lemma.toLower() +
+                                         QLatin1Char(':') + slotOf(form.pos, form.form)];
         if (!slot.contains(form.form))
             slot.append(form.form);
     }
-    // The lines that open a word's entry when it is far more often a form of a commoner lemma,
-    // by part of speech, the commonest lemma first.
-    const auto formLines = [&](const QString &word) {
-        int own = 0;
-        for (int count : tagsByPos.value(word))
-            own += count;
-        QList<QPair<int, QPair<QString, QString>>> lines; // lemma's tags, (pos, text)
-        for (const Form &form : formsOf.value(word)) {
-            const QString lemma = form.lemma.toLower();
-            const int lemmaTags = tagsByPos.value(lemma).value(form.pos);
-            if (lemma == word || form.lemma != lemma || lemmaTags < Tuning::formLemmaMinimumTags ||
-                own * Tuning::formLemmaDominance >= lemmaTags)
-                continue;
-            const QString text =
-                formDescription(form.pos, form.form, lemma,
-                                bySlot.value(form.pos + QLatin1Char(':') + lemma +
-                                             QLatin1Char(':') + slotOf(form.pos, form.form)));
-            lines.append({lemmaTags, {form.pos, text}});
+    return index;
+}
+
+QList<QPair<int, QPair<QString, QString>>> WordNetSource::formLines(const FormIndex &index,
+                                                                    const QString &word) const
+{
+    int own = 0;
+    for (int count : tagsByPos.value(word))
+        own += count;
+    QList<QPair<int, QPair<QString, QString>>> lines; // lemma's tags, (pos, text)
+    for (const Form &form : index.formsOf.value(word)) {
+        const QString lemma = form.lemma.toLower();
+        const int lemmaTags = tagsByPos.value(lemma).value(form.pos);
+        if (lemma == word || form.lemma != lemma || lemmaTags < Tuning::formLemmaMinimumTags ||
+            own * Tuning::formLemmaDominance >= lemmaTags)
+            continue;
+        const QString text =
+            formDescription(form.pos, form.form, lemma,
+                            index.bySlot.value(form.pos + QLatin1Char(':') + lemma +
+                                               QLatin1Char(':') + slotOf(form.pos, form.form)));
+        lines.append({lemmaTags, {form.pos, text}});
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    return lines;
+}
+
+QMap<QString, WordNetSource::PartsOfSpeech>
+WordNetSource::sensesByForm(const QString &lemma, const Lemma &entry,
+                            QHash<QString, QString> &kindsByForm) const
+{
+    QMap<QString, PartsOfSpeech> byForm; // form -> pos -> senses in index order
+    for (const auto &[pos, offset] : entry.senses) {
+        const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
+        const int wordNumber = wordNumberOf(synset, lemma);
+        const QString form = synset.words.value(wordNumber - 1, displayOf(lemma));
+        QString label;
+        if (!synset.domainOffset.isEmpty())
+            label = labelOrEmpty(
+                synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
+        WordSense sense;
+        sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
+        PartSenses &part = byForm[form][pos];
+        // A word's commonest sense of each part of speech is the one a reader describes.
+        const QString kinds = part.senses.isEmpty() ? kindsText(synset, lemma) : QString();
+        if (!kinds.isEmpty()) {
+            QString &formKinds = kindsByForm[form];
+            formKinds += (formKinds.isEmpty() ? QString() : QStringLiteral(" ")) + kinds;
         }
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const auto &a, const auto &b) { return a.first > b.first; });
-        return lines;
-    };
+        part.senses.append(sense);
+        part.tags += senseTagCount(pos, synset, wordNumber);
+    }
+    return byForm;
+}
+
+QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &forms) const
+{
+    counts.clear();
+    mentions = mentionsOfNouns();
+    QStringList written;
+    const FormIndex index = indexForms(forms);
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString &lemma = it.key();
         // Senses by the form their synset writes: the capitalised ones (Nice, China, August)
         // are the proper noun's own entry, not senses of the lower-case word.
-        struct Sense
-        {
-            SenseText text;
-            bool marked = false;
-        };
-        struct Part
-        {
-            QList<Sense> senses;
-            int tags = 0;
-        };
-        QMap<QString, QMap<QString, Part>> byForm; // form -> pos -> senses in index order
         QHash<QString, QString> kindsByForm;
-        for (const auto &[pos, offset] : it->senses) {
-            const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
-            const int wordNumber = wordNumberOf(synset, lemma);
-            const QString form = synset.words.value(wordNumber - 1, displayOf(lemma));
-            QString label;
-            if (!synset.domainOffset.isEmpty())
-                label = labelOrEmpty(
-                    synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
-            Sense sense;
-            sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
-            Part &part = byForm[form][pos];
-            // A word's commonest sense of each part of speech is the one a reader describes.
-            const QString kinds = part.senses.isEmpty() ? kindsText(synset) : QString();
-            if (!kinds.isEmpty()) {
-                QString &formKinds = kindsByForm[form];
-                formKinds += (formKinds.isEmpty() ? QString() : QStringLiteral(" ")) + kinds;
-            }
-            part.senses.append(sense);
-            part.tags += senseTagCount(pos, synset, wordNumber);
-        }
-        // The definition alone of a form's first sense, for the pointer to it.
-        const auto firstGloss = [](const QMap<QString, Part> &parts) {
-            for (const QString &pos : partOrder) {
-                const QList<Sense> senses = parts.value(pos).senses;
-                if (!senses.isEmpty())
-                    return senses.first()
-                        .text.text.section(QLatin1Char(';'), 0, 0)
-                        .section(QLatin1String(" ["), 0, 0);
-            }
-            return QString();
-        };
+        const QMap<QString, PartsOfSpeech> byForm = sensesByForm(lemma, it.value(), kindsByForm);
         QStringList capitalised;
         for (auto f = byForm.constBegin(); f != byForm.constEnd(); ++f) {
             if (f.key() != f.key().toLower())
                 capitalised.append(f.key());
         }
         for (auto f = byForm.constBegin(); f != byForm.constEnd(); ++f) {
-            // The part of speech the concordance tagged most often first, WordNet's usual
-            // order among equals; in a part, WordNet's frequency order, with vulgar, offensive,
-            // slang and archaic senses after the neutral ones. A part with only such senses
-            // comes after the parts that have a neutral one (crap the noun after the verb).
-            const auto onlyMarked = [&](const QString &pos) {
-                const QList<Sense> senses = f->value(pos).senses;
-                return !senses.isEmpty() && std::all_of(senses.cbegin(), senses.cend(),
-                                                        [](const Sense &s) { return s.marked; });
-            };
-            QStringList order = partOrder;
-            std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
-                if (onlyMarked(a) != onlyMarked(b))
-                    return onlyMarked(b);
-                return f->value(a).tags > f->value(b).tags;
-            });
-            QList<SectionText> sections;
-            for (const QString &pos : std::as_const(order)) {
-                const QList<Sense> senses = f->value(pos).senses;
-                if (senses.isEmpty())
-                    continue;
-                SectionText section{markFor(pos), {}};
-                for (bool marked : {false, true}) {
-                    for (const Sense &sense : senses) {
-                        if (sense.marked == marked)
-                            section.senses.append(sense.text);
-                    }
-                }
-                sections.append(section);
-            }
-            if (f.key() == lemma) {
-                const auto lines = formLines(lemma);
-                for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-                    const auto &[pos, text] = lines.at(i).second;
-                    qsizetype at = 0;
-                    while (at < sections.size() && sections.at(at).partOfSpeech != markFor(pos))
-                        ++at;
-                    if (at == sections.size())
-                        sections.append({markFor(pos), {}});
-                    SectionText section = sections.takeAt(at);
-                    if (section.senses.isEmpty() || section.senses.first().text != text)
-                        section.senses.prepend({QString(), text});
-                    sections.prepend(section);
-                }
-            }
+            QList<SectionText> sections = formSections(f.value());
+            if (f.key() == lemma)
+                prependFormLines(sections, formLines(index, lemma));
             // The lower-case word points at the proper nouns written like it, at its end.
             if (f.key() == f.key().toLower() && !capitalised.isEmpty()) {
                 SectionText names{QString(), {}};
@@ -750,25 +867,34 @@ bool regularFormStands(const QString &form, const QString &lemma, const QString 
 
 } // namespace
 
-QList<WordNetSource::Form>
-WordNetSource::forms(const Pronunciation &pronunciation,
-                     const std::function<bool(const QString &)> &spelled) const
+bool WordNetSource::nounOrVerbOnly(const QString &word) const
+{
+    const auto found = lemmas.constFind(word);
+    if (found == lemmas.constEnd())
+        return false;
+    for (const auto &sense : found->senses) {
+        if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
+            return false;
+    }
+    return true;
+}
+
+bool WordNetSource::namesAKind(const QString &display, const Lemma &lemma) const
+{
+    if (display.size() < 3 || display.mid(1) != display.mid(1).toLower())
+        return false;
+    for (const auto &[pos, offset] : lemma.senses) {
+        for (const Pointer &pointer : synsets.value(pos + QLatin1Char(':') + offset).pointers) {
+            if (pos == QLatin1String("noun") && pointer.symbol == QLatin1String("@"))
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<WordNetSource::Form> WordNetSource::exceptionForms(QSet<QString> &filled) const
 {
     QList<Form> out;
-    // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
-    // adjective comparative and superlative.
-    QSet<QString> filled;
-    // A word WordNet knows only as a noun or a verb (customer, offer, forest, shutter).
-    const auto nounOrVerbOnly = [&](const QString &word) {
-        const auto found = lemmas.constFind(word);
-        if (found == lemmas.constEnd())
-            return false;
-        for (const auto &sense : found->senses) {
-            if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
-                return false;
-        }
-        return true;
-    };
     // The exception list pairs comparatives with their superlatives (dimmer, dimmest); a lone
     // -er that is a noun or verb of its own is no comparative (offer: off).
     QSet<QString> withSuperlative;
@@ -787,44 +913,31 @@ WordNetSource::forms(const Pronunciation &pronunciation,
         filled.insert(pos + QLatin1Char(':') + lemma + QLatin1Char(':') + slotOf(pos, form));
         out.append({form, displayOf(lemma), true, pos});
     }
+    return out;
+}
 
+QList<WordNetSource::Form>
+WordNetSource::forms(const Pronunciation &pronunciation,
+                     const std::function<bool(const QString &)> &spelled) const
+{
+    // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
+    // adjective comparative and superlative.
+    QSet<QString> filled;
+    QList<Form> out = exceptionForms(filled);
     const auto known = [&](const QString &word) {
         return !pronunciation.fromCmu(word).isEmpty();
     };
     // An -er or -est word that WordNet knows only as a noun or verb (customer, offer, forest,
     // shutter) is no comparative of the adjective it starts with; CMUdict knowing the string
-    // proves nothing. These everyday comparatives are nouns too and stay.
-    static const QSet<QString> comparativeNouns = {
-        QStringLiteral("balder"),   QStringLiteral("blinder"),  QStringLiteral("cleaner"),
-        QStringLiteral("closer"),   QStringLiteral("commoner"), QStringLiteral("cooler"),
-        QStringLiteral("damper"),   QStringLiteral("dearest"),  QStringLiteral("faster"),
-        QStringLiteral("fresher"),  QStringLiteral("fuller"),   QStringLiteral("graver"),
-        QStringLiteral("idler"),    QStringLiteral("leaner"),   QStringLiteral("lighter"),
-        QStringLiteral("longer"),   QStringLiteral("lower"),    QStringLiteral("rounder"),
-        QStringLiteral("sharper"),  QStringLiteral("slacker"),  QStringLiteral("slicker"),
-        QStringLiteral("smoother"), QStringLiteral("sounder"),  QStringLiteral("steeper"),
-        QStringLiteral("stranger"), QStringLiteral("tamer"),    QStringLiteral("thinner"),
-        QStringLiteral("warmer"),   QStringLiteral("wilder")};
-    const auto otherWord = [&](const QString &form) {
-        return !comparativeNouns.contains(form) && nounOrVerbOnly(form);
-    };
-    // A capitalised noun has a plural only when it names a kind (Americans, Sundays): never an
-    // individual (Robert, Kansa, France: roberts, kansas, frances), an abbreviation or a symbol
-    // (WA, IT, US, DoS, Dy: was, its, uses, doses, dies), although CMUdict knows those strings.
-    const auto namesAKind = [&](const QString &display, const Lemma &lemma) {
-        if (display.size() < 3 || display.mid(1) != display.mid(1).toLower())
-            return false;
-        for (const auto &[pos, offset] : lemma.senses) {
-            for (const Pointer &pointer : synsets.value(pos + QLatin1Char(':') + offset).pointers) {
-                if (pos == QLatin1String("noun") && pointer.symbol == QLatin1String("@"))
-                    return true;
-            }
-        }
-        return false;
-    };
+    // proves nothing. The everyday comparatives that are nouns too stay.
+    static const QStringList nounsToo = languageWords(QStringLiteral("comparativenouns.txt"));
+    static const QSet<QString> comparativeNouns(nounsToo.cbegin(), nounsToo.cend());
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString display = displayOf(it.key());
-        // Proper nouns and the Latin names of taxa have no plural of their own.
+        // Proper nouns and the Latin names of taxa have no plural of their own. A capitalised
+        // noun has a plural only when it names a kind (Americans, Sundays): never an individual
+        // (Robert, Kansa, France: roberts, kansas, frances), an abbreviation or a symbol (WA, IT,
+        // US, DoS, Dy: was, its, uses, doses, dies), although CMUdict knows those strings.
         const bool proper = display != display.toLower();
         if (proper && !namesAKind(display, it.value()))
             continue;
@@ -835,7 +948,8 @@ WordNetSource::forms(const Pronunciation &pronunciation,
             for (const QString &form : regularForms(pos, it.key(), known)) {
                 if (pos == QLatin1String("noun") && unchangingPlural(it.key()))
                     continue;
-                if (pos == QLatin1String("adj") && otherWord(form))
+                if (pos == QLatin1String("adj") && !comparativeNouns.contains(form) &&
+                    nounOrVerbOnly(form))
                     continue;
                 const bool doubtful =
                     proper || filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +

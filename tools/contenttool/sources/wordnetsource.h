@@ -2,9 +2,12 @@
 
 #include "contentsource.h"
 
+#include "meaningtext.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -78,6 +81,20 @@ public:
     static QStringList regularForms(const QString &pos, const QString &lemma,
                                     const std::function<bool(const QString &)> &known);
 
+    // A sense of a lemma's entry, and whether its usage labels it vulgar, offensive, slang or
+    // archaic.
+    struct WordSense
+    {
+        SenseText text;
+        bool marked = false;
+    };
+    struct PartSenses
+    {
+        QList<WordSense> senses;
+        int tags = 0;
+    };
+    using PartsOfSpeech = QMap<QString, PartSenses>; // pos -> senses in index order
+
 private:
     struct Pointer
     {
@@ -110,7 +127,22 @@ private:
     // The definitions of the kinds the synset is a kind or an instance of, for the definitions
     // index: a reader describes a dog as a mammal, which only the definition of canine says.
     // (Its own kinds would make a word like mammal hold the words of all its kinds.)
-    QString kindsText(const Synset &synset) const;
+    // Also, since a reader describes a thing by what it is at all, what it has and what goes
+    // with it: the names of its broader kinds further up (a dog is an animal), of its parts (an
+    // elephant's trunk), and of the senses of other topics whose definitions name the lemma
+    // (bark, "the sound made by a dog").
+    QString kindsText(const Synset &synset, const QString &lemma) const;
+    // A sense whose definition names a noun: its definition's length, its topic (lexicographer
+    // file) and its names.
+    struct Mention
+    {
+        qsizetype length = 0;
+        int lexFile = 0;
+        QString names;
+    };
+    // The senses whose definitions name each lower-case noun lemma, the shortest definitions
+    // first, for kindsText.
+    QHash<QString, QList<Mention>> mentionsOfNouns() const;
     // lemma%type:lexicographer file:lexical id, and for a satellite its head word:head id.
     static QString senseKey(const QString &lemma, int type, int lexFile, int lexId,
                             const QString &head = QString());
@@ -121,6 +153,28 @@ private:
     {
         QList<QPair<QString, QString>> senses; // pos, synset offset
     };
+    // The forms by lower-case word, and by their lemma's place (pos:lemma:slot).
+    struct FormIndex
+    {
+        QHash<QString, QList<Form>> formsOf;
+        QHash<QString, QStringList> bySlot;
+    };
+    static FormIndex indexForms(const QList<Form> &forms);
+    // The lines that open a word's entry when it is far more often a form of a commoner lemma,
+    // by part of speech, the commonest lemma first: (the lemma's tags, (pos, text)).
+    QList<QPair<int, QPair<QString, QString>>> formLines(const FormIndex &index,
+                                                         const QString &word) const;
+    // A lemma's senses by the form their synset writes, and each form's kinds text.
+    QMap<QString, PartsOfSpeech> sensesByForm(const QString &lemma, const Lemma &entry,
+                                              QHash<QString, QString> &kindsByForm) const;
+
+    // A word WordNet knows only as a noun or a verb (customer, offer, forest, shutter).
+    bool nounOrVerbOnly(const QString &word) const;
+    // Whether a capitalised noun names a kind (Americans, Sundays), not an individual.
+    bool namesAKind(const QString &display, const Lemma &lemma) const;
+    // The exception lists' forms; filled takes the slots they fill (pos:lemma:slot).
+    QList<Form> exceptionForms(QSet<QString> &filled) const;
+
     QHash<QString, Synset> synsets; // "pos:offset"
     QHash<QString, Lemma> lemmas;   // lower-case lemma with spaces
     QHash<QString, int> tags;
@@ -129,5 +183,6 @@ private:
     QHash<QString, QList<int>> sentenceIndex;      // verb sense key -> sentence numbers
     QHash<int, QString> sentences;
     mutable QMap<QString, QPair<int, int>> counts;
+    mutable QHash<QString, QList<Mention>> mentions; // lower-case noun -> senses naming it
     QList<QPair<QString, QPair<QString, QString>>> exceptions; // pos, form, lemma
 };
