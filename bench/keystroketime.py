@@ -37,6 +37,8 @@ from startuptime import DAMAGE_REPORT_NON_EMPTY, MAP_NOTIFY, Event, next_event, 
     window_name
 
 QUIET_MS = 250
+# The keys of the characters that are not keysym names themselves (descriptions have spaces).
+KEY_NAMES = {" ": "space", "-": "minus", "'": "apostrophe", ",": "comma", ".": "period"}
 WARM_UP = 3
 DAMAGE_REPORT_RAW_RECTANGLES = 0
 
@@ -256,9 +258,10 @@ def main():
 
         latencies = []
         slowest = []
+        last_keys = []
         for number, word in enumerate(words):
             for typed, letter in enumerate(word, 1):
-                sent = session.press(letter)
+                sent = session.press(KEY_NAMES.get(letter, letter))
                 drawn = [(when, x - left, y - top, width, height)
                          for when, x, y, width, height in session.drawing(sent)]
                 if number >= WARM_UP:
@@ -266,6 +269,8 @@ def main():
                     if drawn:
                         latencies.append((drawn[-1][0] - sent) * 1000)
                         slowest.append((latencies[-1], word[:typed]))
+                        if typed == len(word):
+                            last_keys.append(latencies[-1])
             cleared = session.press("Control_L", "l")
             session.settle(cleared)
             if keys and keys[-1][1] is None:
@@ -290,6 +295,12 @@ def main():
           f"{len(latencies)} keys of {len(words) - WARM_UP} words: "
           f"median {statistics.median(latencies):.1f} ms, p90 {at(0.90):.1f}, "
           f"p99 {at(0.99):.1f}, worst {latencies[-1]:.1f}")
+    last_keys.sort()
+    if last_keys:
+        print(f"the last key of each word ({len(last_keys)}): median "
+              f"{statistics.median(last_keys):.1f} ms, "
+              f"p99 {last_keys[min(len(last_keys) - 1, int(0.99 * len(last_keys)))]:.1f}, "
+              f"worst {last_keys[-1]:.1f}")
     slowest.sort(reverse=True)
     print("slowest: " + ", ".join(f"{text} {took:.1f}" for took, text in slowest[:5]))
     breakdown(keys, events, place_of(events, ("QLineEdit/searchEdit",)),

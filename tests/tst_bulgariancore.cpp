@@ -234,6 +234,11 @@ private slots:
             << "test.txt:5: the same definition twice";
         QTest::newRow("stray line")
             << "ка́жа <гл.>\nсъобщя\n" + good << "test.txt:2: expected a numbered sense, en: or ex:";
+        QTest::newRow("another word's stress") << "ка́жа <гл.>\n" + good + "ка́ша <същ.>\n" + good
+                                               << "test.txt:5: ка́ша is not the headword ка́жа";
+        QTest::newRow("a part's stress checked")
+            << "ка́жа <гл.>\n" + good + "кажа <същ.>\n1. Нещо.\nen: thing\nex: Кажата. | It.\n"
+            << "test.txt:1: no stress mark in кажа";
     }
     void faults()
     {
@@ -289,6 +294,19 @@ private slots:
                  QString("I. гл.\nсв. вид; несв. вид: {{казвам}}\n1. say, tell \"Кажи ми. — "
                          "Tell me.\"\n2. (разг.; opinion) say \"Какво ще кажеш? — What do you "
                          "think?\"\nII. същ.\n1. (a thing) saying"));
+        // A part of speech the dictionary gives an invariable word is the word ours define:
+        // it goes with its note, and its synonyms come under ours.
+        const CoreEntry particle =
+            oneEntry("по́не <част.>\n1. Най-малкото.\nen: at least\nex: Опитай поне. | At "
+                     "least try.\n",
+                     &errors);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(BulgarianCore::explanatoryMeaning(particle,
+                                                   "I. нар.\n1. (неизменяема дума) ПОНЕ\n2. "
+                                                   "(синоними) най-малко\nII. същ.\nм. р.\n1. "
+                                                   "(синоними) нещо"),
+                 QString("I. същ.\nм. р.\n1. (синоними) нещо\nII. част.\n1. Най-малкото. "
+                         "\"Опитай поне.\" (англ. at least)\n2. (синоними) най-малко"));
         QCOMPARE(BulgarianCore::bilingualMeaning(entry, QString(), QString()),
                  QString("I. гл.\n1. say, tell \"Кажи ми. — Tell me.\"\n2. (разг.; opinion) "
                          "say \"Какво ще кажеш? — What do you think?\""));
@@ -308,6 +326,18 @@ private slots:
         QCOMPARE(corrections.at(0).partOfSpeech, QString("гл."));
         QCOMPARE(corrections.at(1).partOfSpeech, QString("същ."));
         QCOMPARE(corrections.at(1).stressed, QString("ка́жа"));
+
+        // A part of speech stressed otherwise than the headword corrects its own paradigm only.
+        BulgarianCore homographs;
+        homographs.addText("лъжа́ <същ.>\n1. Невярно.\nen: lie\nex: Лъжа! | A lie!\nлъ́жа "
+                           "<гл.>\n1. Мамя.\nen: lie\nex: Лъжеш. | You're lying.\n",
+                           "л.txt", &errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        const QList<StressCorrection> own = homographs.stressCorrections();
+        QCOMPARE(own.size(), 2);
+        QCOMPARE(own.at(0).stressed, QString("лъжа́"));
+        QCOMPARE(own.at(1).partOfSpeech, QString("гл."));
+        QCOMPARE(own.at(1).stressed, QString("лъ́жа"));
     }
 
     // The list of the commonest lemmas the core follows, as scripts/bulgarian-core-list.py
@@ -394,13 +424,15 @@ private slots:
                 fault(entry.line,
                       QString("the page stresses it %1").arg(db.transcription(headword)));
             for (const CoreSection &section : entry.sections) {
+                const QString &ours =
+                    section.stressed.isEmpty() ? entry.headword : section.stressed;
                 // A grave accent marks the same stress (нака̀рам).
                 const QString theirs =
                     QString(freeDictStress.value(headword).value(section.partOfSpeech))
                         .replace(QChar(0x0300), QChar(0x0301));
                 // A word of one syllable takes no mark, whatever FreeDict writes (ця́л).
-                if (hasStressMark(entry.headword) && !theirs.isEmpty() &&
-                    theirs != entry.headword && !exceptions.contains(entry.headword))
+                if (hasStressMark(ours) && !theirs.isEmpty() && theirs != ours &&
+                    !exceptions.contains(ours))
                     fault(entry.line, QString("FreeDict stresses it %1").arg(theirs));
             }
             // The headword's stem (without a final vowel), of three letters or more: no word

@@ -188,6 +188,56 @@ private slots:
         QVERIFY(!model.entry("dog", DictionaryId::EnglishDictionary).contains("mammal"));
     }
 
+    // What else a reader describes a thing by: its broader kinds further up by their names (not
+    // the few at the very top), the names of its parts, and the senses of other topics whose
+    // definitions name it; not those of its own topic (a breed of dog), nor its other senses'.
+    void wordNetKindsAboveAndAround()
+    {
+        WordNetSource wordNet;
+        const QByteArray data =
+            "00000001 03 n 01 entity 0 000 | that which is perceived\n"
+            "00000002 03 n 01 physical_entity 0 001 @ 00000001 n 0000 | a thing that exists\n"
+            "00000003 03 n 01 object 0 001 @ 00000002 n 0000 | a tangible thing\n"
+            "00000004 03 n 01 whole 0 001 @ 00000003 n 0000 | an assemblage of parts\n"
+            "00000005 03 n 01 living_thing 0 001 @ 00000004 n 0000 | a living entity\n"
+            "00000006 03 n 01 organism 0 001 @ 00000005 n 0000 | a living being\n"
+            "00000007 05 n 01 animal 0 001 @ 00000006 n 0000 | a living organism\n"
+            "00000008 05 n 01 carnivore 0 001 @ 00000007 n 0000 | a flesh-eating mammal\n"
+            "00000009 05 n 01 canine 0 001 @ 00000008 n 0000 | fissiped mammals\n"
+            "00000010 05 n 01 dog 0 002 @ 00000009 n 0000 %p 00000011 n 0000 | a domesticated "
+            "canine\n"
+            "00000011 05 n 02 tail 0 flag 0 000 | the hindmost part\n"
+            "00000012 11 n 01 bark 0 000 | the sound made by a dog; \"a loud bark\"\n"
+            "00000013 05 n 01 corgi 0 001 @ 00000010 n 0000 | a small dog of Wales\n"
+            "00000014 11 n 01 howl 0 000 | a long cry; \"the howl of dogs\"\n"
+            "00000015 18 n 01 dog 1 000 | a dull unattractive man\n"
+            "00000016 04 n 01 kennel 0 000 | outbuilding that serves as a shelter for dogs\n";
+        const QByteArray index = "entity n 1 0 1 0 00000001\n"
+                                 "physical_entity n 1 0 1 0 00000002\n"
+                                 "object n 1 0 1 0 00000003\n"
+                                 "whole n 1 0 1 0 00000004\n"
+                                 "living_thing n 1 0 1 0 00000005\n"
+                                 "organism n 1 0 1 0 00000006\n"
+                                 "animal n 1 0 1 0 00000007\n"
+                                 "carnivore n 1 0 1 0 00000008\n"
+                                 "canine n 1 0 1 0 00000009\n"
+                                 "dog n 2 0 2 0 00000010 00000015\n"
+                                 "tail n 1 0 1 0 00000011\n"
+                                 "flag n 1 0 1 0 00000011\n"
+                                 "bark n 1 0 1 0 00000012\n"
+                                 "corgi n 1 0 1 0 00000013\n"
+                                 "howl n 1 0 1 0 00000014\n"
+                                 "kennel n 1 0 1 0 00000016\n";
+        wordNet.addPartOfSpeech("noun", index, data);
+        ContentModel model;
+        wordNet.writeEntries(model);
+        // Living thing and what lies above it are too general; the plural "dogs" names the dog,
+        // an example ("the howl of dogs") does not; the shortest definitions first.
+        QCOMPARE(model.kindsText("dog", DictionaryId::EnglishDictionary),
+                 QString("canine fissiped mammals carnivore animal organism tail, flag bark "
+                         "kennel"));
+    }
+
     void regularForms_data()
     {
         QTest::addColumn<QString>("pos");

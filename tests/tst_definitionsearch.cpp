@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 QList<FixtureWord> fixtureWords()
@@ -478,6 +480,69 @@ private slots:
         const DefinitionResults results = searchDefinitions("water");
         QVERIFY(results.hits.isEmpty());
         QVERIFY(!results.indexMissing);
+    }
+
+    // A Bulgarian description finds the Bulgarian / English entry of a common word by its
+    // English translation's description, put into Bulgarian by the English / Bulgarian
+    // entries: "животно с хобот" finds слон, elephant, "a large animal with a trunk". The
+    // label's words count alone; a word on no frequency list gets nothing.
+    void bulgarianDescription()
+    {
+        const QList<FixtureWord> words = {{1, "elephant"}, {2, "trunk"}, {3, "animal"},
+                                          {4, "слон"},     {5, "кит"},   {6, "mammal"},
+                                          {7, "whale"},    {8, "large"}};
+        const QList<FixtureEntry> entries = {
+            {1, 5, "I. n.\n1. a large animal with a trunk; \"the elephant ate\"", "mammal"},
+            {2, 1, "I. n.\n1. (of a tree) ствол\n2. хо\u0301бот"},
+            {3, 1, "I. n.\n1. живо\u0301тно"},
+            {4, 2, "I. същ.\n1. (mammal) elephant"},
+            {5, 2, "I. същ.\n1. whale"},
+            {6, 1, "I. n.\n1. бозайник"},
+            {7, 5, "I. n.\n1. a large animal of the sea"},
+            {8, 1, "I. adj.\n1. голям"}};
+        FixtureDatabase bulgarian(words, entries, {{"слон", 5000}});
+        QVERIFY(bulgarian.open());
+        QCOMPARE(hitWords(searchDefinitions("животно с хобот")), (QStringList{"слон/2"}));
+        QCOMPARE(hitWords(searchDefinitions("бозайник")), (QStringList{"mammal/1", "слон/2"}));
+        // Each English word of the description by its first translations: "large" gives
+        // голям, "trunk" ствол and хобот.
+        QCOMPARE(hitWords(searchDefinitions("голям животно")), (QStringList{"слон/2"}));
+        QCOMPARE(hitWords(searchDefinitions("ствол")), (QStringList{"trunk/1", "слон/2"}));
+        // кит, whale, "a large animal of the sea", is on no frequency list: nothing describes it.
+        QVERIFY(!hitWords(searchDefinitions("голям")).contains("кит/2"));
+    }
+
+    // The ranking given the rows of each phrase scores as the one that counts them itself; a
+    // blob of another size is ignored.
+    void rankWithKnownRows()
+    {
+        const QByteArray query = "\"water\" AND (\"natur\" OR \"run\"*)";
+        QByteArray rows;
+        for (const char *phrase : {"\"water\"", "\"natur\"", "\"run\"*"}) {
+            const Statement count = prepareDefinitionCount(phrase, 1000);
+            QVERIFY(stepRow(count.get()));
+            const qint64 value = sqlite3_column_int64(count.get(), 0);
+            QVERIFY(value > 0);
+            rows.append(reinterpret_cast<const char *>(&value), sizeof value);
+        }
+        const auto scores = [&](const QByteArray &known) {
+            QStringList found;
+            const Statement search = prepareDefinitionSearch(query.constData(), 100, 1000, known);
+            while (stepRow(search.get()))
+                found.append(QString("%1 %2")
+                                 .arg(columnText(search.get(), DefinitionWord))
+                                 .arg(sqlite3_column_double(search.get(), DefinitionScore)));
+            return found;
+        };
+        const QStringList counted = scores(QByteArray());
+        QCOMPARE(counted.size(), 2);
+        QCOMPARE(scores(rows), counted);
+        QCOMPARE(scores(rows.left(16)), counted);
+        // Counts that differ change the scores: the ranking does use them.
+        QByteArray other = rows;
+        const qint64 many = 100;
+        std::memcpy(other.data(), &many, sizeof many);
+        QVERIFY(scores(other) != counted);
     }
 
     void sameContentSameFile()

@@ -1,8 +1,8 @@
 #include "applicationrequests.h"
 
 #include "desktop/applicationservice.h"
-#include "desktop/desktopselection.h"
 #include "desktop/windowactivation.h"
+#include "desktop/windowselection.h"
 #include "popup/popuplookup.h"
 #include "ui/mainwindow.h"
 

@@ -7,6 +7,7 @@
 #include "desktop/applicationservice.h"
 #include "desktop/sessionbus.h"
 #include "popup/popuplookup.h"
+#include "ui/deferredstyle.h"
 #include "ui/mainwindow.h"
 #include "ui/resourceicon.h"
 
@@ -40,13 +41,12 @@ int addResourceFont(const QString &path)
 
 // Whether the desktop's own fonts hold the pages' family in the three styles they use. The
 // built-in copies are then left unregistered: the toolkit draws with the desktop's files all
-// the same, and reading ours would only cost start-up time and memory.
+// the same, and reading ours would only cost start-up time and memory. A family the desktop
+// lacks has no styles: asking hasFamily() first would only add a substitution by fontconfig's
+// rules, which the styles' answer does not need.
 bool desktopHasPageFont()
 {
-    const QString family = QStringLiteral("Noto Sans");
-    if (!QFontDatabase::hasFamily(family))
-        return false;
-    const QStringList styles = QFontDatabase::styles(family);
+    const QStringList styles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
     return styles.contains(QLatin1String("Regular")) && styles.contains(QLatin1String("Bold")) &&
            styles.contains(QLatin1String("Italic"));
 }
@@ -115,6 +115,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The style made now is the one the window would have; the proxy takes it over.
+    QApplication::setStyle(new DeferredStyle(QApplication::style()));
     auto *window = new MainWindow;
     setMainWindow(window);
     TracingApplication::step("window built");

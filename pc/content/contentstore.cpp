@@ -96,7 +96,8 @@ const char wordMatchSql[] = "SELECT words.word FROM words_fts, words WHERE words
 #define DEFINITION_SEARCH_SQL(rankColumn, rankJoin)                                                \
     "SELECT hits.entry, links.word_id, words.word, links.dictionary_id, meanings._id, "            \
     "meanings.meaning_blob, hits.score, " rankColumn " FROM (SELECT entry, score FROM "            \
-    "(SELECT rowid AS entry, definition_rank(definitions_fts, 8.0, 3.0, 1.0, 1.0) AS score FROM "  \
+    "(SELECT rowid AS entry, definition_rank(definitions_fts, 8.0, 3.0, 1.0, 1.0, ?4) AS score "   \
+    "FROM "                                                                                        \
     "definitions_fts WHERE definitions_fts MATCH ?1 ORDER BY rowid LIMIT ?3) ORDER BY score, "     \
     "entry LIMIT ?2) AS hits JOIN links ON links.rowid = hits.entry JOIN words ON words._id = "    \
     "links.word_id JOIN meanings ON meanings._id = links.meaning_id " rankJoin                     \
@@ -240,7 +241,9 @@ bool openConnection(const QString &path, QString &why)
     const QByteArray uri =
         "file:" + QFile::encodeName(absolute).toPercentEncoding("/") + "?immutable=1";
     sqlite3 *handle = nullptr;
-    if (sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+    // Only the GUI thread uses it: SQLite's locks around every call would guard nothing.
+    if (sqlite3_open_v2(uri.constData(), &handle,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         why = reasonText(QT_TRANSLATE_NOOP("ContentStore", "SQLite cannot open it (%1)"))
                   .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
@@ -400,12 +403,21 @@ bool readWordFrequencies(const QByteArray &uri,
     });
 }
 
-Statement prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates)
+Statement prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates,
+                                  const QByteArray &phraseRows)
 {
     Statement statement = prepare(definitionSearchSql, Table::Optional);
     if (!statement)
         statement = prepare(definitionSearchWithoutRanksSql, optionalIndex());
-    return bindInts(bindQueryAndLimit(std::move(statement), ftsQuery, limit), {candidates}, 3);
+    statement = bindInts(bindQueryAndLimit(std::move(statement), ftsQuery, limit), {candidates}, 3);
+    // Unbound, the fourth parameter is null, and the ranking counts the rows itself.
+    if (statement && !phraseRows.isEmpty() &&
+        sqlite3_bind_blob(statement.get(), 4, phraseRows.constData(), int(phraseRows.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK) {
+        failed = true;
+        return nullptr;
+    }
+    return statement;
 }
 
 Statement prepareDefinitionCount(const char *ftsQuery, int limit)

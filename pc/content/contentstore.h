@@ -127,8 +127,10 @@ enum DefinitionColumn : int {
     DefinitionHeadwordRank = 7, // of the frequency lists; null when on none
 };
 // The entries whose meanings hold every word of the FTS query, best first, at most limit of
-// them, chosen among the first candidates matches in link order.
-Statement prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates);
+// them, chosen among the first candidates matches in link order. phraseRows, when not empty,
+// holds how many entries each phrase of the query matches, as definitionrank.h describes.
+Statement prepareDefinitionSearch(const char *ftsQuery, int limit, int candidates,
+                                  const QByteArray &phraseRows = QByteArray());
 // How many entries the query matches, counting no further than limit. Row columns: 0 the count.
 Statement prepareDefinitionCount(const char *ftsQuery, int limit);
 // Whether the database has a definitions index: one built before it had none.

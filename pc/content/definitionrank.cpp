@@ -2,10 +2,12 @@
 
 #include "contentstore.h"
 
+#include <QtGlobal>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace {
 // BM25's usual constants, as FTS5's own bm25() has them.
 constexpr double saturation = 1.2;
 constexpr double lengthWeight = 0.75;
+// The argument after the four column weights.
+constexpr int knownRowsArgument = 4;
 
 // What one query weighs its rows by: each phrase's rarity and each column's average length;
 // with room for a row's figures, so that scoring a row allocates nothing.
@@ -37,7 +41,8 @@ void deleteStats(void *stats)
 }
 
 // Read once per query, on its first row, and kept with the query.
-QueryStats *queryStats(const Fts5ExtensionApi *api, Fts5Context *fts, int *rc)
+QueryStats *queryStats(const Fts5ExtensionApi *api, Fts5Context *fts, int argc,
+                       sqlite3_value **argv, int *rc)
 {
     if (auto *stats = static_cast<QueryStats *>(api->xGetAuxdata(fts, 0)))
         return stats;
@@ -50,9 +55,23 @@ QueryStats *queryStats(const Fts5ExtensionApi *api, Fts5Context *fts, int *rc)
         stats->averageLength.push_back(rows > 0 ? std::max(1.0, double(tokens) / double(rows))
                                                 : 1.0);
     }
-    for (int phrase = 0; *rc == SQLITE_OK && phrase < api->xPhraseCount(fts); ++phrase) {
+    // The rows of each phrase, when the caller knows them (the fifth argument, a blob of one
+    // 64-bit count per phrase in the query's order), else counted here: reading every row of a
+    // common word's phrase costs more than the ranking itself.
+    const int phrases = api->xPhraseCount(fts);
+    std::vector<sqlite3_int64> known;
+    if (argc > knownRowsArgument && sqlite3_value_type(argv[knownRowsArgument]) == SQLITE_BLOB &&
+        sqlite3_value_bytes(argv[knownRowsArgument]) == int(sizeof(sqlite3_int64)) * phrases) {
+        known.resize(size_t(phrases));
+        std::memcpy(known.data(), sqlite3_value_blob(argv[knownRowsArgument]),
+                    sizeof(sqlite3_int64) * size_t(phrases));
+    }
+    for (int phrase = 0; *rc == SQLITE_OK && phrase < phrases; ++phrase) {
         sqlite3_int64 hits = 0;
-        *rc = api->xQueryPhrase(fts, phrase, &hits, countRow);
+        if (!known.empty())
+            hits = known.at(size_t(phrase));
+        else
+            *rc = api->xQueryPhrase(fts, phrase, &hits, countRow);
         // As bm25(): a word in most rows still weighs a little.
         const double rarity = std::log((double(rows - hits) + 0.5) / (double(hits) + 0.5));
         stats->rarity.push_back(rarity > 0 ? rarity : 1e-6);
@@ -69,7 +88,7 @@ void definitionRank(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_conte
                     int argc, sqlite3_value **argv)
 {
     int rc = SQLITE_OK;
-    QueryStats *stats = queryStats(api, fts, &rc);
+    QueryStats *stats = queryStats(api, fts, argc, argv, &rc);
     if (!stats) {
         sqlite3_result_error_code(context, rc);
         return;
@@ -80,7 +99,8 @@ void definitionRank(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_conte
     for (size_t column = 0; rc == SQLITE_OK && column < stats->averageLength.size(); ++column) {
         int length = 0;
         rc = api->xColumnSize(fts, int(column), &length);
-        const double weight = int(column) < argc ? sqlite3_value_double(argv[column]) : 1.0;
+        const double weight =
+            int(column) < qMin(argc, knownRowsArgument) ? sqlite3_value_double(argv[column]) : 1.0;
         scale.push_back(
             weight / (1 - lengthWeight + lengthWeight * length / stats->averageLength.at(column)));
     }

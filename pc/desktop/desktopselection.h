@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QObject>
+#include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 // The text the reader has selected in any program: the primary selection where the platform
 // has one (X11; Wayland compositors with the primary-selection protocol) and it holds text,
-// else the clipboard. Needs the Qt GUI application object. On Wayland the compositor hands
-// either only to a program with keyboard focus, so a program without a focused window reads
-// nothing there. On X11 each selection is read within selectionTimeoutMs: a program that owns
-// one and never answers gives an empty text, with ownerSilent set.
+// else the clipboard. On X11 each selection is read within selectionTimeoutMs: a program that
+// owns one and never answers gives an empty text, with ownerSilent set. Read here without the
+// toolkit, so that a command reads it with Qt Core alone; a window reads it through
+// windowselection.h.
 inline constexpr int selectionTimeoutMs = 300;
 
 struct DesktopSelection
@@ -18,12 +16,6 @@ struct DesktopSelection
     QString text;
     bool ownerSilent = false;
 };
-
-// Waits for the answer (at most twice the bound on X11); for a command, not for a window.
-DesktopSelection desktopSelection();
-// The same without waiting: done is called on context's thread once the selection is read, and
-// not at all when context is gone by then.
-void readDesktopSelection(QObject *context, std::function<void(const DesktopSelection &)> done);
 
 // On X11 without the toolkit: the selections of the display named (empty: $DISPLAY); reached
 // false when it cannot be opened.

@@ -51,7 +51,7 @@ QString foldedTerm(QStringView word)
     QString folded;
     folded.reserve(word.size());
     for (const QChar c : word) {
-        if (!c.isMark())
+        if (!isMarkChar(c))
             folded.append(foldedChar(c));
     }
     return folded;

@@ -10,10 +10,17 @@
 // definitions index with these terms and the search looks typed words up with them, so both
 // take them from here.
 
+// Whether a character is a combining mark (a stress mark, a diacritic written apart). None lies
+// below U+0300, and the test of the rest is a call into Qt for every character of a text.
+inline bool isMarkChar(QChar c)
+{
+    return c.unicode() >= 0x0300 && c.isMark();
+}
+
 // Whether a character belongs to a word.
 inline bool isTermChar(QChar c)
 {
-    return c.isLetterOrNumber() || c.isMark();
+    return c.isLetterOrNumber() || isMarkChar(c);
 }
 
 // Calls found(start, length) for every word of text.

@@ -1,7 +1,7 @@
 #include "popuplookup.h"
 
-#include "desktop/desktopselection.h"
 #include "desktop/windowactivation.h"
+#include "desktop/windowselection.h"
 #include "lookuppopup.h"
 #include "selectionwatch.h"
 #include "ui/settingsstore.h"

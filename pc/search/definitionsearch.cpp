@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -34,6 +35,62 @@ constexpr qsizetype snippetWindow = 120;
 // The text a hit's link carries to mark the words on its page: beyond this, the words the search
 // kept instead of all that was pasted.
 constexpr qsizetype maxFindText = 200;
+
+// What the search keeps from one keystroke to the next of the same database, and how much of
+// it: the words before the one being typed come back with every key.
+constexpr qsizetype maxKept = 4096;
+struct Kept
+{
+    int generation = -1;
+    QHash<QByteArray, qint64> phraseRows; // an FTS phrase -> the entries that hold it
+    QHash<QString, QStringList> lemmas;
+};
+
+Kept &kept()
+{
+    static Kept kept;
+    if (kept.generation != databaseGeneration() || kept.phraseRows.size() > maxKept ||
+        kept.lemmas.size() > maxKept)
+        kept = Kept{databaseGeneration(), {}, {}};
+    return kept;
+}
+
+QStringList keptLemmasOf(const QString &word)
+{
+    QHash<QString, QStringList> &lemmas = kept().lemmas;
+    const auto found = lemmas.constFind(word);
+    return found != lemmas.constEnd() ? *found : *lemmas.insert(word, lemmasOf(word));
+}
+
+// How many entries each phrase of an FTS query holds, in the query's order, as the ranking
+// takes them (definitionrank.h); empty when one cannot be counted, and the ranking counts.
+// The query's phrases are its quoted words, each with the "*" of a prefix after it: the typed
+// words hold no quotation marks.
+QByteArray phraseRowsOf(const QByteArray &query)
+{
+    QHash<QByteArray, qint64> &rows = kept().phraseRows;
+    QByteArray counts;
+    for (qsizetype open = query.indexOf('"'); open >= 0; open = query.indexOf('"', open)) {
+        const qsizetype close = query.indexOf('"', open + 1);
+        if (close < 0)
+            return QByteArray();
+        const qsizetype end =
+            close + 1 < query.size() && query.at(close + 1) == '*' ? close + 2 : close + 1;
+        const QByteArray phrase = query.mid(open, end - open);
+        open = end;
+        auto found = rows.constFind(phrase);
+        if (found == rows.constEnd()) {
+            const Statement count =
+                prepareDefinitionCount(phrase.constData(), std::numeric_limits<int>::max());
+            if (!stepRow(count.get()))
+                return QByteArray();
+            found = rows.insert(phrase, sqlite3_column_int64(count.get(), 0));
+        }
+        const qint64 value = *found;
+        counts.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+    return counts;
+}
 
 // The meaning on one line: its line breaks and runs of white space become single spaces; where
 // each of its lines begins in it goes to starts.
@@ -232,13 +289,16 @@ SenseMatch senseMatch(const QString &meaning, const TypedTerms &terms)
     for (QStringView line : QStringView(meaning).split(QLatin1Char('\n'))) {
         line = senseBody(line);
         qsizetype end = 0;
-        while (end < line.size() && !QStringView(u";([\"\u2014").contains(line.at(end)))
+        const auto stops = [](QChar c) {
+            return c == u';' || c == u'(' || c == u'[' || c == u'"' || c == QChar(0x2014);
+        };
+        while (end < line.size() && !stops(line.at(end)))
             ++end;
         // A translation's synonyms stand apart by commas: any of them may be the one.
         for (QStringView unit : line.left(end).split(QLatin1Char(','))) {
             QStringList lead = foldedTerms(unit);
             for (QString &word : lead)
-                word = indexedTerm(word);
+                word = rememberedStem(word);
             const auto inLead = [&](const QString &stem) {
                 return lead.contains(stem);
             };
@@ -289,8 +349,8 @@ int candidatesOf(const TypedTerms &terms)
 bool appendHits(QList<DefinitionHit> &hits, const QByteArray &query, const TypedTerms &terms,
                 const QString &text, const QSet<int> &listed)
 {
-    const Statement search =
-        prepareDefinitionSearch(query.constData(), definitionRowLimit, candidatesOf(terms));
+    const Statement search = prepareDefinitionSearch(query.constData(), definitionRowLimit,
+                                                     candidatesOf(terms), phraseRowsOf(query));
     if (!search)
         return false;
     // The entries that mean just the typed words come first, translations before the rest,
@@ -411,7 +471,7 @@ DefinitionResults searchDefinitions(const QString &text)
 {
     DefinitionResults results;
     TypedTerms terms = typedTerms(text);
-    addLemmaStems(terms, lemmasOf);
+    addLemmaStems(terms, keptLemmasOf);
     const QByteArray query = ftsDefinitionQuery(terms);
     if (query.isEmpty())
         return results;

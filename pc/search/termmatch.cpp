@@ -1,5 +1,6 @@
 #include "termmatch.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -13,7 +14,21 @@ constexpr qsizetype minimumPrefix = 4;
 constexpr qsizetype maxTypedTerms = 8;
 constexpr qsizetype maxTermLength = 64;
 
+// How many stems rememberedStem keeps before it begins again.
+constexpr qsizetype maxRememberedStems = 32768;
+
 } // namespace
+
+QString rememberedStem(const QString &folded)
+{
+    thread_local QHash<QString, QString> stems;
+    const auto found = stems.constFind(folded);
+    if (found != stems.constEnd())
+        return *found;
+    if (stems.size() >= maxRememberedStems)
+        stems.clear();
+    return *stems.insert(folded, indexedTerm(folded));
+}
 
 TypedTerms typedTerms(QStringView text)
 {
@@ -103,7 +118,7 @@ QList<TermSpan> findTerms(QStringView text, const TypedTerms &terms)
         firstLetters += last.front();
     const auto firstLetterOf = [&](qsizetype start, qsizetype length) {
         for (qsizetype i = start; i < start + length; ++i) {
-            if (!text.at(i).isMark())
+            if (!isMarkChar(text.at(i)))
                 return foldedChar(text.at(i));
         }
         return QChar();
@@ -113,7 +128,7 @@ QList<TermSpan> findTerms(QStringView text, const TypedTerms &terms)
             return;
         const QString word = foldedTerm(text.mid(start, length));
         if ((terms.lastIsPrefix && word.startsWith(last)) ||
-            (mayHaveStem(word) && stems.contains(indexedTerm(word))))
+            (mayHaveStem(word) && stems.contains(rememberedStem(word))))
             spans.append({start, length});
     });
     return spans;

@@ -38,6 +38,10 @@ TypedTerms typedTerms(QStringView text);
 // Gives each typed word the stems of its lemmas (which lemmasOf tells) that differ from its own.
 void addLemmaStems(TypedTerms &terms, const std::function<QStringList(const QString &)> &lemmasOf);
 
+// indexedTerm of a folded word, remembered from call to call: the meanings that one search
+// reads share most of their words, and stemming a word costs more than finding it again.
+QString rememberedStem(const QString &folded);
+
 // The words of text that the typed words match: a word with the stem of a typed word or one of
 // its other stems, a word that begins with the last one when it is a prefix. In order, never
 // overlapping.

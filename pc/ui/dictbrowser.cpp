@@ -145,12 +145,14 @@ QVariant DictBrowser::loadResource(int type, const QUrl &name)
     if (url.scheme() == QLatin1String("qrc") && file.open(QIODevice::ReadOnly)) {
         // Decoded here by the name's format: bytes alone make the toolkit load every image
         // plug-in to ask which one reads them.
-        const QByteArray bytes = file.readAll();
-        QImage image;
-        if (type == QTextDocument::ImageResource &&
-            image.loadFromData(bytes, QFileInfo(file.fileName()).suffix().toLatin1().constData()))
-            return image;
-        return bytes;
+        if (type == QTextDocument::ImageResource) {
+            const QImage image =
+                resourceImage(&file, QFileInfo(file.fileName()).suffix().toLower().toLatin1());
+            if (!image.isNull())
+                return image;
+            file.seek(0);
+        }
+        return file.readAll();
     }
     // Never an empty answer: for an image the toolkit would then load the name itself as a
     // local file, which is exactly what must not happen.

@@ -1,11 +1,28 @@
 #include "resourceicon.h"
 
-#include <QImage>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
+
+QImage resourceImage(QIODevice *device, const QByteArray &format)
+{
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QImage resourceImage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return resourceImage(&file, QFileInfo(path).suffix().toLower().toLatin1());
+}
 
 QIcon resourceIcon(const QString &path)
 {
-    const QImage image(path, "PNG");
+    const QImage image = resourceImage(path);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 

@@ -3,6 +3,9 @@
 #include "contentmodel.h"
 #include "meaningtext.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -124,10 +127,12 @@ QList<StressCorrection> BulgarianCore::stressCorrections() const
 {
     QList<StressCorrection> corrections;
     for (const CoreEntry &entry : all) {
-        if (!hasStressMark(entry.headword))
-            continue;
-        for (const CoreSection &section : entry.sections)
-            corrections.append({section.partOfSpeech, entry.headword});
+        for (const CoreSection &section : entry.sections) {
+            const QString &stressed =
+                section.stressed.isEmpty() ? entry.headword : section.stressed;
+            if (hasStressMark(stressed))
+                corrections.append({section.partOfSpeech, stressed});
+        }
     }
     return corrections;
 }
@@ -183,6 +188,38 @@ QString BulgarianCore::explanatoryMeaning(const CoreEntry &entry, const QString 
             [](const SenseText &s) { return s.label == QStringLiteral("неизменяема дума"); });
         section.senses = explanatorySenses(core) + section.senses;
     }
+    // Where we define a word that does not inflect, a part of speech of the dictionary's own that
+    // only says so is the same word under another name (поне an adverb there, our particle): it
+    // goes, and its synonyms join our first part where that has none.
+    static const QSet<QString> invariableParts = {QStringLiteral("нар."),  QStringLiteral("част."),
+                                                  QStringLiteral("межд."), QStringLiteral("предл."),
+                                                  QStringLiteral("съюз."), QStringLiteral("числ.")};
+    QSet<QString> ours;
+    bool oursInvariable = false;
+    for (const CoreSection &core : entry.sections) {
+        ours.insert(core.partOfSpeech);
+        oursInvariable = oursInvariable || invariableParts.contains(core.partOfSpeech);
+    }
+    const auto isInvariableNote = [](const SenseText &s) {
+        return s.label == QStringLiteral("неизменяема дума");
+    };
+    const auto isSynonyms = [](const SenseText &s) {
+        return s.label == QStringLiteral("синоними");
+    };
+    QList<SenseText> strayedSynonyms;
+    sections.removeIf([&](const SectionText &s) {
+        if (!oursInvariable || ours.contains(s.partOfSpeech) ||
+            std::none_of(s.senses.cbegin(), s.senses.cend(), isInvariableNote))
+            return false;
+        std::copy_if(s.senses.cbegin(), s.senses.cend(), std::back_inserter(strayedSynonyms),
+                     isSynonyms);
+        return true;
+    });
+    const qsizetype first = sectionOf(sections, entry.sections.value(0).partOfSpeech);
+    if (first >= 0 && !strayedSynonyms.isEmpty() &&
+        std::none_of(sections.at(first).senses.cbegin(), sections.at(first).senses.cend(),
+                     isSynonyms))
+        sections[first].senses.append(strayedSynonyms.first());
     // Our equivalents stand by sense now, in place of the alphabetical list of every part of
     // speech.
     for (SectionText &section : sections)

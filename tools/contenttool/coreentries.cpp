@@ -35,10 +35,17 @@ QString stressFault(const QString &word, const QString &vowels)
 void checkEntry(const CoreEntry &entry, const CoreLanguage &language, QStringList *errors)
 {
     if (!language.vowels.isEmpty()) {
-        for (const QString &word : coreWords(entry.headword)) {
-            const QString fault = stressFault(word, language.vowels);
-            if (!fault.isEmpty())
-                errors->append(located(entry.file, entry.line, fault));
+        QStringList spellings = {entry.headword};
+        for (const CoreSection &section : entry.sections) {
+            if (!section.stressed.isEmpty())
+                spellings.append(section.stressed);
+        }
+        for (const QString &spelling : std::as_const(spellings)) {
+            for (const QString &word : coreWords(spelling)) {
+                const QString fault = stressFault(word, language.vowels);
+                if (!fault.isEmpty())
+                    errors->append(located(entry.file, entry.line, fault));
+            }
         }
     }
     QSet<QString> parts;
@@ -73,6 +80,11 @@ void checkEntry(const CoreEntry &entry, const CoreLanguage &language, QStringLis
             examples.insert(sense.example);
         }
     }
+}
+
+QString unstressed(QString spelling)
+{
+    return spelling.remove(QChar(coreStressMark));
 }
 
 } // namespace
@@ -121,7 +133,18 @@ QList<CoreEntry> readCoreEntries(const QString &text, const QString &file,
             fault(QStringLiteral("a straight double quote, which the pages take for an example"));
             continue;
         }
-        const QRegularExpressionMatch part = open ? partLine.match(line) : header.match(line);
+        // Inside an entry, a part of speech may bring its own stress: the same letters as the
+        // headword, stressed otherwise (лъжа́ <същ.>, then лъ́жа <гл.>).
+        const QRegularExpressionMatch own = open ? header.match(line) : QRegularExpressionMatch();
+        const QString ownSpelling =
+            own.hasMatch() ? own.captured(1).normalized(QString::NormalizationForm_C) : QString();
+        if (own.hasMatch() && unstressed(ownSpelling) != unstressed(entries.last().headword)) {
+            fault(QStringLiteral("%1 is not the headword %2")
+                      .arg(ownSpelling, entries.last().headword));
+            continue;
+        }
+        const QRegularExpressionMatch part =
+            open && !own.hasMatch() ? partLine.match(line) : header.match(line);
         if (part.hasMatch()) {
             const QString mark = part.captured(part.lastCapturedIndex()).trimmed();
             if (!language.partsOfSpeech.contains(mark))
@@ -131,7 +154,8 @@ QList<CoreEntry> readCoreEntries(const QString &text, const QString &file,
                     {file, number, part.captured(1).normalized(QString::NormalizationForm_C), {}});
                 open = true;
             }
-            entries.last().sections.append({mark, {}});
+            entries.last().sections.append(
+                {mark, {}, ownSpelling == entries.last().headword ? QString() : ownSpelling});
             continue;
         }
         if (!open) {

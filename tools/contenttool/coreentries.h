@@ -23,6 +23,9 @@ struct CoreSection
 {
     QString partOfSpeech;
     QList<CoreSense> senses;
+    // Its own stressed spelling where it differs from the headword's (the verb лъ́жа beside the
+    // noun лъжа́), or empty.
+    QString stressed;
 };
 
 struct CoreEntry

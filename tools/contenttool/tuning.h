@@ -42,6 +42,13 @@ constexpr int nameDiscount = 10;
 constexpr int formLemmaMinimumTags = 10;
 // ... and this many times as often as the word itself: far commoner, not merely commoner.
 constexpr int formLemmaDominance = 10;
+// The definitions index gives a sense the names of this many broader kinds above its own
+// (enough to reach "animal" from a dog), and the names of so many senses of other topics whose
+// definitions name it, the shortest first: a word named in thousands of definitions (person)
+// would otherwise hold them all.
+constexpr int definitionKindsAbove = 10;
+constexpr int definitionTopKinds = 5;
+constexpr int definitionNamingSenses = 12;
 
 // How strongly a rank speaks against a word, in log steps: ranks below floor count alike.
 inline double rankWeight(double rank, double floor = rankFloor)

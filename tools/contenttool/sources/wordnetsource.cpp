@@ -406,11 +406,60 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
     return text;
 }
 
-QString WordNetSource::kindsText(const Synset &synset) const
+QHash<QString, QList<WordNetSource::Mention>> WordNetSource::mentionsOfNouns() const
+{
+    QHash<QString, QList<Mention>> found;
+    // A plural names its noun as well ("barks at cats").
+    const auto nounOf = [&](const QString &word) {
+        for (const QString &candidate :
+             {word,
+              word.endsWith(QLatin1String("ies")) ? word.chopped(3) + QLatin1Char('y') : QString(),
+              word.endsWith(QLatin1String("es")) ? word.chopped(2) : QString(),
+              word.endsWith(QLatin1Char('s')) ? word.chopped(1) : QString()}) {
+            const auto lemma = lemmas.constFind(candidate);
+            if (!candidate.isEmpty() && lemma != lemmas.constEnd() &&
+                std::any_of(lemma->senses.begin(), lemma->senses.end(),
+                            [](const auto &sense) { return sense.first == QLatin1String("noun"); }))
+                return candidate;
+        }
+        return QString();
+    };
+    static const QRegularExpression wordPattern(QStringLiteral("[a-z]+"));
+    for (auto it = synsets.constBegin(); it != synsets.constEnd(); ++it) {
+        const QString definition = it->gloss.section(QLatin1Char('"'), 0, 0);
+        const Mention mention{definition.size(), it->lexFile, it->words.join(QLatin1String(", "))};
+        QSet<QString> named;
+        auto words = wordPattern.globalMatch(definition);
+        while (words.hasNext()) {
+            const QString noun = nounOf(words.next().captured());
+            if (!noun.isEmpty() && !named.contains(noun)) {
+                named.insert(noun);
+                found[noun].append(mention);
+            }
+        }
+    }
+    // Ties by the names, so that the same sources give the same index.
+    for (QList<Mention> &list : found) {
+        std::sort(list.begin(), list.end(), [](const Mention &a, const Mention &b) {
+            return a.length != b.length ? a.length < b.length : a.names < b.names;
+        });
+    }
+    return found;
+}
+
+QString WordNetSource::kindsText(const Synset &synset, const QString &lemma) const
 {
     QString text;
+    const auto add = [&](const QString &part) {
+        if (!part.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+    };
+    const auto isKind = [](const Pointer &pointer) {
+        return pointer.symbol == QLatin1String("@") || pointer.symbol == QLatin1String("@i");
+    };
+    QStringList broader;
     for (const Pointer &pointer : synset.pointers) {
-        if (pointer.symbol != QLatin1String("@") && pointer.symbol != QLatin1String("@i"))
+        if (!isKind(pointer))
             continue;
         // The kind by all its names (the sense's bracket gives only its first), then its
         // definition without its examples.
@@ -418,10 +467,54 @@ QString WordNetSource::kindsText(const Synset &synset) const
         QString definition = kind.gloss.section(QLatin1Char('"'), 0, 0).trimmed();
         if (definition.endsWith(QLatin1Char(';')))
             definition.chop(1);
-        const QString names = kind.words.join(QLatin1String(", "));
-        for (const QString &part : {names, definition}) {
-            if (!part.isEmpty())
-                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+        add(kind.words.join(QLatin1String(", ")));
+        add(definition);
+        broader.append(pointer.target);
+    }
+    // How far a sense is below the top of its kinds (entity, physical entity, object, whole,
+    // living thing): those that high say nothing a reader would.
+    const auto depthOf = [&](QString key) {
+        int depth = 0;
+        for (bool up = true; up && depth < 32; ++depth) {
+            up = false;
+            for (const Pointer &pointer : synsets.value(key).pointers) {
+                if (pointer.symbol == QLatin1String("@")) {
+                    key = pointer.target;
+                    up = true;
+                    break;
+                }
+            }
+        }
+        return depth;
+    };
+    // The broader kinds' own kinds up to near the top, by their names alone.
+    QSet<QString> seen(broader.begin(), broader.end());
+    for (qsizetype i = 0; i < broader.size() && i < Tuning::definitionKindsAbove; ++i) {
+        for (const Pointer &pointer : synsets.value(broader.at(i)).pointers) {
+            if (!isKind(pointer) || seen.contains(pointer.target) ||
+                depthOf(pointer.target) <= Tuning::definitionTopKinds)
+                continue;
+            seen.insert(pointer.target);
+            broader.append(pointer.target);
+            add(synsets.value(pointer.target).words.join(QLatin1String(", ")));
+        }
+    }
+    for (const Pointer &pointer : synset.pointers) {
+        if (pointer.symbol == QLatin1String("%p"))
+            add(synsets.value(pointer.target).words.join(QLatin1String(", ")));
+    }
+    // The senses of other topics that name the lemma, the shortest definitions first: those of
+    // its own topic are mostly its narrower kinds (a breed of dog), which say nothing of it.
+    int named = 0;
+    const auto found = mentions.constFind(lemma.toLower());
+    if (found == mentions.constEnd())
+        return text;
+    for (const Mention &mention : *found) {
+        if (named == Tuning::definitionNamingSenses)
+            break;
+        if (mention.lexFile != synset.lexFile) {
+            add(mention.names);
+            ++named;
         }
     }
     return text;
@@ -430,6 +523,7 @@ QString WordNetSource::kindsText(const Synset &synset) const
 QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &forms) const
 {
     counts.clear();
+    mentions = mentionsOfNouns();
     QStringList written;
     QHash<QString, QList<Form>> formsOf; // lower-case form -> its lemmas
     QHash<QString, QStringList> bySlot;  // pos:lemma:slot -> the forms there
@@ -491,7 +585,7 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
             sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
             Part &part = byForm[form][pos];
             // A word's commonest sense of each part of speech is the one a reader describes.
-            const QString kinds = part.senses.isEmpty() ? kindsText(synset) : QString();
+            const QString kinds = part.senses.isEmpty() ? kindsText(synset, lemma) : QString();
             if (!kinds.isEmpty()) {
                 QString &formKinds = kindsByForm[form];
                 formKinds += (formKinds.isEmpty() ? QString() : QStringLiteral(" ")) + kinds;

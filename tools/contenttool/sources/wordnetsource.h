@@ -110,7 +110,22 @@ private:
     // The definitions of the kinds the synset is a kind or an instance of, for the definitions
     // index: a reader describes a dog as a mammal, which only the definition of canine says.
     // (Its own kinds would make a word like mammal hold the words of all its kinds.)
-    QString kindsText(const Synset &synset) const;
+    // Also, since a reader describes a thing by what it is at all, what it has and what goes
+    // with it: the names of its broader kinds further up (a dog is an animal), of its parts (an
+    // elephant's trunk), and of the senses of other topics whose definitions name the lemma
+    // (bark, "the sound made by a dog").
+    QString kindsText(const Synset &synset, const QString &lemma) const;
+    // A sense whose definition names a noun: its definition's length, its topic (lexicographer
+    // file) and its names.
+    struct Mention
+    {
+        qsizetype length = 0;
+        int lexFile = 0;
+        QString names;
+    };
+    // The senses whose definitions name each lower-case noun lemma, the shortest definitions
+    // first, for kindsText.
+    QHash<QString, QList<Mention>> mentionsOfNouns() const;
     // lemma%type:lexicographer file:lexical id, and for a satellite its head word:head id.
     static QString senseKey(const QString &lemma, int type, int lexFile, int lexId,
                             const QString &head = QString());
@@ -129,5 +144,6 @@ private:
     QHash<QString, QList<int>> sentenceIndex;      // verb sense key -> sentence numbers
     QHash<int, QString> sentences;
     mutable QMap<QString, QPair<int, int>> counts;
+    mutable QHash<QString, QList<Mention>> mentions; // lower-case noun -> senses naming it
     QList<QPair<QString, QPair<QString, QString>>> exceptions; // pos, form, lemma
 };
