@@ -20,17 +20,15 @@ import gzip
 import os
 import re
 import sqlite3
-import subprocess
 import sys
-import tempfile
 from collections import defaultdict
+
+import contentexport
+import languagedata
 
 # Counts printed but not failing the run: a new check whose faults are still being mended goes
 # here by its name until its count is 0. Keep it short, and empty when you can.
-NOT_YET_GATING = {
-    # 10 left when the count came in (побутам, покарам, политам): the aspect rule is being mended.
-    "perfective in по-…-ам labelled imperfective (повикам, почукам)",
-}
+NOT_YET_GATING = set()
 
 BULGARIAN_DICTIONARY = 3
 BULGARIAN_ENGLISH = 2
@@ -45,8 +43,9 @@ COUNTED_ANYWAY = {"бог", "орел", "човек"}
 STRESSED_AORIST_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
                                      "tools", "contenttool", "bulgarianirregulars.tsv")
 STRESSED_AORIST_OTHERS = {"буча", "дружа"}
+# The tool's verbal prefixes, any number together (the tool takes two at the most).
 VERB_PREFIXES = re.compile(
-    "(?:въз|вз|в|до|за|из|над|на|обез|об|о|от|под|по|пре|при|про|раз|съ|с|у)+")
+    "(?:" + "|".join(languagedata.words("bulgarianverbprefixes.txt")) + ")+")
 
 
 def stressed_aorist_verbs(path):
@@ -67,33 +66,12 @@ def is_stressed_aorist_verb(word, verbs):
                for verb in verbs)
 
 
-def unescape(field):
-    out, i = [], 0
-    while i < len(field):
-        c = field[i]
-        if c == "\\" and i + 1 < len(field):
-            out.append({"n": "\n", "t": "\t", "r": "\r", "\\": "\\"}.get(field[i + 1], field[i + 1]))
-            i += 2
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
 def export_meanings(tool, database):
-    with tempfile.TemporaryDirectory() as directory:
-        target = os.path.join(directory, "export.tsv")
-        subprocess.run([tool, "export", database, target], check=True, stdout=subprocess.DEVNULL)
-        entries = {}
-        with open(target, encoding="utf-8") as tsv:
-            next(tsv)
-            for line in tsv:
-                word, dictionary, meaning = line.rstrip("\n").split("\t")
-                entries[(unescape(word), int(dictionary))] = unescape(meaning)
-        return entries
+    return {(word, dictionary): meaning
+            for word, dictionary, meaning in contentexport.rows(database, tool)}
 
 
-SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,24})\)\s*)?(.*)$")
+SENSE = re.compile(r"^(\d+)\.\s+(?:\(([^)]{1,%d})\)\s*)?(.*)$" % languagedata.label_limit())
 HEADING = re.compile(r"^(I|II|III|IV|V|VI|VII|VIII|IX|X)\.\s*(.*)$")
 
 
@@ -195,11 +173,14 @@ OWN_BULGARIAN = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pard
                              "contenttool", "bulgarianenglish.txt")
 MYTHES = "/usr/share/mythes/th_bg_BG_v2.dat"
 HUNSPELL = "/usr/share/hunspell/bg_BG.dic"
-CLOSED = {"нар.", "предл.", "съюз.", "част.", "межд.", "мест.", "числ."}
-INVARIABLE_CLASSES = {"нар.", "предл.", "съюз.", "част.", "межд."}
-MYTHES_TAGS = {"(същ.)": "същ.", "(гл.)": "гл.", "(прил.)": "прил.", "(нар.)": "нар.",
-               "(предл.)": "предл.", "(съюз)": "съюз.", "(частица)": "част.",
-               "(межд.)": "межд."}
+# The word list's flags of the verbs of becoming in -ея, which take no object.
+BECOMING_FLAGS = {row[0] for row in languagedata.rows("hunspellflags.txt") if row[1] == "becoming"}
+# The tool's closed classes of parts of speech, and those of them that never inflect.
+CLOSED = {row[0] for row in languagedata.rows("bulgarianparts.txt") if row[1] != "open"}
+INVARIABLE_CLASSES = {row[0] for row in languagedata.rows("bulgarianparts.txt")
+                      if row[1] == "invariable"}
+# mythes-bg's tags and the tool's marks for them.
+MYTHES_TAGS = {"(" + row[0] + ")": row[1] for row in languagedata.rows("mythestags.txt")}
 
 
 def mythes_parts(path=MYTHES):
@@ -222,6 +203,38 @@ def mythes_parts(path=MYTHES):
     return parts
 
 
+# WordNet's verb frames with nothing after the verb but an adjective, a noun it describes or a
+# preposition; the others give it an object, a clause or an infinitive.
+FRAMES_WITHOUT_OBJECT = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27}
+
+
+def wordnet_objects(path="/usr/share/wordnet/data.verb"):
+    """English verb (lower case, spaces) -> whether a sense of it takes an object by its frames;
+    verbs without frames are left out."""
+    takes = {}
+    with open(path, encoding="latin-1") as data:
+        for line in data:
+            if line.startswith(" "):
+                continue
+            fields = line.split(" | ")[0].split()
+            count = int(fields[3], 16)
+            words = [fields[4 + 2 * i].lower().replace("_", " ") for i in range(count)]
+            i = 4 + 2 * count
+            i += 1 + 4 * int(fields[i])
+            if i >= len(fields):
+                continue
+            frames = int(fields[i])
+            i += 1
+            for _ in range(frames):
+                frame, number = int(fields[i + 1]), int(fields[i + 2], 16)
+                i += 3
+                for n, word in enumerate(words, 1):
+                    if number in (0, n):
+                        takes[word] = takes.get(word, False) or \
+                            frame not in FRAMES_WITHOUT_OBJECT
+    return takes
+
+
 def hunspell_flags(path=HUNSPELL):
     flags = {}
     with open(path, encoding="utf-8", errors="replace") as dic:
@@ -236,6 +249,7 @@ def table_lists(path=STRESSED_AORIST_TABLE):
     """Our table's invariable words (word -> part of speech), the -ея verbs that take an object,
     the stress corrections (word -> stressed) and the marked words (word -> register)."""
     invariables, objects, stresses, registers = {}, set(), {}, {}
+    intransitives = set()
     with open(path, encoding="utf-8") as table:
         for line in table:
             f = line.rstrip("\n").split("\t")
@@ -244,13 +258,15 @@ def table_lists(path=STRESSED_AORIST_TABLE):
                     invariables[word] = f[1]
             elif f[0] == "object":
                 objects.update(f[1].split())
+            elif f[0] == "intransitive":
+                intransitives.update(f[1].split())
             elif f[0] == "stress":
                 for word in f[2].split():
                     stresses[word.replace(ACUTE, "")] = word
             elif f[0] == "register":
                 for word in f[2].split():
                     registers[word] = f[1]
-    return invariables, objects, stresses, registers
+    return invariables, objects, stresses, registers, intransitives
 
 
 def freedict_stress(dict_dz):
@@ -310,13 +326,13 @@ def fleeting_stem(word):
     return ""
 
 
-def teacher_classes(entries, forms_of, transcriptions, dict_dz):
+def teacher_classes(entries, forms_of, transcriptions, dict_dz, frequency_words=()):
     """kind -> faults, and kind -> {reason: words} for what the checks find right."""
     faults = defaultdict(list)
     explained = defaultdict(lambda: defaultdict(list))
     mythes = mythes_parts()
     flags = hunspell_flags()
-    invariables, objects, table_stress, registers = table_lists()
+    invariables, objects, table_stress, registers, intransitives = table_lists()
     dictionary = {w: m for (w, d), m in entries.items() if d == BULGARIAN_DICTIONARY}
     bulgarian_english = {w: m for (w, d), m in entries.items() if d == BULGARIAN_ENGLISH}
     thesaurus = {w: m for (w, d), m in entries.items() if d == THESAURUS}
@@ -352,7 +368,7 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
         if "гл." not in headings(meaning) and not meaning.startswith("||"):
             continue
         passive = re.search(r"^\| мин\. страд\. \|", meaning, re.M)
-        becoming = word.endswith("ея") and "R" in flags.get(word, "")
+        becoming = word.endswith("ея") and any(f in flags.get(word, "") for f in BECOMING_FLAGS)
         if passive and becoming:
             if word in objects:
                 explained[kind_passive]["takes an object all the same (our table's object "
@@ -364,6 +380,56 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
                 faults[kind_passive].append(word)
             if not re.search(r"^\| 1 л\. \| \S+ СЕ \|", meaning, re.M):
                 faults[kind_reflexive].append(word)
+
+    # Verbs whose English equivalents, and those of their aspect pair and of the verb under
+    # their prefix with its pair, all take no object by WordNet's frames (хъркам: snore), with a
+    # passive participle no source gives as a word of its own; and our table's verbs of motion
+    # and state (ходя, падна).
+    kind_english = ("passive participle on a verb whose English equivalents take no object "
+                    "(хъркам: snore, погивам: perish) or of our table's intransitive verbs (ходя)")
+    takes_object = wordnet_objects()
+    ranked = set(frequency_words)
+
+    def pair_in(meaning):
+        pair = re.search(r"вид: \{\{(.*?)\}\}", meaning)
+        return pair.group(1) if pair else None
+
+    def family(word):
+        members = [word]
+        for verb in [word] + [word[cut:] for cut in range(1, len(word) - 2)
+                              if VERB_PREFIXES.fullmatch(word[:cut]) and
+                              "гл." in headings(dictionary.get(word[cut:], ""))]:
+            for member in (verb, pair_in(dictionary.get(verb, ""))):
+                if member and member not in members:
+                    members.append(member)
+        return members
+
+    def passive_of(word):
+        row = re.search(r"^\| мин\. страд\. \| ([^|\s]+)", dictionary.get(word, ""), re.M)
+        return row.group(1).replace(ACUTE, "") if row else None
+
+    def attested(form):
+        return form in flags or form in ranked or form in thesaurus or form in bulgarian_english
+
+    for word, meaning in dictionary.items():
+        if "гл." not in headings(meaning) or not passive_of(word):
+            continue
+        if word in intransitives:
+            faults[kind_english].append(word + ": " + passive_of(word))
+            continue
+        members = family(word)
+        passives = [p for p in map(passive_of, members) if p]
+        if any(attested(p) for p in passives):
+            continue
+        english = [e for m in members for e in english_of(bulgarian_english.get(m, ""))]
+        framed = [takes_object.get(e.lower()) for e in english]
+        if any(framed) or not any(f is not None for f in framed):
+            continue
+        if word in objects:
+            explained[kind_english]["takes an object in a use the English of the sources lacks "
+                                    "(our table's object list, read one by one)"].append(word)
+        else:
+            faults[kind_english].append(word + ": " + passive_of(word))
 
     # Perfectives in по-…-ам (повикам: повиквам) labelled imperfective.
     kind_aspect = "perfective in по-…-ам labelled imperfective (повикам, почукам)"
@@ -445,6 +511,20 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
         if not set(ours) & set(theirs):
             faults[kind_disjoint].append(word + ": " + "/".join(theirs) + " | " + "/".join(ours))
 
+    # Nouns among an adjective's synonyms, by mythes-bg's own tags (неблагодарен: неблагодарник).
+    kind_noun_synonym = "thesaurus noun among an adjective's synonyms (неблагодарен: неблагодарник)"
+    for word, meaning in thesaurus.items():
+        for pos, text in section_texts(meaning):
+            if pos != "прил.":
+                continue
+            for line in text.split("\n"):
+                sense = re.match(r"^\d+\.\s+(?:\([^)]*\)\s*)?(.*)$", line)
+                nouns = [w.strip() for w in sense.group(1).split(",")
+                         if mythes.get(w.strip()) == ["същ."]] if sense else []
+                if nouns:
+                    faults[kind_noun_synonym].append(word + ": " + nouns[0])
+                    break
+
     # Thesaurus present participles headed as verbs.
     kind_participle = "thesaurus present participle headed as a verb (бдящ, спящ)"
     kind_past = "thesaurus past participle headed as a verb (стабилизиран, накаран, загинал)"
@@ -491,8 +571,9 @@ def teacher_classes(entries, forms_of, transcriptions, dict_dz):
                     r"^\d+\.\s+\(" + re.escape(register) + r"\)", line):
                 faults[kind_register].append(word + ": " + line)
 
-    kinds = [kind_function, kind_adverb, kind_passive, kind_reflexive, kind_aspect,
+    kinds = [kind_function, kind_adverb, kind_passive, kind_english, kind_reflexive, kind_aspect,
              kind_fleeting, kind_verbal, kind_order, kind_first, kind_foreign, kind_participle,
+             kind_noun_synonym,
              kind_past, kind_stress, kind_register]
     return kinds, faults, explained, [kind_disjoint]
 
@@ -548,6 +629,7 @@ def main():
             "SELECT f.word, l.word FROM words f JOIN words l ON l._id = f.inflection_of"):
         forms_of[lemma].add(form)
         is_form.add(form)
+    frequency_words = {w for (w,) in db.execute("SELECT word FROM word_frequency")}
     db.close()
 
     faults = defaultdict(list)
@@ -711,7 +793,7 @@ def main():
         for word, note in random.sample(labelled_verbs, min(args.sample, len(labelled_verbs))):
             print(f"  sample  {word}: {note}")
     teacher_kinds, teacher_faults, explained, informational = teacher_classes(
-        entries, forms_of, transcriptions, args.freedict)
+        entries, forms_of, transcriptions, args.freedict, frequency_words)
     kinds += teacher_kinds
     for kind, found in teacher_faults.items():
         faults[kind] = found

@@ -17,8 +17,8 @@ import re
 import sqlite3
 import subprocess
 import sys
-import tempfile
 
+import contentexport
 import languagedata
 
 WORDNET = '/usr/share/wordnet/'
@@ -51,9 +51,13 @@ EXPLAINED = {
         'will': 'a modal verb: WordNet tags only the noun (a will) and a rare full verb',
         **{w: 'an interjection first: WordNet has no interjections, and the word is said far '
               'more often as one (hello, yes, damn) than in the part of speech it tags'
-           for w in 'damn hell hello hi no okay shit yes'.split()},
+           for w in 'damn hell hello hi no okay pardon shit yes'.split()},
         'such': 'of the senses WordNet 3.0 has, the adverb is tagged more often (such a nice '
                 'girl: 28 to 22); the larger adjective count is under keys of an older WordNet',
+        'address': 'of the senses WordNet 3.0 has, the noun is tagged more often (30 to 28); '
+                   'the larger verb count takes in a key of an older WordNet (address%2:32:08)',
+        'neither': 'WordNet 3.0 has only the adjective (neither answer); the adverb\'s tags are '
+                   'under a key of an older WordNet (neither%4:02:00)',
         'used to': 'the past habit (used to do) first: WordNet has only the adjective (be used '
                    'to sth)',
     },
@@ -89,17 +93,7 @@ def own_first_entries():
 
 
 def export(database, tool):
-    with tempfile.TemporaryDirectory() as directory:
-        path = os.path.join(directory, 'content.tsv')
-        subprocess.run([tool, 'export', database, path], check=True, stdout=subprocess.DEVNULL)
-        entries = collections.defaultdict(dict)
-        with open(path, encoding='utf-8') as tsv:
-            next(tsv)
-            for line in tsv:
-                word, dictionary, meaning = line.rstrip('\n').split('\t', 2)
-                meaning = meaning.replace('\\n', '\n').replace('\\t', '\t').replace('\\\\', '\\')
-                entries[int(dictionary)][word] = meaning
-        return entries
+    return contentexport.by_dictionary(database, tool)
 
 
 def sections(meaning):
@@ -240,6 +234,21 @@ def freedict_transcribed():
         match = re.match(r'^(.+?) (/.*/)', line)
         if match and any(not machine.search(v.strip('/')) for v in match.group(2).split('/')
                              if v.strip()):
+            words.add(match.group(1).strip())
+    return words
+
+
+def freedict_rule_made():
+    """Headwords whose FreeDict transcriptions are all made by rule (the stress mark between a
+    syllable's opening consonant and its vowel)."""
+    words = set()
+    machine = re.compile('(^|[ aeiouɑæɐɒɔəɚɛɜɝɪʊʌː])[bdðfɡhkjlmnpɹrstvwzʃʒθ]+[ˈˌ]'
+                         '(?=[aeiouɑæɐɒɔəɚɛɜɝɪʊʌ])')
+    for line in subprocess.run(['zcat', '/usr/share/dictd/freedict-eng-bul.dict.dz'],
+                               capture_output=True, text=True).stdout.split('\n'):
+        match = re.match(r'^(.+?) (/.*/)', line)
+        variants = [v for v in match.group(2).split('/') if v.strip()] if match else []
+        if variants and all(machine.search(v) for v in variants):
             words.add(match.group(1).strip())
     return words
 
@@ -457,6 +466,54 @@ def related_to_itself(count, entries):
           '[related: run, runner])', found)
 
 
+LINK_WORDS = {'a', 'an', 'the', 'of', 'to', 'and', 'or', 'one', 'oneself', 'something', 'someone',
+              'somebody'}
+
+
+def shows_headword(example, headword, forms_of):
+    """Whether an example shows each word of the headword (but the link words) by itself, a form
+    of it or its stem before an ending (calculate: calculating, fly: flies), or the compound
+    written together."""
+    lower = example.lower()
+    tokens = re.findall(r"[a-z0-9']+", lower)
+    words = [w for w in re.split(r'[ _-]+', headword.lower()) if w]
+    content = [w for w in words if w not in LINK_WORDS] or words
+    if len(words) > 1 and ''.join(words) in re.sub(r'[ _-]', '', lower):
+        return True
+    for word in content:
+        stems = {word} | forms_of.get(word, set())
+        if len(word) > 3 and word[-1] in 'ey':
+            stems.add(word[:-1])
+        if len(word) > 2 and word.endswith('y'):
+            stems.add(word[:-1] + 'i')
+        if not any(t.startswith(stem) for t in tokens for stem in stems):
+            return False
+    return True
+
+
+def examples_of_other_words(count, entries, db):
+    """WordNet gives a synset's examples for all its words; under another word they show
+    nothing of it (do: "make love, not war")."""
+    forms_of = collections.defaultdict(set)
+    for form, lemma in db.execute('SELECT f.word, l.word FROM words f JOIN words l ON '
+                                  'f.inflection_of = l._id'):
+        forms_of[lemma.lower()].add(form.lower())
+    found = []
+    for word, meaning in entries[5].items():
+        for line in meaning.split('\n'):
+            sense = SENSE.match(line)
+            if not sense:
+                continue
+            parts = sense.group(2).split(' [')[0].split('; ')
+            for part in parts[1:]:
+                quoted = re.match(r'^(?:e\.g\., )?"([^"]*)"', part.strip())
+                if quoted and not shows_headword(quoted.group(1), word, forms_of):
+                    found.append(f'{word}: "{quoted.group(1)}"')
+                    break
+    count('English Dictionary: an example that does not show its headword (do: "make love, not '
+          'war")', {f.split(':')[0]: f for f in found}.values())
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -543,6 +600,28 @@ def main():
                 if re.fullmatch(r'(\([^)]*\)\s*)+', sense.strip()):
                     fragments.append(word)
     count('English / Bulgarian: fragment senses such as "(comp.) (attr)"', fragments)
+
+    # Bulgarian / English: a sense label that repeats its equivalent.
+    repeated = []
+    for word, meaning in entries[2].items():
+        for _, senses in sections(meaning):
+            for sense in senses:
+                label = re.match(r'^\(([^)]*)\)\s+(.*)$', sense)
+                if label and label.group(1).strip().lower() == \
+                        label.group(2).split(' — ')[0].strip().lower():
+                    repeated.append(f'{word}: {sense}')
+                    break
+    count('Bulgarian / English: a sense label that repeats its equivalent ("(sour milk) sour '
+          'milk")', {f.split(':')[0]: f for f in repeated}.values())
+    named = [f'{word}: {sense}' for word, meaning in entries[1].items()
+             for _, senses in sections(meaning) for sense in senses
+             if sense.lower().startswith('(' + word.lower() + ')')]
+    capital = [f for f in named if f.split(': ', 1)[1][1:].split(')')[0] not in
+               (f.split(':')[0], f.split(':')[0].upper())]
+    count('English / Bulgarian: a sense label that only names the headword ("(BORDER COLLIE) '
+          'бордър коли")', {f.split(':')[0]: f for f in named if f not in capital}.values(),
+          {'the label writes the headword with a capital: the sense of the name (god: God)':
+           [f.split(':')[0] for f in capital]})
 
     # Bulgarian / English: a verb section for a word the Bulgarian dictionary has no verb for,
     # neither as a headword nor as a form of one (било is the noun "ridge" and a form of съм).
@@ -674,11 +753,53 @@ def main():
     count('Transcriptions: two primary stresses in one word (letter names, Tver ˈtiˈvɝ)',
           set(double))
     count('Transcriptions: a weak or unstressed form for a headword (can kən)', weak)
+    # CMUdict's IY2 on a closing -y (pony P OW1 N IY2): after the primary that i is unstressed;
+    # a closing word keeps its stress (bumblebee, spelled -ee).
+    closing_i = []
+    # Rule-made transcriptions of British English (FreeDict's, from espeak-ng's British voice)
+    # leave out the r that closes a syllable (horsebreaking ˈhɔsbɹeɪkɪŋ).
+    r_lost = []
+    for word, stored in rows:
+        if word not in english or not re.fullmatch(r"[A-Za-z][A-Za-z' -]*", word):
+            continue
+        ipa = ipa_parts(stored)[0]
+        last = word.lower().split(' ')[-1]
+        if re.search(r'(y|ie|i|ey)(s|d)?$', last) and re.search(
+                'ˈ[^ˌ ]*ˌ[^aeiouɑæɐɒɔəɚɛɜɝɪʊʌˈˌ ]*i[zd]?$', ipa.split(' ')[-1]):
+            closing_i.append(f'{word} {ipa}')
+        if stored.startswith('≈') and re.fullmatch(r"[a-z][a-z' -]*", word):
+            spelled = len(re.findall(r'[aeiouy]r(?![aeiouyr])', word))
+            said = len(re.findall(r'[ɚɝ]', ipa)) + len(
+                re.findall(r'ɹ(?![ˈˌ]?[aeiouɑæɐɒɔəɚɛɜɝɪʊʌ])', ipa))
+            if spelled > said:
+                r_lost.append(f'{word} {ipa}')
+    cmu = cmudict(tool) or {}
+    count('Transcriptions: a British centring diphthong before its r (nereid ˈnɪəɹiɪd)',
+          [f'{w} {t}' for w, t in rows if w in english and re.search('(?<![eaoɔ])[ɪɛʊ]əɹ', t)])
+    count('Transcriptions: more words than the headword has (anisocoria ænˌaɪsəˈkɔɹ ˈi ˈə)',
+          [f'{w} {t}' for w, t in rows if w in english and re.fullmatch(r"[a-z']+", w)
+           and not re.fullmatch('[ivxlcdm]+', w) and ' ' in ipa_parts(t)[0]])
+    count('Transcriptions: a secondary stress on a closing -y after the primary (pony ˈpoʊˌni)',
+          [f for f in closing_i if f.split(' ')[0].lower() in cmu],
+          {"not CMUdict's (its IY2 is the class): espeak-ng's or FreeDict's, of a Latin or French "
+           "word (wallacei, bonhomie)": [f for f in closing_i
+                                         if f.split(' ')[0].lower() not in cmu]})
+    rule_made = freedict_rule_made()
+    headword_of = {f: f.rsplit(' ', len(f.split(' ')) - len(f.split(' ')) // 2)[0] for f in r_lost}
+    british = [f for f in r_lost if headword_of[f] in rule_made and not all(
+        w in cmu for w in headword_of[f].lower().split(' ')
+        if re.search(r'[aeiouy]r(?![aeiouyr])', w))]
+    count('Transcriptions: an approximate transcription without the r the spelling closes a '
+          'syllable with (horsebreaking ˈhɔsbɹeɪkɪŋ)', british,
+          {"espeak-ng's American voice's own or CMUdict's, shown as approximate: no other "
+           "source says the word (caterpillar kætəˌpɪlɚ), or an r of rh, rr or a French word "
+           "(eurhythmics, schnorrer, sommelier)": [f for f in r_lost if f not in british]})
     english_transcriptions(count, rows, english, entries, tool, parts)
 
     english_forms(count, db, parts, cmudict(tool))
     english_bulgarian_sections(count, entries)
     related_to_itself(count, entries)
+    examples_of_other_words(count, entries, db)
 
     # Everyday gaps.
     # An older database has no ranks: --ranks names a database to take them from.

@@ -2,7 +2,7 @@
 # every one that is already there. Sourced by run.sh and test.sh.
 
 lumora_packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ lld pkg-config
     qt6-base-dev qt6-base-dev-tools libsqlite3-dev sqlite3 zlib1g-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-noto-core libbenchmark-dev libhunspell-dev hunspell-en-us

@@ -2,6 +2,7 @@
 scripts read from the same files as the tool: one entry a line, fields separated by tabs, "#"
 lines and blank lines comments."""
 import os
+import re
 
 FOLDER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                       'tools', 'contenttool', 'languagedata')
@@ -17,3 +18,12 @@ def rows(name):
 def words(name):
     """The first field of every row."""
     return [row[0].strip() for row in rows(name)]
+
+
+def label_limit():
+    """The longest label the meaning markup takes (maxLabelLength in pc/format/meaningmarkup.h,
+    which the tool and the program share)."""
+    header = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                          'pc', 'format', 'meaningmarkup.h')
+    with open(header, encoding='utf-8') as f:
+        return int(re.search(r'maxLabelLength = (\d+);', f.read()).group(1))

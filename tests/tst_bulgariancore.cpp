@@ -5,6 +5,7 @@
 // English equivalent a word or phrase the English sources know.
 #include "bulgariancore.h"
 #include "content/contentstore.h"
+#include "dictdtext.h"
 #include "freedictsource.h"
 #include "meaningtext.h"
 

@@ -9,6 +9,7 @@
 #include "freedictsource.h"
 #include "hunspellsource.h"
 #include "meaningtext.h"
+#include "reflexiveentries.h"
 #include "thesaurussource.h"
 
 #include <QFile>
@@ -1342,7 +1343,7 @@ irregular|раста|растеш|растох,расте|растях,раст�
                        QStringLiteral("1. English"));
         model.setEntry(QStringLiteral("англ"), DictionaryId::BulgarianDictionary,
                        QStringLiteral("1. (англ.) English"));
-        QCOMPARE(FreeDictSource::addReflexiveEntries(model), 1);
+        QCOMPARE(addReflexiveEntries(model), 1);
         QCOMPARE(model.entry(QStringLiteral("надявам"), DictionaryId::BulgarianEnglish),
                  QStringLiteral("I. гл.\n1. (надявам се) hope — to want something to happen"));
         QVERIFY(!model.hasEntry(QStringLiteral("англ"), DictionaryId::BulgarianEnglish));

@@ -1,8 +1,10 @@
+#include "bulgarianparts.h"
 #include "content/contentstore.h"
 #include "contentmodel.h"
 #include "contentwriter.h"
 #include "fixturedatabase.h"
 #include "freedictsource.h"
+#include "hunspellflags.h"
 #include "hunspellsource.h"
 #include "languagedata.h"
 #include "meaningdescription.h"
@@ -38,6 +40,26 @@ private slots:
                                      << "ought";
         QTest::newRow("gloss fillers") << "glossfillers.txt"
                                        << "especially";
+        QTest::newRow("comparative nouns") << "comparativenouns.txt"
+                                           << "stranger";
+        QTest::newRow("verb prefixes") << "bulgarianverbprefixes.txt"
+                                       << "противо";
+        QTest::newRow("contraction pieces") << "contractionpieces.txt"
+                                            << "didn";
+        QTest::newRow("heteronyms") << "heteronyms.txt"
+                                    << "invalid";
+        QTest::newRow("parts of speech") << "bulgarianparts.txt"
+                                         << "межд.";
+        QTest::newRow("hunspell flags") << "hunspellflags.txt"
+                                        << "R";
+        QTest::newRow("lone forms' endings") << "bulgarianloneendings.txt"
+                                             << "verb";
+        QTest::newRow("articles") << "bulgarianarticles.txt"
+                                  << "ият";
+        QTest::newRow("FreeDict's tags") << "freedicttags.txt"
+                                         << "interjection";
+        QTest::newRow("mythes-bg's tags") << "mythestags.txt"
+                                          << "частица";
     }
     void languageData()
     {
@@ -49,6 +71,65 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^(") + languageAlternation(name) +
                                    QStringLiteral(")$"))
                     .isValid());
+    }
+
+    // A class mistyped in the file would put a word's forms or sections elsewhere silently.
+    void bulgarianPartClasses_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("invariable");
+        QTest::addColumn<QString>("english"); // FreeDict's mark of it, or empty
+        QTest::newRow("verb") << "гл." << false << false << "v.";
+        QTest::newRow("noun") << "същ." << false << false << "n.";
+        QTest::newRow("pronoun") << "мест." << true << false << "pron.";
+        QTest::newRow("numeral") << "числ." << true << false << "";
+        QTest::newRow("adverb") << "нар." << true << true << "adv.";
+        QTest::newRow("particle") << "част." << true << true << "";
+        QTest::newRow("unknown") << "???" << false << false << "";
+    }
+    void bulgarianPartClasses()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, closed);
+        QFETCH(bool, invariable);
+        QFETCH(QString, english);
+        QCOMPARE(isClosedPart(mark), closed);
+        QCOMPARE(isInvariablePart(mark), invariable);
+        if (!english.isEmpty())
+            QCOMPARE(bulgarianMarkFor(english), mark);
+        QCOMPARE(bulgarianPartMarks().size(), 10);
+    }
+
+    // The flags' roles decide a noun's count form and gender and a verb's passive participle.
+    void hunspellFlagRoles_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("person F") << "F"
+                                  << "person" << true;
+        QTest::newRow("person among others") << "ABG"
+                                             << "person" << true;
+        QTest::newRow("no person") << "LK"
+                                   << "person" << false;
+        QTest::newRow("masculine in a vowel") << "O"
+                                              << "vowelmasculine" << true;
+        QTest::newRow("feminine in -а") << "K"
+                                        << "vowelfeminine" << true;
+        QTest::newRow("becoming") << "R"
+                                  << "becoming" << true;
+        QTest::newRow("no flags") << ""
+                                  << "becoming" << false;
+        QTest::newRow("unknown role") << "FR"
+                                      << "nothing" << false;
+    }
+    void hunspellFlagRoles()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QString, role);
+        QFETCH(bool, has);
+        QCOMPARE(hasFlagOfRole(flags, role), has);
     }
 
     void composeAndParseBack()

@@ -17,6 +17,23 @@ struct Style
     bool italic;
 };
 
+// Long lines whose cuts fall beside ligatures, kerned pairs, stress marks and spaces.
+QStringList textsToCut()
+{
+    return {
+        QStringLiteral(
+            "I. n. 1. (electromagnetic waves) светлина\u0301 2. (source of illumination) "
+            "светлина осветление 3. запалка \u2014 flame or spark used to light a fire; the "
+            "lights went out"),
+        QStringLiteral("official flowing affluent ffi fl fi. AVA Yo To, y. r. \"quoted\" "
+                       "(brackets) 1,234.5 Wavy LT"),
+        QStringLiteral("проба\u0301 ъгъл Ёжи\u0301к, гъ\u0301ба; ВАЯ «цитат» \u2014 тире"),
+        // Signs of other fonts, which are higher, before the cut and past it.
+        QStringLiteral("signs \u26a0 of other fonts \u2602 among words that run on past the cut "
+                       "\u265e \u2713 \u26a0 and on"),
+    };
+}
+
 QImage canvas(const QSize &size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -50,6 +67,7 @@ private slots:
     void drawsAsDrawText_data();
     void drawsAsDrawText();
     void fontAndWidthAreTheLinesOwn();
+    void linesCutOneAfterAnother();
 };
 
 void TestElidedLineCache::drawsAsDrawText_data()
@@ -91,6 +109,16 @@ void TestElidedLineCache::drawsAsDrawText_data()
         QTest::addRow("bold in %d px", height)
             << QStringLiteral("Tall glyphs Ёжи́к and descenders gjpqy") << 400 << height << 11
             << true << false << false;
+    }
+    // A cut at every width falls beside ligatures, kerned pairs, stress marks and spaces.
+    const QStringList cutTexts = textsToCut();
+    for (qsizetype i = 0; i < cutTexts.size(); ++i) {
+        for (int width = 20; width <= 520; width += 3) {
+            QTest::addRow("text %lld cut at %d px", static_cast<long long>(i), width)
+                << cutTexts.at(i) << width << 17 << 9 << false << false << false;
+            QTest::addRow("text %lld in bold italic cut at %d px", static_cast<long long>(i), width)
+                << cutTexts.at(i) << width << 22 << 11 << true << true << false;
+        }
     }
     QTest::newRow("no width") << QStringLiteral("nothing shows") << 0 << 17 << 9 << false << false
                               << false;
@@ -166,6 +194,39 @@ void TestElidedLineCache::fontAndWidthAreTheLinesOwn()
                                                        .arg(width)
                                                        .arg(font.pointSize())
                                                        .arg(round)));
+        }
+    }
+}
+
+// Lines of one font and width cut one after another, as a list's previews are, of about the same
+// length or of very different ones, each cut where drawText cuts it.
+void TestElidedLineCache::linesCutOneAfterAnother()
+{
+    QStringList texts;
+    for (const QString &text : textsToCut()) {
+        const QString twice = text + QLatin1Char(' ') + text;
+        for (qsizetype from = 0; from < 60; from += 1)
+            texts.append(twice.mid(from, 100 + from % 7 * 11));
+    }
+    const QFont font = styledFont({9, false, false});
+    for (const int width : {60, 131, 333, 520}) {
+        ElidedLineCache lines;
+        for (const QString &text : std::as_const(texts)) {
+            const QRect rect(13, 7, width, 17);
+            QImage expected = canvas(QSize(width + 40, 37));
+            QImage drawn = expected;
+            QPainter reference(&expected);
+            prepare(&reference, font, Qt::LeftToRight);
+            reference.drawText(
+                rect, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(reference.font()).elidedText(text, Qt::ElideRight, width));
+            reference.end();
+            QPainter painter(&drawn);
+            prepare(&painter, font, Qt::LeftToRight);
+            lines.draw(&painter, rect, text);
+            painter.end();
+            QVERIFY2(drawn == expected,
+                     qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(text)));
         }
     }
 }

@@ -3,9 +3,11 @@
 // fault its rule prevents.
 #include "contentmodel.h"
 #include "contentwriter.h"
+#include "dictdtext.h"
 #include "englishtranscription.h"
 #include "fixturedatabase.h"
 #include "freedictsource.h"
+#include "letterentries.h"
 #include "meaningdescription.h"
 #include "meaningtext.h"
 #include "pages/wordlink.h"
@@ -103,16 +105,66 @@ private slots:
         wordNet.addPartOfSpeech(
             "noun", "sack n 1 1 ;c 1 0 00000006\namerican football n 1 0 1 0 00000007\n",
             "00000006 04 n 01 sack 0 001 ;c 00000007 n 0000 | (American football) tackling the "
-            "quarterback; \"he was sacked\"women cheered\"\n"
+            "quarterback; \"he was sacked\"the sack won it\"\n"
             "00000007 04 n 01 American_football 0 000 | a game\n");
         ContentModel model;
         wordNet.writeEntries(model);
         const QString meaning = model.entry("sack", DictionaryId::EnglishDictionary);
         QCOMPARE(meaning, QString("I. n.\n1. (American football) tackling the quarterback; "
-                                  "\"he was sacked\"; \"women cheered\""));
+                                  "\"he was sacked\"; \"the sack won it\""));
         QCOMPARE(describeMeaning(parseMeaning(meaning, "sack", true)),
                  QString("[I.|n.]{1|American football|T[tackling the quarterback; ]E{T[he was "
-                         "sacked]}T[; ]E{T[women cheered]}}"));
+                         "sacked]}T[; ]E{T[the ]H[sack]T[ won it]}}"));
+    }
+
+    // WordNet gives a synset's examples for all its words: under one word, those that show
+    // another say nothing of it.
+    void ownExamples_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("another word's example goes")
+            << "do"
+            << "engage in; \"do research\"; \"make love, not war\""
+            << "engage in; \"do research\"";
+        QTest::newRow("a form of the exception list") << "see"
+                                                      << "perceive; \"I saw him\"; \"I view it\""
+                                                      << "perceive; \"I saw him\"";
+        QTest::newRow("a stem before its ending")
+            << "calculate"
+            << "compute; \"calculating the cost\"; \"figure it out\""
+            << "compute; \"calculating the cost\"";
+        QTest::newRow("y before -es") << "fly"
+                                      << "pass; \"Time flies\""
+                                      << "pass; \"Time flies\"";
+        QTest::newRow("every word of a phrase") << "call into question"
+                                                << "challenge; \"We must question it\""
+                                                << "challenge";
+        QTest::newRow("link words need not stand") << "standard of life"
+                                                   << "a level; \"a high standard, a long life\""
+                                                   << "a level; \"a high standard, a long life\"";
+        QTest::newRow("a compound written together") << "bumble bee"
+                                                     << "an insect; \"a bumblebee flew by\""
+                                                     << "an insect; \"a bumblebee flew by\"";
+        QTest::newRow("after e.g. and before an author")
+            << "red"
+            << "bloody; e.g., \"red rage\"; \"crimson deeds\"- Andrea Parke"
+            << "bloody; e.g., \"red rage\"";
+        QTest::newRow("no example") << "red"
+                                    << "a colour"
+                                    << "a colour";
+    }
+
+    void ownExamples()
+    {
+        QFETCH(QString, headword);
+        QFETCH(QString, gloss);
+        QFETCH(QString, kept);
+        const auto formsOf = [](const QString &word) {
+            return word == QLatin1String("see") ? QStringList{"saw", "seen"} : QStringList();
+        };
+        QCOMPARE(withOwnExamples(gloss, headword, formsOf), kept);
     }
 
     void repairedGlosses_data()
@@ -240,6 +292,15 @@ private slots:
         QTest::newRow("a real affricate opens its syllable")
             << "achieve"
             << "AH0 CH IY1 V" << QString::fromUtf8("əˈtʃiv");
+        QTest::newRow("pony: a closing -y after the primary is unstressed")
+            << "pony"
+            << "P OW1 N IY2" << QString::fromUtf8("ˈpoʊni");
+        QTest::newRow("compatibility: so is -ity's")
+            << "compatibility"
+            << "K AH0 M P AE2 T AH0 B IH1 L AH0 T IY2" << QString::fromUtf8("kəmˌpætəˈbɪləti");
+        QTest::newRow("bumblebee: a closing word keeps its stress")
+            << "bumblebee"
+            << "B AH1 M B AH0 L B IY2" << QString::fromUtf8("ˈbʌmbəlˌbi");
     }
     void cmuSyllables()
     {
@@ -253,24 +314,41 @@ private slots:
         QCOMPARE(cmu.fromCmu(word), ipa);
     }
 
-    // FreeDict's transcriptions made by rule put the stress after the opening consonants.
+    // FreeDict's transcriptions made by rule put the stress after the opening consonants; they
+    // stand as approximate, but not those of British English, which espeak-ng's American ones
+    // replace.
     void freeDictMadeByRule_data()
     {
         QTest::addColumn<QString>("ipa");
+        QTest::addColumn<QString>("headword");
         QTest::addColumn<bool>("machine");
+        QTest::addColumn<bool>("kept");
         QTest::newRow("stress after a word's first consonant")
-            << QString::fromUtf8("ˈandəmən sˈiː") << true;
+            << QString::fromUtf8("ˈandəmən sˈi") << "Andaman Sea" << true << true;
         QTest::newRow("stress after a syllable's opening consonant")
-            << QString::fromUtf8("dɛkˈiːliə") << true;
-        QTest::newRow("stress before the onset") << QString::fromUtf8("əˈbaʊt") << false;
-        QTest::newRow("stress before a cluster") << QString::fromUtf8("ˈstɹɔŋ") << false;
+            << QString::fromUtf8("dɛkˈiliə") << "" << true << true;
+        QTest::newRow("a British length mark")
+            << QString::fromUtf8("dɛkˈiːliə") << "" << true << false;
+        QTest::newRow("a closing r left out")
+            << QString::fromUtf8("ɡɹˈʌbə") << "grubber" << true << false;
+        QTest::newRow("its closing r said")
+            << QString::fromUtf8("ɡɹˈʌbɚ") << "grubber" << true << true;
+        QTest::newRow("stress before the onset")
+            << QString::fromUtf8("əˈbaʊt") << "about" << false << true;
+        QTest::newRow("stress before a cluster")
+            << QString::fromUtf8("ˈstɹɔŋ") << "strong" << false << true;
     }
     void freeDictMadeByRule()
     {
         QFETCH(QString, ipa);
+        QFETCH(QString, headword);
         QFETCH(bool, machine);
+        QFETCH(bool, kept);
         QCOMPARE(Pronunciation::machineMade(ipa), machine);
-        QCOMPARE(Pronunciation::fromFreeDict({ipa}).startsWith(QChar(0x2248)), machine);
+        const QString shown = Pronunciation::fromFreeDict({ipa}, headword);
+        QCOMPARE(!shown.isEmpty(), kept);
+        if (kept)
+            QCOMPARE(shown.startsWith(QChar(0x2248)), machine);
     }
 
     // A homograph CMUdict says differently by part of speech has a transcription for each; one
@@ -367,6 +445,8 @@ private slots:
             << QString::fromUtf8("ˈɪntə(ɹ)ˌsɛsə(ɹ)") << QString::fromUtf8("ˈɪntɚˌsɛsɚ");
         QTest::newRow("schwa, then an r that begins a syllable")
             << QString::fromUtf8("skwˈaɪəɹɑːki") << QString::fromUtf8("ˈskwaɪəɹɑki");
+        QTest::newRow("a British centring diphthong before its r")
+            << QString::fromUtf8("ˈnɪəɹiɪd") << QString::fromUtf8("ˈnɪɹiɪd");
         QTest::newRow("schwa, then a stressed syllable's r")
             << QString::fromUtf8("kˈæθəɹˌæktə") << QString::fromUtf8("ˈkæθəˌɹæktə");
         QTest::newRow("nurse with its optional r")
@@ -964,7 +1044,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, repaired);
-        QCOMPARE(FreeDictSource::repairLookAlikes(text), repaired);
+        QCOMPARE(repairLookAlikes(text), repaired);
     }
 
     // The computer terms are mended too (тип. aнтиква with a Latin a).
@@ -1719,7 +1799,7 @@ private slots:
         model.setEntry("I", DictionaryId::EnglishBulgarian, QString::fromUtf8("I. pron.\n1. аз"));
         model.setEntry(QString::fromUtf8("и"), DictionaryId::BulgarianEnglish,
                        QString::fromUtf8("I. съюз.\n1. and"));
-        QCOMPARE(FreeDictSource::addLetterEntries(model), 26 + 30 - 3);
+        QCOMPARE(addLetterEntries(model), 26 + 30 - 3);
         QCOMPARE(model.entry("b", DictionaryId::EnglishBulgarian),
                  QString::fromUtf8("I. n.\n1. буквата b"));
         QCOMPARE(model.entry(QString::fromUtf8("б"), DictionaryId::BulgarianEnglish),
@@ -1727,7 +1807,7 @@ private slots:
         QVERIFY(!model.hasEntry("i", DictionaryId::EnglishBulgarian));
         QCOMPARE(model.entry("a", DictionaryId::EnglishBulgarian),
                  QString::fromUtf8("I. det.\n1. един"));
-        QCOMPARE(FreeDictSource::addLetterEntries(model), 0);
+        QCOMPARE(addLetterEntries(model), 0);
 
         FreeDictSource freeDict;
         freeDict.addComputerTerms(QString::fromUtf8(

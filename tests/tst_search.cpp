@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <tuple>
 
 class TestSearch : public QObject
 {
@@ -151,6 +152,30 @@ private slots:
         results = searchWords("zzz", &count, SearchMode::All);
         QVERIFY(results.isEmpty());
         QCOMPARE(count, 0);
+    }
+
+    // The search's statement is kept between searches: each database opened is the one
+    // searched, and a closed one gives nothing.
+    void eachOpenedDatabaseSearched()
+    {
+        const FixtureDatabase toy({{1, "kite"}}, {{1, 5, "a toy"}});
+        const FixtureDatabase bird({{1, "kite"}, {2, "kites", 1}}, {{1, 5, "a bird"}});
+        QVERIFY(toy.isValid() && bird.isValid());
+        int count = -1;
+        for (const auto &[database, preview, found] :
+             {std::tuple(&toy, "a toy", 1), std::tuple(&bird, "a bird", 2),
+              std::tuple(&toy, "a toy", 1)}) {
+            QVERIFY(database->open());
+            for (const SearchMode mode : {SearchMode::All, SearchMode::EnglishOnly}) {
+                const QList<SearchResult> results = searchWords("kite", &count, mode);
+                QCOMPARE(count, found);
+                QCOMPARE(results.at(0).preview, QString::fromUtf8(preview));
+            }
+        }
+        closeDatabase();
+        QVERIFY(searchWords("kite", &count, SearchMode::All).isEmpty());
+        QCOMPARE(count, 0);
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
     }
 
     // A phrasal verb finds its entry first, inflected (a form of the phrase) or with its object
@@ -416,6 +441,61 @@ private slots:
         QCOMPARE(count, 2);
         QCOMPARE(results.at(0).preview, QString());
         QCOMPARE(results.at(1).preview, QString("a")); // the text ends at a zero byte
+    }
+
+    // A search that leaves the previews for later lists the same hits in the same order, each
+    // with its meaning, whose preview is the one a search with its previews gives.
+    void previewsLaterAreTheSame_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<SearchMode>("mode");
+        for (const char *text : {"a", "ap", "app", "ran", "run", "bad", "zzz"}) {
+            QTest::addRow("%s in all", text) << QString::fromLatin1(text) << SearchMode::All;
+            QTest::addRow("%s in English", text)
+                << QString::fromLatin1(text) << SearchMode::EnglishOnly;
+            QTest::addRow("%s in Bulgarian", text)
+                << QString::fromLatin1(text) << SearchMode::BulgarianRelated;
+        }
+    }
+
+    void previewsLaterAreTheSame()
+    {
+        QFETCH(QString, text);
+        QFETCH(SearchMode, mode);
+        const QString longMeaning = QString("a long meaning, ").repeated(40);
+        FixtureDatabase fixture({{1, "run"},
+                                 {2, "ran", 1},
+                                 {3, "apple"},
+                                 {4, "Apple"},
+                                 {5, "app"},
+                                 {6, "bad"},
+                                 {7, "badge"}},
+                                {{1, 5, "move fast"},
+                                 {1, 1, "бягам"},
+                                 {3, 5, "a fruit,\nred"},
+                                 {3, 1, "ябълка"},
+                                 {4, 5, longMeaning},
+                                 {5, 3, "програма"},
+                                 {6, 5, QString()},
+                                 {7, 5, QString::fromLatin1("a\0b", 3)}});
+        QVERIFY(fixture.open());
+        int count = -1;
+        const QList<SearchResult> now = searchWords(text, &count, mode);
+        const int foundNow = count;
+        const QList<SearchResult> later = searchWords(text, &count, mode, Previews::Later);
+        QCOMPARE(count, foundNow);
+        QCOMPARE(later.size(), now.size());
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            QCOMPARE(later.at(i).word, now.at(i).word);
+            QCOMPARE(later.at(i).link, now.at(i).link);
+            QCOMPARE(later.at(i).lemma, now.at(i).lemma);
+            QCOMPARE(later.at(i).dictionaryId, now.at(i).dictionaryId);
+            QCOMPARE(now.at(i).previewMeaningId, 0);
+            QVERIFY(later.at(i).preview.isEmpty());
+            QVERIFY(later.at(i).previewMeaningId > 0);
+            QCOMPARE(previewOfMeaning(later.at(i).previewMeaningId), now.at(i).preview);
+        }
+        QCOMPARE(takeDatabaseError(), DatabaseError::None);
     }
 };
 

@@ -24,30 +24,35 @@ std::atomic<bool> failedElsewhere = false;
 // The search orders by words_fts.rowid rather than words._id: the WHERE clause makes the two
 // equal, and only the FTS order lets SQLite stop after LIMIT rows instead of joining and sorting
 // every match of a short prefix.
-const char searchAllSql[] =
-    "SELECT words.word, words._id, words.inflection_of, words.transcription, "
-    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid, links.word_id FROM "
-    "words_fts, "
-    "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
-    "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
-    "meanings._id ORDER BY words_fts.rowid LIMIT ?2";
-
-const char searchEnglishSql[] =
-    "SELECT words.word, words._id, words.inflection_of, words.transcription, "
-    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid, links.word_id FROM "
-    "words_fts, "
-    "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
-    "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
-    "meanings._id AND links.dictionary_id<>1 AND links.dictionary_id<>2 AND "
-    "links.dictionary_id<>3 AND links.dictionary_id<>4 ORDER BY words_fts.rowid LIMIT ?2";
-
-const char searchBulgarianSql[] =
-    "SELECT words.word, words._id, words.inflection_of, words.transcription, "
-    "links.dictionary_id, meanings._id, meanings.meaning_blob, links.rowid, links.word_id FROM "
-    "words_fts, "
-    "words, links, meanings WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "
-    "(links.word_id = words._id OR links.word_id = words.inflection_of) AND links.meaning_id = "
-    "meanings._id AND links.dictionary_id<>5 ORDER BY words_fts.rowid LIMIT ?2";
+// The search of each mode. With the meanings each row brings its meaning's blob; without, only
+// the link's meaning id, and no meaning's page is read: a list reads the previews of the rows it
+// shows.
+#define SEARCH_SQL(meaningColumns, meanings, meaningJoin, dictionaries)                            \
+    "SELECT words.word, words._id, words.inflection_of, words.transcription, "                     \
+    "links.dictionary_id, " meaningColumns ", links.rowid, links.word_id FROM words_fts, words, "  \
+    "links" meanings " WHERE words_fts MATCH ?1 AND words._id = words_fts.rowid AND "              \
+    "(links.word_id = words._id OR links.word_id = words.inflection_of)" meaningJoin dictionaries  \
+    " ORDER BY words_fts.rowid LIMIT ?2"
+#define SEARCH_WITH_MEANINGS_SQL(dictionaries)                                                     \
+    SEARCH_SQL("meanings._id, meanings.meaning_blob", ", meanings",                                \
+               " AND links.meaning_id = meanings._id", dictionaries)
+#define SEARCH_WITHOUT_MEANINGS_SQL(dictionaries)                                                  \
+    SEARCH_SQL("links.meaning_id, NULL", "", "", dictionaries)
+#define ENGLISH_ONLY                                                                               \
+    " AND links.dictionary_id<>1 AND links.dictionary_id<>2 AND links.dictionary_id<>3 AND "       \
+    "links.dictionary_id<>4"
+#define BULGARIAN_RELATED " AND links.dictionary_id<>5"
+const char searchAllSql[] = SEARCH_WITH_MEANINGS_SQL("");
+const char searchEnglishSql[] = SEARCH_WITH_MEANINGS_SQL(ENGLISH_ONLY);
+const char searchBulgarianSql[] = SEARCH_WITH_MEANINGS_SQL(BULGARIAN_RELATED);
+const char listAllSql[] = SEARCH_WITHOUT_MEANINGS_SQL("");
+const char listEnglishSql[] = SEARCH_WITHOUT_MEANINGS_SQL(ENGLISH_ONLY);
+const char listBulgarianSql[] = SEARCH_WITHOUT_MEANINGS_SQL(BULGARIAN_RELATED);
+#undef BULGARIAN_RELATED
+#undef ENGLISH_ONLY
+#undef SEARCH_WITHOUT_MEANINGS_SQL
+#undef SEARCH_WITH_MEANINGS_SQL
+#undef SEARCH_SQL
 
 const char otherEntriesSql[] =
     "SELECT word_id, dictionary_id, rowid FROM links WHERE (word_id=? OR word_id=?) AND "
@@ -62,6 +67,8 @@ const char entrySql[] =
     "words._id=?1 AND links.rowid=?2 AND links.meaning_id=meanings._id";
 
 const char wordSql[] = "SELECT word FROM words WHERE _id=?1";
+
+const char meaningSql[] = "SELECT meaning_blob FROM meanings WHERE _id=?1";
 
 // The word's own entry in a dictionary: the index narrows to the words holding the phrase, the
 // comparison keeps the word itself (as written, else in another case).
@@ -163,6 +170,31 @@ Statement bindQueryAndLimit(Statement statement, const char *ftsQuery, int limit
         return nullptr;
     }
     return bindInts(std::move(statement), {limit}, 2);
+}
+
+// The statements a keystroke runs, kept for the open connection once prepared: a keystroke's
+// search costs little more than preparing it. The searches of each mode with their meanings and
+// without, then the meaning read by id.
+Statement keptStatements[7];
+constexpr int keptMeaning = 6;
+
+const char *searchSql(SearchMode mode, bool withMeanings)
+{
+    if (mode == SearchMode::EnglishOnly)
+        return withMeanings ? searchEnglishSql : listEnglishSql;
+    if (mode == SearchMode::BulgarianRelated)
+        return withMeanings ? searchBulgarianSql : listBulgarianSql;
+    return withMeanings ? searchAllSql : listAllSql;
+}
+
+int keptSearchIndex(SearchMode mode, bool withMeanings)
+{
+    const int first = withMeanings ? 0 : 3;
+    if (mode == SearchMode::EnglishOnly)
+        return first + 1;
+    if (mode == SearchMode::BulgarianRelated)
+        return first + 2;
+    return first;
 }
 
 // The text as one quoted FTS5 phrase: its own quotation marks doubled, so that none of it is
@@ -298,6 +330,9 @@ void closeDatabase()
 {
     if (!connection)
         return;
+    // A statement left unfinalized keeps the connection open.
+    for (Statement &kept : keptStatements)
+        kept.reset();
     sqlite3_close(connection);
     connection = nullptr;
     openedUri.clear();
@@ -330,13 +365,34 @@ DatabaseError takeDatabaseError()
 
 Statement prepareSearch(const char *ftsQuery, SearchMode mode, int limit)
 {
-    const char *sql = searchAllSql;
-    if (mode == SearchMode::EnglishOnly)
-        sql = searchEnglishSql;
-    else if (mode == SearchMode::BulgarianRelated)
-        sql = searchBulgarianSql;
+    return bindQueryAndLimit(prepare(searchSql(mode, true)), ftsQuery, limit);
+}
 
-    return bindQueryAndLimit(prepare(sql), ftsQuery, limit);
+sqlite3_stmt *keptSearch(const char *ftsQuery, SearchMode mode, int limit, bool withMeanings)
+{
+    Statement &kept = keptStatements[keptSearchIndex(mode, withMeanings)];
+    if (kept) {
+        sqlite3_reset(kept.get());
+        kept = bindQueryAndLimit(std::move(kept), ftsQuery, limit);
+    } else {
+        kept = bindQueryAndLimit(prepare(searchSql(mode, withMeanings)), ftsQuery, limit);
+    }
+    return kept.get();
+}
+
+QByteArray meaningBlob(int meaningId)
+{
+    Statement &kept = keptStatements[keptMeaning];
+    if (kept) {
+        sqlite3_reset(kept.get());
+        kept = bindInts(std::move(kept), {meaningId});
+    } else {
+        kept = bindInts(prepare(meaningSql), {meaningId});
+    }
+    if (!stepRow(kept.get()))
+        return QByteArray();
+    const auto *blob = static_cast<const char *>(sqlite3_column_blob(kept.get(), 0));
+    return QByteArray(blob, sqlite3_column_bytes(kept.get(), 0));
 }
 
 Statement prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId)

@@ -95,6 +95,14 @@ DatabaseError takeDatabaseError();
 // The search rows end with the link's own word id (column 8), and the entry row with it
 // (column 6): it differs from the word's id when a form reaches its lemma's entry.
 Statement prepareSearch(const char *ftsQuery, SearchMode mode, int limit);
+// The same search through the one statement kept for the mode on the open database, reset and
+// bound anew: it stays the store's, and serves until the next call for the mode or until the
+// database closes. Null as prepareSearch is. Without the meanings its rows hold the link's
+// meaning id and no blob (a null column), and no meaning is read.
+sqlite3_stmt *keptSearch(const char *ftsQuery, SearchMode mode, int limit,
+                         bool withMeanings = true);
+// The stored blob of a meaning; empty when there is none.
+QByteArray meaningBlob(int meaningId);
 Statement prepareOtherEntries(int wordId, int lemmaId, int excludedDictionaryId);
 Statement prepareAllEntries(int wordId, int lemmaId);
 Statement prepareEntry(WordKey wordKey);

@@ -43,14 +43,30 @@ int foldedScore(const QString &word, const QString &text)
     return score;
 }
 
-// The lemmas of one search, each read once.
-QString lemmaText(QHash<int, QString> &lemmas, int wordId)
+// The lemmas of one search, each read once, all through one statement: preparing it costs
+// several times what reading a word by its id does.
+class LemmaTexts
 {
-    auto it = lemmas.find(wordId);
-    if (it == lemmas.end())
-        it = lemmas.insert(wordId, wordText(wordId));
-    return it.value();
-}
+public:
+    QString text(int wordId)
+    {
+        auto it = texts.find(wordId);
+        if (it != texts.end())
+            return it.value();
+        if (!statement) {
+            statement = prepareWord(wordId);
+        } else {
+            sqlite3_reset(statement.get());
+            sqlite3_bind_int(statement.get(), 1, wordId);
+        }
+        const QString word = stepRow(statement.get()) ? columnText(statement.get(), 0) : QString();
+        return texts.insert(wordId, word).value();
+    }
+
+private:
+    QHash<int, QString> texts;
+    Statement statement;
+};
 
 // Where the text's first count tokens end (at the start of the next one), or its length when it
 // has no more. A token is a run of letters and digits, as the index tokenizes words.
@@ -160,28 +176,32 @@ void bilingualFormsFirst(QList<ScoredResult> &hits, const QString &foldedText)
 // The hits of one query of the word index in a mode, scored against the text, as searchWords
 // gives them.
 QList<SearchResult> hitsOfQuery(const QByteArray &query, const QString &text, int *count,
-                                SearchMode mode)
+                                SearchMode mode, Previews previews = Previews::Now)
 {
     *count = 0;
     QList<ScoredResult> working;
     const QString foldedText = text.toCaseFolded();
-    QHash<int, QString> lemmas;
-    const Statement search = prepareSearch(query.constData(), mode, searchRowLimit);
-    if (sqlite3_stmt *statement = search.get()) {
+    LemmaTexts lemmas;
+    const bool withPreviews = previews == Previews::Now;
+    if (sqlite3_stmt *statement =
+            keptSearch(query.constData(), mode, searchRowLimit, withPreviews)) {
         while (stepRow(statement)) {
             ScoredResult hit;
             hit.result.word = columnText(statement, SearchWord);
             const int wordId = sqlite3_column_int(statement, SearchWordId);
             hit.result.dictionaryId = sqlite3_column_int(statement, SearchDictionaryId);
             const int meaningId = sqlite3_column_int(statement, SearchMeaningId);
-            const void *blob = sqlite3_column_blob(statement, SearchMeaningBlob);
-            const int blobSize = sqlite3_column_bytes(statement, SearchMeaningBlob);
             const int linkRowId = sqlite3_column_int(statement, SearchLinkRowId);
             const int linkWordId = sqlite3_column_int(statement, SearchLinkWordId);
             if (linkWordId != wordId)
-                hit.result.lemma = lemmaText(lemmas, linkWordId);
+                hit.result.lemma = lemmas.text(linkWordId);
 
-            hit.result.preview = previewOfBlob(blob, blobSize, meaningId);
+            if (withPreviews)
+                hit.result.preview =
+                    previewOfBlob(sqlite3_column_blob(statement, SearchMeaningBlob),
+                                  sqlite3_column_bytes(statement, SearchMeaningBlob), meaningId);
+            else
+                hit.result.previewMeaningId = meaningId;
             hit.result.link = wordLink(wordId, linkRowId);
             hit.score = foldedScore(hit.result.word.toCaseFolded(), foldedText);
             working.append(std::move(hit));
@@ -266,19 +286,25 @@ QString previewOfBlob(const void *blob, int size, int meaningId)
     }
 }
 
-QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode)
+QList<SearchResult> searchWords(const QString &text, int *count, SearchMode mode, Previews previews)
 {
     *count = 0;
     if (!phraseCanMatch(text))
         return {};
-    QList<SearchResult> hits = hitsOfQuery(ftsPrefixQuery(text), text, count, mode);
+    QList<SearchResult> hits = hitsOfQuery(ftsPrefixQuery(text), text, count, mode, previews);
     // No word holds a phrasal verb with its object inside (gave it up): the phrase does.
     if (hits.isEmpty()) {
         const QString phrase = withoutObjectPronouns(text);
         if (!phrase.isEmpty())
-            return hitsOfQuery(ftsPrefixQuery(phrase), phrase, count, mode);
+            return hitsOfQuery(ftsPrefixQuery(phrase), phrase, count, mode, previews);
     }
     return hits;
+}
+
+QString previewOfMeaning(int meaningId)
+{
+    const QByteArray blob = meaningBlob(meaningId);
+    return previewOfBlob(blob.constData(), int(blob.size()), meaningId);
 }
 
 QList<SearchResult> searchWholeWord(const QString &text, SearchMode mode)

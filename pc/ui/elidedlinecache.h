@@ -2,6 +2,8 @@
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <QTextLayout>
 
@@ -38,11 +40,23 @@ private:
     struct Line
     {
         QTextLayout layout;
+        // A line cut from the layout of its text or of a start of it: its glyphs, drawn in place
+        // of the layout.
+        QList<QGlyphRun> runs;
         qreal top = 0;
         bool clipped = false;
     };
 
-    static Line *layOut(const Key &key);
+    Line *layOut(const Key &key);
+
+    // The font, width and kept length of the last line cut from its layout.
+    struct LastCut
+    {
+        QFont font;
+        int width = 0;
+        int kept = 0;
+    };
+    LastCut lastCut;
 
     QCache<Key, Line> lines;
 };

@@ -23,6 +23,12 @@ public:
         case ResultWordRole:
             return result.word;
         case ResultPreviewRole:
+            // A search lists a hundred hits and the list shows a few: a hit's preview is read
+            // when its row is first painted.
+            if (result.previewMeaningId != 0) {
+                result.preview = previewOfMeaning(result.previewMeaningId);
+                result.previewMeaningId = 0;
+            }
             return result.preview;
         case ResultLinkRole:
             return result.link;
@@ -40,7 +46,7 @@ public:
     QListWidgetItem *clone() const override { return new HitItem(*this); }
 
 private:
-    SearchResult result;
+    mutable SearchResult result;
 };
 
 QListWidgetItem *hitItem(const SearchResult &result)

@@ -31,7 +31,7 @@ SearchOutcome SearchOutcome::ofHeadwords(const QString &query, const QString &ty
 {
     SearchOutcome outcome;
     int found = 0;
-    const QList<SearchResult> results = searchWords(query, &found, mode);
+    const QList<SearchResult> results = searchWords(query, &found, mode, Previews::Later);
     const SearchRescue rescue = rescueSearch(query, results, mode, typed.toLower());
     outcome.withoutWords = rescue.withoutWords;
     list->showSearch(results, rescue, typed);

@@ -284,6 +284,128 @@ QString BulgarianAspect::prefixedBase(const QString &lemma) const
     return QString();
 }
 
+BulgarianAspect::Secondaries
+BulgarianAspect::secondaryImperfectivesAmong(const QStringList &lemmas) const
+{
+    Secondaries secondary;
+    for (const QString &lemma : lemmas) {
+        const auto [tableLabel, tablePair] = tableAspect(lemma);
+        if (tableLabel == QStringLiteral("св.") && !tablePair.isEmpty()) {
+            secondary.all.insert(tablePair);
+            secondary.paired.insert(tablePair);
+        }
+        const Verb &verb = verbs[lemma];
+        if (tableLabel.isEmpty() && !thirdConjugation(verb.secondPerson)) {
+            // Every prefixed verb the shape allows is derived (прекланям beside преклонявам),
+            // but of a simple one only the pair: тупам is no derivative of тупна.
+            const QString chosen = secondaryImperfective(lemma, verb);
+            if (!chosen.isEmpty()) {
+                secondary.all.insert(chosen);
+                secondary.paired.insert(chosen);
+            }
+            for (const QString &found : secondaryImperfectives(lemma, verb)) {
+                if (hasOwnPrefix(found, 1)) {
+                    secondary.all.insert(found);
+                    if (!secondary.proposedBy.contains(found))
+                        secondary.proposedBy.insert(found, lemma);
+                }
+            }
+        }
+    }
+    return secondary;
+}
+
+VerbAspect BulgarianAspect::thirdConjugationAspect(const QString &lemma,
+                                                   const Secondaries &secondaries,
+                                                   QHash<QString, QString> &perfectiveOf) const
+{
+    const QSet<QString> &secondary = secondaries.all;
+    VerbAspect aspect;
+    // дам and its prefixed verbs are the only perfective verbs in -м of the list; the borrowed
+    // verbs in -ирам serve both aspects (организирам).
+    const QString prefix = lemma.chopped(3);
+    if (lemma.endsWith(QStringLiteral("дам")) && isBulgarianVerbPrefix(prefix))
+        aspect = {perfective, verbs.contains(prefix + QStringLiteral("давам"))
+                                  ? prefix + QStringLiteral("давам")
+                                  : QString()};
+    else if (lemma.endsWith(QStringLiteral("ирам")) && !nativeInIram(lemma))
+        aspect = {both, QString()};
+    else
+        aspect = {imperfective, QString()};
+    // A prefix before a perfective makes a perfective (поизтупам); before a simple imperfective
+    // in -ам too (почакам, почувствам), but not before a derived one (изпращам, доизричам),
+    // which keeps the aspect.
+    const QString base = prefixedBase(lemma);
+    const QString ownSecondary = lemma.chopped(2) + QStringLiteral("вам");
+    // A verb in по-…-ам whose own secondary imperfective the list has is perfective, whatever
+    // its base (повикам: повиквам, though викам is itself derived from викна; поръчам: поръчвам,
+    // with no ръчам in the list), unless it is itself the secondary imperfective of another verb
+    // (полягам: полегна). One the shape of a perfective allows but that is not its pair is
+    // perfective still where a prefix stands before a verb in -ам of the list (побутам on бутам
+    // beside побутна: побутвам); without such a base it is that perfective's other imperfective
+    // (подкачам: подкача, политам: полетя, with no качам or литам).
+    const bool onVerbInAm =
+        !base.isEmpty() && verbs.contains(base) && thirdConjugation(verbs[base].secondPerson);
+    if (aspect.label == imperfective && lemma.startsWith(QStringLiteral("по")) &&
+        lemma.endsWith(QStringLiteral("ам")) && verbs.contains(ownSecondary) &&
+        !secondaries.paired.contains(lemma)) {
+        if (!secondary.contains(lemma) || onVerbInAm) {
+            aspect = {perfective, ownSecondary};
+            if (!perfectiveOf.contains(ownSecondary))
+                perfectiveOf.insert(ownSecondary, lemma);
+        } else if (secondaries.proposedBy.contains(lemma)) {
+            aspect.pair = secondaries.proposedBy.value(lemma);
+        }
+    }
+    if (aspect.label == imperfective && !base.isEmpty() && verbs.contains(base) &&
+        thirdConjugation(verbs[base].secondPerson)) {
+        const VerbAspect baseAspect = aspects.value(base);
+        const bool simple = baseAspect.label == imperfective && !secondary.contains(base) &&
+                            !hasOwnPrefix(base) && !derivedEnding(base) && !derivedEnding(lemma) &&
+                            !secondary.contains(lemma) &&
+                            !keepsAspect(lemma.chopped(base.size()), base);
+        if (baseAspect.label == perfective || simple) {
+            // изчакам: изчаквам, възпитам: възпитавам; else the base (почакам: чакам).
+            const QString own = lemma.chopped(2) + QStringLiteral("вам");
+            const QString longer = lemma.chopped(2) + QStringLiteral("авам");
+            aspect = {perfective, verbs.contains(own)      ? own
+                                  : verbs.contains(longer) ? longer
+                                                           : base};
+        }
+    }
+    return aspect;
+}
+
+VerbAspect BulgarianAspect::otherConjugationAspect(const QString &lemma, const Verb &verb,
+                                                   QHash<QString, QString> &perfectiveOf) const
+{
+    const QString secondary = secondaryImperfective(lemma, verb);
+    const QString base = prefixedBase(lemma);
+    const bool singleAct = lemma.endsWith(QStringLiteral("на")) && lemma.size() >= 4 &&
+                           !isVowel(lemma.at(lemma.size() - 3)) &&
+                           verb.secondPerson.endsWith(QStringLiteral("еш"));
+    // о-, по-, за- before a verb in -ея of becoming: огладнея, побелея, заболея.
+    bool becoming = false;
+    for (int cut = 1; cut <= 4 && lemma.endsWith(QStringLiteral("ея")) &&
+                      verb.secondPerson.endsWith(QStringLiteral("ееш"));
+         ++cut)
+        becoming = becoming || (isBulgarianVerbPrefix(lemma.left(cut)) && lemma.size() - cut >= 5);
+    if (!secondary.isEmpty()) {
+        if (!perfectiveOf.contains(secondary))
+            perfectiveOf.insert(secondary, lemma);
+        return {perfective, secondary};
+    }
+    if (!base.isEmpty() || singleAct || becoming) {
+        VerbAspect aspect{perfective, QString()};
+        // A prefix that adds only the aspect: the base is the pair (напиша: пиша).
+        const auto [baseLabel, basePair] = tableAspect(base);
+        if (!base.isEmpty() && baseLabel == QStringLiteral("несв.") && basePair == lemma)
+            aspect.pair = base;
+        return aspect;
+    }
+    return {imperfective, QString()};
+}
+
 void BulgarianAspect::resolve()
 {
     // Shorter first, so that a prefixed verb finds its base settled.
@@ -294,23 +416,7 @@ void BulgarianAspect::resolve()
     // The secondary imperfectives (казвам, пращам): a prefix before one of them keeps the
     // aspect (изпращам), while a prefix before a simple verb in -ам makes a perfective
     // (почакам, изслушам).
-    QSet<QString> secondary;
-    for (const QString &lemma : std::as_const(lemmas)) {
-        const auto [tableLabel, tablePair] = tableAspect(lemma);
-        if (tableLabel == QStringLiteral("св.") && !tablePair.isEmpty())
-            secondary.insert(tablePair);
-        if (tableLabel.isEmpty() && !thirdConjugation(verbs[lemma].secondPerson)) {
-            // Every prefixed verb the shape allows is derived (прекланям beside преклонявам),
-            // but of a simple one only the pair: тупам is no derivative of тупна.
-            const QString chosen = secondaryImperfective(lemma, verbs[lemma]);
-            if (!chosen.isEmpty())
-                secondary.insert(chosen);
-            for (const QString &found : secondaryImperfectives(lemma, verbs[lemma])) {
-                if (hasOwnPrefix(found, 1))
-                    secondary.insert(found);
-            }
-        }
-    }
+    const Secondaries secondary = secondaryImperfectivesAmong(lemmas);
     // Pairs by a secondary imperfective, to be given back to the imperfective.
     QHash<QString, QString> perfectiveOf;
     for (const QString &lemma : std::as_const(lemmas)) {
@@ -324,75 +430,9 @@ void BulgarianAspect::resolve()
             if (aspect.label == perfective && aspect.pair.isEmpty())
                 aspect.pair = secondaryImperfective(lemma, verb);
         } else if (thirdConjugation(verb.secondPerson)) {
-            // дам and its prefixed verbs are the only perfective verbs in -м of the list;
-            // the borrowed verbs in -ирам serve both aspects (организирам).
-            const QString prefix = lemma.chopped(3);
-            if (lemma.endsWith(QStringLiteral("дам")) && isBulgarianVerbPrefix(prefix))
-                aspect = {perfective, verbs.contains(prefix + QStringLiteral("давам"))
-                                          ? prefix + QStringLiteral("давам")
-                                          : QString()};
-            else if (lemma.endsWith(QStringLiteral("ирам")) && !nativeInIram(lemma))
-                aspect = {both, QString()};
-            else
-                aspect = {imperfective, QString()};
-            // A prefix before a perfective makes a perfective (поизтупам); before a simple
-            // imperfective in -ам too (почакам, почувствам), but not before a derived one
-            // (изпращам, доизричам), which keeps the aspect.
-            const QString base = prefixedBase(lemma);
-            const QString ownSecondary = lemma.chopped(2) + QStringLiteral("вам");
-            // A verb in по-…-ам whose own secondary imperfective the list has is perfective,
-            // whatever its base (повикам: повиквам, though викам is itself derived from викна;
-            // поръчам: поръчвам, with no ръчам in the list), unless it is itself the secondary
-            // imperfective of another verb (полягам: полегна).
-            if (aspect.label == imperfective && lemma.startsWith(QStringLiteral("по")) &&
-                lemma.endsWith(QStringLiteral("ам")) && verbs.contains(ownSecondary) &&
-                !secondary.contains(lemma)) {
-                aspect = {perfective, ownSecondary};
-                if (!perfectiveOf.contains(ownSecondary))
-                    perfectiveOf.insert(ownSecondary, lemma);
-            }
-            if (aspect.label == imperfective && !base.isEmpty() && verbs.contains(base) &&
-                thirdConjugation(verbs[base].secondPerson)) {
-                const VerbAspect baseAspect = aspects.value(base);
-                const bool simple = baseAspect.label == imperfective && !secondary.contains(base) &&
-                                    !hasOwnPrefix(base) && !derivedEnding(base) &&
-                                    !derivedEnding(lemma) && !secondary.contains(lemma) &&
-                                    !keepsAspect(lemma.chopped(base.size()), base);
-                if (baseAspect.label == perfective || simple) {
-                    // изчакам: изчаквам, възпитам: възпитавам; else the base (почакам: чакам).
-                    const QString own = lemma.chopped(2) + QStringLiteral("вам");
-                    const QString longer = lemma.chopped(2) + QStringLiteral("авам");
-                    aspect = {perfective, verbs.contains(own)      ? own
-                                          : verbs.contains(longer) ? longer
-                                                                   : base};
-                }
-            }
+            aspect = thirdConjugationAspect(lemma, secondary, perfectiveOf);
         } else {
-            const QString secondary = secondaryImperfective(lemma, verb);
-            const QString base = prefixedBase(lemma);
-            const bool singleAct = lemma.endsWith(QStringLiteral("на")) && lemma.size() >= 4 &&
-                                   !isVowel(lemma.at(lemma.size() - 3)) &&
-                                   verb.secondPerson.endsWith(QStringLiteral("еш"));
-            // о-, по-, за- before a verb in -ея of becoming: огладнея, побелея, заболея.
-            bool becoming = false;
-            for (int cut = 1; cut <= 4 && lemma.endsWith(QStringLiteral("ея")) &&
-                              verb.secondPerson.endsWith(QStringLiteral("ееш"));
-                 ++cut)
-                becoming =
-                    becoming || (isBulgarianVerbPrefix(lemma.left(cut)) && lemma.size() - cut >= 5);
-            if (!secondary.isEmpty()) {
-                aspect = {perfective, secondary};
-                if (!perfectiveOf.contains(secondary))
-                    perfectiveOf.insert(secondary, lemma);
-            } else if (!base.isEmpty() || singleAct || becoming) {
-                aspect = {perfective, QString()};
-                // A prefix that adds only the aspect: the base is the pair (напиша: пиша).
-                const auto [baseLabel, basePair] = tableAspect(base);
-                if (!base.isEmpty() && baseLabel == QStringLiteral("несв.") && basePair == lemma)
-                    aspect.pair = base;
-            } else {
-                aspect = {imperfective, QString()};
-            }
+            aspect = otherConjugationAspect(lemma, verb, perfectiveOf);
         }
         aspects.insert(lemma, aspect);
     }

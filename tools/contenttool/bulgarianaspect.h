@@ -46,4 +46,20 @@ private:
     QStringList secondaryImperfectives(const QString &lemma, const Verb &verb) const;
     QString secondaryImperfective(const QString &lemma, const Verb &verb) const;
     QString prefixedBase(const QString &lemma) const;
+    // The steps of resolve(): the verbs that are some verb's secondary imperfective, and the
+    // aspect of a verb the table lacks, of the 3rd conjugation or of the others. perfectiveOf
+    // takes the pairs found by a secondary imperfective, to be given back to it.
+    // all: every verb the shape of another allows as its secondary imperfective; paired: those
+    // chosen as a pair (or the table's); proposedBy: the perfective each of the others comes from.
+    struct Secondaries
+    {
+        QSet<QString> all;
+        QSet<QString> paired;
+        QHash<QString, QString> proposedBy;
+    };
+    Secondaries secondaryImperfectivesAmong(const QStringList &lemmas) const;
+    VerbAspect thirdConjugationAspect(const QString &lemma, const Secondaries &secondaries,
+                                      QHash<QString, QString> &perfectiveOf) const;
+    VerbAspect otherConjugationAspect(const QString &lemma, const Verb &verb,
+                                      QHash<QString, QString> &perfectiveOf) const;
 };

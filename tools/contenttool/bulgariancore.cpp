@@ -1,6 +1,8 @@
 #include "bulgariancore.h"
 
+#include "bulgarianparts.h"
 #include "contentmodel.h"
+#include "format/meaningmarkup.h"
 #include "meaningtext.h"
 
 #include <algorithm>
@@ -20,7 +22,8 @@ QList<SectionText> sectionsOf(const QString &meaning)
     static const QRegularExpression heading(QStringLiteral("^(?:I|II|III|IV|V|VI|VII|VIII|IX|X)"
                                                            "\\.(?:\\s+(.*))?$"));
     static const QRegularExpression numbered(QStringLiteral("^\\d+\\.\\s+(.*)$"));
-    static const QRegularExpression labelled(QStringLiteral("^\\(([^()]{1,24})\\)\\s+(.*)$"));
+    static const QRegularExpression labelled(
+        QStringLiteral("^\\(([^()]{1,%1})\\)\\s+(.*)$").arg(maxLabelLength));
     QList<SectionText> sections;
     for (const QString &raw : meaning.split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
@@ -77,10 +80,7 @@ qsizetype sectionOf(const QList<SectionText> &sections, const QString &partOfSpe
 
 CoreLanguage BulgarianCore::language()
 {
-    return {{QStringLiteral("гл."), QStringLiteral("същ."), QStringLiteral("прил."),
-             QStringLiteral("нар."), QStringLiteral("мест."), QStringLiteral("числ."),
-             QStringLiteral("предл."), QStringLiteral("съюз."), QStringLiteral("част."),
-             QStringLiteral("межд.")},
+    return {bulgarianPartMarks(),
             {QStringLiteral("разг."), QStringLiteral("книж."), QStringLiteral("груб."),
              QStringLiteral("остар."), QStringLiteral("жарг."), QStringLiteral("вулг."),
              QStringLiteral("поет.")},

@@ -228,24 +228,39 @@ QString withoutFleetingVowel(const QString &word)
 
 } // namespace
 
-BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidates,
-                               const FormTest &confirmed)
+namespace {
+
+// What a noun's class rule reads off its lemma and the confirmed articles.
+struct NounShape
 {
-    BulgarianParadigm paradigm{noun, {}};
-    if (lemma.size() < 2 || !lemma.at(0).isLower())
-        return paradigm;
+    QString lemma;
+    QString base; // the lemma without -й/-ь, with ръ/лъ swapped where the forms say so
+    QString stem; // the lemma without its last letter
+    bool feminineVowel = false;
+    bool neuter = false;
+    bool consonantFeminine = false;
+    bool masculine = false;
+    QString shortArticle, fullArticle; // a masculine's, empty when neither is confirmed
+    QString article;                   // the others'
+};
+
+NounShape nounShape(const QString &lemma, const FormTest &confirmed)
+{
+    NounShape shape;
+    shape.lemma = lemma;
+    shape.stem = lemma.chopped(1);
     const QChar last = lemma.back();
     const bool vowelEnding = isVowel(last);
-    const bool feminineVowel = last == u'а' || last == u'я';
-    const bool neuter = vowelEnding && !feminineVowel && last != u'ъ';
-    QString base = (last == u'й' || last == u'ь') ? lemma.chopped(1) : lemma;
-    const bool consonantFeminine = !vowelEnding && last != u'й' && confirmed(lemma + u("та")) &&
-                                   !confirmed(base + u("ът")) && !confirmed(base + u("ят"));
-    const bool masculine = !vowelEnding && !consonantFeminine;
+    shape.feminineVowel = last == u'а' || last == u'я';
+    shape.neuter = vowelEnding && !shape.feminineVowel && last != u'ъ';
+    QString &base = shape.base;
+    base = (last == u'й' || last == u'ь') ? lemma.chopped(1) : lemma;
+    shape.consonantFeminine = !vowelEnding && last != u'й' && confirmed(lemma + u("та")) &&
+                              !confirmed(base + u("ът")) && !confirmed(base + u("ят"));
+    shape.masculine = !vowelEnding && !shape.consonantFeminine;
 
-    QString shortArticle, fullArticle, article;
     // ръ and лъ swap before a syllable: гръб -> гърба, гърбове; връх -> върхът.
-    if (masculine && base.size() >= 4 &&
+    if (shape.masculine && base.size() >= 4 &&
         (base.at(base.size() - 3) == u'р' || base.at(base.size() - 3) == u'л') &&
         base.at(base.size() - 2) == u'ъ' && !confirmed(base + u("а")) &&
         !confirmed(base + u("ът"))) {
@@ -254,22 +269,27 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
         if (confirmed(swapped + u("а")) || confirmed(swapped + u("ът")))
             base = swapped;
     }
-    if (masculine) {
+    if (shape.masculine) {
         const bool soft = last == u'й' || last == u'ь' ||
                           (confirmed(base + u("ят")) && !confirmed(base + u("ът")));
-        shortArticle = base + (soft ? u("я") : u("а"));
-        fullArticle = base + (soft ? u("ят") : u("ът"));
-        if (!confirmed(fullArticle) && !confirmed(shortArticle))
-            shortArticle.clear(), fullArticle.clear();
+        shape.shortArticle = base + (soft ? u("я") : u("а"));
+        shape.fullArticle = base + (soft ? u("ят") : u("ът"));
+        if (!confirmed(shape.fullArticle) && !confirmed(shape.shortArticle))
+            shape.shortArticle.clear(), shape.fullArticle.clear();
     } else {
-        article = lemma + (neuter ? u("то") : u("та"));
+        shape.article = lemma + (shape.neuter ? u("то") : u("та"));
     }
+    return shape;
+}
 
-    // Plurals: the class endings first, then whatever the sources list that takes the plural
-    // article (ръце -> ръцете, пътища -> пътищата).
+// The plurals the class endings give a noun's shape.
+QStringList classPlurals(const NounShape &shape)
+{
+    const QString &lemma = shape.lemma;
+    const QString &base = shape.base;
+    const QString &stem = shape.stem;
     QStringList proposals;
-    const QString stem = lemma.chopped(1);
-    if (masculine) {
+    if (shape.masculine) {
         proposals = {base + u("ове"), base + u("еве"), base + u("и"),   lemma + u("е"),
                      base + u("ища"), base + u("я"),   lemma + u("ове")};
         // к, г, х soften before the plural и (ученик -> ученици); я turns into е (гняв ->
@@ -289,9 +309,9 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
         const QString fleeting = withoutFleetingVowel(base);
         if (!fleeting.isEmpty())
             proposals.append({fleeting + u("и"), fleeting + u("ове")});
-    } else if (consonantFeminine)
+    } else if (shape.consonantFeminine)
         proposals = {lemma + u("и")};
-    else if (feminineVowel) {
+    else if (shape.feminineVowel) {
         proposals = {stem + u("и")};
         // я turns into е before the plural и: вяра -> вери, бяла -> ...
         const qsizetype yat = stem.lastIndexOf(QChar(u'я'));
@@ -303,6 +323,16 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
     } else
         proposals = {stem + u("а"), lemma + u("та"), stem + u("ена"), stem + u("я"),
                      lemma + u("на")};
+    return proposals;
+}
+
+// Plurals: the class endings first, then whatever the sources list that takes the plural
+// article (ръце -> ръцете, пътища -> пътищата).
+QStringList nounPlurals(const NounShape &shape, const QStringList &candidates,
+                        const FormTest &confirmed)
+{
+    const QString &lemma = shape.lemma;
+    QStringList proposals = classPlurals(shape);
     // The sources' own forms only where the class endings give no plural, and only forms of
     // about the lemma's length: a verb's participles take articles too.
     const qsizetype ruleCount = proposals.size();
@@ -319,8 +349,8 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
     }
     QStringList plurals;
     for (const QString &form : std::as_const(proposals)) {
-        if (form == lemma || form == article || form == fullArticle || plurals.contains(form) ||
-            form.size() < 2 || !confirmed(form))
+        if (form == lemma || form == shape.article || form == shape.fullArticle ||
+            plurals.contains(form) || form.size() < 2 || !confirmed(form))
             continue;
         const bool softPluralEnding = form.endsWith(QChar(u'и')) || form.endsWith(QChar(u'е'));
         const bool hardPluralEnding = form.endsWith(QChar(u'а')) || form.endsWith(QChar(u'я'));
@@ -330,16 +360,47 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
         const bool fromClassRule = proposals.indexOf(form) < ruleCount;
         // A form that could be a singular (short article, count form, vocative) is a plural only
         // when its plural article is confirmed too.
-        if (confirmed(articled) || (fromClassRule && !masculine && form != shortArticle))
+        if (confirmed(articled) ||
+            (fromClassRule && !shape.masculine && form != shape.shortArticle))
             plurals.append(form);
     }
+    return plurals;
+}
+
+QStringList nounVocatives(const NounShape &shape, const QStringList &plurals,
+                          const FormTest &confirmed)
+{
+    QStringList proposals;
+    if (shape.masculine)
+        proposals = {shape.lemma + u("е"), shape.base + u("ю"), shape.lemma + u("о")};
+    else if (shape.feminineVowel)
+        proposals = {shape.stem + u("о"), shape.stem + u("ьо"), shape.stem + u("йо"),
+                     shape.stem + u("е")};
+    QStringList vocatives;
+    for (const QString &form : std::as_const(proposals)) {
+        if (confirmed(form) && !plurals.contains(form) && !confirmed(form + u("те")))
+            vocatives.append(form);
+    }
+    return vocatives;
+}
+
+} // namespace
+
+BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidates,
+                               const FormTest &confirmed)
+{
+    BulgarianParadigm paradigm{noun, {}};
+    if (lemma.size() < 2 || !lemma.at(0).isLower())
+        return paradigm;
+    const NounShape shape = nounShape(lemma, confirmed);
+    const QStringList plurals = nounPlurals(shape, candidates, confirmed);
 
     paradigm.places.append({u("ед.ч."), {lemma}});
-    if (masculine) {
-        addSlot(paradigm, u("кратък член"), keepConfirmed({shortArticle}, confirmed));
-        addSlot(paradigm, u("пълен член"), keepConfirmed({fullArticle}, confirmed));
-    } else if (confirmed(article) || !plurals.isEmpty()) {
-        paradigm.places.append({u("членувана форма"), {article}});
+    if (shape.masculine) {
+        addSlot(paradigm, u("кратък член"), keepConfirmed({shape.shortArticle}, confirmed));
+        addSlot(paradigm, u("пълен член"), keepConfirmed({shape.fullArticle}, confirmed));
+    } else if (confirmed(shape.article) || !plurals.isEmpty()) {
+        paradigm.places.append({u("членувана форма"), {shape.article}});
     }
     addSlot(paradigm, u("мн.ч."), plurals);
     QStringList articledPlurals;
@@ -349,23 +410,13 @@ BulgarianParadigm nounParadigm(const QString &lemma, const QStringList &candidat
             (plural.endsWith(QChar(u'а')) || plural.endsWith(QChar(u'я')) ? u("та") : u("те")));
     }
     addSlot(paradigm, u("членувана форма за мн.ч."), articledPlurals);
-    if (masculine && !namesAPerson(lemma) && !shortArticle.isEmpty())
-        addSlot(paradigm, u("бройна форма"), keepConfirmed({base + u("а")}, confirmed));
-
-    QStringList vocativeProposals;
-    if (masculine)
-        vocativeProposals = {lemma + u("е"), base + u("ю"), lemma + u("о")};
-    else if (feminineVowel)
-        vocativeProposals = {stem + u("о"), stem + u("ьо"), stem + u("йо"), stem + u("е")};
-    QStringList vocatives;
-    for (const QString &form : std::as_const(vocativeProposals)) {
-        if (confirmed(form) && !plurals.contains(form) && !confirmed(form + u("те")))
-            vocatives.append(form);
-    }
-    addSlot(paradigm, u("звателна форма"), vocatives);
+    if (shape.masculine && !namesAPerson(lemma) && !shape.shortArticle.isEmpty())
+        addSlot(paradigm, u("бройна форма"), keepConfirmed({shape.base + u("а")}, confirmed));
+    addSlot(paradigm, u("звателна форма"), nounVocatives(shape, plurals, confirmed));
     // A vocative alone makes no noun: the imperfect of a verb ends in -е too (вършееш-е).
-    const bool articleKnown =
-        masculine ? confirmed(shortArticle) || confirmed(fullArticle) : confirmed(article);
+    const bool articleKnown = shape.masculine
+                                  ? confirmed(shape.shortArticle) || confirmed(shape.fullArticle)
+                                  : confirmed(shape.article);
     if (paradigm.places.size() == 1 || (plurals.isEmpty() && !articleKnown))
         paradigm.places.clear();
     return paradigm;
@@ -432,145 +483,194 @@ BulgarianParadigm adjectiveParadigm(const QString &lemma, const QStringList &can
     return paradigm;
 }
 
-BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidates,
-                               const FormTest &confirmed)
-{
-    BulgarianParadigm paradigm{verb, {}};
-    if (lemma.size() < 3 || !lemma.at(0).isLower())
-        return paradigm;
-    // The conjugation from the 1st and 2nd person singular: -а/-я with -еш (1st), with -иш
-    // (2nd); -м with -аш/-яш (3rd).
-    int conjugation = 0;
-    const QString stem = lemma.chopped(1);
-    const bool homonyms = candidates.contains(stem + u("еш")) &&
-                          candidates.contains(stem + u("иш")) &&
-                          candidates.contains(stem + u("их"));
-    if (lemma.endsWith(QChar(u'м'))) {
-        if ((stem.endsWith(QChar(u'а')) || stem.endsWith(QChar(u'я'))) &&
-            (confirmed(stem + u("ш")) || confirmed(stem + u("т"))))
-            conjugation = 3;
-    } else if (lemma.endsWith(QChar(u'а')) || lemma.endsWith(QChar(u'я'))) {
-        int first = 0;
-        int second = 0;
-        for (const char *ending : {"еш", "е", "ем", "ете"})
-            first += confirmed(stem + u(ending)) ? 1 : 0;
-        for (const char *ending : {"иш", "и", "им", "ите"})
-            second += confirmed(stem + u(ending)) ? 1 : 0;
-        // The 2nd person is the telling one: 3rd singular and imperative share forms. Flags
-        // that give both 2nd persons with the -их aorist join two verbs of one spelling (реша:
-        // решиш, реших "decide"; решеш, ресах "comb"): the 2nd conjugation's is shown whole.
-        if (homonyms)
-            conjugation = 2;
-        else if (confirmed(stem + u("еш")) || (first > second && first >= 2))
-            conjugation = 1;
-        else if (confirmed(stem + u("иш")) || second >= 2)
-            conjugation = 2;
-    }
-    if (conjugation == 0)
-        return paradigm;
+namespace {
 
+// What a verb's class rule reads off its lemma and the confirmed forms: the conjugation and the
+// stems every other form is made on.
+struct VerbStems
+{
+    QString lemma;
+    QString stem;          // the lemma without its last letter
+    int conjugation = 0;   // 0 when no conjugation fits
+    bool homonyms = false; // the flags join two verbs of one spelling (реша "decide", "comb")
+    QStringList present;   // 1st to 3rd person singular, then plural
+    QString aoristBase;    // the aorist without its -х; empty when none is confirmed
+    QString imperfectFirst;
+    QString imperfectVariant;
+    QString imperfectStem; // imperfectFirst without its -х
+    QString eImperfect() const { return stem + u("ех"); }
+};
+
+QString thirdOfAorist(const QString &base)
+{
+    return base.endsWith(QChar(u'о')) ? softened(base.chopped(1)) + u("е") : base;
+}
+
+// The conjugation from the 1st and 2nd person singular: -а/-я with -еш (1st), with -иш (2nd);
+// -м with -аш/-яш (3rd).
+int conjugationOf(const VerbStems &verb, const FormTest &confirmed)
+{
+    const QString &stem = verb.stem;
+    if (verb.lemma.endsWith(QChar(u'м')))
+        return (stem.endsWith(QChar(u'а')) || stem.endsWith(QChar(u'я'))) &&
+                       (confirmed(stem + u("ш")) || confirmed(stem + u("т")))
+                   ? 3
+                   : 0;
+    if (!verb.lemma.endsWith(QChar(u'а')) && !verb.lemma.endsWith(QChar(u'я')))
+        return 0;
+    int first = 0;
+    int second = 0;
+    for (const char *ending : {"еш", "е", "ем", "ете"})
+        first += confirmed(stem + u(ending)) ? 1 : 0;
+    for (const char *ending : {"иш", "и", "им", "ите"})
+        second += confirmed(stem + u(ending)) ? 1 : 0;
+    // The 2nd person is the telling one: 3rd singular and imperative share forms. Flags that
+    // give both 2nd persons with the -их aorist join two verbs of one spelling (реша: решиш,
+    // реших "decide"; решеш, ресах "comb"): the 2nd conjugation's is shown whole.
+    if (verb.homonyms)
+        return 2;
+    if (confirmed(stem + u("еш")) || (first > second && first >= 2))
+        return 1;
+    if (confirmed(stem + u("иш")) || second >= 2)
+        return 2;
+    return 0;
+}
+
+// The 2nd conjugation: -их (варих, ходих), or -ах/-ях when the stress falls on the ending in the
+// aorist too (мълчах, вървях). A list that has -их, -ях and -ех for one verb gives the -ях aorist
+// with both imperfects (вървях; вървях, вървех). The list gives some verbs both sets of its own
+// (вървя, буча): then the -ях aorist shows by its passive participle in -ян, the -ах one after ж,
+// ч, ш by itself (бучах, дружах), while -ях beside -их and -ех alone is an imperfect (заваля:
+// завалих, завалях).
+QString secondAoristBase(const VerbStems &verb, const QStringList &candidates,
+                         const FormTest &confirmed)
+{
+    const QString &stem = verb.stem;
+    const QString stressedAorist = firstConfirmed({stem + u("ях"), stem + u("ах")}, confirmed);
+    const bool own = !verb.homonyms && candidates.contains(stressedAorist) &&
+                     candidates.contains(verb.eImperfect()) && candidates.contains(stem + u("их"));
+    const bool bothSets =
+        own && (stressedAorist.endsWith(u("ах")) || candidates.contains(stem + u("ян")));
+    if (confirmed(stem + u("их")) && !bothSets)
+        return stem + u("и");
+    if (!stressedAorist.isEmpty())
+        return stressedAorist.chopped(1);
+    return QString();
+}
+
+// The 1st conjugation: the class endings, the vowel stems (играх, влиях, пих), the -ея verbs
+// without their е (живях, оглушах), then the sources' own (пиша -> писах). An aorist in -ах/-ях
+// needs its 3rd person too, or it is the imperfect (четях).
+QString firstAoristBase(const VerbStems &verb, const QStringList &candidates,
+                        const FormTest &confirmed)
+{
+    const QString &lemma = verb.lemma;
+    const QString &stem = verb.stem;
+    const QString eImperfect = verb.eImperfect();
+    QStringList proposals;
+    if (stem.endsWith(QChar(u'е')))
+        proposals.append({stem.chopped(1) + u("ях"), stem.chopped(1) + u("ах")});
+    proposals.append(
+        {stem + u("ах"), stem + u("ях"), stem + u("их"), stem + u("ох"), stem + u("ъх")});
+    if (isVowel(stem.back()) && !stem.endsWith(QChar(u'е')))
+        proposals.append(stem + u("х"));
+    QStringList found;
+    for (const QString &form : candidates) {
+        if (form.endsWith(QChar(u'х')) && form != eImperfect && !proposals.contains(form))
+            found.append(form);
+    }
+    // The closer to the lemma, the likelier the aorist of this verb and not a stray one.
+    std::stable_sort(found.begin(), found.end(), [&lemma](const QString &a, const QString &b) {
+        auto shared = [&lemma](const QString &s) {
+            int n = 0;
+            while (n < s.size() && n < lemma.size() && s.at(n) == lemma.at(n))
+                ++n;
+            return n;
+        };
+        return shared(a) > shared(b);
+    });
+    proposals.append(found);
+    for (const QString &form : std::as_const(proposals)) {
+        if (form == eImperfect || !confirmed(form))
+            continue;
+        const QString base = form.chopped(1);
+        const bool stressedEnding = form == stem + u("ях") || form == stem + u("ах");
+        if (stressedEnding && !confirmed(thirdOfAorist(base)))
+            continue;
+        return base;
+    }
+    return QString();
+}
+
+// Imperfect: the stressed -ях/-ах of the end-stressed verbs is the norm, -ех their common variant
+// (четях, вървях, мълчах; мълчех); -ех alone for the others (пишех, ходех). A 2nd conjugation
+// verb whose aorist is stressed on the ending has that form as its imperfect too; in the 1st, a
+// form equal to the aorist is the aorist (станах, станех).
+void setImperfect(VerbStems &verb, const FormTest &confirmed)
+{
+    const QString &stem = verb.stem;
+    const QString aoristFirst = verb.aoristBase.isEmpty() ? QString() : verb.aoristBase + u("х");
+    const QString eImperfect = verb.eImperfect();
+    if (verb.conjugation == 3) {
+        verb.imperfectFirst = confirmed(stem + u("х")) ? stem + u("х") : QString();
+    } else {
+        QString stressed;
+        if (verb.conjugation == 2 && !verb.aoristBase.isEmpty() &&
+            !verb.aoristBase.endsWith(QChar(u'и')))
+            stressed = aoristFirst;
+        for (const QString &form : QStringList{stem + u("ях"), stem + u("ах")}) {
+            if (stressed.isEmpty() && confirmed(form) &&
+                (verb.conjugation == 2 || form != aoristFirst))
+                stressed = form;
+        }
+        if (!stressed.isEmpty()) {
+            verb.imperfectFirst = stressed;
+            if (confirmed(eImperfect))
+                verb.imperfectVariant = eImperfect;
+        } else if (confirmed(eImperfect)) {
+            verb.imperfectFirst = eImperfect;
+        }
+    }
+    verb.imperfectStem = verb.imperfectFirst.isEmpty() ? QString() : verb.imperfectFirst.chopped(1);
+}
+
+VerbStems verbStems(const QString &lemma, const QStringList &candidates, const FormTest &confirmed)
+{
+    VerbStems verb;
+    verb.lemma = lemma;
+    verb.stem = lemma.chopped(1);
+    const QString &stem = verb.stem;
+    verb.homonyms = candidates.contains(stem + u("еш")) && candidates.contains(stem + u("иш")) &&
+                    candidates.contains(stem + u("их"));
+    verb.conjugation = conjugationOf(verb, confirmed);
+    if (verb.conjugation == 0)
+        return verb;
     // The present stem: пиш-е, ход-и, иска.
-    const QString present = conjugation == 3 ? stem : stem + (conjugation == 1 ? u("е") : u("и"));
-    const QStringList presentForms =
-        conjugation == 3
+    const QString present =
+        verb.conjugation == 3 ? stem : stem + (verb.conjugation == 1 ? u("е") : u("и"));
+    verb.present =
+        verb.conjugation == 3
             ? QStringList{lemma, stem + u("ш"), stem, stem + u("ме"), stem + u("те"), stem + u("т")}
             : QStringList{
                   lemma,         present + u("ш"), present, present + u("м"), present + u("те"),
                   lemma + u("т")};
+    if (verb.conjugation == 3)
+        verb.aoristBase = confirmed(stem + u("х")) ? stem : QString();
+    else if (verb.conjugation == 2)
+        verb.aoristBase = secondAoristBase(verb, candidates, confirmed);
+    else
+        verb.aoristBase = firstAoristBase(verb, candidates, confirmed);
+    setImperfect(verb, confirmed);
+    return verb;
+}
 
-    auto thirdOfAorist = [](const QString &base) {
-        return base.endsWith(QChar(u'о')) ? softened(base.chopped(1)) + u("е") : base;
-    };
-    const QString eImperfect = stem + u("ех");
-    QString aoristBase;
-    if (conjugation == 3) {
-        if (confirmed(stem + u("х")))
-            aoristBase = stem;
-    } else if (conjugation == 2) {
-        // The 2nd conjugation: -их (варих, ходих), or -ах/-ях when the stress falls on the
-        // ending in the aorist too (мълчах, вървях). A list that has -их, -ях and -ех for one
-        // verb gives the -ях aorist with both imperfects (вървях; вървях, вървех).
-        // The list gives some verbs both sets of its own (вървя, буча): then the -ях aorist
-        // shows by its passive participle in -ян, the -ах one after ж, ч, ш by itself (бучах,
-        // дружах), while -ях beside -их and -ех alone is an imperfect (заваля: завалих,
-        // завалях).
-        const QString stressedAorist = firstConfirmed({stem + u("ях"), stem + u("ах")}, confirmed);
-        const bool own = !homonyms && candidates.contains(stressedAorist) &&
-                         candidates.contains(eImperfect) && candidates.contains(stem + u("их"));
-        const bool bothSets =
-            own && (stressedAorist.endsWith(u("ах")) || candidates.contains(stem + u("ян")));
-        if (confirmed(stem + u("их")) && !bothSets)
-            aoristBase = stem + u("и");
-        else if (!stressedAorist.isEmpty())
-            aoristBase = stressedAorist.chopped(1);
-    } else {
-        // The 1st conjugation: the class endings, the vowel stems (играх, влиях, пих), the -ея
-        // verbs without their е (живях, оглушах), then the sources' own (пиша -> писах). An
-        // aorist in -ах/-ях needs its 3rd person too, or it is the imperfect (четях).
-        QStringList proposals;
-        if (stem.endsWith(QChar(u'е')))
-            proposals.append({stem.chopped(1) + u("ях"), stem.chopped(1) + u("ах")});
-        proposals.append(
-            {stem + u("ах"), stem + u("ях"), stem + u("их"), stem + u("ох"), stem + u("ъх")});
-        if (isVowel(stem.back()) && !stem.endsWith(QChar(u'е')))
-            proposals.append(stem + u("х"));
-        QStringList found;
-        for (const QString &form : candidates) {
-            if (form.endsWith(QChar(u'х')) && form != eImperfect && !proposals.contains(form))
-                found.append(form);
-        }
-        // The closer to the lemma, the likelier the aorist of this verb and not a stray one.
-        std::stable_sort(found.begin(), found.end(), [&lemma](const QString &a, const QString &b) {
-            auto shared = [&lemma](const QString &s) {
-                int n = 0;
-                while (n < s.size() && n < lemma.size() && s.at(n) == lemma.at(n))
-                    ++n;
-                return n;
-            };
-            return shared(a) > shared(b);
-        });
-        proposals.append(found);
-        for (const QString &form : std::as_const(proposals)) {
-            if (form == eImperfect || !confirmed(form))
-                continue;
-            const QString base = form.chopped(1);
-            const bool stressedEnding = form == stem + u("ях") || form == stem + u("ах");
-            if (stressedEnding && !confirmed(thirdOfAorist(base)))
-                continue;
-            aoristBase = base;
-            break;
-        }
-    }
-    const QString aoristFirst = aoristBase.isEmpty() ? QString() : aoristBase + u("х");
-
-    // Imperfect: the stressed -ях/-ах of the end-stressed verbs is the norm, -ех their common
-    // variant (четях, вървях, мълчах; мълчех); -ех alone for the others (пишех, ходех). A
-    // 2nd conjugation verb whose aorist is stressed on the ending has that form as its
-    // imperfect too; in the 1st, a form equal to the aorist is the aorist (станах, станех).
-    QString imperfectFirst;
-    QString imperfectVariant;
-    if (conjugation == 3) {
-        imperfectFirst = confirmed(stem + u("х")) ? stem + u("х") : QString();
-    } else {
-        QString stressed;
-        if (conjugation == 2 && !aoristBase.isEmpty() && !aoristBase.endsWith(QChar(u'и')))
-            stressed = aoristFirst;
-        for (const QString &form : QStringList{stem + u("ях"), stem + u("ах")}) {
-            if (stressed.isEmpty() && confirmed(form) && (conjugation == 2 || form != aoristFirst))
-                stressed = form;
-        }
-        if (!stressed.isEmpty()) {
-            imperfectFirst = stressed;
-            if (confirmed(eImperfect))
-                imperfectVariant = eImperfect;
-        } else if (confirmed(eImperfect)) {
-            imperfectFirst = eImperfect;
-        }
-    }
-    const QString imperfectStem = imperfectFirst.isEmpty() ? QString() : imperfectFirst.chopped(1);
-
-    addSlot(paradigm, u("сег. вр. ед.ч."), personRow(presentForms.mid(0, 3), confirmed));
-    addSlot(paradigm, u("сег. вр. мн.ч."), personRow(presentForms.mid(3, 3), confirmed));
+// The persons of the present, aorist and imperfect, and the imperative.
+void addFiniteForms(BulgarianParadigm &paradigm, const VerbStems &verb, const FormTest &confirmed)
+{
+    const QString &stem = verb.stem;
+    const QString &aoristBase = verb.aoristBase;
+    addSlot(paradigm, u("сег. вр. ед.ч."), personRow(verb.present.mid(0, 3), confirmed));
+    addSlot(paradigm, u("сег. вр. мн.ч."), personRow(verb.present.mid(3, 3), confirmed));
     if (!aoristBase.isEmpty()) {
         const QString third = thirdOfAorist(aoristBase);
         addSlot(paradigm, u("мин. св. вр. ед.ч."),
@@ -579,16 +679,25 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
                 personRow({aoristBase + u("хме"), aoristBase + u("хте"), aoristBase + u("ха")},
                           confirmed));
     }
-    if (!imperfectStem.isEmpty())
-        addImperfect(paradigm, imperfectFirst, imperfectVariant, conjugation == 3, confirmed);
+    if (!verb.imperfectStem.isEmpty())
+        addImperfect(paradigm, verb.imperfectFirst, verb.imperfectVariant, verb.conjugation == 3,
+                     confirmed);
     const bool vowelStem = isVowel(stem.back());
-    if (conjugation == 3 || vowelStem)
+    if (verb.conjugation == 3 || vowelStem)
         addSlot(paradigm, u("повелително наклонение"),
                 keepConfirmed({stem + u("й"), stem + u("йте")}, confirmed));
     else
         addSlot(paradigm, u("повелително наклонение"),
                 keepConfirmed({stem + u("и"), stem + u("ете")}, confirmed));
+}
 
+// The past participles: aorist, imperfect (which never takes the article: пишел, but no
+// пишелият) and passive.
+void addPastParticiples(BulgarianParadigm &paradigm, const VerbStems &verb,
+                        const FormTest &confirmed)
+{
+    const QString &aoristBase = verb.aoristBase;
+    const QString &imperfectStem = verb.imperfectStem;
     if (!aoristBase.isEmpty()) {
         QStringList participle;
         if (aoristBase.endsWith(QChar(u'о'))) {
@@ -609,63 +718,86 @@ BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidat
         }
         addSlot(paradigm, u("мин. деят. св. прич."), inPlace(participle, confirmed));
     }
-    // The imperfect participle never takes the article (пишел, but no пишелият).
     if (!imperfectStem.isEmpty()) {
         const QStringList participle = agreementForms(
             imperfectStem + u("л"), imperfectStem + u("ла"), imperfectStem + u("ло"),
-            firstConfirmed({imperfectThirdStem(imperfectStem, conjugation == 3) + u("ли"),
+            firstConfirmed({imperfectThirdStem(imperfectStem, verb.conjugation == 3) + u("ли"),
                             imperfectStem + u("ли")},
                            confirmed));
         addSlot(paradigm, u("мин. деят. несв. прич."), inPlace(participle.mid(0, 4), confirmed));
     }
-    if (!aoristBase.isEmpty()) {
-        QStringList proposals;
-        const QString root = aoristBase.chopped(1);
-        if (aoristBase.endsWith(QChar(u'о')))
-            proposals = {softened(root) + u("ен"), root + u("ен")};
-        else if (aoristBase.endsWith(QChar(u'и')))
-            proposals = {root + u("ен"), aoristBase + u("т")};
-        else if (aoristBase.endsWith(QChar(u'а')) || aoristBase.endsWith(QChar(u'я')))
-            proposals = {aoristBase + u("н"), aoristBase + u("т")};
-        else
-            proposals = {aoristBase + u("т"), aoristBase + u("н")};
-        // A form in -ят/-ат that is the 3rd person plural (видят, лежат) is no participle; only
-        // the -на verbs share the two (почнат).
-        if (!(conjugation == 1 && lemma.endsWith(u("на"))))
-            proposals.removeAll(presentForms.at(5));
-        const QString masculine = firstConfirmed(proposals, confirmed);
-        if (!masculine.isEmpty()) {
-            const QString plural = passivePlural(masculine);
-            addSlot(paradigm, u("мин. страд. прич."),
-                    inPlace(agreementForms(masculine, masculine + u("а"), masculine + u("о"),
-                                           firstConfirmed({plural, masculine + u("и")}, confirmed)),
-                            confirmed));
-        }
+    if (aoristBase.isEmpty())
+        return;
+    QStringList proposals;
+    const QString root = aoristBase.chopped(1);
+    if (aoristBase.endsWith(QChar(u'о')))
+        proposals = {softened(root) + u("ен"), root + u("ен")};
+    else if (aoristBase.endsWith(QChar(u'и')))
+        proposals = {root + u("ен"), aoristBase + u("т")};
+    else if (aoristBase.endsWith(QChar(u'а')) || aoristBase.endsWith(QChar(u'я')))
+        proposals = {aoristBase + u("н"), aoristBase + u("т")};
+    else
+        proposals = {aoristBase + u("т"), aoristBase + u("н")};
+    // A form in -ят/-ат that is the 3rd person plural (видят, лежат) is no participle; only the
+    // -на verbs share the two (почнат).
+    if (!(verb.conjugation == 1 && verb.lemma.endsWith(u("на"))))
+        proposals.removeAll(verb.present.at(5));
+    const QString masculine = firstConfirmed(proposals, confirmed);
+    if (!masculine.isEmpty()) {
+        const QString plural = passivePlural(masculine);
+        addSlot(paradigm, u("мин. страд. прич."),
+                inPlace(agreementForms(masculine, masculine + u("а"), masculine + u("о"),
+                                       firstConfirmed({plural, masculine + u("и")}, confirmed)),
+                        confirmed));
     }
-    const QString presentParticiple = firstConfirmed(
-        conjugation == 3 ? QStringList{stem + u("щ")}
-                         : QStringList{stem + u("ещ"), stem + u("ящ"), stem + u("ащ")},
-        confirmed);
+}
+
+// The present participle, the gerund and the verbal noun.
+void addPresentNonFinite(BulgarianParadigm &paradigm, const VerbStems &verb,
+                         const FormTest &confirmed)
+{
+    const QString &stem = verb.stem;
+    const bool third = verb.conjugation == 3;
+    const QString presentParticiple =
+        firstConfirmed(third ? QStringList{stem + u("щ")}
+                             : QStringList{stem + u("ещ"), stem + u("ящ"), stem + u("ащ")},
+                       confirmed);
     if (!presentParticiple.isEmpty())
         addSlot(paradigm, u("сег. деят. прич."),
                 inPlace(agreementForms(presentParticiple, presentParticiple + u("а"),
                                        presentParticiple + u("о"), presentParticiple + u("и")),
                         confirmed));
     addSlot(paradigm, u("деепричастие"),
-            keepConfirmed({conjugation == 3 ? stem + u("йки") : stem + u("ейки")}, confirmed));
+            keepConfirmed({third ? stem + u("йки") : stem + u("ейки")}, confirmed));
     QStringList nounProposals;
-    if (conjugation == 3)
+    if (third)
         nounProposals = {stem + u("не")};
-    if (!aoristBase.isEmpty())
-        nounProposals.append(aoristBase + u("не"));
-    if (!imperfectStem.isEmpty())
-        nounProposals.append(yatToE(imperfectStem) + u("не"));
+    if (!verb.aoristBase.isEmpty())
+        nounProposals.append(verb.aoristBase + u("не"));
+    if (!verb.imperfectStem.isEmpty())
+        nounProposals.append(yatToE(verb.imperfectStem) + u("не"));
     const QString verbalNoun = firstConfirmed(nounProposals, confirmed);
     if (!verbalNoun.isEmpty())
         addSlot(paradigm, u("отглаголно същ."),
                 keepConfirmed({verbalNoun, verbalNoun + u("то"), verbalNoun.chopped(1) + u("ия"),
                                verbalNoun.chopped(1) + u("ията")},
                               confirmed));
+}
+
+} // namespace
+
+BulgarianParadigm verbParadigm(const QString &lemma, const QStringList &candidates,
+                               const FormTest &confirmed)
+{
+    BulgarianParadigm paradigm{verb, {}};
+    if (lemma.size() < 3 || !lemma.at(0).isLower())
+        return paradigm;
+    const VerbStems stems = verbStems(lemma, candidates, confirmed);
+    if (stems.conjugation == 0)
+        return paradigm;
+    addFiniteForms(paradigm, stems, confirmed);
+    addPastParticiples(paradigm, stems, confirmed);
+    addPresentNonFinite(paradigm, stems, confirmed);
     return paradigm;
 }
 

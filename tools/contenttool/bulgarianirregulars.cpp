@@ -1,5 +1,7 @@
 #include "bulgarianirregulars.h"
 
+#include "languagedata.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -137,13 +139,13 @@ BulgarianIrregular verbFromFields(const QStringList &f)
 int fieldCount(const QString &kind)
 {
     static const QHash<QString, int> counts = {
-        {QStringLiteral("noun"), 7},    {QStringLiteral("adjective"), 6},
-        {QStringLiteral("verb"), 13},   {QStringLiteral("prefixed"), 3},
-        {QStringLiteral("closed"), 4},  {QStringLiteral("invariable"), 3},
-        {QStringLiteral("aspect"), 4},  {QStringLiteral("pluralonly"), 2},
-        {QStringLiteral("person"), 2},  {QStringLiteral("gender"), 3},
-        {QStringLiteral("stress"), 3},  {QStringLiteral("object"), 2},
-        {QStringLiteral("register"), 3}};
+        {QStringLiteral("noun"), 7},     {QStringLiteral("adjective"), 6},
+        {QStringLiteral("verb"), 13},    {QStringLiteral("prefixed"), 3},
+        {QStringLiteral("closed"), 4},   {QStringLiteral("invariable"), 3},
+        {QStringLiteral("aspect"), 4},   {QStringLiteral("pluralonly"), 2},
+        {QStringLiteral("person"), 2},   {QStringLiteral("gender"), 3},
+        {QStringLiteral("stress"), 3},   {QStringLiteral("object"), 2},
+        {QStringLiteral("register"), 3}, {QStringLiteral("intransitive"), 2}};
     return counts.value(kind, -1);
 }
 
@@ -166,7 +168,8 @@ QString fieldFault(const QStringList &f)
         if (f.at(0) != QLatin1String("invariable") && f.at(0) != QLatin1String("pluralonly") &&
             f.at(0) != QLatin1String("person") && f.at(0) != QLatin1String("gender") &&
             f.at(0) != QLatin1String("object") && f.at(0) != QLatin1String("register") &&
-            f.at(0) != QLatin1String("stress") && forms.contains(QLatin1Char(' ')))
+            f.at(0) != QLatin1String("intransitive") && f.at(0) != QLatin1String("stress") &&
+            forms.contains(QLatin1Char(' ')))
             return QStringLiteral("field %1 holds a space").arg(i + 1);
         if (f.at(i).contains(QLatin1String(",,")) || f.at(i).endsWith(QLatin1Char(',')))
             return QStringLiteral("field %1 has an empty form").arg(i + 1);
@@ -226,11 +229,74 @@ struct IrregularTable
     QHash<QString, QPair<QString, QString>> aspects; // verb -> aspect, pair
     QSet<QString> pluralOnly;
     QSet<QString> persons;
-    QSet<QString> objectVerbs;         // -ея verbs of becoming's shape that take an object
+    QSet<QString> objectVerbs;         // verbs a rule finds without an object that take one
+    QSet<QString> intransitiveVerbs;   // verbs without an object that no rule finds
     QHash<QString, QString> genders;   // noun -> м. р., ж. р. or ср. р.
     QHash<QString, QString> registers; // word -> груб., остар., ...
     QList<StressCorrection> stresses;
 };
+
+// A line of one of the table's word lists (aspect, pluralonly, person, register, object,
+// intransitive, stress, gender, invariable) put into the table; false for a line of another kind.
+bool addListLine(IrregularTable &table, const QStringList &f)
+{
+    const QString &kind = f.at(0);
+    const auto words = [&](int field) {
+        return f.at(field).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    if (kind == QLatin1String("aspect")) {
+        table.aspects.insert(f.at(1),
+                             {f.at(2), f.at(3) == QLatin1String("-") ? QString() : f.at(3)});
+    } else if (kind == QLatin1String("pluralonly")) {
+        for (const QString &word : words(1))
+            table.pluralOnly.insert(word);
+    } else if (kind == QLatin1String("person")) {
+        for (const QString &word : words(1))
+            table.persons.insert(word);
+    } else if (kind == QLatin1String("register")) {
+        for (const QString &word : words(2))
+            table.registers.insert(word, f.at(1));
+    } else if (kind == QLatin1String("object")) {
+        for (const QString &word : words(1))
+            table.objectVerbs.insert(word);
+    } else if (kind == QLatin1String("intransitive")) {
+        for (const QString &word : words(1))
+            table.intransitiveVerbs.insert(word);
+    } else if (kind == QLatin1String("stress")) {
+        for (const QString &word : words(2))
+            table.stresses.append({f.at(1), word});
+    } else if (kind == QLatin1String("gender")) {
+        for (const QString &word : words(2))
+            table.genders.insert(word, f.at(1));
+    } else if (kind == QLatin1String("invariable")) {
+        for (const QString &word : words(2))
+            table.invariables.insert(word, f.at(1));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The prefixed verbs of the table (line number, fields), each on a verb of the table (roots:
+// lemma -> index of its word).
+void addPrefixedVerbs(IrregularTable &table, const QHash<QString, int> &roots,
+                      const QList<QPair<int, QStringList>> &prefixed, QStringList *faults)
+{
+    for (const auto &[number, f] : prefixed) {
+        const auto root = roots.constFind(f.at(2));
+        if (root == roots.constEnd()) {
+            if (faults)
+                faults->append(
+                    QStringLiteral("line %1: no verb \"%2\" to prefix").arg(number).arg(f.at(2)));
+            continue;
+        }
+        const BulgarianIrregular &base = table.words.at(*root);
+        const QString lemma = f.at(1) + base.lemma;
+        if (roots.contains(lemma))
+            continue;
+        table.words.append({lemma, perfective(withPrefix(base.paradigm, f.at(1))), false, true});
+    }
+}
 
 IrregularTable readTable(const QString &text, QStringList *faults)
 {
@@ -254,46 +320,8 @@ IrregularTable readTable(const QString &text, QStringList *faults)
             prefixed.append({n + 1, f});
             continue;
         }
-        if (kind == QLatin1String("aspect")) {
-            table.aspects.insert(f.at(1),
-                                 {f.at(2), f.at(3) == QLatin1String("-") ? QString() : f.at(3)});
+        if (addListLine(table, f))
             continue;
-        }
-        if (kind == QLatin1String("pluralonly")) {
-            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.pluralOnly.insert(word);
-            continue;
-        }
-        if (kind == QLatin1String("person")) {
-            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.persons.insert(word);
-            continue;
-        }
-        if (kind == QLatin1String("register")) {
-            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.registers.insert(word, f.at(1));
-            continue;
-        }
-        if (kind == QLatin1String("object")) {
-            for (const QString &word : f.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.objectVerbs.insert(word);
-            continue;
-        }
-        if (kind == QLatin1String("stress")) {
-            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.stresses.append({f.at(1), word});
-            continue;
-        }
-        if (kind == QLatin1String("gender")) {
-            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.genders.insert(word, f.at(1));
-            continue;
-        }
-        if (kind == QLatin1String("invariable")) {
-            for (const QString &word : f.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                table.invariables.insert(word, f.at(1));
-            continue;
-        }
         const BulgarianIrregular word = kind == QLatin1String("noun") ? nounFromFields(f)
                                         : kind == QLatin1String("adjective")
                                             ? adjectiveFromFields(f)
@@ -303,20 +331,7 @@ IrregularTable readTable(const QString &text, QStringList *faults)
             roots.insert(word.lemma, int(table.words.size()));
         table.words.append(word);
     }
-    for (const auto &[number, f] : std::as_const(prefixed)) {
-        const auto root = roots.constFind(f.at(2));
-        if (root == roots.constEnd()) {
-            if (faults)
-                faults->append(
-                    QStringLiteral("line %1: no verb \"%2\" to prefix").arg(number).arg(f.at(2)));
-            continue;
-        }
-        const BulgarianIrregular &base = table.words.at(*root);
-        const QString lemma = f.at(1) + base.lemma;
-        if (roots.contains(lemma))
-            continue;
-        table.words.append({lemma, perfective(withPrefix(base.paradigm, f.at(1))), false, true});
-    }
+    addPrefixedVerbs(table, roots, prefixed, faults);
     return table;
 }
 
@@ -329,16 +344,7 @@ QMultiHash<QString, int> &indexOfLemma()
 // Verbal prefixes, alone or two together (поиз-, пораз-).
 bool isVerbPrefix(const QString &prefix)
 {
-    static const QStringList prefixes = {
-        QStringLiteral("в"),    QStringLiteral("въ"),      QStringLiteral("вз"),
-        QStringLiteral("въз"),  QStringLiteral("до"),      QStringLiteral("за"),
-        QStringLiteral("из"),   QStringLiteral("на"),      QStringLiteral("над"),
-        QStringLiteral("о"),    QStringLiteral("об"),      QStringLiteral("от"),
-        QStringLiteral("по"),   QStringLiteral("под"),     QStringLiteral("пре"),
-        QStringLiteral("пред"), QStringLiteral("при"),     QStringLiteral("про"),
-        QStringLiteral("раз"),  QStringLiteral("рас"),     QStringLiteral("с"),
-        QStringLiteral("съ"),   QStringLiteral("у"),       QStringLiteral("обез"),
-        QStringLiteral("недо"), QStringLiteral("противо"), QStringLiteral("само")};
+    static const QStringList prefixes = languageWords(QStringLiteral("bulgarianverbprefixes.txt"));
     if (prefixes.contains(prefix))
         return true;
     for (int cut = 1; cut < prefix.size(); ++cut) {
@@ -452,6 +458,11 @@ bool isPersonNoun(const QString &noun)
 bool takesObjectAnyway(const QString &verb)
 {
     return table().objectVerbs.contains(verb);
+}
+
+bool takesNoObjectByTable(const QString &verb)
+{
+    return table().intransitiveVerbs.contains(verb);
 }
 
 const QList<StressCorrection> &stressCorrections()

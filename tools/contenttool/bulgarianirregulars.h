@@ -52,6 +52,8 @@ bool isPersonNoun(const QString &noun);
 // остарея) as one that takes an object all the same (сгрея, преживея), and so has a passive
 // participle (сгрян, преживян).
 bool takesObjectAnyway(const QString &verb);
+// A verb of our table that takes no object where no rule tells it (ходя, падна).
+bool takesNoObjectByTable(const QString &verb);
 
 // A word whose stress a source marks wrongly (чета́ the verb, which FreeDict marks че́та).
 struct StressCorrection

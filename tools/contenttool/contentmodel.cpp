@@ -86,16 +86,9 @@ int ContentModel::entryCount(DictionaryId dictionaryId) const
     return count;
 }
 
-ContentModel::Counts ContentModel::write(ContentWriter &writer) const
+QList<ContentModel::WordRow> ContentModel::wordRows() const
 {
-    struct Row
-    {
-        QString word;
-        QString lower;
-        bool form;
-        QString lemma;
-    };
-    QList<Row> rows;
+    QList<WordRow> rows;
     rows.reserve(entries.size() + forms.size());
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
         rows.append({it.key(), it.key().toLower(), false, QString()});
@@ -110,11 +103,11 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
 
     // The search keeps the first 100 matches by id and lists equal scores in id order: short
     // words, lemmas and common words must come first.
-    const auto rankOf = [&](const Row &row) {
+    const auto rankOf = [&](const WordRow &row) {
         const int rank = frequencies.value(row.lower);
         return rank > 0 ? rank : std::numeric_limits<int>::max();
     };
-    std::sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
+    std::sort(rows.begin(), rows.end(), [&](const WordRow &a, const WordRow &b) {
         if (a.word.size() != b.word.size())
             return a.word.size() < b.word.size();
         if (a.form != b.form)
@@ -136,7 +129,12 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
                    (lemmaB > 0 ? lemmaB : std::numeric_limits<int>::max());
         return a.lemma < b.lemma;
     });
+    return rows;
+}
 
+ContentModel::Counts ContentModel::write(ContentWriter &writer) const
+{
+    const QList<WordRow> rows = wordRows();
     QHash<QString, int> lemmaIds;
     for (int i = 0; i < rows.size(); ++i) {
         if (!rows.at(i).form)
@@ -146,7 +144,7 @@ ContentModel::Counts ContentModel::write(ContentWriter &writer) const
     Counts counts;
     int meaningId = 0;
     for (int i = 0; i < rows.size(); ++i) {
-        const Row &row = rows.at(i);
+        const WordRow &row = rows.at(i);
         const int id = i + 1;
         if (row.form) {
             writer.addWord(id, row.word, lemmaIds.value(row.lemma),

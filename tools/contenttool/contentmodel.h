@@ -56,6 +56,17 @@ private:
         QMap<DictionaryId, QString> meanings;
         QMap<DictionaryId, QString> kinds;
     };
+    // A words row to be: a headword, or a form of a lemma.
+    struct WordRow
+    {
+        QString word;
+        QString lower;
+        bool form;
+        QString lemma;
+    };
+    // Every row in id order.
+    QList<WordRow> wordRows() const;
+
     QHash<QString, Headword> entries;
     QList<QPair<QString, QString>> forms; // form, lemma
     QHash<QString, QString> formTranscriptions;

@@ -99,6 +99,55 @@ QStringList coreWords(const QString &text)
     return words;
 }
 
+namespace {
+
+// A numbered sense line (line number) added to its section's senses; returns the faults it has.
+QStringList addSense(QList<CoreSense> &senses, const QRegularExpressionMatch &sense, int number,
+                     const CoreLanguage &language)
+{
+    QStringList faults;
+    if (sense.captured(1).toInt() != senses.size() + 1)
+        faults.append(QStringLiteral("sense %1 out of order").arg(sense.captured(1)));
+    const QString mark = sense.captured(2);
+    if (!mark.isEmpty() && !language.registers.contains(mark))
+        faults.append(QStringLiteral("unknown register [%1]").arg(mark));
+    senses.append({number, mark, QString(), sense.captured(3).trimmed(), {}, {}, {}});
+    return faults;
+}
+
+// An en: or ex: line put into its sense; returns the faults it has.
+QStringList readSenseField(CoreSense &current, const QString &name, QString value)
+{
+    static const QRegularExpression label(QStringLiteral("^\\(([^()]+)\\)\\s*(.*)$"));
+    QStringList faults;
+    if (name == QLatin1String("en")) {
+        if (!current.equivalents.isEmpty())
+            faults.append(QStringLiteral("a second en: line"));
+        const QRegularExpressionMatch note = label.match(value);
+        if (note.hasMatch()) {
+            current.label = note.captured(1).trimmed();
+            value = note.captured(2);
+        }
+        for (const QString &equivalent : value.split(QLatin1Char(','))) {
+            if (!equivalent.trimmed().isEmpty())
+                current.equivalents.append(equivalent.trimmed());
+        }
+        return faults;
+    }
+    if (!current.example.isEmpty())
+        faults.append(QStringLiteral("a second ex: line"));
+    const qsizetype bar = value.indexOf(QLatin1String(" | "));
+    if (bar < 0 || value.indexOf(QLatin1String(" | "), bar + 1) >= 0) {
+        faults.append(QStringLiteral("ex: needs the example, \" | \" and its translation"));
+        return faults;
+    }
+    current.example = value.left(bar).trimmed();
+    current.translation = value.mid(bar + 3).trimmed();
+    return faults;
+}
+
+} // namespace
+
 QList<CoreEntry> readCoreEntries(const QString &text, const QString &file,
                                  const CoreLanguage &language, QStringList *errors)
 {
@@ -107,7 +156,6 @@ QList<CoreEntry> readCoreEntries(const QString &text, const QString &file,
     static const QRegularExpression senseLine(
         QStringLiteral("^(\\d+)\\.\\s+(?:\\[([^\\]]+)\\]\\s+)?(.*)$"));
     static const QRegularExpression fieldLine(QStringLiteral("^(en|ex):\\s*(.*)$"));
-    static const QRegularExpression label(QStringLiteral("^\\(([^()]+)\\)\\s*(.*)$"));
 
     QList<CoreEntry> entries;
     bool open = false;
@@ -165,12 +213,8 @@ QList<CoreEntry> readCoreEntries(const QString &text, const QString &file,
         QList<CoreSense> &senses = entries.last().sections.last().senses;
         const QRegularExpressionMatch sense = senseLine.match(line);
         if (sense.hasMatch()) {
-            if (sense.captured(1).toInt() != senses.size() + 1)
-                fault(QStringLiteral("sense %1 out of order").arg(sense.captured(1)));
-            const QString mark = sense.captured(2);
-            if (!mark.isEmpty() && !language.registers.contains(mark))
-                fault(QStringLiteral("unknown register [%1]").arg(mark));
-            senses.append({number, mark, QString(), sense.captured(3).trimmed(), {}, {}, {}});
+            for (const QString &what : addSense(senses, sense, number, language))
+                fault(what);
             continue;
         }
         const QRegularExpressionMatch field = fieldLine.match(line);
@@ -178,31 +222,9 @@ QList<CoreEntry> readCoreEntries(const QString &text, const QString &file,
             fault(QStringLiteral("expected a numbered sense, en: or ex:"));
             continue;
         }
-        CoreSense &current = senses.last();
-        QString value = field.captured(2).trimmed();
-        if (field.captured(1) == QLatin1String("en")) {
-            if (!current.equivalents.isEmpty())
-                fault(QStringLiteral("a second en: line"));
-            const QRegularExpressionMatch note = label.match(value);
-            if (note.hasMatch()) {
-                current.label = note.captured(1).trimmed();
-                value = note.captured(2);
-            }
-            for (const QString &equivalent : value.split(QLatin1Char(','))) {
-                if (!equivalent.trimmed().isEmpty())
-                    current.equivalents.append(equivalent.trimmed());
-            }
-            continue;
-        }
-        if (!current.example.isEmpty())
-            fault(QStringLiteral("a second ex: line"));
-        const qsizetype bar = value.indexOf(QLatin1String(" | "));
-        if (bar < 0 || value.indexOf(QLatin1String(" | "), bar + 1) >= 0) {
-            fault(QStringLiteral("ex: needs the example, \" | \" and its translation"));
-            continue;
-        }
-        current.example = value.left(bar).trimmed();
-        current.translation = value.mid(bar + 3).trimmed();
+        for (const QString &what :
+             readSenseField(senses.last(), field.captured(1), field.captured(2).trimmed()))
+            fault(what);
     }
     close();
     return entries;

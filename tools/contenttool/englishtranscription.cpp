@@ -162,14 +162,12 @@ QString inflectedForm(const ContentModel &model, const QString &lemma, const QSt
     return approximate ? approximateTranscription(ipa) : ipa;
 }
 
-} // namespace
-
-TranscriptionShares
-transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
-                  const QList<EnglishHeadword> &headwords, const QList<WordNetSource::Form> &forms,
-                  const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+// The headwords' transcriptions from CMUdict, FreeDict or the letters; returns the headwords
+// left for espeak-ng.
+QStringList transcribeHeadwords(ContentModel &model, const Pronunciation &pronunciation,
+                                const QList<EnglishHeadword> &headwords,
+                                TranscriptionShares &shares)
 {
-    TranscriptionShares shares;
     QStringList missing;
     QSet<QString> done;
     // A word listed by several sources has the parts of speech of all.
@@ -207,16 +205,28 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
         }
         model.setTranscription(headword.word, ipa);
     }
+    return missing;
+}
 
-    // Forms: CMUdict, else the lemma's transcription with the ending; regular forms of a lemma
-    // that espeak-ng is yet to transcribe wait for it.
-    const QSet<QString> lemmaWaits(missing.cbegin(), missing.cend());
-    QStringList formsMissing;
-    struct Deferred
-    {
-        QString form, lemma, pos;
-    };
-    QList<Deferred> deferred;
+// A regular form whose lemma espeak-ng is yet to transcribe.
+struct DeferredForm
+{
+    QString form, lemma, pos;
+};
+
+struct FormsLeft
+{
+    QStringList missing;          // for espeak-ng
+    QList<DeferredForm> deferred; // for their lemma's transcription
+};
+
+// Forms: CMUdict, else the lemma's transcription with the ending; regular forms of a lemma that
+// espeak-ng is yet to transcribe (lemmaWaits) wait for it.
+FormsLeft transcribeForms(ContentModel &model, const Pronunciation &pronunciation,
+                          const QList<WordNetSource::Form> &forms, const QSet<QString> &lemmaWaits,
+                          TranscriptionShares &shares)
+{
+    FormsLeft left;
     // A form of two lemmas (kited: kit, kite) takes the exception's, else the longer lemma's
     // transcription; the order is fixed so that builds are identical.
     QList<WordNetSource::Form> ordered = forms;
@@ -246,25 +256,35 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
             continue;
         }
         if (!form.exception && lemmaWaits.contains(form.lemma)) {
-            deferred.append({text, form.lemma, form.pos});
+            left.deferred.append({text, form.lemma, form.pos});
             continue;
         }
         if (!form.exception)
             ipa = inflectedForm(model, form.lemma, form.pos, text);
         if (ipa.isEmpty()) {
-            formsMissing.append(text);
+            left.missing.append(text);
         } else {
             model.setFormTranscription(text, ipa);
             ++shares.formsDerived;
         }
     }
+    return left;
+}
 
-    // Phrases word by word, as CMUdict's are: espeak-ng hears each unknown word once.
+const QRegularExpression &phraseSeparator()
+{
     static const QRegularExpression separator(QStringLiteral("[ -]"));
+    return separator;
+}
+
+// Phrases word by word, as CMUdict's are: espeak-ng hears each unknown word once.
+QStringList wordsForEspeak(const Pronunciation &pronunciation, const QStringList &missing,
+                           const QStringList &formsMissing)
+{
     QStringList unknownWords;
     QSet<QString> asked;
     for (const QString &word : missing) {
-        const QStringList words = word.split(separator, Qt::SkipEmptyParts);
+        const QStringList words = word.split(phraseSeparator(), Qt::SkipEmptyParts);
         for (const QString &part : words) {
             const bool weak = words.size() > 1 && !Pronunciation::weakForm(part).isEmpty();
             if (!weak && pronunciation.fromCmu(part).isEmpty() && !asked.contains(part)) {
@@ -279,34 +299,56 @@ transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
             unknownWords.append(form);
         }
     }
-    const QHash<QString, QString> spoken = espeakRunner(unknownWords);
+    return unknownWords;
+}
+
+// A headword's transcription from its words' (weak forms, CMUdict, espeak-ng), empty when one is
+// unknown.
+QString phraseTranscription(const Pronunciation &pronunciation, const QString &word,
+                            const QHash<QString, QString> &spoken)
+{
+    QStringList parts;
+    const QStringList words = word.split(phraseSeparator(), Qt::SkipEmptyParts);
+    for (const QString &part : words) {
+        const QString weak = words.size() > 1 ? Pronunciation::weakForm(part) : QString();
+        const QString known = weak.isEmpty() ? pronunciation.fromCmu(part) : weak;
+        parts.append(known.isEmpty() ? spoken.value(part) : known);
+        if (parts.last().isEmpty())
+            break;
+    }
+    return parts.contains(QString()) ? QString()
+                                     : onePrimaryStress(word, parts.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
+TranscriptionShares
+transcribeEnglish(ContentModel &model, const Pronunciation &pronunciation,
+                  const QList<EnglishHeadword> &headwords, const QList<WordNetSource::Form> &forms,
+                  const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+{
+    TranscriptionShares shares;
+    const QStringList missing = transcribeHeadwords(model, pronunciation, headwords, shares);
+    const FormsLeft left = transcribeForms(model, pronunciation, forms,
+                                           QSet<QString>(missing.cbegin(), missing.cend()), shares);
+    const QHash<QString, QString> spoken =
+        espeakRunner(wordsForEspeak(pronunciation, missing, left.missing));
     for (const QString &word : missing) {
-        QStringList parts;
-        const QStringList words = word.split(separator, Qt::SkipEmptyParts);
-        for (const QString &part : words) {
-            const QString weak = words.size() > 1 ? Pronunciation::weakForm(part) : QString();
-            const QString known = weak.isEmpty() ? pronunciation.fromCmu(part) : weak;
-            parts.append(known.isEmpty() ? spoken.value(part) : known);
-            if (parts.last().isEmpty())
-                break;
-        }
-        const QString ipa = parts.contains(QString())
-                                ? QString()
-                                : onePrimaryStress(word, parts.join(QLatin1Char(' ')));
+        const QString ipa = phraseTranscription(pronunciation, word, spoken);
         if (!ipa.isEmpty() && fits(word, ipa)) {
             model.setTranscription(
                 word, approximateTranscription(mendedSyllables(pronunciation, word, ipa)));
             ++shares.espeak;
         }
     }
-    for (const QString &form : formsMissing) {
+    for (const QString &form : left.missing) {
         const QString ipa = spoken.value(form);
         if (!ipa.isEmpty() && fits(form, ipa)) {
             model.setFormTranscription(form, approximateTranscription(ipa));
             ++shares.formsEspeak;
         }
     }
-    for (const auto &[form, lemma, pos] : deferred) {
+    for (const auto &[form, lemma, pos] : left.deferred) {
         const QString ipa = inflectedForm(model, lemma, pos, form);
         if (!ipa.isEmpty()) {
             model.setFormTranscription(form, ipa);

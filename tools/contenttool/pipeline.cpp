@@ -5,6 +5,8 @@
 #include "englishcore.h"
 #include "englishentryparts.h"
 #include "englishtranscription.h"
+#include "letterentries.h"
+#include "reflexiveentries.h"
 #include "usageorder.h"
 
 #include <QElapsedTimer>
@@ -126,6 +128,7 @@ bool readHunspell(BuildContext &c)
         c.freeDict.correctStress(correction.partOfSpeech, correction.stressed);
     c.hunspell.setStressedSpellings(c.freeDict.stressedSpellings());
     c.hunspell.setOwnParts(c.freeDict.ownBulgarianParts());
+    c.hunspell.setEnglishObjects([&](const QString &verb) { return c.wordNet.takesObject(verb); });
     const int formsBefore = c.model.formCount();
     c.hunspell.write(c.model, c.thesaurus, c.freeDict.englishEquivalents());
     c.bulgarianCore.setTranscriptions(c.model);
@@ -200,9 +203,9 @@ bool writeBulgarianEnglish(BuildContext &c)
             names.insert(word);
     }
     c.freeDict.writeBulgarianEnglish(c.model, c.frequency.all(), names);
-    const int reflexives = FreeDictSource::addReflexiveEntries(c.model);
+    const int reflexives = addReflexiveEntries(c.model);
     const int perfectives = c.hunspell.addPerfectiveEntries(c.model);
-    const int letters = FreeDictSource::addLetterEntries(c.model);
+    const int letters = addLetterEntries(c.model);
     for (const auto &[form, lemma] : c.freeDict.ownBulgarianForms())
         c.model.addForm(form, lemma);
     const int englishLines = HunspellSource::orderEnglishLines(c.model);

@@ -1,6 +1,10 @@
 #include "freedictsource.h"
 
+#include "bulgarianparts.h"
 #include "contentmodel.h"
+#include "dictdtext.h"
+#include "englishspelling.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
 #include "sourcefiles.h"
@@ -14,37 +18,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <zlib.h>
 
 namespace {
 
 QString englishMark(const QString &tag)
 {
-    // FreeDict writes most tags short and a few spelled out.
-    static const QMap<QString, QString> marks = utf8Map({
-        {"n", "n."},
-        {"pn", "n."},
-        {"noun", "n."},
-        {"v", "v."},
-        {"vt", "v."},
-        {"vi", "v."},
-        {"verb", "v."},
-        {"adj", "adj."},
-        {"adjective", "adj."},
-        {"attr", "adj."}, // the computer terms' attributive use of a noun
-        {"adv", "adv."},
-        {"adverb", "adv."},
-        {"prep", "prep."},
-        {"preposition", "prep."},
-        {"conj", "conj."},
-        {"conjunction", "conj."},
-        {"pron", "pron."},
-        {"pronoun", "pron."},
-        {"int", "int."},
-        {"intj", "int."},
-        {"interjection", "int."},
-        {"abbr", "abbr."},
-    });
+    static const QHash<QString, QString> marks = [] {
+        QHash<QString, QString> byTag;
+        for (const QStringList &row : languageRows(QStringLiteral("freedicttags.txt")))
+            byTag.insert(row.first(), row.value(1));
+        return byTag;
+    }();
     return marks.value(tag.toLower());
 }
 
@@ -60,17 +44,7 @@ QString usageLabel(const QString &tag)
 
 QString bulgarianMark(const QString &englishMark)
 {
-    static const QMap<QString, QString> marks = utf8Map({
-        {"n.", "същ."},
-        {"v.", "гл."},
-        {"adj.", "прил."},
-        {"adv.", "нар."},
-        {"prep.", "предл."},
-        {"conj.", "съюз."},
-        {"pron.", "мест."},
-        {"int.", "межд."},
-    });
-    return marks.value(englishMark);
+    return bulgarianMarkFor(englishMark);
 }
 
 // A word's stress written with the acute accent: FreeDict marks some with the grave (но̀ся beside
@@ -82,13 +56,6 @@ QString acuteStress(const QString &text)
     return composed;
 }
 
-bool isClosedClass(const QString &bulgarianMark)
-{
-    static const QStringList marks =
-        utf8List({"нар.", "предл.", "съюз.", "част.", "межд.", "мест.", "числ."});
-    return marks.contains(bulgarianMark);
-}
-
 // Whether an English part of speech inverted onto a Bulgarian word is none of that word's where
 // the word or the mark is of a closed class (не "no" is no noun, защо "wherefore" no
 // conjunction): its senses then stand under the word's first part of speech. Between open
@@ -97,8 +64,8 @@ bool isForeignToClosedClass(const QString &mark, const QStringList &bulgarianPar
 {
     if (mark.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(mark))
         return false;
-    return isClosedClass(mark) ||
-           std::all_of(bulgarianParts.cbegin(), bulgarianParts.cend(), isClosedClass);
+    return isClosedPart(mark) ||
+           std::all_of(bulgarianParts.cbegin(), bulgarianParts.cend(), isClosedPart);
 }
 
 int base64Value(char c)
@@ -170,95 +137,18 @@ QString senseText(const FreeDictSource::Sense &sense, const QString &headword, Q
              : sense.computing                                 ? QString()
              : !sense.usage.isEmpty()                          ? sense.usage
                                                                : labelOrEmpty(gloss);
+    // A gloss that only names the headword ("(BORDER COLLIE)") tells no sense apart.
+    if (labelOrEmpty(gloss).compare(headword, Qt::CaseInsensitive) == 0) {
+        if (label->compare(headword, Qt::CaseInsensitive) == 0)
+            label->clear();
+        return text;
+    }
     if (!gloss.isEmpty() && (label->isEmpty() || sense.computing || !sense.usage.isEmpty()))
         text += QStringLiteral(" — ") + gloss;
     return text;
 }
 
 } // namespace
-
-QByteArray gunzip(const QByteArray &compressed)
-{
-    QByteArray out;
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return out;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
-    stream.avail_in = uInt(compressed.size());
-    char buffer[1 << 16];
-    int result = Z_OK;
-    do {
-        stream.next_out = reinterpret_cast<Bytef *>(buffer);
-        stream.avail_out = sizeof buffer;
-        result = inflate(&stream, Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END)
-            break;
-        out.append(buffer, int(sizeof buffer - stream.avail_out));
-    } while (result != Z_STREAM_END);
-    inflateEnd(&stream);
-    return result == Z_STREAM_END ? out : QByteArray();
-}
-
-QString FreeDictSource::withoutWikiMarkup(QString text)
-{
-    // Wiktionary's links keep their shown text ([[съвет|Съвет]]: Съвет); templates, stray
-    // brackets and bold or italic quotes go.
-    static const QRegularExpression templates(QStringLiteral("\\{\\{[^}]*\\}\\}"));
-    static const QRegularExpression pipedLink(QStringLiteral("\\[\\[[^\\]|]*\\|([^\\]]*)\\]\\]"));
-    text.remove(templates);
-    text.replace(pipedLink, QStringLiteral("\\1"));
-    for (const char *mark : {"[[", "]]", "{{", "}}", "''"})
-        text.remove(QLatin1String(mark));
-    return oneLine(text);
-}
-
-QString FreeDictSource::cleanTranslation(QString text)
-{
-    static const QRegularExpression trailingNumber(QStringLiteral("\\s+\\d+\\.$"));
-    text = withoutWikiMarkup(text);
-    text.remove(trailingNumber);
-    return repairLookAlikes(oneLine(text));
-}
-
-QString FreeDictSource::repairLookAlikes(const QString &text, bool bulgarian)
-{
-    // Letters typed from the wrong keyboard layout: Latin ones in Bulgarian words (Xpиста,
-    // Mapc) and Cyrillic ones in English words (оf). A stress accent (кóпие) is looked through.
-    static const QString latin = QStringLiteral("aceopxyABCEHKMOPTX");
-    static const QString cyrillic = QString::fromUtf8("асеорхуАВСЕНКМОРТХ");
-    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}]+"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out = decomposed;
-    bool changed = false;
-    for (auto it = word.globalMatch(decomposed); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        int cyrillicLetters = 0, latinLetters = 0, cyrillicOnly = 0, latinOnly = 0;
-        for (QChar c : match.captured()) {
-            if (c.script() == QChar::Script_Cyrillic) {
-                ++cyrillicLetters;
-                cyrillicOnly += cyrillic.contains(c) ? 0 : 1;
-            } else if (c.script() == QChar::Script_Latin) {
-                ++latinLetters;
-                latinOnly += latin.contains(c) ? 0 : 1;
-            }
-        }
-        if (cyrillicLetters == 0 || latinLetters == 0 || (cyrillicOnly > 0 && latinOnly > 0))
-            continue;
-        // The script with letters of its own wins; with look-alikes only, the text's language.
-        const bool toCyrillic = cyrillicOnly > 0 || (latinOnly == 0 && bulgarian);
-        const QString &from = toCyrillic ? latin : cyrillic;
-        const QString &to = toCyrillic ? cyrillic : latin;
-        for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i) {
-            const qsizetype at = from.indexOf(out.at(i));
-            if (at >= 0) {
-                out[i] = to.at(at);
-                changed = true;
-            }
-        }
-    }
-    return changed ? out.normalized(QString::NormalizationForm_C) : text;
-}
 
 FreeDictSource::Section &FreeDictSource::sectionFor(Entry &entry, const QString &partOfSpeech)
 {
@@ -298,7 +188,7 @@ void FreeDictSource::addEntryText(const QString &text)
         QStringList variants;
         for (auto it = ipa.globalMatch(match.captured(2)); it.hasNext();)
             variants.append(it.next().captured(1));
-        entry.transcription = Pronunciation::fromFreeDict(variants);
+        entry.transcription = Pronunciation::fromFreeDict(variants, headword);
     }
     Section &section = sectionFor(entry, englishMark(match.captured(4)));
     const QString usage = usageLabel(match.captured(4));
@@ -586,45 +476,6 @@ QHash<QString, QHash<QString, QString>> FreeDictSource::stressedSpellings() cons
     return stressed;
 }
 
-QStringList FreeDictSource::spellingVariants(const QString &word)
-{
-    QStringList variants;
-    if (word != word.toLower() || word.contains(QLatin1Char(' ')) || word.size() < 5)
-        return variants;
-    const auto swapEnding = [&](const char *from, const char *to) {
-        const QLatin1String ending(from);
-        if (word.endsWith(ending))
-            variants.append(word.chopped(ending.size()) + QLatin1String(to));
-    };
-    // -our and -or inside the word too (honourable, neighborhood), never in its first letters
-    // (four, for; tour, tor).
-    for (qsizetype at = word.indexOf(QLatin1String("our"), 2); at > 0;
-         at = word.indexOf(QLatin1String("our"), at + 1))
-        variants.append(word.left(at) + QLatin1String("or") + word.mid(at + 3));
-    static const QRegularExpression britishOr(QStringLiteral("^(.{2,}[^aeiou])or"));
-    for (auto it = britishOr.globalMatch(word); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString american =
-            match.captured(1) + QLatin1String("our") + word.mid(match.capturedEnd());
-        if (!variants.contains(american))
-            variants.append(american);
-    }
-    static const QRegularExpression consonantEr(QStringLiteral("[^aeiou]er$"));
-    static const QRegularExpression consonantRe(QStringLiteral("[^aeiou]re$"));
-    if (consonantEr.match(word).hasMatch())
-        swapEnding("er", "re");
-    else if (consonantRe.match(word).hasMatch())
-        swapEnding("re", "er");
-    for (const auto &[a, b] :
-         {std::pair{"ize", "ise"}, std::pair{"ization", "isation"}, std::pair{"yze", "yse"},
-          std::pair{"ense", "ence"}, std::pair{"log", "logue"}}) {
-        swapEnding(a, b);
-        swapEnding(b, a);
-    }
-    variants.removeAll(word);
-    return variants;
-}
-
 int FreeDictSource::addSpellingVariants(
     const QStringList &words,
     const std::function<QStringList(const QString &, const QString &)> &sharedMarks)
@@ -633,7 +484,7 @@ int FreeDictSource::addSpellingVariants(
     for (const QString &word : words) {
         if (byHeadword.contains(word))
             continue;
-        for (const QString &variant : spellingVariants(word)) {
+        for (const QString &variant : englishSpellingVariants(word)) {
             const auto found = byHeadword.constFind(variant);
             if (found == byHeadword.constEnd())
                 continue;
@@ -653,12 +504,123 @@ int FreeDictSource::addSpellingVariants(
     return added;
 }
 
+namespace {
+
+// A sense of a section being ordered by use.
+struct KeyedSense
+{
+    int group;
+    double weight; // smaller first
+    double mean;
+    FreeDictSource::Sense sense;
+    double best = 0;    // the commonest translation's rank
+    QString bestWord;   // that translation
+    int place = 0;      // the sense's place in the source
+    bool named = false; // its gloss names the English dictionary's first sense
+};
+
+using TranslationRank = std::function<int(const QString &)>;
+
+// The translations of a sense by how common they are, each later place asking for a clearly
+// commoner word.
+void orderTranslations(FreeDictSource::Sense &sense, const TranslationRank &rankOf)
+{
+    QList<QPair<double, QString>> translations;
+    for (const QString &translation : std::as_const(sense.translations))
+        translations.append({Tuning::rankWeight(rankOf(translation)) +
+                                 Tuning::placeStep * double(translations.size()),
+                             translation});
+    std::stable_sort(translations.begin(), translations.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    sense.translations.clear();
+    for (const auto &[weight, translation] : std::as_const(translations))
+        sense.translations.append(translation);
+}
+
+KeyedSense keyedSense(const FreeDictSource::Sense &sense, int place, const QString &meaning,
+                      const TranslationRank &rankOf)
+{
+    double best = sortableRank(0);
+    double sum = 0;
+    QString bestWord;
+    for (const QString &translation : std::as_const(sense.translations)) {
+        if (rankOf(translation) < best) {
+            best = rankOf(translation);
+            bestWord = plainWord(translation).toLower();
+        }
+        sum += rankOf(translation);
+    }
+    const int group = isMarkedRegister(sense.gloss)                                            ? 2
+                      : sense.computing || !sense.usage.isEmpty() || isFieldLabel(sense.gloss) ? 1
+                                                                                               : 0;
+    return {group,
+            0,
+            sum / qMax(1, int(sense.translations.size())),
+            sense,
+            best,
+            bestWord,
+            place,
+            !meaning.isEmpty() && sharesMeaningWord(sense.gloss, meaning)};
+}
+
+// Senses led by one word take their places in the order of how many other words share them:
+// the word alone is its own sense (bus: "(vehicle) автобус" before "(electrical conductor)
+// автобус, шина"; house: къща before "къща, стопанство").
+void placeBySharedWord(QList<KeyedSense> &keyed)
+{
+    QHash<QString, QList<int>> byBestWord;
+    for (int i = 0; i < keyed.size(); ++i) {
+        if (!keyed.at(i).bestWord.isEmpty())
+            byBestWord[keyed.at(i).bestWord].append(i);
+    }
+    for (const QList<int> &sharing : std::as_const(byBestWord)) {
+        QList<int> bySize = sharing;
+        // Counted as shown: a word given with and without its stress mark is one.
+        const auto shown = [&](int i) {
+            return uniqueTranslations(keyed.at(i).sense.translations).size();
+        };
+        std::stable_sort(bySize.begin(), bySize.end(),
+                         [&](int a, int b) { return shown(a) < shown(b); });
+        for (int i = 0; i < sharing.size(); ++i)
+            keyed[bySize.at(i)].place = sharing.at(i);
+    }
+}
+
+void orderSenses(FreeDictSource::Section &section, const QString &meaning,
+                 const TranslationRank &rankOf)
+{
+    QList<KeyedSense> keyed;
+    for (FreeDictSource::Sense &sense : section.senses) {
+        orderTranslations(sense, rankOf);
+        keyed.append(keyedSense(sense, int(keyed.size()), meaning, rankOf));
+    }
+    placeBySharedWord(keyed);
+    // The sources' order counts too: each later place needs a word about 1.6 times commoner to
+    // come first (see: виждам before разбирам); a sense naming the English dictionary's first
+    // sense counts as if its word were 2.7 times commoner.
+    for (KeyedSense &k : keyed)
+        k.weight = Tuning::rankWeight(k.best) + Tuning::placeStep * double(k.place) -
+                   (k.named ? Tuning::namedSenseBonus : 0.0);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedSense &a, const KeyedSense &b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.weight != b.weight)
+            return a.weight < b.weight;
+        return a.mean < b.mean;
+    });
+    section.senses.clear();
+    for (const KeyedSense &k : std::as_const(keyed))
+        section.senses.append(k.sense);
+}
+
+} // namespace
+
 void FreeDictSource::orderByUse(
     const std::function<int(const QString &, const QString &)> &partWeight,
     const std::function<int(const QString &)> &bulgarianRank,
     const std::function<QString(const QString &, const QString &)> &mainSense)
 {
-    const auto rankOf = [&](const QString &translation) {
+    const TranslationRank rankOf = [&](const QString &translation) {
         // A phrase is ranked by nothing: its little words (за, на) are the commonest of all.
         const QString word = plainWord(translation).toLower();
         return sortableRank(word.contains(QLatin1Char(' ')) ? 0 : bulgarianRank(word));
@@ -672,220 +634,250 @@ void FreeDictSource::orderByUse(
                                     partWeight(entry.headword, b.partOfSpeech);
                          });
         for (Section &section : entry.sections) {
-            if (section.own)
-                continue;
-            const QString meaning =
-                mainSense ? mainSense(entry.headword, section.partOfSpeech) : QString();
-            struct Keyed
-            {
-                int group;
-                double weight; // smaller first
-                double mean;
-                Sense sense;
-                double best = 0;    // the commonest translation's rank
-                QString bestWord;   // that translation
-                int place = 0;      // the sense's place in the source
-                bool named = false; // its gloss names the English dictionary's first sense
-            };
-            QList<Keyed> keyed;
-            for (Sense &sense : section.senses) {
-                // Translations likewise, each later place asking for a clearly commoner word.
-                QList<QPair<double, QString>> translations;
-                for (const QString &translation : std::as_const(sense.translations))
-                    translations.append({Tuning::rankWeight(rankOf(translation)) +
-                                             Tuning::placeStep * double(translations.size()),
-                                         translation});
-                std::stable_sort(translations.begin(), translations.end(),
-                                 [](const auto &a, const auto &b) { return a.first < b.first; });
-                sense.translations.clear();
-                for (const auto &[weight, translation] : std::as_const(translations))
-                    sense.translations.append(translation);
-                double best = sortableRank(0);
-                double sum = 0;
-                QString bestWord;
-                for (const QString &translation : std::as_const(sense.translations)) {
-                    if (rankOf(translation) < best) {
-                        best = rankOf(translation);
-                        bestWord = plainWord(translation).toLower();
-                    }
-                    sum += rankOf(translation);
-                }
-                const int group =
-                    isMarkedRegister(sense.gloss)                                            ? 2
-                    : sense.computing || !sense.usage.isEmpty() || isFieldLabel(sense.gloss) ? 1
-                                                                                             : 0;
-                keyed.append({group, 0, sum / qMax(1, int(sense.translations.size())), sense, best,
-                              bestWord, int(keyed.size()),
-                              !meaning.isEmpty() && sharesMeaningWord(sense.gloss, meaning)});
-            }
-            // Senses led by one word take their places in the order of how many other words
-            // share them: the word alone is its own sense (bus: "(vehicle) автобус" before
-            // "(electrical conductor) автобус, шина"; house: къща before "къща, стопанство").
-            QHash<QString, QList<int>> byBestWord;
-            for (int i = 0; i < keyed.size(); ++i) {
-                if (!keyed.at(i).bestWord.isEmpty())
-                    byBestWord[keyed.at(i).bestWord].append(i);
-            }
-            for (const QList<int> &sharing : std::as_const(byBestWord)) {
-                QList<int> bySize = sharing;
-                // Counted as shown: a word given with and without its stress mark is one.
-                const auto shown = [&](int i) {
-                    return uniqueTranslations(keyed.at(i).sense.translations).size();
-                };
-                std::stable_sort(bySize.begin(), bySize.end(),
-                                 [&](int a, int b) { return shown(a) < shown(b); });
-                for (int i = 0; i < sharing.size(); ++i)
-                    keyed[bySize.at(i)].place = sharing.at(i);
-            }
-            // The sources' order counts too: each later place needs a word about 1.6 times
-            // commoner to come first (see: виждам before разбирам); a sense naming the English
-            // dictionary's first sense counts as if its word were 2.7 times commoner.
-            for (Keyed &k : keyed)
-                k.weight = Tuning::rankWeight(k.best) + Tuning::placeStep * double(k.place) -
-                           (k.named ? Tuning::namedSenseBonus : 0.0);
-            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-                if (a.group != b.group)
-                    return a.group < b.group;
-                if (a.weight != b.weight)
-                    return a.weight < b.weight;
-                return a.mean < b.mean;
-            });
-            section.senses.clear();
-            for (const Keyed &k : std::as_const(keyed))
-                section.senses.append(k.sense);
+            if (!section.own)
+                orderSenses(section,
+                            mainSense ? mainSense(entry.headword, section.partOfSpeech) : QString(),
+                            rankOf);
         }
     }
 }
+
+namespace {
+
+// One English equivalent of a Bulgarian word, weighed for its place in the inverted entry.
+struct Ranked
+{
+    int group;       // 0 neutral, 1 a specialist's sense, 2 vulgar, offensive, slang, archaic
+    double weight;   // how common the English word is and how far down its entry gives the
+                     // Bulgarian word, smaller first
+    int englishRank; // how common the English word is, smaller first
+    int rank;        // its place among all the English entry's translations
+    QString english;
+    QString gloss;
+    SenseText sense;
+    bool operator<(const Ranked &other) const
+    {
+        if (group != other.group)
+            return group < other.group;
+        if (weight != other.weight)
+            return weight < other.weight;
+        if (englishRank != other.englishRank)
+            return englishRank < other.englishRank;
+        return rank < other.rank;
+    }
+};
+
+// A Bulgarian word's inverted entry as it is gathered.
+struct Inverse
+{
+    QMap<QString, QList<Ranked>> sections; // Bulgarian mark -> senses
+    QSet<QString> seen;
+};
+
+// The parts of speech the Bulgarian dictionary gives a word, in its order, read once a word.
+class BulgarianParts
+{
+public:
+    explicit BulgarianParts(const ContentModel &model) : model(model) {}
+    const QStringList &of(const QString &word)
+    {
+        static const QRegularExpression heading(QStringLiteral("(?:^|\\n)[IVX]+\\. ([^\\n]+)"));
+        auto found = parts.find(word);
+        if (found == parts.end()) {
+            QStringList list;
+            for (auto it =
+                     heading.globalMatch(model.entry(word, DictionaryId::BulgarianDictionary));
+                 it.hasNext();)
+                list.append(it.next().captured(1).trimmed());
+            found = parts.insert(word, list);
+        }
+        return found.value();
+    }
+
+private:
+    const ContentModel &model;
+    QHash<QString, QStringList> parts;
+};
+
+// How common an English headword is for the inversion. A phrase the lists do not rank counts as
+// its rarest word, ten times rarer for each further word (sleeping bag before fleabag, put out
+// before douse, but "to do with" no commoner than нещо's something): not rarer than every ranked
+// word. A word the list counts mostly as a name or a month (August, China): the lower-case word
+// has perhaps a tenth of the uses.
+int inversionRank(const QString &headword, const QHash<QString, int> &englishRanks,
+                  const QSet<QString> &names)
+{
+    int englishRank = sortableRank(englishRanks.value(headword.toLower()));
+    if (!englishRanks.contains(headword.toLower()) && headword.contains(QLatin1Char(' '))) {
+        const QStringList words = headword.toLower().split(QLatin1Char(' '));
+        qint64 rarest = 0;
+        for (const QString &word : words)
+            rarest = qMax(rarest, qint64(sortableRank(englishRanks.value(word))));
+        for (qsizetype i = 1; i < words.size(); ++i)
+            rarest *= Tuning::phraseWordDiscount;
+        englishRank = int(qMin(rarest, qint64(sortableRank(0))));
+    }
+    if (headword == headword.toLower() && names.contains(headword))
+        englishRank =
+            int(qMin(qint64(englishRank) * Tuning::nameDiscount, qint64(sortableRank(0))));
+    return englishRank;
+}
+
+// The Bulgarian mark an inverted sense stands under: an English verb sense inverted onto a word
+// the Bulgarian dictionary knows, but not as a verb, takes that word's first part of speech,
+// unless our own entry gives the verb (било: a form of съм, and the noun "ridge").
+QString invertedMark(const QString &englishMark, const QStringList &parts, bool ownVerb)
+{
+    static const QString verbMark = QString::fromUtf8("гл.");
+    const QString mark = bulgarianMark(englishMark);
+    if (mark == verbMark && !parts.isEmpty() && !parts.contains(verbMark) && !ownVerb)
+        return parts.first();
+    if (isForeignToClosedClass(mark, parts))
+        return parts.first();
+    return mark;
+}
+
+// Each English entry's translations inverted into the Bulgarian words' entries. Each later
+// sense or section asks for an English word about 2.7 times commoner, each later place in the
+// sense 1.6 times (печка: stove, not the fifth sense of fire); among the few hundred commonest
+// words the rank says no more (as is no likelier an equivalent of докато than while).
+void invertEntry(const FreeDictSource::Entry &entry, int englishRank, BulgarianParts &parts,
+                 const QSet<QString> &ownVerbs, QMap<QString, Inverse> &inverse)
+{
+    static const QRegularExpression unusable(QStringLiteral("[0-9()\\[\\]{}=|]"));
+    int rank = 0;
+    const double common = Tuning::rankWeight(englishRank, Tuning::everydayRankFloor);
+    for (int s = 0; s < entry.sections.size(); ++s) {
+        const FreeDictSource::Section &section = entry.sections.at(s);
+        for (int n = 0; n < section.senses.size(); ++n) {
+            const FreeDictSource::Sense &sense = section.senses.at(n);
+            if (sense.computing)
+                continue;
+            const double where = 1.0 * s + 1.0 * n;
+            int place = 0;
+            for (const QString &translation : uniqueTranslations(sense.translations)) {
+                ++rank;
+                ++place;
+                const QString headword = plainWord(translation);
+                if (headword.isEmpty() || headword.size() > 40 ||
+                    unusable.match(headword).hasMatch())
+                    continue;
+                Inverse &target = inverse[headword];
+                const QString mark = invertedMark(section.partOfSpeech, parts.of(headword),
+                                                  ownVerbs.contains(headword));
+                const QString gloss = oneLine(sense.gloss);
+                const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
+                if (target.seen.contains(key))
+                    continue;
+                target.seen.insert(key);
+                QString label = labelOrEmpty(gloss);
+                // A label that repeats the equivalent tells no sense apart ((sour milk) sour
+                // milk).
+                if (label.compare(entry.headword, Qt::CaseInsensitive) == 0)
+                    label.clear();
+                QString text = entry.headword;
+                if (label.isEmpty() && !gloss.isEmpty())
+                    text += QStringLiteral(" — ") + gloss;
+                // Vulgar, offensive, slang and archaic senses after the neutral ones, a
+                // specialist's sense after the everyday ones (сменям: change, not the
+                // military relieve).
+                const int group = isMarkedRegister(gloss) ? 2 : isFieldLabel(gloss) ? 1 : 0;
+                target.sections[mark].append(
+                    {group,
+                     common + where + Tuning::placeStep * double(place - 1),
+                     englishRank,
+                     rank,
+                     entry.headword.toLower(),
+                     gloss,
+                     {label, text}});
+            }
+        }
+    }
+}
+
+// An equivalent another one's word explains comes after it (камък: stone, not rock's "precious
+// stone or gem"; печка: stove, not fire's "heater or stove"), as if seven times rarer; each one
+// a word explains makes it count as if almost three times commoner, up to three. Among the few
+// hundred commonest words, where the rank says no more, explanations say no more either: they
+// keep their places.
+void weighExplanations(QList<Ranked> &senses)
+{
+    QStringList words, glosses;
+    QList<bool> explainable;
+    for (const Ranked &ranked : std::as_const(senses)) {
+        words.append(ranked.english);
+        glosses.append(ranked.gloss);
+        explainable.append(ranked.englishRank > Tuning::everydayRankFloor);
+    }
+    const QList<Explanation> explanations = explanationsAmong(words, glosses, explainable);
+    for (qsizetype i = 0; i < senses.size(); ++i)
+        senses[i].weight +=
+            !explainable.at(i)
+                ? 0.0
+                : (explanations.at(i).explained ? Tuning::explainedPenalty : 0.0) -
+                      double(qMin(explanations.at(i).explains, Tuning::explainsCounted));
+}
+
+// An inverted word's sections, each after its best sense; of two spellings of one English word
+// only the first stays.
+QList<QPair<Ranked, SectionText>> orderedSections(const Inverse &inverse)
+{
+    QList<QPair<Ranked, SectionText>> ordered;
+    for (auto s = inverse.sections.constBegin(); s != inverse.sections.constEnd(); ++s) {
+        QList<Ranked> senses = s.value();
+        weighExplanations(senses);
+        std::stable_sort(senses.begin(), senses.end());
+        SectionText section{s.key(), {}};
+        QSet<QString> shown;
+        for (const Ranked &ranked : std::as_const(senses)) {
+            const QStringList variants = englishSpellingVariants(ranked.english);
+            if (std::any_of(variants.cbegin(), variants.cend(),
+                            [&](const QString &v) { return shown.contains(v); }))
+                continue;
+            shown.insert(ranked.english);
+            section.senses.append(ranked.sense);
+        }
+        ordered.append({senses.first(), section});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return ordered;
+}
+
+// The headword's stress when every part of speech of it has the same (ко́ла is no mark for
+// кола́, че́та none for чета́); empty when they differ. A part of speech no translation marks
+// says nothing against the others' stress where the Bulgarian dictionary knows no such
+// homograph (и́скам, only a verb there).
+QString agreedHeadwordStress(const Inverse &inverse, const QHash<QString, QString> &byMark,
+                             const QStringList &bulgarianParts)
+{
+    QSet<QString> spellings;
+    for (auto s = inverse.sections.constBegin(); s != inverse.sections.constEnd(); ++s) {
+        const QString spelling = byMark.value(s.key());
+        if (!spelling.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(s.key()))
+            spellings.insert(spelling);
+    }
+    return spellings.size() == 1 ? *spellings.begin() : QString();
+}
+
+} // namespace
 
 void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                                            const QHash<QString, int> &englishRanks,
                                            const QSet<QString> &names) const
 {
-    struct Ranked
-    {
-        int group;       // 0 neutral, 1 a specialist's sense, 2 vulgar, offensive, slang, archaic
-        double weight;   // how common the English word is and how far down its entry gives the
-                         // Bulgarian word, smaller first
-        int englishRank; // how common the English word is, smaller first
-        int rank;        // its place among all the English entry's translations
-        QString english;
-        QString gloss;
-        SenseText sense;
-        bool operator<(const Ranked &other) const
-        {
-            if (group != other.group)
-                return group < other.group;
-            if (weight != other.weight)
-                return weight < other.weight;
-            if (englishRank != other.englishRank)
-                return englishRank < other.englishRank;
-            return rank < other.rank;
-        }
-    };
-    struct Inverse
-    {
-        QMap<QString, QList<Ranked>> sections; // Bulgarian mark -> senses
-        QSet<QString> seen;
-    };
-    QMap<QString, Inverse> inverse;
-    // The parts of speech the Bulgarian dictionary gives a word, in its order.
-    static const QRegularExpression heading(QStringLiteral("(?:^|\\n)[IVX]+\\. ([^\\n]+)"));
-    QHash<QString, QStringList> bulgarianParts;
-    const auto partsOf = [&](const QString &word) -> const QStringList & {
-        auto found = bulgarianParts.find(word);
-        if (found == bulgarianParts.end()) {
-            QStringList parts;
-            for (auto it =
-                     heading.globalMatch(model.entry(word, DictionaryId::BulgarianDictionary));
-                 it.hasNext();)
-                parts.append(it.next().captured(1).trimmed());
-            found = bulgarianParts.insert(word, parts);
-        }
-        return found.value();
-    };
     const QString verbMark = QString::fromUtf8("гл.");
-    const auto ownVerb = [&](const QString &word) {
-        const auto own = ownBulgarian.constFind(word);
-        return own != ownBulgarian.constEnd() &&
-               std::any_of(own->sections.cbegin(), own->sections.cend(),
-                           [&](const SectionText &s) { return s.partOfSpeech == verbMark; });
-    };
-    for (const Entry &entry : byHeadword) {
-        int rank = 0;
-        // Each later sense or section asks for an English word about 2.7 times commoner, each
-        // later place in the sense 1.6 times (печка: stove, not the fifth sense of fire); among
-        // the few hundred commonest words the rank says no more (as is no likelier an
-        // equivalent of докато than while).
-        // A phrase the lists do not rank counts as its rarest word, ten times rarer for each
-        // further word (sleeping bag before fleabag, put out before douse, but "to do with" no
-        // commoner than нещо's something): not rarer than every ranked word.
-        int englishRank = sortableRank(englishRanks.value(entry.headword.toLower()));
-        if (!englishRanks.contains(entry.headword.toLower()) &&
-            entry.headword.contains(QLatin1Char(' '))) {
-            const QStringList words = entry.headword.toLower().split(QLatin1Char(' '));
-            qint64 rarest = 0;
-            for (const QString &word : words)
-                rarest = qMax(rarest, qint64(sortableRank(englishRanks.value(word))));
-            for (qsizetype i = 1; i < words.size(); ++i)
-                rarest *= Tuning::phraseWordDiscount;
-            englishRank = int(qMin(rarest, qint64(sortableRank(0))));
-        }
-        // A word the list counts mostly as a name or a month (August, China): the lower-case
-        // word has perhaps a tenth of the uses.
-        if (entry.headword == entry.headword.toLower() && names.contains(entry.headword))
-            englishRank =
-                int(qMin(qint64(englishRank) * Tuning::nameDiscount, qint64(sortableRank(0))));
-        const double common = Tuning::rankWeight(englishRank, Tuning::everydayRankFloor);
-        for (int s = 0; s < entry.sections.size(); ++s) {
-            const Section &section = entry.sections.at(s);
-            for (int n = 0; n < section.senses.size(); ++n) {
-                const Sense &sense = section.senses.at(n);
-                if (sense.computing)
-                    continue;
-                const double where = 1.0 * s + 1.0 * n;
-                int place = 0;
-                for (const QString &translation : uniqueTranslations(sense.translations)) {
-                    ++rank;
-                    ++place;
-                    const QString headword = plainWord(translation);
-                    static const QRegularExpression unusable(QStringLiteral("[0-9()\\[\\]{}=|]"));
-                    if (headword.isEmpty() || headword.size() > 40 ||
-                        unusable.match(headword).hasMatch())
-                        continue;
-                    Inverse &target = inverse[headword];
-                    QString mark = bulgarianMark(section.partOfSpeech);
-                    // Unless our own entry gives the verb (било: a form of съм, and the noun
-                    // "ridge"), which then stands for these senses.
-                    if (mark == verbMark && !partsOf(headword).isEmpty() &&
-                        !partsOf(headword).contains(verbMark) && !ownVerb(headword))
-                        mark = partsOf(headword).first();
-                    else if (isForeignToClosedClass(mark, partsOf(headword)))
-                        mark = partsOf(headword).first();
-                    const QString gloss = oneLine(sense.gloss);
-                    const QString key = mark + QLatin1Char('|') + entry.headword.toLower();
-                    if (target.seen.contains(key))
-                        continue;
-                    target.seen.insert(key);
-                    QString label = labelOrEmpty(gloss);
-                    QString text = entry.headword;
-                    if (label.isEmpty() && !gloss.isEmpty())
-                        text += QStringLiteral(" — ") + gloss;
-                    // Vulgar, offensive, slang and archaic senses after the neutral ones, a
-                    // specialist's sense after the everyday ones (сменям: change, not the
-                    // military relieve).
-                    const int group = isMarkedRegister(gloss) ? 2 : isFieldLabel(gloss) ? 1 : 0;
-                    target.sections[mark].append(
-                        {group,
-                         common + where + Tuning::placeStep * double(place - 1),
-                         englishRank,
-                         rank,
-                         entry.headword.toLower(),
-                         gloss,
-                         {label, text}});
-                }
-            }
-        }
+    QSet<QString> ownVerbs;
+    for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own) {
+        if (std::any_of(own->sections.cbegin(), own->sections.cend(),
+                        [&](const SectionText &s) { return s.partOfSpeech == verbMark; }))
+            ownVerbs.insert(own.key());
     }
+    BulgarianParts parts(model);
+    QMap<QString, Inverse> inverse;
+    for (const Entry &entry : byHeadword)
+        invertEntry(entry, inversionRank(entry.headword, englishRanks, names), parts, ownVerbs,
+                    inverse);
     // A stress two translations mark differently is shown nowhere.
     const QHash<QString, QHash<QString, QString>> stressed = stressedSpellings();
     for (auto own = ownBulgarian.constBegin(); own != ownBulgarian.constEnd(); ++own) {
@@ -897,49 +889,10 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
         const auto own = ownBulgarian.constFind(it.key());
         if (own != ownBulgarian.constEnd() && !own->first)
             continue;
-        // Sections follow their best sense.
-        QList<QPair<Ranked, SectionText>> ordered;
-        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s) {
-            QList<Ranked> senses = s.value();
-            // An equivalent another one's word explains comes after it (камък: stone, not rock's
-            // "precious stone or gem"; печка: stove, not fire's "heater or stove"), as if seven
-            // times rarer; each one a word explains makes it count as if almost three times
-            // commoner, up to three.
-            // Among the few hundred commonest words, where the rank says no more, explanations
-            // say no more either: they keep their places.
-            QStringList words, glosses;
-            QList<bool> explainable;
-            for (const Ranked &ranked : senses) {
-                words.append(ranked.english);
-                glosses.append(ranked.gloss);
-                explainable.append(ranked.englishRank > Tuning::everydayRankFloor);
-            }
-            const QList<Explanation> explanations = explanationsAmong(words, glosses, explainable);
-            for (qsizetype i = 0; i < senses.size(); ++i)
-                senses[i].weight +=
-                    !explainable.at(i)
-                        ? 0.0
-                        : (explanations.at(i).explained ? Tuning::explainedPenalty : 0.0) -
-                              double(qMin(explanations.at(i).explains, Tuning::explainsCounted));
-            std::stable_sort(senses.begin(), senses.end());
-            SectionText section{s.key(), {}};
-            QSet<QString> shown;
-            for (const Ranked &ranked : senses) {
-                const QStringList variants = spellingVariants(ranked.english);
-                if (std::any_of(variants.cbegin(), variants.cend(),
-                                [&](const QString &v) { return shown.contains(v); }))
-                    continue;
-                shown.insert(ranked.english);
-                section.senses.append(ranked.sense);
-            }
-            ordered.append({senses.first(), section});
-        }
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<SectionText> sections;
         if (own != ownBulgarian.constEnd())
             sections = own->sections;
-        for (const auto &placed : std::as_const(ordered)) {
+        for (const auto &placed : orderedSections(it.value())) {
             const SectionText &section = placed.second;
             if (std::none_of(sections.cbegin(), sections.cend(), [&](const SectionText &o) {
                     return o.partOfSpeech == section.partOfSpeech;
@@ -947,20 +900,10 @@ void FreeDictSource::writeBulgarianEnglish(ContentModel &model,
                 sections.append(section);
         }
         model.setEntry(it.key(), DictionaryId::BulgarianEnglish, composeUnmarkedFirst(sections));
-        // The headword's stress when every part of speech of it has the same (ко́ла is no
-        // mark for кола́, че́та none for чета́).
-        const QHash<QString, QString> byMark = stressed.value(it.key());
-        // A part of speech no translation marks says nothing against the others' stress where
-        // the Bulgarian dictionary knows no such homograph (и́скам, only a verb there).
-        QSet<QString> spellings;
-        const QStringList bulgarianParts = partsOf(it.key());
-        for (auto s = it->sections.constBegin(); s != it->sections.constEnd(); ++s) {
-            const QString spelling = byMark.value(s.key());
-            if (!spelling.isEmpty() || bulgarianParts.isEmpty() || bulgarianParts.contains(s.key()))
-                spellings.insert(spelling);
-        }
-        if (spellings.size() == 1 && !spellings.begin()->isEmpty())
-            model.setTranscription(it.key(), *spellings.begin());
+        const QString spelling =
+            agreedHeadwordStress(it.value(), stressed.value(it.key()), parts.of(it.key()));
+        if (!spelling.isEmpty())
+            model.setTranscription(it.key(), spelling);
     }
 }
 
@@ -974,42 +917,6 @@ QHash<QString, QStringList> FreeDictSource::ownBulgarianParts() const
         }
     }
     return parts;
-}
-
-QString FreeDictSource::entryFromReflexive(const QString &reflexive, const QString &meaning)
-{
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.\\s+(.*)$"));
-    QStringList lines;
-    for (const QString &line : meaning.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch sense = numbered.match(line);
-        if (sense.hasMatch())
-            lines.append(sense.captured(1) + QStringLiteral(". (") + reflexive +
-                         QStringLiteral(") ") + sense.captured(2));
-    }
-    return lines.isEmpty() ? QString()
-                           : QString::fromUtf8("I. гл.\n") + lines.join(QLatin1Char('\n'));
-}
-
-int FreeDictSource::addReflexiveEntries(ContentModel &model)
-{
-    static const QRegularExpression verbSection(
-        QString::fromUtf8("(^|\\n)([IVX]+\\. )?гл\\.(\\n|$)"));
-    int written = 0;
-    for (const QString &headword : model.headwords()) {
-        const QString verb = headword.section(QLatin1Char(' '), 0, 0);
-        const QString particle = headword.section(QLatin1Char(' '), 1);
-        if ((particle != QString::fromUtf8("се") && particle != QString::fromUtf8("си")) ||
-            model.hasEntry(verb, DictionaryId::BulgarianEnglish) ||
-            !verbSection.match(model.entry(verb, DictionaryId::BulgarianDictionary)).hasMatch())
-            continue;
-        const QString meaning =
-            entryFromReflexive(headword, model.entry(headword, DictionaryId::BulgarianEnglish));
-        if (meaning.isEmpty())
-            continue;
-        model.setEntry(verb, DictionaryId::BulgarianEnglish, meaning);
-        ++written;
-    }
-    return written;
 }
 
 void FreeDictSource::addOwnEntries(const QString &text)
@@ -1101,29 +1008,6 @@ void FreeDictSource::addOwnBulgarianEntries(const QString &text)
             senses.last().text += QStringLiteral(" — ") + oneLine(line);
     }
     flush();
-}
-
-int FreeDictSource::addLetterEntries(ContentModel &model)
-{
-    int added = 0;
-    const auto add = [&](const QString &alphabet, DictionaryId id, const QString &mark,
-                         const QString &name) {
-        for (QChar letter : alphabet) {
-            // A letter that is a word in either case has its entry (a, I; и, с).
-            if (model.hasEntry(QString(letter), id) ||
-                model.hasEntry(QString(letter.toUpper()), id))
-                continue;
-            model.setEntry(
-                QString(letter), id,
-                composeMeaning({{mark, {{QString(), name + QLatin1Char(' ') + letter}}}}));
-            ++added;
-        }
-    };
-    add(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), DictionaryId::EnglishBulgarian,
-        QStringLiteral("n."), QString::fromUtf8("буквата"));
-    add(QString::fromUtf8("абвгдежзийклмнопрстуфхцчшщъьюя"), DictionaryId::BulgarianEnglish,
-        QString::fromUtf8("същ."), QStringLiteral("the letter"));
-    return added;
 }
 
 bool FreeDictSource::read(const SourceFiles &files)

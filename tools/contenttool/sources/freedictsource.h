@@ -57,9 +57,6 @@ public:
     // моля before доставям удоволствие).
     void addOwnEntries(const QString &text);
 
-    // The other spelling of an English word (neighbor, neighbour; center, centre; realize,
-    // realise; catalog, catalogue; defense, defence), both ways; empty when it has none.
-    static QStringList spellingVariants(const QString &word);
     // Gives each of words (the English dictionary's headwords) that has no entry the sections
     // of its other spelling's entry whose parts of speech sharedMarks(word, variant) names: those
     // of the WordNet senses both spellings share (centre and center share nouns, prise and prize
@@ -120,16 +117,6 @@ public:
     // хайде: межд.), never under "гл.".
     void writeBulgarianEnglish(ContentModel &model, const QHash<QString, int> &englishRanks = {},
                                const QSet<QString> &names = {}) const;
-    // An entry for each letter of the English alphabet in dictionary 1 (b: "буквата b") and of
-    // the Bulgarian one in dictionary 2 (б: "the letter б") that has none. Returns how many.
-    static int addLetterEntries(ContentModel &model);
-    // A Bulgarian / English entry for each verb of the Bulgarian dictionary that has none while
-    // its reflexive does (надявам: "надявам се"), its senses labelled with the reflexive, so
-    // that the verb and its forms (надявах, надяваме) lead somewhere. Call after
-    // writeBulgarianEnglish; returns how many it wrote.
-    static int addReflexiveEntries(ContentModel &model);
-    // The entry made of the reflexive's (label: "надявам се"), or empty when it has no senses.
-    static QString entryFromReflexive(const QString &reflexive, const QString &meaning);
 
     // Bulgarian word -> English headwords that translate to it; our own entries' senses labelled
     // with the reflexive (сещам: "(сещам се) remember") give the reflexive its English words.
@@ -148,13 +135,6 @@ public:
         stressCorrections.append({partOfSpeech, stressed});
     }
 
-    static QString decodeDictd(const QByteArray &bytes, bool *ok);
-    static QString cleanTranslation(QString text);
-    static QString withoutWikiMarkup(QString text);
-    // Words mixing Latin and Cyrillic look-alike letters written in one script: the one with
-    // letters of its own, else Cyrillic in Bulgarian text and Latin in English text.
-    static QString repairLookAlikes(const QString &text, bool bulgarian = true);
-
 private:
     Section &sectionFor(Entry &entry, const QString &partOfSpeech);
     QMap<QString, Entry> byHeadword;
@@ -167,6 +147,3 @@ private:
     QList<QPair<QString, QString>> ownForms;          // form, lemma
     QList<QPair<QString, QString>> stressCorrections; // part of speech, stressed word
 };
-
-// Zlib's gzip reader over a whole .dz file (dictzip is gzip with an index in its header).
-QByteArray gunzip(const QByteArray &compressed);

@@ -2,8 +2,12 @@
 
 #include "bulgarianaspect.h"
 #include "bulgarianirregulars.h"
+#include "bulgarianparts.h"
 #include "bulgarianstress.h"
 #include "contentmodel.h"
+#include "hunspellflags.h"
+#include "hunspellplacement.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "paradigmtext.h"
 #include "sourcefiles.h"
@@ -96,107 +100,6 @@ QStringList HunspellSource::expand(const QString &lemma, const QString &flags) c
 
 namespace {
 
-const QString nounMark = QStringLiteral("същ.");
-const QString adjectiveMark = QStringLiteral("прил.");
-const QString verbMark = QStringLiteral("гл.");
-
-// Parts of speech that never inflect: a word of the list without forms is complete as it is.
-bool isInvariable(const QString &partOfSpeech)
-{
-    static const QStringList marks = {QStringLiteral("нар."), QStringLiteral("предл."),
-                                      QStringLiteral("съюз."), QStringLiteral("част."),
-                                      QStringLiteral("межд.")};
-    return marks.contains(partOfSpeech);
-}
-
-// A word our table names as one that never inflects, that our own entries give only closed
-// parts of speech (ами, нищо), or that the thesaurus knows only as an adverb, preposition,
-// conjunction, particle or interjection (не, как, много, повече): forms of other words that look
-// like its plural or article (на, нето) make no paradigm of it.
-bool isClosedClassWord(const QString &word, const QStringList &ownParts,
-                       const QStringList &thesaurusParts)
-{
-    if (!invariablePartOfSpeech(word).isEmpty())
-        return true;
-    const auto closed = [](const QString &mark) {
-        return isInvariable(mark) || mark == QStringLiteral("мест.") ||
-               mark == QStringLiteral("числ.");
-    };
-    if (!ownParts.isEmpty())
-        return std::all_of(ownParts.cbegin(), ownParts.cend(), closed);
-    return !thesaurusParts.isEmpty() &&
-           std::all_of(thesaurusParts.cbegin(), thesaurusParts.cend(), isInvariable);
-}
-
-// A verb the sources know only with се (чудя се, нуждая се, лутам се): no bilingual
-// translation of its own while its reflexive has one, and the thesaurus lists the reflexive
-// alone.
-bool isReflexiveOnly(const QString &verb, const QMap<QString, QStringList> &englishEquivalents,
-                     const ThesaurusSource &thesaurus)
-{
-    const QString reflexive = verb + QStringLiteral(" се");
-    return !englishEquivalents.contains(verb) && englishEquivalents.contains(reflexive) &&
-           !thesaurus.contains(verb) && thesaurus.contains(reflexive);
-}
-
-// A verb of becoming in -ея (закъснея, остарея, побелея: the word list's flag R) takes no
-// object, so it has no passive participle; our table names the few that take one (сгрея).
-bool takesNoObject(const QString &verb, const QString &flags)
-{
-    return verb.endsWith(QStringLiteral("ея")) && flags.contains(QLatin1Char('R')) &&
-           !takesObjectAnyway(verb);
-}
-
-bool isPassiveParticiple(const GrammarSlot &slot)
-{
-    return slot.label == QStringLiteral("мин. страд. прич.");
-}
-
-// The paradigm of a verb used only with се, shown as a grammar book does: се after every form
-// but the verbal noun (чудя се, чудих се, чудещ се; чудене).
-BulgarianParadigm withReflexive(BulgarianParadigm paradigm)
-{
-    for (GrammarSlot &slot : paradigm.places) {
-        if (slot.label == QStringLiteral("отглаголно същ."))
-            continue;
-        for (QString &form : slot.forms) {
-            if (!form.isEmpty())
-                form += QStringLiteral(" се");
-        }
-    }
-    return paradigm;
-}
-
-// A verbal noun in -не (потене, копане, мерене) names an action and has no plural in -нета; the
-// -нета of the list belongs to nouns such as агне and кафене.
-void withoutVerbalNounPlural(BulgarianParadigm &noun)
-{
-    noun.places.removeIf([](const GrammarSlot &slot) {
-        return (slot.label == QStringLiteral("мн.ч.") ||
-                slot.label == QStringLiteral("членувана форма за мн.ч.")) &&
-               std::any_of(slot.forms.cbegin(), slot.forms.cend(), [](const QString &form) {
-                   return form.endsWith(QStringLiteral("нета")) ||
-                          form.endsWith(QStringLiteral("нетата"));
-               });
-    });
-}
-
-// A word's stress as the sources mark it for a part of speech, else, for a word with no
-// homograph of another part of speech, the one stress all its marked parts of speech share
-// (мно́го, marked under the English adverb only); empty when they differ (по́ляк, поля́к) or none
-// is marked. The noun че́та gives the verb чета no mark.
-QString agreedStress(const QHash<QString, QString> &byMark, const QString &partOfSpeech,
-                     bool homograph)
-{
-    const QString own = byMark.value(partOfSpeech);
-    if (!own.isEmpty() || homograph)
-        return own;
-    QSet<QString> spellings;
-    for (const QString &spelling : byMark)
-        spellings.insert(spelling);
-    return spellings.size() == 1 ? *spellings.cbegin() : QString();
-}
-
 int confirmedWeight(const BulgarianParadigm &paradigm, const QString &lemma,
                     const FormTest &confirmed)
 {
@@ -204,13 +107,6 @@ int confirmedWeight(const BulgarianParadigm &paradigm, const QString &lemma,
     for (const QString &form : paradigm.forms())
         weight += form != lemma && confirmed(form) ? 1 : 0;
     return weight;
-}
-
-// The places a perfective verb lacks: it forms no present participle, gerund or verbal noun.
-bool perfectiveLacks(const QString &label)
-{
-    return label == QStringLiteral("сег. деят. прич.") || label == QStringLiteral("деепричастие") ||
-           label == QStringLiteral("отглаголно същ.");
 }
 
 // The meaning of a dictionary 2 entry with note put under the heading of its part of speech
@@ -269,6 +165,66 @@ void withoutAdjectiveForms(QList<BulgarianParadigm> &paradigms)
 
 } // namespace
 
+namespace {
+
+// The paradigm the thesaurus's part of speech names, else the one the confirmed forms fit best,
+// a noun on a tie: an index of fits, or -1 when none fits (weight -1).
+int primaryFit(const QList<BulgarianParadigm> &fits, const QList<int> &weights,
+               const QStringList &thesaurusParts)
+{
+    int primary = -1;
+    for (const QString &mark : thesaurusParts) {
+        for (int i = 0; i < fits.size() && primary < 0; ++i) {
+            if (fits.at(i).partOfSpeech == mark && weights.at(i) >= 0)
+                primary = i;
+        }
+    }
+    if (primary >= 0)
+        return primary;
+    int best = 0;
+    for (int i = 1; i < fits.size(); ++i) {
+        if (weights.at(i) > weights.at(best))
+            best = i;
+    }
+    return weights.at(best) >= 0 ? best : -1;
+}
+
+// Adds the fits that are homographs of another part of speech: when the thesaurus knows it, or
+// a noun whose articled forms the verb cannot have (чета: четата, четите).
+void addHomographs(QList<BulgarianParadigm> &result, const QList<BulgarianParadigm> &fits,
+                   const QList<int> &weights, const QString &lemma,
+                   const QStringList &thesaurusParts, const FormTest &confirmed)
+{
+    const QString firstMark = result.first().partOfSpeech;
+    for (int i = 0; i < fits.size(); ++i) {
+        const QString &mark = fits.at(i).partOfSpeech;
+        bool present = false;
+        QStringList known;
+        for (const BulgarianParadigm &paradigm : std::as_const(result)) {
+            present = present || paradigm.partOfSpeech == mark;
+            known.append(paradigm.forms());
+        }
+        // A verb's participles agree like an adjective; they make no adjective of the verb.
+        if (present || weights.at(i) < 0 || (mark == adjectiveMark && firstMark == verbMark))
+            continue;
+        int novel = 0;
+        for (const QString &form : fits.at(i).forms())
+            novel += !known.contains(form) && confirmed(form) ? 1 : 0;
+        // The noun's own article must be in the list: a verb's forms take articles too.
+        const bool ownArticle =
+            confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
+        // An adjective shows by its full masculine article, which no noun takes (десният).
+        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
+                                      confirmed(fits.at(i).places.value(1).forms.value(1));
+        if ((thesaurusParts.contains(mark) && novel >= 1) ||
+            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
+            adjectiveArticle)
+            result.append(fits.at(i));
+    }
+}
+
+} // namespace
+
 QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
                                                    const QStringList &candidates,
                                                    const QStringList &thesaurusParts,
@@ -300,56 +256,12 @@ QList<BulgarianParadigm> HunspellSource::paradigms(const QString &lemma,
         weights.append(weight >= minimum[i] ? weight : -1);
     }
     if (result.isEmpty()) {
-        // The thesaurus first; then the part of speech the forms fit best, a noun on a tie.
-        int primary = -1;
-        for (const QString &mark : thesaurusParts) {
-            for (int i = 0; i < fits.size() && primary < 0; ++i) {
-                if (fits.at(i).partOfSpeech == mark && weights.at(i) >= 0)
-                    primary = i;
-            }
-        }
-        if (primary < 0) {
-            int best = 0;
-            for (int i = 1; i < fits.size(); ++i) {
-                if (weights.at(i) > weights.at(best))
-                    best = i;
-            }
-            if (weights.at(best) >= 0)
-                primary = best;
-        }
+        const int primary = primaryFit(fits, weights, thesaurusParts);
         if (primary < 0)
             return result;
         result.append(fits.at(primary));
     }
-
-    // A homograph of another part of speech: when the thesaurus knows it, or a noun whose
-    // articled forms the verb cannot have (чета: четата, четите).
-    const QString firstMark = result.first().partOfSpeech;
-    for (int i = 0; i < fits.size(); ++i) {
-        const QString &mark = fits.at(i).partOfSpeech;
-        bool present = false;
-        QStringList known;
-        for (const BulgarianParadigm &paradigm : std::as_const(result)) {
-            present = present || paradigm.partOfSpeech == mark;
-            known.append(paradigm.forms());
-        }
-        // A verb's participles agree like an adjective; they make no adjective of the verb.
-        if (present || weights.at(i) < 0 || (mark == adjectiveMark && firstMark == verbMark))
-            continue;
-        int novel = 0;
-        for (const QString &form : fits.at(i).forms())
-            novel += !known.contains(form) && confirmed(form) ? 1 : 0;
-        // The noun's own article must be in the list: a verb's forms take articles too.
-        const bool ownArticle =
-            confirmed(lemma + QStringLiteral("та")) || confirmed(lemma + QStringLiteral("то"));
-        // An adjective shows by its full masculine article, which no noun takes (десният).
-        const bool adjectiveArticle = mark == adjectiveMark && novel >= 2 &&
-                                      confirmed(fits.at(i).places.value(1).forms.value(1));
-        if ((thesaurusParts.contains(mark) && novel >= 1) ||
-            (mark == nounMark && firstMark == verbMark && novel >= 2 && ownArticle) ||
-            adjectiveArticle)
-            result.append(fits.at(i));
-    }
+    addHomographs(result, fits, weights, lemma, thesaurusParts, confirmed);
     withoutAdjectiveForms(result);
     return result;
 }
@@ -506,445 +418,43 @@ int HunspellSource::addPerfectiveEntries(ContentModel &model) const
 void HunspellSource::write(ContentModel &model, const ThesaurusSource &thesaurus,
                            const QMap<QString, QStringList> &englishEquivalents)
 {
-    notes.clear();
-    // Flagless words of the list: many are forms of other words (залъжем, дойдат), some are
-    // names, the rest words that do not inflect.
-    QSet<QString> loneWords;
-    QSet<QString> listedForms;
+    Placement p{model,    thesaurus,          englishEquivalents, stressed,
+                ownParts, englishTakesObject, wordRanks};
     QList<QStringList> expanded(words.size());
     for (int i = 0; i < words.size(); ++i) {
         const auto &[lemma, flags] = words.at(i);
         if (flags.isEmpty()) {
-            loneWords.insert(lemma);
+            p.loneWords.insert(lemma);
             continue;
         }
         expanded[i] = expand(lemma, flags);
         for (const QString &form : std::as_const(expanded.at(i)))
-            listedForms.insert(form);
+            p.listedForms.insert(form);
+        p.flagsOf.insert(lemma, flags);
     }
-    QSet<QString> flagged;
-    QHash<QString, QString> flagsOf;
-    for (const auto &[lemma, flags] : words) {
-        if (!flags.isEmpty()) {
-            flagged.insert(lemma);
-            flagsOf.insert(lemma, flags);
-        }
-    }
-    QSet<QString> claimed; // lone words that became forms of a lemma
-    QSet<QString> lemmas;
-
-    auto addEntry = [&](const QString &lemma, const QList<SectionText> &grammar) {
-        QList<SectionText> sections = grammar;
-        if (sections.isEmpty())
-            sections.append({QString(), {}});
-        const QStringList synonyms = thesaurus.synonyms(lemma);
-        if (!synonyms.isEmpty())
-            sections.first().senses.append(
-                {QStringLiteral("синоними"), synonyms.join(QLatin1String(", "))});
-        const QStringList english = englishEquivalents.value(lemma);
-        if (!english.isEmpty())
-            sections.first().senses.append(
-                {QStringLiteral("англ."), english.mid(0, 12).join(QLatin1String(", "))});
-        model.setEntry(lemma, DictionaryId::BulgarianDictionary, composeMeaning(sections));
-        lemmas.insert(lemma);
-    };
-    QHash<QString, QList<BulgarianParadigm>> built;
-    QHash<QString, QString> lemmaOfForm; // the first lemma each placed form was given
-    auto addParadigms = [&](const QString &lemma, const QList<BulgarianParadigm> &found) {
-        built.insert(lemma, found);
-        for (const BulgarianParadigm &paradigm : found) {
-            for (const QString &form : paradigm.forms()) {
-                if (!lemmaOfForm.contains(form))
-                    lemmaOfForm.insert(form, lemma);
-            }
-        }
-        for (const BulgarianParadigm &paradigm : found) {
-            for (const QString &form : paradigm.forms()) {
-                model.addForm(form, lemma);
-                // A lone word that is a form here has no entry of its own, unless it is a word
-                // that does not inflect (бързо, an adverb too) or a lemma of our table.
-                if (form != lemma && loneWords.contains(form) &&
-                    !isInvariable(thesaurus.partOfSpeech(form)) &&
-                    invariablePartOfSpeech(form).isEmpty() &&
-                    findBulgarianIrregulars(form).isEmpty())
-                    claimed.insert(form);
-            }
-        }
-        // The entry is written at the end, when every verb is known for the aspects.
-        lemmas.insert(lemma);
-    };
-
-    // Lemmas with flags: their own forms, and the lone words that fill their places.
-    for (int i = 0; i < words.size(); ++i) {
-        const auto &[lemma, flags] = words.at(i);
-        if (flags.isEmpty())
-            continue;
-        const QStringList &forms = expanded.at(i);
-        const QSet<QString> own(forms.begin(), forms.end());
-        const QStringList verb = verbForms(lemma, flags, flagsOf);
-        const FormTest confirmed = [&](const QString &form) {
-            return own.contains(form) || loneWords.contains(form);
-        };
-        const QList<BulgarianParadigm> found =
-            paradigms(lemma, verb, thesaurus.partsOfSpeech(lemma), confirmed);
-        // The flags' forms stay reachable from the search even where no place fits them.
-        for (const QString &form : forms)
-            model.addForm(form, lemma);
-        if (found.isEmpty()) {
-            SectionText section{thesaurus.partOfSpeech(lemma), {}};
-            section.senses.append({QStringLiteral("форми"), forms.join(QLatin1String(", "))});
-            addEntry(lemma, {section});
-        } else {
-            addParadigms(lemma, found);
-        }
-    }
-
-    // Our table's words, whether or not the list has them (it lacks държа, крал, лакът).
-    for (const BulgarianIrregular &word : bulgarianIrregulars()) {
-        if (word.bound || lemmas.contains(word.lemma) || flagged.contains(word.lemma))
-            continue;
-        QList<BulgarianParadigm> found;
-        for (const BulgarianIrregular *entry : findBulgarianIrregulars(word.lemma))
-            found.append(entry->paradigm);
-        addParadigms(word.lemma, found);
-    }
-
-    // Lone words, shortest first so that a lemma comes before its forms: our table, the
-    // prefixed verbs of its roots, then the class rules over the other lone words.
-    QStringList lone(loneWords.begin(), loneWords.end());
-    std::sort(lone.begin(), lone.end(), [](const QString &a, const QString &b) {
+    p.lone = QStringList(p.loneWords.begin(), p.loneWords.end());
+    std::sort(p.lone.begin(), p.lone.end(), [](const QString &a, const QString &b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
-    const FormTest loneConfirmed = [&](const QString &form) {
-        return loneWords.contains(form) || listedForms.contains(form);
-    };
-    // A prefixed verb on a root of our table, with only the forms the list has: it may lack
-    // some of its root's.
-    auto listedPrefixed = [&](const QString &lemma) {
-        BulgarianParadigm prefixed = prefixedParadigm(lemma);
-        for (GrammarSlot &slot : prefixed.places) {
-            for (QString &form : slot.forms) {
-                if (form != lemma && !loneConfirmed(form))
-                    form.clear();
-            }
-        }
-        prefixed.places.removeIf([](const GrammarSlot &slot) {
-            return std::all_of(slot.forms.begin(), slot.forms.end(),
-                               [](const QString &f) { return f.isEmpty(); });
-        });
-        return prefixed;
-    };
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
-            continue;
-        QList<BulgarianParadigm> found;
-        for (const BulgarianIrregular *entry : findBulgarianIrregulars(word)) {
-            if (!entry->bound)
-                found.append(entry->paradigm);
-        }
-        if (found.isEmpty()) {
-            const BulgarianParadigm prefixed = listedPrefixed(word);
-            if (prefixed.weight() >= 2)
-                found.append(prefixed);
-        }
-        if (!found.isEmpty())
-            addParadigms(word, found);
-    }
-    // The forms of prefixed verbs whose lemma the list lacks (поизтъчелия): the lemma from our
-    // table's root, with the forms the list has.
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
-            continue;
-        const QString lemma = prefixedLemmaOf(word);
-        if (lemma.isEmpty() || lemma == word || lemmas.contains(lemma))
-            continue;
-        const BulgarianParadigm prefixed = listedPrefixed(lemma);
-        if (prefixed.weight() >= 2)
-            addParadigms(lemma, {prefixed});
-    }
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower() ||
-            isClosedClassWord(word, ownParts.value(word), thesaurus.partsOfSpeech(word)))
-            continue;
-        const FormTest unclaimed = [&](const QString &form) {
-            return form == word ||
-                   (loneWords.contains(form) && !claimed.contains(form) && !lemmas.contains(form));
-        };
-        const QList<BulgarianParadigm> found =
-            paradigms(word, {}, thesaurus.partsOfSpeech(word), unclaimed);
-        if (!found.isEmpty())
-            addParadigms(word, found);
-    }
 
-    // Lone forms of a lemma the list lacks, or lists without them (откопчеете, десният): the
-    // lemma the class rules lead back to, kept when at least three of its forms are listed.
-    static const QList<QPair<QString, QString>> verbEndings = {
-        {QStringLiteral("еете"), QStringLiteral("ея")},
-        {QStringLiteral("ееш"), QStringLiteral("ея")},
-        {QStringLiteral("еем"), QStringLiteral("ея")},
-        {QStringLiteral("еят"), QStringLiteral("ея")},
-        {QStringLiteral("еейки"), QStringLiteral("ея")},
-        {QStringLiteral("ееше"), QStringLiteral("ея")},
-        {QStringLiteral("ете"), QStringLiteral("а")},
-        {QStringLiteral("еш"), QStringLiteral("а")},
-        {QStringLiteral("ем"), QStringLiteral("а")},
-        {QStringLiteral("ат"), QStringLiteral("а")},
-        {QStringLiteral("ите"), QStringLiteral("я")},
-        {QStringLiteral("иш"), QStringLiteral("я")},
-        {QStringLiteral("им"), QStringLiteral("я")},
-        {QStringLiteral("ят"), QStringLiteral("я")},
-        {QStringLiteral("ейки"), QStringLiteral("а")},
-        {QStringLiteral("ейки"), QStringLiteral("я")}};
-    static const QStringList adjectiveEndings = {QStringLiteral("ият"), QStringLiteral("ия"),
-                                                 QStringLiteral("ото"), QStringLiteral("ите")};
-    const FormTest stillLone = [&](const QString &form) {
-        return listedForms.contains(form) || (loneWords.contains(form) && !claimed.contains(form));
-    };
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
-            continue;
-        QList<QPair<QString, BulgarianParadigm>> proposals;
-        for (const auto &[ending, lemmaEnding] : verbEndings) {
-            if (!word.endsWith(ending) || word.size() <= ending.size() + 1)
-                continue;
-            const QString lemma = word.chopped(ending.size()) + lemmaEnding;
-            proposals.append({lemma, verbParadigm(lemma, {}, stillLone)});
-        }
-        for (const QString &ending : adjectiveEndings) {
-            if (!word.endsWith(ending) || word.size() < ending.size() + 3)
-                continue;
-            // The masculine may put back a fleeting vowel: десн-ият -> десен, добр-ия -> добър.
-            const QString base = word.chopped(ending.size());
-            // The other genders keep the stem without it, or with я for е (десен -> дясна).
-            QString yatStem = base;
-            const qsizetype e = base.lastIndexOf(QChar(u'е'));
-            if (e > 0)
-                yatStem[e] = QChar(u'я');
-            QStringList stems;
-            for (const QString &stem : {base, yatStem}) {
-                for (const char *genderEnding : {"а", "о", "и"})
-                    stems.append(stem + QString::fromUtf8(genderEnding));
-            }
-            // ... or is the whole plural stem, as in the adjectives in -и (лястовичи).
-            for (const QString &masculine :
-                 {base, QString(base.chopped(1) + QChar(u'е') + base.back()),
-                  QString(base.chopped(1) + QChar(u'ъ') + base.back()),
-                  QString(base + QChar(u'и'))})
-                proposals.append({masculine, adjectiveParadigm(masculine, stems, stillLone)});
-        }
-        for (const auto &[lemma, paradigm] : std::as_const(proposals)) {
-            if (paradigm.isEmpty() || !paradigm.forms().contains(word) || claimed.contains(lemma))
-                continue;
-            int listed = 0;
-            for (const QString &form : paradigm.forms())
-                listed += form != lemma && stillLone(form) ? 1 : 0;
-            if (listed < 3)
-                continue;
-            QList<BulgarianParadigm> found = built.value(lemma);
-            bool samePart = false;
-            bool verbAlready = false;
-            for (const BulgarianParadigm &known : std::as_const(found)) {
-                samePart = samePart || known.partOfSpeech == paradigm.partOfSpeech;
-                verbAlready = verbAlready || known.partOfSpeech == verbMark;
-            }
-            // A verb's articled participles (дадения) make no adjective of the verb.
-            if (verbAlready && paradigm.partOfSpeech == adjectiveMark)
-                break;
-            if (samePart) {
-                // The entry stays as it is; the forms still reach it.
-                for (const QString &form : paradigm.forms()) {
-                    model.addForm(form, lemma);
-                    if (loneWords.contains(form) && !lemmas.contains(form))
-                        claimed.insert(form);
-                }
-            } else if (!lemmas.contains(lemma) || built.contains(lemma)) {
-                found.append(paradigm);
-                addParadigms(lemma, found);
-            }
-            break;
-        }
-    }
+    placeFlaggedLemmas(p, *this, words, expanded);
+    placeIrregulars(p);
+    placeLoneTableWords(p);
+    placePrefixedLemmas(p);
+    placeByClassRules(p);
+    placeLemmasOfLoneForms(p);
+    placeArticledForms(p);
+    writeNames(p);
+    writeUnplaced(p);
 
-    // The rest that is an articled or prefixed form of a placed one (помрелият -> помрел ->
-    // помра, завижте -> завидя) becomes a words row of that form's lemma.
-    static const QList<QPair<QString, int>> articles = {
-        {QStringLiteral("ият"), 3}, {QStringLiteral("ия"), 2}, {QStringLiteral("та"), 2},
-        {QStringLiteral("то"), 2},  {QStringLiteral("те"), 2}, {QStringLiteral("ът"), 2},
-        {QStringLiteral("ят"), 2},  {QStringLiteral("а"), 1},  {QStringLiteral("я"), 1}};
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || !word.at(0).isLower())
-            continue;
-        QString lemma;
-        for (const auto &[article, length] : articles) {
-            if (!lemma.isEmpty() || !word.endsWith(article) || word.size() <= length + 2)
-                continue;
-            const QString base = word.chopped(length);
-            // A lone -а or -я is a short article only after a masculine lemma (бряг-а).
-            if (length == 1 && !(lemmaOfForm.value(base) == base &&
-                                 built.value(base).value(0).partOfSpeech == nounMark))
-                continue;
-            lemma = lemmaOfForm.value(base);
-            // An articled form of a lone word with no paradigm (деди, дедите; лястовичи,
-            // лястовичите) is a form of that word, not an entry of its own.
-            if (lemma.isEmpty() && length >= 2 &&
-                ((loneWords.contains(base) && !claimed.contains(base)) || lemmas.contains(base)))
-                lemma = base;
-        }
-        if (lemma.isEmpty()) {
-            const QString prefixed = prefixedLemmaOf(word);
-            if (lemmas.contains(prefixed))
-                lemma = prefixed;
-        }
-        if (lemma.isEmpty() || lemma == word)
-            continue;
-        model.addForm(word, lemma);
-        claimed.insert(word);
-    }
-
-    // Names: a surname takes its feminine and plural (Иванов, Иванова, Иванови).
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word) || word.at(0).isLower())
-            continue;
-        SectionText section{QString(), {{QStringLiteral("собствено име"), word}}};
-        if (word.endsWith(QStringLiteral("ов")) || word.endsWith(QStringLiteral("ев")) ||
-            word.endsWith(QStringLiteral("ин"))) {
-            for (const auto &[label, ending] : {std::pair{"ж.р.", "а"}, std::pair{"мн.ч.", "и"}}) {
-                const QString form = word + QString::fromUtf8(ending);
-                if (loneWords.contains(form) && !claimed.contains(form)) {
-                    section.senses.append({QString::fromUtf8(label), form});
-                    model.addForm(form, word);
-                    claimed.insert(form);
-                }
-            }
-        }
-        addEntry(word, {section});
-    }
-
-    // What is left has no forms: words that do not inflect, and forms whose lemma we miss.
-    for (const QString &word : std::as_const(lone)) {
-        if (claimed.contains(word) || lemmas.contains(word))
-            continue;
-        QString partOfSpeech = invariablePartOfSpeech(word);
-        if (partOfSpeech.isEmpty() && isClosedClassWord(word, ownParts.value(word), {}))
-            partOfSpeech = ownParts.value(word).value(0);
-        if (partOfSpeech.isEmpty())
-            partOfSpeech = thesaurus.partOfSpeech(word);
-        SectionText section{partOfSpeech, {}};
-        const QString stressedWord =
-            usableStress(word, agreedStress(stressed.value(word), partOfSpeech, false));
-        const bool invariable =
-            isInvariable(partOfSpeech) || !invariablePartOfSpeech(word).isEmpty();
-        section.senses.append(
-            {invariable ? QStringLiteral("неизменяема дума") : QStringLiteral("форми"),
-             (stressedWord.isEmpty() ? word : stressedWord).toUpper()});
-        addEntry(word, {section});
-    }
-
-    // The paradigms' entries, with the gender of each noun and the aspect of each verb at the
-    // top of its section; the same notes go to the Bulgarian / English entries (addNotes).
     BulgarianAspect aspects;
     aspects.setWordRanks(wordRanks);
     for (const auto &[first, second] : std::as_const(pairsSideBySide))
         aspects.addSideBySide(first, second);
-    for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
-        for (const BulgarianParadigm &paradigm : it.value()) {
-            if (paradigm.partOfSpeech != verbMark || paradigm.places.isEmpty())
-                continue;
-            QString aoristStem;
-            for (const GrammarSlot &slot : paradigm.places) {
-                if (slot.label == QStringLiteral("мин. св. вр. ед.ч.") &&
-                    !slot.forms.value(0).isEmpty())
-                    aoristStem = slot.forms.value(0).chopped(1);
-            }
-            aspects.addVerb(it.key(), paradigm.places.first().forms.value(1), aoristStem);
-        }
-    }
+    addVerbs(p, aspects);
     aspects.resolve();
-    QStringList builtLemmas = built.keys();
-    std::sort(builtLemmas.begin(), builtLemmas.end());
-    // A verbal noun is made on the imperfect or the aorist (потях: потене, прах: пране).
-    QSet<QString> pastForms;
-    for (const QString &lemma : std::as_const(builtLemmas)) {
-        for (const BulgarianParadigm &paradigm : built.value(lemma)) {
-            for (const GrammarSlot &slot : paradigm.places) {
-                if ((slot.label == QStringLiteral("мин. несв. вр. ед.ч.") ||
-                     slot.label == QStringLiteral("мин. св. вр. ед.ч.")) &&
-                    !slot.forms.isEmpty())
-                    pastForms.insert(slot.forms.first());
-            }
-        }
-    }
-    const auto isVerbalNoun = [&](const QString &noun) {
-        if (!noun.endsWith(QStringLiteral("не")))
-            return false;
-        const QString stem = noun.chopped(2);
-        return pastForms.contains(stem + QChar(u'х')) ||
-               (stem.endsWith(QChar(u'е')) &&
-                pastForms.contains(stem.chopped(1) + QStringLiteral("ях")));
-    };
-    for (const QString &lemma : std::as_const(builtLemmas)) {
-        QList<SectionText> sections;
-        for (BulgarianParadigm paradigm : built.value(lemma)) {
-            QString note;
-            bool reflexive = false;
-            if (paradigm.partOfSpeech == nounMark) {
-                if (isVerbalNoun(lemma))
-                    withoutVerbalNounPlural(paradigm);
-                const QString flags = flagsOf.value(lemma);
-                // People take no count form (двама студенти): the list's classes of persons
-                // (абат, австриец, аптекар, бегач), a noun that has a vocative, and our table's.
-                bool person = isPersonNoun(lemma);
-                for (const GrammarSlot &slot : std::as_const(paradigm.places))
-                    person = person || slot.label == QStringLiteral("звателна форма");
-                for (QChar flag : {u'F', u'M', u'E', u'G'})
-                    person = person || flags.contains(flag);
-                if (person && findBulgarianIrregulars(lemma).isEmpty())
-                    paradigm.places.removeIf([](const GrammarSlot &slot) {
-                        return slot.label == QStringLiteral("бройна форма");
-                    });
-                note = isPluralOnlyNoun(lemma) ? QStringLiteral("мн. ч.")
-                       : !tableGender(lemma).isEmpty()
-                           ? tableGender(lemma)
-                           : nounGender(lemma, paradigm,
-                                        (flags.contains(QLatin1Char('L')) ||
-                                         flags.contains(QLatin1Char('M')) ||
-                                         flags.contains(QLatin1Char('O'))) &&
-                                            !flags.contains(QLatin1Char('K')) &&
-                                            QStringLiteral("ая").contains(lemma.back()));
-            } else if (paradigm.partOfSpeech == verbMark) {
-                const VerbAspect aspect = aspects.of(lemma);
-                note = aspect.label;
-                if (!aspect.pair.isEmpty())
-                    note += QStringLiteral("; ") +
-                            (aspect.label == QStringLiteral("св. вид") ? QStringLiteral("несв.")
-                                                                       : QStringLiteral("св.")) +
-                            QStringLiteral(" вид: ") + wordLinkText(aspect.pair);
-                if (aspect.label == QStringLiteral("св. вид"))
-                    paradigm.places.removeIf(
-                        [](const GrammarSlot &slot) { return perfectiveLacks(slot.label); });
-                reflexive = isReflexiveOnly(lemma, englishEquivalents, thesaurus);
-                if (reflexive || takesNoObject(lemma, flagsOf.value(lemma)))
-                    paradigm.places.removeIf(isPassiveParticiple);
-            }
-            const QString stressedLemma =
-                usableStress(lemma, agreedStress(stressed.value(lemma), paradigm.partOfSpeech,
-                                                 built.value(lemma).size() > 1));
-            const BulgarianParadigm shown = withStress(paradigm, lemma, stressedLemma);
-            const QString shownLemma = stressedLemma.isEmpty() ? lemma : stressedLemma;
-            sections.append(reflexive ? paradigmSection(withReflexive(shown),
-                                                        shownLemma + QStringLiteral(" се"), note)
-                                      : paradigmSection(shown, shownLemma, note));
-            if (!note.isEmpty())
-                notes.append({lemma, paradigm.partOfSpeech, note});
-        }
-        // A homograph that never inflects (под the preposition beside the noun "floor").
-        const QString invariable = invariablePartOfSpeech(lemma);
-        if (!invariable.isEmpty() &&
-            std::none_of(sections.cbegin(), sections.cend(),
-                         [&](const SectionText &s) { return s.partOfSpeech == invariable; }))
-            sections.append({invariable, {{QStringLiteral("неизменяема дума"), lemma.toUpper()}}});
-        addEntry(lemma, sections);
-    }
+    writeParadigmEntries(p, aspects);
+    notes = p.notes;
 }
 
 bool HunspellSource::read(const SourceFiles &files)

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class ContentModel;
 class ThesaurusSource;
 
@@ -69,6 +72,14 @@ public:
     // which settle those of the words that never inflect.
     void setOwnParts(const QHash<QString, QStringList> &parts) { ownParts = parts; }
 
+    // What tells whether an English verb takes an object (WordNet's frames: snore and perish
+    // take none; nothing for a verb it does not know), for the Bulgarian verbs whose English
+    // equivalents all take none.
+    void setEnglishObjects(const std::function<std::optional<bool>(const QString &)> &test)
+    {
+        englishTakesObject = test;
+    }
+
     // Dictionary 3 and the forms of every lemma. englishEquivalents: Bulgarian -> English.
     void write(ContentModel &model, const ThesaurusSource &thesaurus,
                const QMap<QString, QStringList> &englishEquivalents);
@@ -98,6 +109,14 @@ public:
 
     int lemmaCount() const { return int(words.size()); }
 
+    // A gender or aspect note of a lemma's paradigm under its part of speech.
+    struct Note
+    {
+        QString lemma;
+        QString partOfSpeech;
+        QString text;
+    };
+
 private:
     struct Rule
     {
@@ -107,15 +126,10 @@ private:
     };
     QHash<QChar, QList<Rule>> rules;
     QList<QPair<QString, QString>> words; // lemma, flags
-    struct Note
-    {
-        QString lemma;
-        QString partOfSpeech;
-        QString text;
-    };
     QList<Note> notes;
     QList<QPair<QString, QString>> pairsSideBySide;
     QHash<QString, int> wordRanks;
     QHash<QString, QHash<QString, QString>> stressed;
     QHash<QString, QStringList> ownParts;
+    std::function<std::optional<bool>(const QString &)> englishTakesObject;
 };

@@ -1,6 +1,7 @@
 #include "pronunciation.h"
 
 #include "format/transcriptionformat.h"
+#include "languagedata.h"
 #include "sourcefiles.h"
 #include "utf8literals.h"
 
@@ -191,6 +192,10 @@ QString Pronunciation::toNotation(const QString &raw)
     for (const char *north : {"oːɹ", "ɔːɹ", "oɹ"})
         ipa.replace(QString::fromUtf8(north), QStringLiteral("ɔɹ"));
     ipa.replace(QStringLiteral("ɚː"), QStringLiteral("ɚ"));
+    // A British centring diphthong before its r is the plain vowel and the r (nereid ˈnɪəɹiɪd);
+    // after a, e or o the ɪ or ʊ ends a diphthong of its own (squirearchy ˈskwaɪəɹɑki).
+    static const QRegularExpression centring(QStringLiteral("(?<![aeoɔ])([ɪɛʊ])ə([ɹr])"));
+    ipa.replace(centring, QStringLiteral("\\1\\2"));
     ipa.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     ipa.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     // A syllabic consonant is written with its schwa, as CMUdict spells it.
@@ -279,7 +284,21 @@ bool Pronunciation::machineMade(const QString &ipa)
     return beforeVowel.match(ipa).hasMatch();
 }
 
-QString Pronunciation::fromFreeDict(const QStringList &variants)
+namespace {
+
+// The r's that close a syllable: in a spelling after a vowel letter and before no other (horse,
+// grubber), in a transcription r-coloured vowels and ɹ before no vowel.
+int closingRs(const QString &text, bool transcription = false)
+{
+    static const QRegularExpression spelled(QStringLiteral("[aeiouy]r(?![aeiouyr])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression said(QStringLiteral("[ɚɝ]|ɹ(?![ˈˌ]?[aeiouɑæɐɒɔəɚɛɜɝɪʊʌː])|ɜː"));
+    return int(text.count(transcription ? said : spelled));
+}
+
+} // namespace
+
+QString Pronunciation::fromFreeDict(const QStringList &variants, const QString &headword)
 {
     // Marks of the British transcriptions FreeDict mixes in.
     static const char *const british[] = {"ː", "ɒ", "əʊ", "(ɹ)", "ɐ", "ɜ", "eə", "ɪə"};
@@ -288,6 +307,10 @@ QString Pronunciation::fromFreeDict(const QStringList &variants)
     for (const QString &variant : variants) {
         const QString text = variant.trimmed();
         if (text.isEmpty() || text.startsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('-')))
+            continue;
+        // A variant cut into more words than the headword has is cut at its syllables
+        // (anisocoria ænˌaɪsəˈkɔɹ i ə), not a transcription.
+        if (!headword.isEmpty() && text.count(QLatin1Char(' ')) > headword.count(QLatin1Char(' ')))
             continue;
         // A variant with no r at all is the r-less accent's, where another says the r.
         static const QRegularExpression saidR(QStringLiteral("[ɹɚɝr]"));
@@ -300,6 +323,14 @@ QString Pronunciation::fromFreeDict(const QStringList &variants)
         }
     }
     if (best.isEmpty())
+        return QString();
+    // A rule-made transcription with British marks, or without an r the spelling closes a
+    // syllable with, is a machine's of British English (horsebreaking hˈɔːsbɹeɪkɪŋ, grubber
+    // ɡɹˈʌbə): espeak-ng's American one stands in its place.
+    int britishMarks = 0;
+    for (const char *mark : british)
+        britishMarks += int(best.count(QString::fromUtf8(mark)));
+    if (machineMade(best) && (britishMarks > 0 || closingRs(headword) > closingRs(best, true)))
         return QString();
     return machineMade(best) ? approximateTranscription(toNotation(best)) : toNotation(best);
 }
@@ -455,36 +486,43 @@ QString unstressedOpening(const QString &phones)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Heteronyms that differ in a sound rather than the stress: the sound each part of speech
-// takes, or null.
-const char *heteronymSound(const QString &word, const QString &pos)
+// CMUdict gives many words a secondary stress on a closing i spelled -y, -ie or -i after the
+// primary (pony P OW1 N IY2, thirty, compatibility ... T IY2), a few a second primary (gutsy
+// G AH1 T S IY1); that i is unstressed.
+QString unstressedEnding(const QString &word, const QString &phones)
 {
-    struct Choice
-    {
-        const char *word;
-        const char *pos;
-        const char *phones;
-    };
-    static const Choice choices[] = {
-        {"read", "verb", "IY1"},    {"read", "noun", "IY1"},   {"live", "verb", "IH1"},
-        {"live", "adj", "AY1"},     {"live", "adv", "AY1"},    {"wind", "noun", "IH1"},
-        {"wind", "verb", "AY1"},    {"lead", "verb", "IY1"},   {"lead", "noun", "IY1"},
-        {"tear", "noun", "IH1"},    {"tear", "verb", "EH1"},   {"bow", "noun", "OW1"},
-        {"bow", "verb", "AW1"},     {"bass", "noun", "EY1"},   {"close", "adj", "S"},
-        {"close", "adv", "S"},      {"close", "verb", "Z"},    {"close", "noun", "Z"},
-        {"use", "noun", "S"},       {"use", "verb", "Z"},      {"house", "noun", "S"},
-        {"house", "verb", "Z"},     {"excuse", "noun", "S"},   {"excuse", "verb", "Z"},
-        {"abuse", "noun", "S"},     {"abuse", "verb", "Z"},    {"minute", "noun", "IH1"},
-        {"minute", "adj", "UW1"},   {"content", "adj", "EH1"}, {"content", "noun", "AA1"},
-        {"content", "verb", "EH1"}, {"sow", "verb", "OW1"},    {"sow", "noun", "AW1"},
-        {"wound", "noun", "UW1"},   {"wound", "verb", "UW1"},  {"dove", "noun", "AH1"},
-        {"does", "noun", "OW1"},    {"invalid", "adj", "AE1"}, {"invalid", "noun", "IH1 N"},
-    };
-    for (const Choice &choice : choices) {
-        if (word == QLatin1String(choice.word) && pos == QLatin1String(choice.pos))
-            return choice.phones;
+    static const QRegularExpression spelledI(QStringLiteral("(y|ie|i|ey)(s|d)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (!phones.contains(QLatin1String("IY")) || !spelledI.match(word).hasMatch() ||
+        word.endsWith(QLatin1String("ees"), Qt::CaseInsensitive))
+        return phones;
+    QStringList tokens = phones.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int last = int(tokens.size()) - 1;
+    while (last >= 0 && !tokens.at(last).back().isDigit())
+        --last;
+    // A second primary there (gutsy G AH1 T S IY1) is the same fault.
+    if (last <= 0 ||
+        (tokens.at(last) != QLatin1String("IY2") && tokens.at(last) != QLatin1String("IY1")))
+        return phones;
+    const bool primaryBefore =
+        std::any_of(tokens.cbegin(), tokens.cbegin() + last,
+                    [](const QString &t) { return t.endsWith(QLatin1Char('1')); });
+    if (!primaryBefore)
+        return phones;
+    tokens[last] = QStringLiteral("IY0");
+    return tokens.join(QLatin1Char(' '));
+}
+
+// Heteronyms that differ in a sound rather than the stress: the phones each part of speech
+// takes, or empty.
+QString heteronymSound(const QString &word, const QString &pos)
+{
+    static const QList<QStringList> choices = languageRows(QStringLiteral("heteronyms.txt"));
+    for (const QStringList &choice : choices) {
+        if (choice.size() == 3 && word == choice.at(0) && pos == choice.at(1))
+            return choice.at(2);
     }
-    return nullptr;
+    return QString();
 }
 
 enum class Stress { Settled, Letters, Weak, Unusable };
@@ -601,26 +639,26 @@ bool Pronunciation::keepsSpelledR(const QString &word, const QString &ipa)
     return !spelledR.match(spelling).hasMatch() || saidR.match(ipa).hasMatch();
 }
 
-int Pronunciation::settleStress(
-    const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+void Pronunciation::rewriteVariants(const QString &word,
+                                    const std::function<QString(const QString &)> &rewrite)
 {
-    QStringList words = cmu.keys();
-    std::sort(words.begin(), words.end());
-    for (const QString &word : std::as_const(words)) {
-        const QString first = seamOfTsh(word, cmuFirst.value(word));
-        if (first != cmuFirst.value(word)) {
-            cmuFirst.insert(word, first);
-            cmu.insert(word, arpabetToIpa(first));
-        }
-        const auto found = variants.find(word);
-        if (found != variants.end()) {
-            for (QString &variant : *found)
-                variant = seamOfTsh(word, variant);
-        }
+    const QString first = rewrite(cmuFirst.value(word));
+    if (first != cmuFirst.value(word)) {
+        cmuFirst.insert(word, first);
+        cmu.insert(word, arpabetToIpa(first));
     }
+    const auto found = variants.find(word);
+    if (found != variants.end()) {
+        for (QString &variant : *found)
+            variant = rewrite(variant);
+    }
+}
+
+QList<QPair<QString, QStringList>> Pronunciation::unsettledWords(const QStringList &words,
+                                                                 QStringList *ask) const
+{
     QList<QPair<QString, QStringList>> changing; // word, variants that keep the r
-    QStringList ask;
-    for (const QString &word : std::as_const(words)) {
+    for (const QString &word : words) {
         const QStringList all = variants.value(word, {cmuFirst.value(word)});
         QStringList withR;
         bool settled = false;
@@ -634,52 +672,66 @@ int Pronunciation::settleStress(
             continue;
         changing.append({word, withR});
         if (!settled && !withR.isEmpty())
-            ask.append(word);
+            ask->append(word);
     }
+    return changing;
+}
+
+void Pronunciation::settleWord(const QString &word, const QStringList &withR, const QString &spoken)
+{
+    QStringList kept;
+    bool letters = false;
+    bool weak = false;
+    for (const QString &variant : withR) {
+        if (wellStressed(variant)) {
+            kept.append(variant);
+            continue;
+        }
+        Stress why = Stress::Unusable;
+        const QString one = oneStress(word, variant, spoken, &why);
+        letters = letters || why == Stress::Letters;
+        weak = weak || why == Stress::Weak;
+        if (!one.isEmpty() && !kept.contains(one))
+            kept.append(one);
+    }
+    // A variant with one primary stress leads, as addCmuLine chose before.
+    std::stable_partition(kept.begin(), kept.end(), [&](const QString &variant) {
+        return withR.contains(variant) && wellStressed(variant);
+    });
+    if (kept.isEmpty() && weak && withR.size() == 1) {
+        // Unstressed inside a phrase (John le Carré), never said so alone.
+        phraseOnly.insert(word);
+        return;
+    }
+    if (kept.isEmpty()) {
+        cmu.remove(word);
+        cmuFirst.remove(word);
+        variants.remove(word);
+        if (letters)
+            lettersSpelled.insert(word);
+        return;
+    }
+    cmuFirst.insert(word, kept.first());
+    cmu.insert(word, arpabetToIpa(kept.first()));
+    if (kept.size() > 1)
+        variants.insert(word, kept);
+    else
+        variants.remove(word);
+}
+
+int Pronunciation::settleStress(
+    const std::function<QHash<QString, QString>(const QStringList &)> &espeakRunner)
+{
+    QStringList words = cmu.keys();
+    std::sort(words.begin(), words.end());
+    for (const QString &word : std::as_const(words))
+        rewriteVariants(word, [&](const QString &phones) { return seamOfTsh(word, phones); });
+    QStringList ask;
+    const QList<QPair<QString, QStringList>> changing = unsettledWords(words, &ask);
     const QHash<QString, QString> spoken =
         ask.isEmpty() ? QHash<QString, QString>() : espeakRunner(ask);
-    for (const auto &change : std::as_const(changing)) {
-        const QString &word = change.first;
-        const QStringList &withR = change.second;
-        QStringList kept;
-        bool letters = false;
-        bool weak = false;
-        for (const QString &variant : withR) {
-            if (wellStressed(variant)) {
-                kept.append(variant);
-                continue;
-            }
-            Stress why = Stress::Unusable;
-            const QString one = oneStress(word, variant, spoken.value(word), &why);
-            letters = letters || why == Stress::Letters;
-            weak = weak || why == Stress::Weak;
-            if (!one.isEmpty() && !kept.contains(one))
-                kept.append(one);
-        }
-        // A variant with one primary stress leads, as addCmuLine chose before.
-        std::stable_partition(kept.begin(), kept.end(), [&](const QString &variant) {
-            return withR.contains(variant) && wellStressed(variant);
-        });
-        if (kept.isEmpty() && weak && withR.size() == 1) {
-            // Unstressed inside a phrase (John le Carré), never said so alone.
-            phraseOnly.insert(word);
-            continue;
-        }
-        if (kept.isEmpty()) {
-            cmu.remove(word);
-            cmuFirst.remove(word);
-            variants.remove(word);
-            if (letters)
-                lettersSpelled.insert(word);
-            continue;
-        }
-        cmuFirst.insert(word, kept.first());
-        cmu.insert(word, arpabetToIpa(kept.first()));
-        if (kept.size() > 1)
-            variants.insert(word, kept);
-        else
-            variants.remove(word);
-    }
+    for (const auto &[word, withR] : changing)
+        settleWord(word, withR, spoken.value(word));
     return int(changing.size());
 }
 
@@ -689,18 +741,8 @@ void Pronunciation::unstressOpenings(const std::function<bool(const QString &)> 
     QStringList words = cmu.keys();
     std::sort(words.begin(), words.end());
     for (const QString &word : std::as_const(words)) {
-        if (openingKeepsStress(word))
-            continue;
-        const QString first = unstressedOpening(cmuFirst.value(word));
-        if (first != cmuFirst.value(word)) {
-            cmuFirst.insert(word, first);
-            cmu.insert(word, arpabetToIpa(first));
-        }
-        const auto found = variants.find(word);
-        if (found != variants.end()) {
-            for (QString &variant : *found)
-                variant = unstressedOpening(variant);
-        }
+        if (!openingKeepsStress(word))
+            rewriteVariants(word, unstressedOpening);
     }
 }
 
@@ -724,11 +766,12 @@ bool Pronunciation::loadCmuDict(const QString &path)
     return !cmu.isEmpty();
 }
 
-void Pronunciation::addCmuLine(const QString &word, const QString &phones)
+void Pronunciation::addCmuLine(const QString &word, const QString &given)
 {
     // Alternatives "word(2)" come after the main entry; the first is the default.
     const qsizetype bracket = word.indexOf(QLatin1Char('('));
     const QString base = bracket < 0 ? word : word.left(bracket);
+    const QString phones = unstressedEnding(base, given);
     if (bracket >= 0 || cmu.contains(base)) {
         if (!cmu.contains(base))
             return;
@@ -758,11 +801,11 @@ bool Pronunciation::partOfSpeechDecides(const QString &word, const QString &pos)
     const QStringList all = variants.value(word.toLower());
     if (all.size() < 2)
         return false;
-    if (heteronymSound(word.toLower(), pos) || word.endsWith(QLatin1String("ate")))
+    if (!heteronymSound(word.toLower(), pos).isEmpty() || word.endsWith(QLatin1String("ate")))
         return true;
     // A heteronym of sound decides by its listed parts only: the verb minute is no maɪˈnut.
     for (const char *other : {"noun", "verb", "adj", "adv"}) {
-        if (heteronymSound(word.toLower(), QLatin1String(other)))
+        if (!heteronymSound(word.toLower(), QLatin1String(other)).isEmpty())
             return false;
     }
     if (pos != QLatin1String("noun") && pos != QLatin1String("verb") && pos != QLatin1String("adj"))
@@ -799,8 +842,8 @@ QString Pronunciation::variantFor(const QString &word, const QStringList &all, c
         return QString();
     const bool verb = pos == QLatin1String("verb");
     const bool noun = pos == QLatin1String("noun");
-    if (const char *phones = heteronymSound(word, pos)) {
-        const QString wanted = QLatin1Char(' ') + QLatin1String(phones) + QLatin1Char(' ');
+    if (const QString phones = heteronymSound(word, pos); !phones.isEmpty()) {
+        const QString wanted = QLatin1Char(' ') + phones + QLatin1Char(' ');
         for (const QString &variant : list) {
             if (QString(QLatin1Char(' ') + variant + QLatin1Char(' ')).contains(wanted))
                 return variant;

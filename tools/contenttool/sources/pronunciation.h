@@ -37,8 +37,9 @@ public:
     static QString variantFor(const QString &word, const QStringList &variants, const QString &pos);
 
     // Of FreeDict's transcriptions of one word, the most General American one, in our notation;
-    // empty when none is usable. One made by rule (machineMade) comes back approximate.
-    static QString fromFreeDict(const QStringList &variants);
+    // empty when none is usable. One made by rule (machineMade) comes back approximate, or empty
+    // when it is British English's (a length mark, an r of the headword's spelling left out).
+    static QString fromFreeDict(const QStringList &variants, const QString &headword = QString());
     // Whether a transcription in FreeDict's raw IPA was made by rule: its stress marks stand
     // between a syllable's opening consonant and its vowel (sˈiː).
     static bool machineMade(const QString &ipa);
@@ -90,6 +91,16 @@ public:
     static QString placeStressBeforeOnset(const QString &ipa);
 
 private:
+    // Rewrites every ARPAbet variant of a word (its first one and the IPA of that too).
+    void rewriteVariants(const QString &word,
+                         const std::function<QString(const QString &)> &rewrite);
+    // The steps of settleStress: the words whose variants lose an r or have no single primary
+    // stress, with those variants that keep the r, ask taking the words espeak-ng is to say;
+    // then each such word's variants settled with espeak-ng's reading (spoken).
+    QList<QPair<QString, QStringList>> unsettledWords(const QStringList &words,
+                                                      QStringList *ask) const;
+    void settleWord(const QString &word, const QStringList &withR, const QString &spoken);
+
     QHash<QString, QString> cmu;          // lower-case word -> IPA of the first variant
     QHash<QString, QString> cmuFirst;     // lower-case word -> ARPAbet of the first variant
     QHash<QString, QStringList> variants; // lower-case word -> ARPAbet, when several

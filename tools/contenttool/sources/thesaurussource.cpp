@@ -1,25 +1,21 @@
 #include "thesaurussource.h"
 
 #include "contentmodel.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "sourcefiles.h"
-#include "utf8literals.h"
 
 ThesaurusSource::Group ThesaurusSource::groupFor(const QString &tag)
 {
     QString inner = tag.trimmed();
     if (inner.startsWith(QLatin1Char('(')) && inner.endsWith(QLatin1Char(')')))
         inner = inner.mid(1, inner.size() - 2);
-    static const QMap<QString, QString> marks = utf8Map({
-        {"същ.", "същ."},
-        {"гл.", "гл."},
-        {"прил.", "прил."},
-        {"нар.", "нар."},
-        {"предл.", "предл."},
-        {"съюз", "съюз."},
-        {"частица", "част."},
-        {"межд.", "межд."},
-    });
+    static const QHash<QString, QString> marks = [] {
+        QHash<QString, QString> byTag;
+        for (const QStringList &row : languageRows(QStringLiteral("mythestags.txt")))
+            byTag.insert(row.first(), row.value(1));
+        return byTag;
+    }();
     if (marks.contains(inner))
         return {marks.value(inner), QString(), {}};
     if (inner.startsWith(QStringLiteral("числ.")))
@@ -74,11 +70,29 @@ void ThesaurusSource::addText(const QString &text)
     }
 }
 
+QStringList ThesaurusSource::shownWords(const Group &group) const
+{
+    // The thesaurus lists nouns among an adjective's synonyms (неблагодарен: неблагодарник,
+    // беден: бедняк, смъртен: човек); a word it tags only as a noun names a person or thing, not
+    // the quality, so it stays out.
+    if (group.partOfSpeech != QStringLiteral("прил."))
+        return group.words;
+    QStringList shown;
+    for (const QString &word : group.words) {
+        if (partsOfSpeech(word) != QStringList{QStringLiteral("същ.")})
+            shown.append(word);
+    }
+    return shown;
+}
+
 void ThesaurusSource::writeEntries(ContentModel &model) const
 {
     for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
         QList<SectionText> sections;
         for (const Group &group : it.value()) {
+            const QStringList words = shownWords(group);
+            if (words.isEmpty())
+                continue;
             SectionText *section = nullptr;
             for (SectionText &existing : sections) {
                 if (existing.partOfSpeech == group.partOfSpeech)
@@ -88,7 +102,7 @@ void ThesaurusSource::writeEntries(ContentModel &model) const
                 sections.append({group.partOfSpeech, {}});
                 section = &sections.last();
             }
-            section->senses.append({group.label, group.words.join(QLatin1String(", "))});
+            section->senses.append({group.label, words.join(QLatin1String(", "))});
         }
         model.setEntry(it.key(), DictionaryId::BulgarianThesaurus, composeMeaning(sections));
     }
@@ -97,7 +111,7 @@ void ThesaurusSource::writeEntries(ContentModel &model) const
 QStringList ThesaurusSource::synonyms(const QString &word) const
 {
     const QList<Group> list = groups.value(word);
-    return list.isEmpty() ? QStringList() : list.first().words;
+    return list.isEmpty() ? QStringList() : shownWords(list.first());
 }
 
 QString ThesaurusSource::partOfSpeech(const QString &word) const

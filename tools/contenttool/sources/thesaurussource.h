@@ -39,4 +39,6 @@ public:
 
 private:
     QMap<QString, QList<Group>> groups;
+    // A group's words as its sense shows them.
+    QStringList shownWords(const Group &group) const;
 };

@@ -1,5 +1,6 @@
 #include "wordfrequency.h"
 
+#include "languagedata.h"
 #include "sourcefiles.h"
 
 #include <QJsonArray>
@@ -31,15 +32,7 @@ bool isWordOf(const QString &word, bool cyrillic)
 // words of their own.
 bool isContractionPiece(const QString &word)
 {
-    static const QStringList pieces = {
-        QStringLiteral("s"),      QStringLiteral("t"),       QStringLiteral("m"),
-        QStringLiteral("d"),      QStringLiteral("re"),      QStringLiteral("ll"),
-        QStringLiteral("ve"),     QStringLiteral("don"),     QStringLiteral("didn"),
-        QStringLiteral("doesn"),  QStringLiteral("isn"),     QStringLiteral("wasn"),
-        QStringLiteral("weren"),  QStringLiteral("aren"),    QStringLiteral("haven"),
-        QStringLiteral("hasn"),   QStringLiteral("hadn"),    QStringLiteral("wouldn"),
-        QStringLiteral("couldn"), QStringLiteral("shouldn"), QStringLiteral("mustn"),
-        QStringLiteral("needn"),  QStringLiteral("ain")};
+    static const QStringList pieces = languageWords(QStringLiteral("contractionpieces.txt"));
     return pieces.contains(word);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 const QList<RelationKind> &relationKinds()
 {
     static const QList<RelationKind> kinds = {
@@ -126,4 +128,80 @@ QStringList withoutHeadword(QStringList words, const QString &headword)
     words.removeIf(
         [&](const QString &word) { return word.compare(plain, Qt::CaseInsensitive) == 0; });
     return words;
+}
+
+namespace {
+
+// Words of a headword an example need not show (look after sb: "look" and "after" both count,
+// but "of" in "standard of life" is no sign of the phrase).
+bool isLinkWord(const QString &word)
+{
+    static const QStringList links = {
+        QStringLiteral("a"),         QStringLiteral("an"),      QStringLiteral("the"),
+        QStringLiteral("of"),        QStringLiteral("to"),      QStringLiteral("and"),
+        QStringLiteral("or"),        QStringLiteral("one"),     QStringLiteral("oneself"),
+        QStringLiteral("something"), QStringLiteral("someone"), QStringLiteral("somebody")};
+    return links.contains(word);
+}
+
+} // namespace
+
+bool showsHeadword(const QString &example, const QString &headword,
+                   const std::function<QStringList(const QString &)> &formsOf)
+{
+    static const QRegularExpression token(QStringLiteral("[a-z0-9']+"));
+    QStringList tokens;
+    const QString lower = example.toLower();
+    for (auto it = token.globalMatch(lower); it.hasNext();)
+        tokens.append(it.next().captured());
+    static const QRegularExpression between(QStringLiteral("[ _-]+"));
+    const QStringList words = headword.toLower().split(between, Qt::SkipEmptyParts);
+    QStringList content;
+    for (const QString &word : words) {
+        if (!isLinkWord(word))
+            content.append(word);
+    }
+    if (content.isEmpty())
+        content = words;
+    // A compound may stand written together or hyphenated in the example (time-motion study).
+    QString joined = lower;
+    joined.remove(QRegularExpression(QStringLiteral("[ _-]")));
+    if (words.size() > 1 && joined.contains(words.join(QString())))
+        return true;
+    for (const QString &word : std::as_const(content)) {
+        // The word, its forms, and its stem before an ending that drops a final e or y
+        // (calculate: calculating, bandy: bandied, fly: flies).
+        QStringList stems = formsOf(word);
+        stems.append(word);
+        if (word.size() > 3 && (word.endsWith(QLatin1Char('e')) || word.endsWith(QLatin1Char('y'))))
+            stems.append(word.chopped(1));
+        if (word.size() > 2 && word.endsWith(QLatin1Char('y')))
+            stems.append(word.chopped(1) + QLatin1Char('i'));
+        const bool found = std::any_of(tokens.cbegin(), tokens.cend(), [&](const QString &t) {
+            return std::any_of(stems.cbegin(), stems.cend(),
+                               [&](const QString &stem) { return t.startsWith(stem.toLower()); });
+        });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+QString withOwnExamples(const QString &gloss, const QString &headword,
+                        const std::function<QStringList(const QString &)> &formsOf)
+{
+    if (!gloss.contains(QLatin1Char('"')))
+        return gloss;
+    const QStringList parts = gloss.split(QLatin1String("; "));
+    QStringList out;
+    for (int i = 0; i < parts.size(); ++i) {
+        // An example is quoted, maybe after "e.g., " and before its author ("..."- Thomas Gray).
+        const QString part = parts.at(i).trimmed();
+        const qsizetype open = part.indexOf(QLatin1Char('"'));
+        const qsizetype close = open < 0 ? -1 : part.indexOf(QLatin1Char('"'), open + 1);
+        const bool example = i > 0 && open >= 0 && open <= 6 && close > open;
+        if (!example || showsHeadword(part.mid(open + 1, close - open - 1), headword, formsOf))
+            out.append(parts.at(i));
+    }
+    return out.join(QLatin1String("; "));
 }

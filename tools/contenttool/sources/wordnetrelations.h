@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // How a WordNet sense shows its relations: one bracket per relation after the gloss,
 // "[type of: structure, construction]", words separated by commas so that each can be looked up.
 // The brackets hold no quotation marks, so the meaning parser keeps examples intact.
@@ -31,3 +33,14 @@ QString dropRepeatedLabel(const QString &gloss, const QString &label);
 // A relation's words without the headword itself: run the verb is related to run the noun, but
 // a list that names the word the reader is looking at leads nowhere.
 QStringList withoutHeadword(QStringList words, const QString &headword);
+
+// Whether an example shows the headword: each of its words (but "of", "a", "one" and the like)
+// or one of its forms, or the compound written together. formsOf gives a word's inflected forms.
+bool showsHeadword(const QString &example, const QString &headword,
+                   const std::function<QStringList(const QString &)> &formsOf);
+
+// A gloss without the examples that do not show the headword: WordNet gives a synset's examples
+// for all its words ("make love, not war" under do), but an example is there to show the word
+// the reader looks up.
+QString withOwnExamples(const QString &gloss, const QString &headword,
+                        const std::function<QStringList(const QString &)> &formsOf);

@@ -1,6 +1,7 @@
 #include "wordnetsource.h"
 
 #include "contentmodel.h"
+#include "languagedata.h"
 #include "meaningtext.h"
 #include "pronunciation.h"
 #include "sourcefiles.h"
@@ -363,6 +364,7 @@ int WordNetSource::senseTagCount(const QString &pos, const Synset &synset, int w
 }
 
 QString WordNetSource::senseText(const QString &pos, const Synset &synset, const QString &lemma,
+                                 const QHash<QString, QStringList> &formsOfLemma,
                                  bool *marked) const
 {
     const int wordNumber = wordNumberOf(synset, lemma);
@@ -370,7 +372,9 @@ QString WordNetSource::senseText(const QString &pos, const Synset &synset, const
     if (!synset.domainOffset.isEmpty())
         label = labelOrEmpty(
             synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
-    QString text = dropRepeatedLabel(repairGloss(typographicQuotes(synset.gloss)), label);
+    QString text =
+        withOwnExamples(dropRepeatedLabel(repairGloss(typographicQuotes(synset.gloss)), label),
+                        lemma, [&](const QString &word) { return formsOfLemma.value(word); });
     const QStringList examples = verbSentences(synset, wordNumber);
     if (!examples.isEmpty())
         text += QLatin1String("; \"") + examples.join(QLatin1String("\"; \"")) + QLatin1Char('"');
@@ -520,140 +524,164 @@ QString WordNetSource::kindsText(const Synset &synset, const QString &lemma) con
     return text;
 }
 
+namespace {
+
+// The definition alone of a form's first sense, for the pointer to it.
+QString firstGloss(const WordNetSource::PartsOfSpeech &parts)
+{
+    for (const QString &pos : partOrder) {
+        const QList<WordNetSource::WordSense> senses = parts.value(pos).senses;
+        if (!senses.isEmpty())
+            return senses.first()
+                .text.text.section(QLatin1Char(';'), 0, 0)
+                .section(QLatin1String(" ["), 0, 0);
+    }
+    return QString();
+}
+
+// The part of speech the concordance tagged most often first, WordNet's usual order among
+// equals; in a part, WordNet's frequency order, with vulgar, offensive, slang and archaic senses
+// after the neutral ones. A part with only such senses comes after the parts that have a neutral
+// one (crap the noun after the verb).
+QList<SectionText> formSections(const WordNetSource::PartsOfSpeech &parts)
+{
+    const auto onlyMarked = [&](const QString &pos) {
+        const QList<WordNetSource::WordSense> senses = parts.value(pos).senses;
+        return !senses.isEmpty() &&
+               std::all_of(senses.cbegin(), senses.cend(),
+                           [](const WordNetSource::WordSense &s) { return s.marked; });
+    };
+    QStringList order = partOrder;
+    std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
+        if (onlyMarked(a) != onlyMarked(b))
+            return onlyMarked(b);
+        return parts.value(a).tags > parts.value(b).tags;
+    });
+    QList<SectionText> sections;
+    for (const QString &pos : std::as_const(order)) {
+        const QList<WordNetSource::WordSense> senses = parts.value(pos).senses;
+        if (senses.isEmpty())
+            continue;
+        SectionText section{markFor(pos), {}};
+        for (bool marked : {false, true}) {
+            for (const WordNetSource::WordSense &sense : senses) {
+                if (sense.marked == marked)
+                    section.senses.append(sense.text);
+            }
+        }
+        sections.append(section);
+    }
+    return sections;
+}
+
+// Puts each form line at the top of the section of its part of speech, that section first.
+void prependFormLines(QList<SectionText> &sections,
+                      const QList<QPair<int, QPair<QString, QString>>> &lines)
+{
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const auto &[pos, text] = lines.at(i).second;
+        qsizetype at = 0;
+        while (at < sections.size() && sections.at(at).partOfSpeech != markFor(pos))
+            ++at;
+        if (at == sections.size())
+            sections.append({markFor(pos), {}});
+        SectionText section = sections.takeAt(at);
+        if (section.senses.isEmpty() || section.senses.first().text != text)
+            section.senses.prepend({QString(), text});
+        sections.prepend(section);
+    }
+}
+
+} // namespace
+
+WordNetSource::FormIndex WordNetSource::indexForms(const QList<Form> &forms)
+{
+    FormIndex index;
+    for (const Form &form : forms) {
+        index.formsOf[form.form.toLower()].append(form);
+        index.formsOfLemma[form.lemma.toLower()].append(form.form.toLower());
+        QStringList &slot = index.bySlot[form.pos + QLatin1Char(':') + form.lemma.toLower() +
+                                         QLatin1Char(':') + slotOf(form.pos, form.form)];
+        if (!slot.contains(form.form))
+            slot.append(form.form);
+    }
+    return index;
+}
+
+QList<QPair<int, QPair<QString, QString>>> WordNetSource::formLines(const FormIndex &index,
+                                                                    const QString &word) const
+{
+    int own = 0;
+    for (int count : tagsByPos.value(word))
+        own += count;
+    QList<QPair<int, QPair<QString, QString>>> lines; // lemma's tags, (pos, text)
+    for (const Form &form : index.formsOf.value(word)) {
+        const QString lemma = form.lemma.toLower();
+        const int lemmaTags = tagsByPos.value(lemma).value(form.pos);
+        if (lemma == word || form.lemma != lemma || lemmaTags < Tuning::formLemmaMinimumTags ||
+            own * Tuning::formLemmaDominance >= lemmaTags)
+            continue;
+        const QString text =
+            formDescription(form.pos, form.form, lemma,
+                            index.bySlot.value(form.pos + QLatin1Char(':') + lemma +
+                                               QLatin1Char(':') + slotOf(form.pos, form.form)));
+        lines.append({lemmaTags, {form.pos, text}});
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    return lines;
+}
+
+QMap<QString, WordNetSource::PartsOfSpeech>
+WordNetSource::sensesByForm(const QString &lemma, const Lemma &entry, const FormIndex &index,
+                            QHash<QString, QString> &kindsByForm) const
+{
+    QMap<QString, PartsOfSpeech> byForm; // form -> pos -> senses in index order
+    for (const auto &[pos, offset] : entry.senses) {
+        const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
+        const int wordNumber = wordNumberOf(synset, lemma);
+        const QString form = synset.words.value(wordNumber - 1, displayOf(lemma));
+        QString label;
+        if (!synset.domainOffset.isEmpty())
+            label = labelOrEmpty(
+                synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
+        WordSense sense;
+        sense.text = {label, senseText(pos, synset, lemma, index.formsOfLemma, &sense.marked)};
+        PartSenses &part = byForm[form][pos];
+        // A word's commonest sense of each part of speech is the one a reader describes.
+        const QString kinds = part.senses.isEmpty() ? kindsText(synset, lemma) : QString();
+        if (!kinds.isEmpty()) {
+            QString &formKinds = kindsByForm[form];
+            formKinds += (formKinds.isEmpty() ? QString() : QStringLiteral(" ")) + kinds;
+        }
+        part.senses.append(sense);
+        part.tags += senseTagCount(pos, synset, wordNumber);
+    }
+    return byForm;
+}
+
 QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &forms) const
 {
     counts.clear();
     mentions = mentionsOfNouns();
     QStringList written;
-    QHash<QString, QList<Form>> formsOf; // lower-case form -> its lemmas
-    QHash<QString, QStringList> bySlot;  // pos:lemma:slot -> the forms there
-    for (const Form &form : forms) {
-        formsOf[form.form.toLower()].append(form);
-        QStringList &slot = bySlot[form.pos + QLatin1Char(':') + form.lemma.toLower() +
-                                   QLatin1Char(':') + slotOf(form.pos, form.form)];
-        if (!slot.contains(form.form))
-            slot.append(form.form);
-    }
-    // The lines that open a word's entry when it is far more often a form of a commoner lemma,
-    // by part of speech, the commonest lemma first.
-    const auto formLines = [&](const QString &word) {
-        int own = 0;
-        for (int count : tagsByPos.value(word))
-            own += count;
-        QList<QPair<int, QPair<QString, QString>>> lines; // lemma's tags, (pos, text)
-        for (const Form &form : formsOf.value(word)) {
-            const QString lemma = form.lemma.toLower();
-            const int lemmaTags = tagsByPos.value(lemma).value(form.pos);
-            if (lemma == word || form.lemma != lemma || lemmaTags < Tuning::formLemmaMinimumTags ||
-                own * Tuning::formLemmaDominance >= lemmaTags)
-                continue;
-            const QString text =
-                formDescription(form.pos, form.form, lemma,
-                                bySlot.value(form.pos + QLatin1Char(':') + lemma +
-                                             QLatin1Char(':') + slotOf(form.pos, form.form)));
-            lines.append({lemmaTags, {form.pos, text}});
-        }
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const auto &a, const auto &b) { return a.first > b.first; });
-        return lines;
-    };
+    const FormIndex index = indexForms(forms);
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString &lemma = it.key();
         // Senses by the form their synset writes: the capitalised ones (Nice, China, August)
         // are the proper noun's own entry, not senses of the lower-case word.
-        struct Sense
-        {
-            SenseText text;
-            bool marked = false;
-        };
-        struct Part
-        {
-            QList<Sense> senses;
-            int tags = 0;
-        };
-        QMap<QString, QMap<QString, Part>> byForm; // form -> pos -> senses in index order
         QHash<QString, QString> kindsByForm;
-        for (const auto &[pos, offset] : it->senses) {
-            const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
-            const int wordNumber = wordNumberOf(synset, lemma);
-            const QString form = synset.words.value(wordNumber - 1, displayOf(lemma));
-            QString label;
-            if (!synset.domainOffset.isEmpty())
-                label = labelOrEmpty(
-                    synsets.value(QLatin1String("noun:") + synset.domainOffset).words.value(0));
-            Sense sense;
-            sense.text = {label, senseText(pos, synset, lemma, &sense.marked)};
-            Part &part = byForm[form][pos];
-            // A word's commonest sense of each part of speech is the one a reader describes.
-            const QString kinds = part.senses.isEmpty() ? kindsText(synset, lemma) : QString();
-            if (!kinds.isEmpty()) {
-                QString &formKinds = kindsByForm[form];
-                formKinds += (formKinds.isEmpty() ? QString() : QStringLiteral(" ")) + kinds;
-            }
-            part.senses.append(sense);
-            part.tags += senseTagCount(pos, synset, wordNumber);
-        }
-        // The definition alone of a form's first sense, for the pointer to it.
-        const auto firstGloss = [](const QMap<QString, Part> &parts) {
-            for (const QString &pos : partOrder) {
-                const QList<Sense> senses = parts.value(pos).senses;
-                if (!senses.isEmpty())
-                    return senses.first()
-                        .text.text.section(QLatin1Char(';'), 0, 0)
-                        .section(QLatin1String(" ["), 0, 0);
-            }
-            return QString();
-        };
+        const QMap<QString, PartsOfSpeech> byForm =
+            sensesByForm(lemma, it.value(), index, kindsByForm);
         QStringList capitalised;
         for (auto f = byForm.constBegin(); f != byForm.constEnd(); ++f) {
             if (f.key() != f.key().toLower())
                 capitalised.append(f.key());
         }
         for (auto f = byForm.constBegin(); f != byForm.constEnd(); ++f) {
-            // The part of speech the concordance tagged most often first, WordNet's usual
-            // order among equals; in a part, WordNet's frequency order, with vulgar, offensive,
-            // slang and archaic senses after the neutral ones. A part with only such senses
-            // comes after the parts that have a neutral one (crap the noun after the verb).
-            const auto onlyMarked = [&](const QString &pos) {
-                const QList<Sense> senses = f->value(pos).senses;
-                return !senses.isEmpty() && std::all_of(senses.cbegin(), senses.cend(),
-                                                        [](const Sense &s) { return s.marked; });
-            };
-            QStringList order = partOrder;
-            std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
-                if (onlyMarked(a) != onlyMarked(b))
-                    return onlyMarked(b);
-                return f->value(a).tags > f->value(b).tags;
-            });
-            QList<SectionText> sections;
-            for (const QString &pos : std::as_const(order)) {
-                const QList<Sense> senses = f->value(pos).senses;
-                if (senses.isEmpty())
-                    continue;
-                SectionText section{markFor(pos), {}};
-                for (bool marked : {false, true}) {
-                    for (const Sense &sense : senses) {
-                        if (sense.marked == marked)
-                            section.senses.append(sense.text);
-                    }
-                }
-                sections.append(section);
-            }
-            if (f.key() == lemma) {
-                const auto lines = formLines(lemma);
-                for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-                    const auto &[pos, text] = lines.at(i).second;
-                    qsizetype at = 0;
-                    while (at < sections.size() && sections.at(at).partOfSpeech != markFor(pos))
-                        ++at;
-                    if (at == sections.size())
-                        sections.append({markFor(pos), {}});
-                    SectionText section = sections.takeAt(at);
-                    if (section.senses.isEmpty() || section.senses.first().text != text)
-                        section.senses.prepend({QString(), text});
-                    sections.prepend(section);
-                }
-            }
+            QList<SectionText> sections = formSections(f.value());
+            if (f.key() == lemma)
+                prependFormLines(sections, formLines(index, lemma));
             // The lower-case word points at the proper nouns written like it, at its end.
             if (f.key() == f.key().toLower() && !capitalised.isEmpty()) {
                 SectionText names{QString(), {}};
@@ -671,6 +699,41 @@ QStringList WordNetSource::writeEntries(ContentModel &model, const QList<Form> &
     }
     written.sort();
     return written;
+}
+
+namespace {
+
+// WordNet's frames with nothing after the verb but an adjective, a noun it describes, or a
+// preposition (1-4, 6, 7, 12, 13, 22, 23, 27): the others give the verb an object, a clause or
+// an infinitive.
+bool frameWithoutObject(int frame)
+{
+    static const QList<int> without = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27};
+    return without.contains(frame);
+}
+
+} // namespace
+
+std::optional<bool> WordNetSource::takesObject(const QString &verb) const
+{
+    const auto lemma = lemmas.constFind(verb.toLower());
+    if (lemma == lemmas.constEnd())
+        return std::nullopt;
+    bool framed = false;
+    for (const auto &[pos, offset] : lemma->senses) {
+        if (pos != QLatin1String("verb"))
+            continue;
+        const Synset synset = synsets.value(pos + QLatin1Char(':') + offset);
+        const int number = wordNumberOf(synset, verb);
+        for (const auto &[frame, word] : synset.frames) {
+            if (word != 0 && word != number)
+                continue;
+            if (!frameWithoutObject(frame))
+                return true;
+            framed = true;
+        }
+    }
+    return framed ? std::optional<bool>(false) : std::nullopt;
 }
 
 int WordNetSource::wordNumberOf(const Synset &synset, const QString &lemma)
@@ -844,25 +907,34 @@ bool regularFormStands(const QString &form, const QString &lemma, const QString 
 
 } // namespace
 
-QList<WordNetSource::Form>
-WordNetSource::forms(const Pronunciation &pronunciation,
-                     const std::function<bool(const QString &)> &spelled) const
+bool WordNetSource::nounOrVerbOnly(const QString &word) const
+{
+    const auto found = lemmas.constFind(word);
+    if (found == lemmas.constEnd())
+        return false;
+    for (const auto &sense : found->senses) {
+        if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
+            return false;
+    }
+    return true;
+}
+
+bool WordNetSource::namesAKind(const QString &display, const Lemma &lemma) const
+{
+    if (display.size() < 3 || display.mid(1) != display.mid(1).toLower())
+        return false;
+    for (const auto &[pos, offset] : lemma.senses) {
+        for (const Pointer &pointer : synsets.value(pos + QLatin1Char(':') + offset).pointers) {
+            if (pos == QLatin1String("noun") && pointer.symbol == QLatin1String("@"))
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<WordNetSource::Form> WordNetSource::exceptionForms(QSet<QString> &filled) const
 {
     QList<Form> out;
-    // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
-    // adjective comparative and superlative.
-    QSet<QString> filled;
-    // A word WordNet knows only as a noun or a verb (customer, offer, forest, shutter).
-    const auto nounOrVerbOnly = [&](const QString &word) {
-        const auto found = lemmas.constFind(word);
-        if (found == lemmas.constEnd())
-            return false;
-        for (const auto &sense : found->senses) {
-            if (sense.first == QLatin1String("adj") || sense.first == QLatin1String("adv"))
-                return false;
-        }
-        return true;
-    };
     // The exception list pairs comparatives with their superlatives (dimmer, dimmest); a lone
     // -er that is a noun or verb of its own is no comparative (offer: off).
     QSet<QString> withSuperlative;
@@ -881,44 +953,31 @@ WordNetSource::forms(const Pronunciation &pronunciation,
         filled.insert(pos + QLatin1Char(':') + lemma + QLatin1Char(':') + slotOf(pos, form));
         out.append({form, displayOf(lemma), true, pos});
     }
+    return out;
+}
 
+QList<WordNetSource::Form>
+WordNetSource::forms(const Pronunciation &pronunciation,
+                     const std::function<bool(const QString &)> &spelled) const
+{
+    // Slots that an exception fills: noun plural; verb past (and participle), -ing, -s;
+    // adjective comparative and superlative.
+    QSet<QString> filled;
+    QList<Form> out = exceptionForms(filled);
     const auto known = [&](const QString &word) {
         return !pronunciation.fromCmu(word).isEmpty();
     };
     // An -er or -est word that WordNet knows only as a noun or verb (customer, offer, forest,
     // shutter) is no comparative of the adjective it starts with; CMUdict knowing the string
-    // proves nothing. These everyday comparatives are nouns too and stay.
-    static const QSet<QString> comparativeNouns = {
-        QStringLiteral("balder"),   QStringLiteral("blinder"),  QStringLiteral("cleaner"),
-        QStringLiteral("closer"),   QStringLiteral("commoner"), QStringLiteral("cooler"),
-        QStringLiteral("damper"),   QStringLiteral("dearest"),  QStringLiteral("faster"),
-        QStringLiteral("fresher"),  QStringLiteral("fuller"),   QStringLiteral("graver"),
-        QStringLiteral("idler"),    QStringLiteral("leaner"),   QStringLiteral("lighter"),
-        QStringLiteral("longer"),   QStringLiteral("lower"),    QStringLiteral("rounder"),
-        QStringLiteral("sharper"),  QStringLiteral("slacker"),  QStringLiteral("slicker"),
-        QStringLiteral("smoother"), QStringLiteral("sounder"),  QStringLiteral("steeper"),
-        QStringLiteral("stranger"), QStringLiteral("tamer"),    QStringLiteral("thinner"),
-        QStringLiteral("warmer"),   QStringLiteral("wilder")};
-    const auto otherWord = [&](const QString &form) {
-        return !comparativeNouns.contains(form) && nounOrVerbOnly(form);
-    };
-    // A capitalised noun has a plural only when it names a kind (Americans, Sundays): never an
-    // individual (Robert, Kansa, France: roberts, kansas, frances), an abbreviation or a symbol
-    // (WA, IT, US, DoS, Dy: was, its, uses, doses, dies), although CMUdict knows those strings.
-    const auto namesAKind = [&](const QString &display, const Lemma &lemma) {
-        if (display.size() < 3 || display.mid(1) != display.mid(1).toLower())
-            return false;
-        for (const auto &[pos, offset] : lemma.senses) {
-            for (const Pointer &pointer : synsets.value(pos + QLatin1Char(':') + offset).pointers) {
-                if (pos == QLatin1String("noun") && pointer.symbol == QLatin1String("@"))
-                    return true;
-            }
-        }
-        return false;
-    };
+    // proves nothing. The everyday comparatives that are nouns too stay.
+    static const QStringList nounsToo = languageWords(QStringLiteral("comparativenouns.txt"));
+    static const QSet<QString> comparativeNouns(nounsToo.cbegin(), nounsToo.cend());
     for (auto it = lemmas.constBegin(); it != lemmas.constEnd(); ++it) {
         const QString display = displayOf(it.key());
-        // Proper nouns and the Latin names of taxa have no plural of their own.
+        // Proper nouns and the Latin names of taxa have no plural of their own. A capitalised
+        // noun has a plural only when it names a kind (Americans, Sundays): never an individual
+        // (Robert, Kansa, France: roberts, kansas, frances), an abbreviation or a symbol (WA, IT,
+        // US, DoS, Dy: was, its, uses, doses, dies), although CMUdict knows those strings.
         const bool proper = display != display.toLower();
         if (proper && !namesAKind(display, it.value()))
             continue;
@@ -929,7 +988,8 @@ WordNetSource::forms(const Pronunciation &pronunciation,
             for (const QString &form : regularForms(pos, it.key(), known)) {
                 if (pos == QLatin1String("noun") && unchangingPlural(it.key()))
                     continue;
-                if (pos == QLatin1String("adj") && otherWord(form))
+                if (pos == QLatin1String("adj") && !comparativeNouns.contains(form) &&
+                    nounOrVerbOnly(form))
                     continue;
                 const bool doubtful =
                     proper || filled.contains(pos + QLatin1Char(':') + it.key() + QLatin1Char(':') +

@@ -2,11 +2,15 @@
 
 #include "contentsource.h"
 
+#include "meaningtext.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include <functional>
 
@@ -63,6 +67,9 @@ public:
     // The part of speech (noun, verb, adj, adv) with the most tagged senses, for a lemma.
     QString mainPartOfSpeech(const QString &lemma) const;
     // A lemma's concordance tags by part of speech (noun, verb, adj, adv); empty when untagged.
+    // Whether a verb takes an object in any of its senses by WordNet's frames (snore, perish:
+    // "Somebody ----s" only, so no); nothing for a verb WordNet does not frame.
+    std::optional<bool> takesObject(const QString &verb) const;
     QHash<QString, int> partOfSpeechTags(const QString &lemma) const
     {
         return tagsByPos.value(lemma.toLower());
@@ -77,6 +84,20 @@ public:
     static bool unchangingPlural(const QString &lemma);
     static QStringList regularForms(const QString &pos, const QString &lemma,
                                     const std::function<bool(const QString &)> &known);
+
+    // A sense of a lemma's entry, and whether its usage labels it vulgar, offensive, slang or
+    // archaic.
+    struct WordSense
+    {
+        SenseText text;
+        bool marked = false;
+    };
+    struct PartSenses
+    {
+        QList<WordSense> senses;
+        int tags = 0;
+    };
+    using PartsOfSpeech = QMap<QString, PartSenses>; // pos -> senses in index order
 
 private:
     struct Pointer
@@ -106,7 +127,7 @@ private:
     // One sense's text: gloss, sample sentences, synonyms and relation brackets; marked tells
     // whether its usage labels it vulgar, offensive, slang or archaic.
     QString senseText(const QString &pos, const Synset &synset, const QString &lemma,
-                      bool *marked) const;
+                      const QHash<QString, QStringList> &formsOfLemma, bool *marked) const;
     // The definitions of the kinds the synset is a kind or an instance of, for the definitions
     // index: a reader describes a dog as a mammal, which only the definition of canine says.
     // (Its own kinds would make a word like mammal hold the words of all its kinds.)
@@ -136,6 +157,31 @@ private:
     {
         QList<QPair<QString, QString>> senses; // pos, synset offset
     };
+    // The forms by lower-case word, by their lemma's place (pos:lemma:slot), and by their
+    // lower-case lemma.
+    struct FormIndex
+    {
+        QHash<QString, QList<Form>> formsOf;
+        QHash<QString, QStringList> bySlot;
+        QHash<QString, QStringList> formsOfLemma;
+    };
+    static FormIndex indexForms(const QList<Form> &forms);
+    // The lines that open a word's entry when it is far more often a form of a commoner lemma,
+    // by part of speech, the commonest lemma first: (the lemma's tags, (pos, text)).
+    QList<QPair<int, QPair<QString, QString>>> formLines(const FormIndex &index,
+                                                         const QString &word) const;
+    // A lemma's senses by the form their synset writes, and each form's kinds text.
+    QMap<QString, PartsOfSpeech> sensesByForm(const QString &lemma, const Lemma &entry,
+                                              const FormIndex &index,
+                                              QHash<QString, QString> &kindsByForm) const;
+
+    // A word WordNet knows only as a noun or a verb (customer, offer, forest, shutter).
+    bool nounOrVerbOnly(const QString &word) const;
+    // Whether a capitalised noun names a kind (Americans, Sundays), not an individual.
+    bool namesAKind(const QString &display, const Lemma &lemma) const;
+    // The exception lists' forms; filled takes the slots they fill (pos:lemma:slot).
+    QList<Form> exceptionForms(QSet<QString> &filled) const;
+
     QHash<QString, Synset> synsets; // "pos:offset"
     QHash<QString, Lemma> lemmas;   // lower-case lemma with spaces
     QHash<QString, int> tags;
