@@ -326,6 +326,79 @@ def fleeting_stem(word):
     return ""
 
 
+CURATED_BULGARIAN = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tools",
+                                 "contenttool", "bulgariancore")
+
+
+def equivalents_of(text):
+    """A Bulgarian / English sense's English equivalents: the comma list after its labels and
+    before its explanation (" — ") or example (a quotation)."""
+    text = text.strip()
+    while text.startswith("("):
+        depth = 0
+        for i, c in enumerate(text):
+            depth += {"(": 1, ")": -1}.get(c, 0)
+            if depth == 0:
+                break
+        text = text[i + 1:].strip()
+    text = text.split(" — ")[0].split(' "')[0]
+    return [e.strip() for e in text.split(", ") if e.strip()]
+
+
+def curated_equivalents():
+    """The equivalent lists written by hand, in the order their writer gave: the core's en: lines
+    and our own Bulgarian / English entries' senses."""
+    lists = set()
+    for name in sorted(os.listdir(CURATED_BULGARIAN)):
+        if name.endswith(".txt"):
+            with open(os.path.join(CURATED_BULGARIAN, name), encoding="utf-8") as core:
+                lists.update(tuple(equivalents_of(line[3:])) for line in core
+                             if line.startswith("en:"))
+    with open(OWN_BULGARIAN, encoding="utf-8") as own:
+        lists.update(tuple(equivalents_of(m.group(1))) for m in
+                     (re.match(r"^\d+\.\s+(.*)$", line) for line in own) if m)
+    return lists
+
+
+def freedict_comma_headwords(dict_dz):
+    """FreeDict's English headwords with a comma in them (two beers, please): one equivalent
+    where they are inverted, not a list."""
+    if not os.path.exists(dict_dz):
+        return set()
+    with gzip.open(dict_dz, "rt", encoding="utf-8", errors="replace") as text:
+        return {m.group(1) for m in re.finditer(r"(?m)^([^\n/<]*, [^\n/<]*?)\s+(?:/[^/\n]*/\s*)?<",
+                                                 text.read())}
+
+
+def rare_first_equivalents(bulgarian_english, ranks, dict_dz):
+    """Senses of Bulgarian / English whose first English equivalent is not among the frequency
+    list's 30,000 commonest words while a later one is among its 5,000 (unmeet before indecent);
+    those written by hand keep their writer's order and are explained."""
+    found, explained = [], defaultdict(list)
+    curated = curated_equivalents()
+    phrases = freedict_comma_headwords(dict_dz)
+    listed = 0
+    for word, meaning in sorted(bulgarian_english.items()):
+        for line in meaning.split("\n"):
+            sense = re.match(r"^\d+\.\s+(.*)$", line)
+            equivalents = equivalents_of(sense.group(1)) if sense else []
+            if len(equivalents) < 2:
+                continue
+            listed += 1
+            rank = [ranks.get(e.lower(), 0) for e in equivalents]
+            if 0 < rank[0] <= 30000 or not any(0 < r <= 5000 for r in rank[1:]):
+                continue
+            if ", ".join(equivalents) in phrases:
+                explained["one FreeDict headword with a comma in it, one equivalent and no "
+                          "list"].append(word)
+            elif tuple(equivalents) in curated:
+                explained["written by hand, in the order a teacher says them (a phrase the "
+                          "list cannot rank, one's own before my)"].append(word)
+            else:
+                found.append(word + ": " + line)
+    return listed, found, explained
+
+
 def teacher_classes(entries, forms_of, transcriptions, dict_dz, frequency_words=()):
     """kind -> faults, and kind -> {reason: words} for what the checks find right."""
     faults = defaultdict(list)
@@ -629,7 +702,8 @@ def main():
             "SELECT f.word, l.word FROM words f JOIN words l ON l._id = f.inflection_of"):
         forms_of[lemma].add(form)
         is_form.add(form)
-    frequency_words = {w for (w,) in db.execute("SELECT word FROM word_frequency")}
+    ranks = dict(db.execute("SELECT word, rank FROM word_frequency"))
+    frequency_words = set(ranks)
     db.close()
 
     faults = defaultdict(list)
@@ -797,6 +871,11 @@ def main():
     kinds += teacher_kinds
     for kind, found in teacher_faults.items():
         faults[kind] = found
+    kind_rare_first = "Bulgarian / English sense led by a rare English word before a common one"
+    listed, faults[kind_rare_first], explained[kind_rare_first] = rare_first_equivalents(
+        {w: m for (w, d), m in entries.items() if d == BULGARIAN_ENGLISH}, ranks, args.freedict)
+    kinds.append(kind_rare_first)
+    print(f"{listed} Bulgarian / English senses with two or more English equivalents")
     total = 0
     for kind in kinds + informational + sorted(set(faults) - set(kinds) - set(informational)):
         found = faults.get(kind, [])
