@@ -3,6 +3,14 @@
 
 passed=0
 failed=0
+# What a script started and must not outlive it: the programs whose numbers it adds to $pids, and
+# its background jobs. A script that needs it sets `trap end_started EXIT`.
+pids=()
+end_started() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    kill $(jobs -p) 2>/dev/null || true
+}
 check() { # name, condition...
     local name=$1; shift
     if "$@"; then passed=$((passed + 1)); echo "PASS: $name"

@@ -32,15 +32,8 @@ if [ "${LUMORA_LOOKUP_INNER:-}" != 1 ]; then
 fi
 
 work=$LUMORA_LOOKUP_WORK
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    kill $(jobs -p) 2>/dev/null || true
-}
-trap cleanup EXIT
-
 source "$here/checks.sh"
+trap end_started EXIT
 title='^Lumora for PC v'
 windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null | wc -l; }
 owner() {

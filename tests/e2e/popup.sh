@@ -33,15 +33,8 @@ if [ "${LUMORA_POPUP_INNER:-}" != 1 ]; then
 fi
 
 work=$LUMORA_POPUP_WORK
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    kill $(jobs -p) 2>/dev/null || true
-}
-trap cleanup EXIT
-
 source "$here/checks.sh"
+trap end_started EXIT
 settings=$XDG_CONFIG_HOME/lumoradict.org/Lumora.conf
 screen_w=1280
 screen_h=1024
